@@ -1,0 +1,22 @@
+#pragma once
+// The application object: turns an exception that escapes an event handler
+// into the standard error box, as the component library did, so the event
+// loop never dies; and sets the fonts that render Thai and Lao right.
+
+#include <QApplication>
+
+namespace platform {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The application font names Latin, Thai and Lao families explicitly: the
+// default fallback misplaces Lao vowel and tone marks. The report layer uses
+// the same families (uiFontFamilies()).
+void applyApplicationFont();
+QStringList uiFontFamilies();
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/database.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace platform {
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("rurav_conn_%1").arg(++counter);
+}
+
+QString errorText(const QSqlError& error)
+{
+    const QString db = error.databaseText();
+    return db.isEmpty() ? error.text() : db;
+}
+
+}  // namespace
+
+Connection::Connection(Mode mode) : mode_(mode), name_(nextConnectionName()) {}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::setDatabaseName(const QString& fileName)
+{
+    close();
+    fileName_ = fileName;
+}
+
+QSqlDatabase Connection::database()
+{
+    if (QSqlDatabase::contains(name_)) {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (db.isOpen())
+            return db;
+    }
+    if (fileName_.isEmpty() || !QFileInfo(fileName_).isFile())
+        throw DbError(QStringLiteral("Database file not found: %1").arg(fileName_));
+
+    QSqlDatabase db = QSqlDatabase::contains(name_)
+                          ? QSqlDatabase::database(name_, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    db.setDatabaseName(fileName_);
+    // A second program on the same file may hold it for a moment.
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    if (mode_ == Mode::ReadOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
+    if (!db.open())
+        throw DbError(errorText(db.lastError()));
+    return db;
+}
+
+QSqlQuery Connection::exec(const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(false);
+    if (!query.prepare(sql))
+        throw DbError(errorText(query.lastError()));
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        const QString key = it.key().startsWith(QLatin1Char(':')) ? it.key()
+                                                                   : QLatin1Char(':') + it.key();
+        query.bindValue(key, it.value());
+    }
+    if (!query.exec())
+        throw DbError(errorText(query.lastError()));
+    return query;
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
+{
+    QSqlQuery query = exec(sql, params);
+    if (!query.next())
+        return QVariant();
+    return query.value(0);
+}
+
+void Connection::transaction(const std::function<void()>& work)
+{
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        throw DbError(errorText(db.lastError()));
+    try {
+        work();
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    if (!db.commit()) {
+        const QString message = errorText(db.lastError());
+        db.rollback();
+        throw DbError(message);
+    }
+}
+
+void Connection::close()
+{
+    if (!QSqlDatabase::contains(name_))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
+}  // namespace platform

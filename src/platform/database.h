@@ -1,0 +1,60 @@
+#pragma once
+// One connection of a screen to the database file.
+//
+// Each screen holds its own connections, pointed at myVar::MPROVIDER when the
+// screen is created: a read-write one and, where the screen has one, a
+// read-only one. A connection opens when its first statement runs and closes
+// when the screen (the Connection) is destroyed. The file must exist: a missing
+// file is an error, never a new empty database.
+
+#include "platform/errors.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+#include <functional>
+
+namespace platform {
+
+class Connection {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    explicit Connection(Mode mode = Mode::ReadWrite);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Points the connection at a database file; opens nothing yet.
+    void setDatabaseName(const QString& fileName);
+    QString databaseName() const { return fileName_; }
+
+    // The open database; opens it on first use. Throws DbError when the file
+    // is missing or cannot be opened.
+    QSqlDatabase database();
+
+    // Prepares `sql`, binds every named parameter of `params` (":pcust_no" ->
+    // value; the key may be given with or without the colon) and executes it.
+    // Throws DbError with the engine's message when it fails. The returned
+    // query is positioned before the first row.
+    QSqlQuery exec(const QString& sql, const QVariantMap& params = {});
+
+    // The first column of the first row, or an invalid QVariant when there is
+    // no row.
+    QVariant scalar(const QString& sql, const QVariantMap& params = {});
+
+    // Runs `work` in one transaction: commits when it returns, rolls back and
+    // rethrows when it throws, so a failed save leaves nothing half-written.
+    void transaction(const std::function<void()>& work);
+
+    void close();
+
+private:
+    Mode mode_;
+    QString name_;
+    QString fileName_;
+};
+
+}  // namespace platform

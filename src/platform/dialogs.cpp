@@ -1,0 +1,118 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace dialogs {
+namespace {
+
+QMessageBox::Icon iconOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Information: return QMessageBox::Information;
+    case Kind::Confirmation: return QMessageBox::Question;
+    case Kind::Warning: return QMessageBox::Warning;
+    case Kind::Error: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+Result resultOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return mrOk;
+    case QMessageBox::Cancel: return mrCancel;
+    case QMessageBox::Yes: return mrYes;
+    case QMessageBox::No: return mrNo;
+    default: return mrNone;
+    }
+}
+
+class RealHandler : public Handler {
+public:
+    Result ask(const Box& box) override
+    {
+        QMessageBox mb(iconOf(box.kind),
+                       box.caption.isEmpty() ? QApplication::applicationName() : box.caption,
+                       box.text, buttonsOf(box.buttons), QApplication::activeWindow());
+        return resultOf(mb.exec());
+    }
+
+    std::optional<QString> input(const Input& in) override
+    {
+        bool ok = false;
+        const QString text = QInputDialog::getText(QApplication::activeWindow(), in.caption,
+                                                   in.prompt, QLineEdit::Normal, in.value, &ok);
+        if (!ok)
+            return std::nullopt;
+        return text;
+    }
+};
+
+RealHandler realHandler;
+Handler* current = &realHandler;
+
+}  // namespace
+
+void setHandler(Handler* handler)
+{
+    current = handler ? handler : &realHandler;
+}
+
+void showMessage(const QString& text)
+{
+    current->ask({Kind::Information, Buttons::Ok, QString(), text});
+}
+
+Result messageDlg(const QString& text, Kind kind, Buttons buttons)
+{
+    return current->ask({kind, buttons, QString(), text});
+}
+
+bool confirm(const QString& text)
+{
+    return messageDlg(text, Kind::Confirmation, Buttons::YesNo) == mrYes;
+}
+
+void showError(const QString& text)
+{
+    messageDlg(text, Kind::Error, Buttons::Ok);
+}
+
+std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
+                                  const QString& value)
+{
+    return current->input({caption, prompt, value});
+}
+
+void showException(const std::exception& e)
+{
+    showError(QString::fromUtf8(e.what()));
+}
+
+bool runGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& e) {
+        showException(e);
+    } catch (...) {
+        showError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+}  // namespace dialogs

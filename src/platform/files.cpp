@@ -1,0 +1,90 @@
+#include "platform/files.h"
+
+#include "platform/paths.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+namespace files {
+namespace {
+
+std::function<bool(const QString&)>& opener()
+{
+    static std::function<bool(const QString&)> current;
+    return current;
+}
+
+}  // namespace
+
+bool copyFile(const QString& source, const QString& target)
+{
+    const QString from = paths::nativePath(source);
+    const QString to = paths::nativePath(target);
+    if (!QFileInfo(from).isFile())
+        return false;
+    if (QFileInfo::exists(to) && !QFile::remove(to))
+        return false;
+    return QFile::copy(from, to);
+}
+
+bool backupDatabase(const QString& source, const QString& target)
+{
+    const QString from = paths::nativePath(source);
+    const QString to = paths::nativePath(target);
+    if (!QFileInfo(from).isFile() || !QFileInfo(QFileInfo(to).absolutePath()).isDir())
+        return false;
+
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    bool ok = false;
+    if (sqlite3_open_v2(from.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_open_v2(to.toUtf8().constData(), &dst,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(src, 5000);
+        sqlite3_busy_timeout(dst, 5000);
+        if (sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main")) {
+            int rc;
+            do {
+                rc = sqlite3_backup_step(backup, -1);
+                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                    sqlite3_sleep(50);
+            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+            ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+        }
+    }
+    sqlite3_close(src);
+    sqlite3_close(dst);
+    return ok;
+}
+
+bool openDocument(const QString& fileName)
+{
+    const QString path = paths::nativePath(fileName);
+    if (opener())
+        return opener()(path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void setDocumentOpener(std::function<bool(const QString&)> newOpener)
+{
+    opener() = std::move(newOpener);
+}
+
+QStringList ipv4Addresses()
+{
+    QStringList addresses;
+    QStringList loopback;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() != QAbstractSocket::IPv4Protocol)
+            continue;
+        (address.isLoopback() ? loopback : addresses) << address.toString();
+    }
+    return addresses + loopback;
+}
+
+}  // namespace files

@@ -1,0 +1,19 @@
+#include "test_support.h"
+
+#include "platform/files.h"
+
+void ProgramTest::SetUp()
+{
+    folder = std::make_unique<ProgramFolder>();
+    dialogs = std::make_unique<DialogScript>();
+    // No test may start a desktop program.
+    files::setDocumentOpener([](const QString&) { return true; });
+}
+
+void ProgramTest::TearDown()
+{
+    EXPECT_EQ(dialogs->unusedAnswers(), 0u) << "scripted answers that no box used";
+    files::setDocumentOpener({});
+    dialogs.reset();
+    folder.reset();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What every test file includes: readable QString assertions and the fixture
+// that gives each test a fresh program folder and a dialog script.
+
+#include "dialog_script.h"
+#include "program_folder.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+// gtest prints QStrings as text, so a failing comparison shows both values.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+#define EXPECT_QSTRING_EQ(expected, actual) EXPECT_EQ(QString(expected), QString(actual))
+#define ASSERT_QSTRING_EQ(expected, actual) ASSERT_EQ(QString(expected), QString(actual))
+
+// A fresh program folder (globals set as a good start-up sets them, nobody
+// logged in) and a dialog script for every test. A scripted answer that no box
+// used fails the test.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<DialogScript> dialogs;
+};

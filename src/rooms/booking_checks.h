@@ -1,0 +1,128 @@
+#pragma once
+// What the booking screen computes and writes without a widget: the
+// room-in-use test against open stays, the clash test against active
+// bookings, the night count, the display number of a new booking, the next
+// customer code, the lookups, the booking list's statement and the save.
+//
+// Night ranges are compared on the date key YYYYMMDD rebuilt in SQL from the
+// stored "DD/MM/YYYY" texts; the keys of the booking's nights are bound as
+// text, so the comparisons are text comparisons of 8-character keys.
+// Failures of the database or of a conversion escape as platform::Error; the
+// screen decides what the user is told.
+
+#include "platform/database.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+
+namespace croom_booking {
+
+// The first and last night of a booking, both included.
+struct Nights {
+    QDate first;
+    QDate last;
+};
+
+// Last night minus first night plus one; 0 or less when the last night lies
+// before the first.
+int nightCount(const Nights& nights);
+
+// True when the room has an open stay (fg_clear "1") that shares at least one
+// night with `nights`. The room code is trimmed.
+bool CHECK_ROOM_USE(platform::Connection& db, const QString& room, const Nights& nights);
+
+// True when the room has an active booking (fg_book "1") that shares at least
+// one night with `nights`, leaving out the booking `exceptBookId` (the one
+// being edited; 0 for a new booking). The room code is trimmed.
+bool CHECK_ROOM_BOOKING(platform::Connection& db, const QString& room, const Nights& nights,
+                        int exceptBookId = 0);
+
+// True when a customer with exactly this code exists.
+bool CHECK_OLD_CUST(platform::Connection& db, const QString& custNo);
+
+// The next customer code: the highest code plus one, zero-filled to 7 digits;
+// "0000001" when there is no customer. Throws ConvertError when the highest
+// code is not a number.
+QString GEN_LAST_CUST_NO(platform::Connection& db);
+
+// The number shown while a booking is added: the highest h_booking mem_no
+// plus one, zero-filled to 8 digits; the empty text when h_booking is empty.
+QString GEN_LAST_BOOK_NO(platform::Connection& db);
+
+// A room's name by code and an agent's code by name; the empty text when no
+// row matches.
+QString DECODE_ROOM_NAME(platform::Connection& db, const QString& roomNo);
+QString DECODE_BROKER_NO(platform::Connection& db, const QString& brokerName);
+
+// What Check found, in the order it tests.
+enum class CheckOutcome {
+    LastBeforeFirst,       // the last night lies before the first: refused
+    RoomInUse,             // an open stay of the room shares a night
+    Clash,                 // another active booking shares a night
+    ClashNightsUnchanged,  // a clash, but an edited booking kept its nights
+    Free,
+};
+
+struct CheckResult {
+    CheckOutcome outcome;
+    int nights;  // the night count
+};
+
+// Check of a booking: refuses reversed nights, then runs the room-in-use test
+// and the clash test. `exceptBookId` is the booking being edited (0 when
+// adding); `nightsUnchanged` says that an edited booking still has the nights
+// it was loaded with, so a clash found then was there before the edit.
+CheckResult checkBooking(platform::Connection& db, const QString& room, const Nights& nights,
+                         int exceptBookId, bool nightsUnchanged);
+
+// One row of h_booking_detail as the entry page holds it.
+struct Booking {
+    int bookId = 0;  // 0 for a new booking
+    QString room_no;
+    QString mem_no;
+    QString mem_name;
+    QString broker_no;
+    QString broker_name;
+    QString mem_add1;
+    QString mem_add2;
+    QString mem_add4;
+    QString mem_zip;
+    QString mem_tel;
+    QString mem_fax;
+    QString mem_email;
+    QString mem_cre;
+    double mem_com = 0;
+    Nights nights;
+    QString fg_book = QStringLiteral("1");
+    QString book_rem;
+};
+
+// Inserts a new, active booking taken on `bookDate` ("DD/MM/YYYY"). When its
+// booker code names no customer, the booker is registered as a new customer
+// under the next customer code, and the booking carries that code. Booking
+// and customer are written in one transaction. Returns the booker code
+// stored.
+QString insertBooking(platform::Connection& db, const Booking& booking, const QString& bookDate);
+
+// Rewrites the booking `booking.bookId`, its status included; the day it was
+// taken stays.
+void updateBooking(platform::Connection& db, const Booking& booking);
+
+void deleteBooking(platform::Connection& db, int bookId);
+
+// The booking list's statement and parameters for the three filters of the
+// list page: the room filter (0 every room, 1 or 2 the room code
+// `searchText`), the status filter (0 every booking, 1 active ones only) and
+// the order (0 booking number, 1 room, 2 first night).
+struct ListQuery {
+    QString sql;
+    QVariantMap params;
+};
+ListQuery bookingListQuery(int roomFilter, int statusFilter, int order, const QString& searchText);
+
+// The one booking printed on the slip.
+inline constexpr const char* SLIP_SQL =
+    " select  * from h_booking_detail  where book_id =:pbook_id ";
+
+}  // namespace croom_booking

@@ -1,0 +1,300 @@
+// The booking checks, numbers and save, called directly on a program folder.
+
+#include "core/myVar.h"
+#include "platform/pascal.h"
+#include "rooms/booking_checks.h"
+#include "test_support.h"
+
+#include <QSqlQuery>
+
+using namespace croom_booking;
+
+namespace {
+
+QDate day(const char* ddmmyyyy)
+{
+    return pascal::StrToDate(QString::fromLatin1(ddmmyyyy));
+}
+
+Nights nights(const char* first, const char* last)
+{
+    return {day(first), day(last)};
+}
+
+class BookingChecksTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        db.setDatabaseName(myVar::MPROVIDER);
+    }
+    void TearDown() override
+    {
+        db.close();
+        ProgramTest::TearDown();
+    }
+
+    void addStay(const QString& inv, const QString& room, const QString& first,
+                 const QString& last, const QString& open)
+    {
+        folder->exec("insert into invoice (inv_no, accessory_no, time_begin, time_end, fg_clear) "
+                     "values (:inv, :room, :first, :last, :open)",
+                     {{":inv", inv}, {":room", room}, {":first", first}, {":last", last},
+                      {":open", open}});
+    }
+
+    int addBooking(const QString& room, const QString& first, const QString& last,
+                   const QString& active)
+    {
+        folder->exec("insert into h_booking_detail (room_no, book_beg, book_end, fg_book) "
+                     "values (:room, :first, :last, :active)",
+                     {{":room", room}, {":first", first}, {":last", last}, {":active", active}});
+        return folder->scalar("select max(book_id) from h_booking_detail").toInt();
+    }
+
+    Booking newBooking(const QString& booker)
+    {
+        Booking b;
+        b.room_no = "0101";
+        b.mem_no = booker;
+        b.mem_name = "Somchai O'Neil";
+        b.broker_no = "A01";
+        b.broker_name = "Travel Co";
+        b.mem_add1 = "1 Moo 2";
+        b.mem_add2 = "Tambon X";
+        b.mem_add4 = "Chiang Mai";
+        b.mem_zip = "50000";
+        b.mem_tel = "053-111111";
+        b.mem_fax = "053-222222";
+        b.mem_email = "s@example.com";
+        b.mem_cre = "สด";
+        b.mem_com = 5;
+        b.nights = nights("10/03/2026", "12/03/2026");
+        b.book_rem = "late arrival\nsecond line";
+        return b;
+    }
+
+    platform::Connection db;
+};
+
+TEST_F(BookingChecksTest, RoomInUseWhenAnOpenStaySharesANight)
+{
+    addStay("A1", "0101", "09/03/2026", "13/03/2026", "1");
+    addStay("A2", "0101", "01/04/2026", "30/04/2026", "1");
+    addStay("A3", "0101", "10/05/2026", "20/05/2026", "0");
+    addStay("A4", "0102", "10/06/2026", "12/06/2026", "1");
+    addStay("A5", "0101", "28/12/2026", "02/01/2027", "1");
+
+    struct Case {
+        const char* room;
+        const char* first;
+        const char* last;
+        bool inUse;
+    } cases[] = {
+        {"0101", "12/03/2026", "14/03/2026", true},   // overlaps the stay's end
+        {"0101", "13/03/2026", "14/03/2026", true},   // the stay's last night
+        {"0101", "14/03/2026", "15/03/2026", false},  // the night after it
+        {"0101", "05/03/2026", "09/03/2026", true},   // the stay's first night
+        {"0101", "05/03/2026", "08/03/2026", false},  // the nights before it
+        {"0101", "10/03/2026", "11/03/2026", true},   // inside the stay
+        {"0101", "12/04/2026", "14/04/2026", true},   // a stay from before until after
+        {"0101", "01/03/2026", "31/03/2026", true},   // around the stay
+        {"0101", "12/05/2026", "14/05/2026", false},  // a closed stay
+        {"0101", "10/06/2026", "12/06/2026", false},  // another room's stay
+        {" 0101 ", "12/03/2026", "12/03/2026", true}, // the code is trimmed
+        {"0101", "31/12/2026", "05/01/2027", true},   // across the year's end
+        {"0101", "03/01/2027", "05/01/2027", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CHECK_ROOM_USE(db, c.room, nights(c.first, c.last)), c.inUse)
+            << c.room << " " << c.first << "-" << c.last;
+}
+
+TEST_F(BookingChecksTest, ClashWhenAnotherActiveBookingSharesANight)
+{
+    const int active = addBooking("0101", "10/03/2026", "12/03/2026", "1");
+    addBooking("0101", "20/03/2026", "25/03/2026", "0");
+    addBooking("0102", "01/04/2026", "05/04/2026", "1");
+    addBooking("0101", "30/12/2026", "02/01/2027", "1");
+
+    struct Case {
+        const char* room;
+        const char* first;
+        const char* last;
+        int except;
+        bool clash;
+    } cases[] = {
+        {"0101", "12/03/2026", "14/03/2026", 0, true},   // touches the last night
+        {"0101", "13/03/2026", "14/03/2026", 0, false},  // begins the night after
+        {"0101", "08/03/2026", "10/03/2026", 0, true},   // touches the first night
+        {"0101", "08/03/2026", "09/03/2026", 0, false},
+        {"0101", "11/03/2026", "11/03/2026", 0, true},   // inside
+        {"0101", "08/03/2026", "20/03/2026", 0, true},   // around
+        {"0101", "21/03/2026", "22/03/2026", 0, false},  // an ended booking
+        {"0101", "01/04/2026", "05/04/2026", 0, false},  // another room's booking
+        {"0101", "11/03/2026", "13/03/2026", active, false},  // the booking being edited
+        {"0101", "01/01/2027", "03/01/2027", 0, true},   // across the year's end
+        {"0101", "20/12/2026", "29/12/2026", 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CHECK_ROOM_BOOKING(db, c.room, nights(c.first, c.last), c.except), c.clash)
+            << c.room << " " << c.first << "-" << c.last << " except " << c.except;
+}
+
+TEST_F(BookingChecksTest, CheckRefusesReversedNightsThenTestsStaysThenBookings)
+{
+    addStay("A1", "0101", "10/03/2026", "11/03/2026", "1");
+    const int booked = addBooking("0101", "20/03/2026", "22/03/2026", "1");
+    addBooking("0101", "10/03/2026", "10/03/2026", "1");
+
+    struct Case {
+        const char* first;
+        const char* last;
+        int except;
+        bool unchanged;
+        CheckOutcome outcome;
+        int nights;
+    } cases[] = {
+        {"12/03/2026", "11/03/2026", 0, false, CheckOutcome::LastBeforeFirst, 0},
+        {"11/03/2026", "09/03/2026", 0, false, CheckOutcome::LastBeforeFirst, -1},
+        {"10/03/2026", "12/03/2026", 0, false, CheckOutcome::RoomInUse, 3},  // stay wins
+        {"21/03/2026", "23/03/2026", 0, false, CheckOutcome::Clash, 3},
+        {"21/03/2026", "23/03/2026", 0, true, CheckOutcome::ClashNightsUnchanged, 3},
+        {"21/03/2026", "23/03/2026", booked, false, CheckOutcome::Free, 3},
+        {"15/03/2026", "15/03/2026", 0, false, CheckOutcome::Free, 1},
+    };
+    for (const Case& c : cases) {
+        const CheckResult result =
+            checkBooking(db, "0101", nights(c.first, c.last), c.except, c.unchanged);
+        EXPECT_EQ(result.outcome, c.outcome) << c.first << "-" << c.last;
+        EXPECT_EQ(result.nights, c.nights) << c.first << "-" << c.last;
+    }
+}
+
+TEST_F(BookingChecksTest, NextCustomerCodeAndDisplayNumber)
+{
+    EXPECT_QSTRING_EQ("0000001", GEN_LAST_CUST_NO(db));
+    EXPECT_QSTRING_EQ("", GEN_LAST_BOOK_NO(db));
+
+    folder->exec("insert into customer (cust_no) values ('0000009'), ('0000041'), ('0000010')");
+    folder->exec("insert into h_booking (mem_no) values ('00000007'), ('00000012')");
+    EXPECT_QSTRING_EQ("0000042", GEN_LAST_CUST_NO(db));
+    EXPECT_QSTRING_EQ("00000013", GEN_LAST_BOOK_NO(db));
+
+    folder->exec("insert into customer (cust_no) values ('WALKIN')");
+    EXPECT_THROW(GEN_LAST_CUST_NO(db), platform::ConvertError);
+}
+
+TEST_F(BookingChecksTest, NewBookerIsRegisteredAsACustomerWithTheBooking)
+{
+    folder->exec("insert into customer (cust_no, cust_name) values ('0000041', 'Old')");
+
+    EXPECT_QSTRING_EQ("0000042", insertBooking(db, newBooking("AUTO"), "05/03/2026"));
+
+    QSqlQuery booking = db.exec("select * from h_booking_detail");
+    ASSERT_TRUE(booking.next());
+    const QVariantMap expectedBooking = {
+        {"room_no", "0101"}, {"book_date", "05/03/2026"}, {"mem_no", "0000042"},
+        {"mem_name", "Somchai O'Neil"}, {"broker_no", "A01"}, {"broker_name", "Travel Co"},
+        {"mem_add1", "1 Moo 2"}, {"mem_add2", "Tambon X"}, {"mem_add4", "Chiang Mai"},
+        {"mem_zip", "50000"}, {"mem_tel", "053-111111"}, {"mem_fax", "053-222222"},
+        {"mem_email", "s@example.com"}, {"mem_cre", "สด"}, {"book_beg", "10/03/2026"},
+        {"book_end", "12/03/2026"}, {"fg_book", "1"}, {"book_rem", "late arrival\nsecond line"}};
+    for (auto it = expectedBooking.cbegin(); it != expectedBooking.cend(); ++it)
+        EXPECT_QSTRING_EQ(it.value().toString(), booking.value(it.key()).toString()) << it.key().toStdString();
+    EXPECT_DOUBLE_EQ(booking.value("mem_com").toDouble(), 5);
+
+    QSqlQuery customer = db.exec("select * from customer where cust_no = '0000042'");
+    ASSERT_TRUE(customer.next());
+    const QVariantMap expectedCustomer = {
+        {"cust_name", "Somchai O'Neil"}, {"cust_add1", "1 Moo 2"}, {"cust_add2", "Tambon X"},
+        {"cust_add4", "Chiang Mai"}, {"cust_zip", "50000"}, {"cust_tel", "053-111111"},
+        {"cust_fax", "053-222222"}, {"cust_email", "s@example.com"}, {"cust_cre", "สด"},
+        {"cust_group", "B"}};
+    for (auto it = expectedCustomer.cbegin(); it != expectedCustomer.cend(); ++it)
+        EXPECT_QSTRING_EQ(it.value().toString(), customer.value(it.key()).toString()) << it.key().toStdString();
+    EXPECT_DOUBLE_EQ(customer.value("cust_com").toDouble(), 5);
+    EXPECT_DOUBLE_EQ(customer.value("cust_disc").toDouble(), 0);
+    EXPECT_TRUE(customer.value("cust_card").isNull());
+}
+
+TEST_F(BookingChecksTest, KnownBookerIsNotRegisteredAgain)
+{
+    folder->exec("insert into customer (cust_no, cust_name) values ('0000007', 'Registered')");
+
+    EXPECT_QSTRING_EQ("0000007", insertBooking(db, newBooking("0000007"), "05/03/2026"));
+
+    EXPECT_EQ(folder->count("customer"), 1);
+    EXPECT_QSTRING_EQ("Registered", folder->scalar("select cust_name from customer").toString());
+    EXPECT_QSTRING_EQ("0000007", folder->scalar("select mem_no from h_booking_detail").toString());
+}
+
+TEST_F(BookingChecksTest, FailedCustomerInsertLeavesNoBookingBehind)
+{
+    folder->exec("create trigger refuse before insert on customer "
+                 "begin select raise(abort, 'customer table locked'); end");
+
+    EXPECT_THROW(insertBooking(db, newBooking("AUTO"), "05/03/2026"), platform::DbError);
+
+    EXPECT_EQ(folder->count("h_booking_detail"), 0);
+    EXPECT_EQ(folder->count("customer"), 0);
+}
+
+TEST_F(BookingChecksTest, UpdateRewritesTheBookingButNotTheDayItWasTaken)
+{
+    insertBooking(db, newBooking("AUTO"), "05/03/2026");
+    Booking edited = newBooking("0000001");
+    edited.bookId = folder->scalar("select book_id from h_booking_detail").toInt();
+    edited.room_no = "0102";
+    edited.mem_name = "Changed";
+    edited.nights = nights("11/03/2026", "15/03/2026");
+    edited.fg_book = "0";
+    edited.mem_com = 7.5;
+
+    updateBooking(db, edited);
+
+    QSqlQuery row = db.exec("select * from h_booking_detail");
+    ASSERT_TRUE(row.next());
+    EXPECT_QSTRING_EQ("0102", row.value("room_no").toString());
+    EXPECT_QSTRING_EQ("Changed", row.value("mem_name").toString());
+    EXPECT_QSTRING_EQ("11/03/2026", row.value("book_beg").toString());
+    EXPECT_QSTRING_EQ("15/03/2026", row.value("book_end").toString());
+    EXPECT_QSTRING_EQ("0", row.value("fg_book").toString());
+    EXPECT_QSTRING_EQ("05/03/2026", row.value("book_date").toString());
+    EXPECT_DOUBLE_EQ(row.value("mem_com").toDouble(), 7.5);
+    EXPECT_FALSE(row.next());
+
+    deleteBooking(db, edited.bookId);
+    EXPECT_EQ(folder->count("h_booking_detail"), 0);
+}
+
+TEST_F(BookingChecksTest, ListFiltersAndOrders)
+{
+    addBooking("0102", "05/04/2026", "06/04/2026", "1");  // 1
+    addBooking("0101", "01/05/2026", "02/05/2026", "0");  // 2
+    addBooking("0101", "20/03/2026", "21/03/2026", "1");  // 3
+    addBooking("O'1", "01/01/2027", "02/01/2027", "1");   // 4
+
+    auto ids = [&](int room, int status, int order, const QString& search) {
+        const ListQuery list = bookingListQuery(room, status, order, search);
+        QSqlQuery q = db.exec(list.sql, list.params);
+        QStringList found;
+        while (q.next())
+            found << q.value("book_id").toString();
+        return found.join(',');
+    };
+    EXPECT_QSTRING_EQ("1,2,3,4", ids(0, 0, 0, ""));
+    EXPECT_QSTRING_EQ("1,3,4", ids(0, 1, 0, ""));
+    EXPECT_QSTRING_EQ("3,2,1,4", ids(0, 0, 1, ""));  // by room, then first night
+    EXPECT_QSTRING_EQ("3,1,2,4", ids(0, 0, 2, ""));  // by first night across years
+    EXPECT_QSTRING_EQ("3,2", ids(1, 0, 2, "0101"));
+    EXPECT_QSTRING_EQ("3", ids(2, 1, 2, "0101"));
+    EXPECT_QSTRING_EQ("4", ids(2, 0, 0, "O'1"));
+
+    const ListQuery list = bookingListQuery(0, 0, 0, "");
+    QSqlQuery q = db.exec(list.sql, list.params);
+    ASSERT_TRUE(q.next());
+    EXPECT_QSTRING_EQ("ห้อง 0102", q.value("m_room_name").toString());
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "core/cmain.h"
 
+#include "core/cpasswd_full.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -334,7 +335,11 @@ void Tmain::applyCaptions(int language)
 // Menu handlers. An item that opens a screen first sets the mode global the
 // screen reads when it opens, then shows a new window of the screen.
 
-void Tmain::mmlogin1Click() {}
+void Tmain::mmlogin1Click()
+{
+    cpasswd_full::passwd_full = new cpasswd_full::Tpasswd_full;
+    cpasswd_full::passwd_full->show();
+}
 
 void Tmain::mmexitClick()
 {

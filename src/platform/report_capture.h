@@ -33,8 +33,11 @@ public:
     Capture();
 
     int pageCount() const { return pages_; }
-    const std::vector<DrawnText>& drawn() const { return texts_; }
-    const std::vector<DrawnShape>& shapes() const { return shapes_; }
+    // Not on a temporary capture: `for (auto& t : capture(r).drawn())` would dangle.
+    const std::vector<DrawnText>& drawn() const& { return texts_; }
+    const std::vector<DrawnShape>& shapes() const& { return shapes_; }
+    void drawn() && = delete;
+    void shapes() && = delete;
 
     // The texts in the order drawn: all, those of one page, of one band.
     QStringList texts() const;

@@ -341,11 +341,13 @@ TEST_F(ReportOutput, APdfHoldsThePagesOfThePrintOut)
         EXPECT_EQ(report::capture(c.report).pageCount(), c.pages);
         EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), c.pages);
         const QRegularExpression mediaBox(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])");
-        for (auto it = mediaBox.globalMatch(QString::fromLatin1(bytes)); it.hasNext();) {
+        int boxes = 0;
+        for (auto it = mediaBox.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); ++boxes) {
             const auto match = it.next();
             EXPECT_EQ(qRound(match.captured(1).toDouble()), c.widthPt);
             EXPECT_EQ(qRound(match.captured(2).toDouble()), c.heightPt);
         }
+        EXPECT_EQ(boxes, c.pages);
     }
 }
 

@@ -115,7 +115,9 @@ public:
 struct Report {
     QString name;  // the document's name in the preview and the print queue
     QSizeF paper{210, 297};                  // mm, width x height
-    QMarginsF margins{10, 10, 10, 10};       // mm: left, top, right, bottom
+    // mm: left, top, right, bottom. Bands start at the left and top margins
+    // and end above the bottom one; the right one is for the layout to keep.
+    QMarginsF margins{10, 10, 10, 10};
     Band pageHeader, title, columnHeader, detail, groupFooter, summary, pageFooter;
     Field groupKey;  // set to print the group footer
     // The detail band prints once per row. A print-out with no data of its

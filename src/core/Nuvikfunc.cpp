@@ -202,11 +202,16 @@ bool VALIDTHAIDATE(const QString& TDATE)
 
 bool VALIDFLOAT(const QString& TEXT)
 {
-    // The limit of the four-decimal money type the entries are kept in.
-    constexpr double MONEY_LIMIT = 922337203685477.0;
+    // The entries are kept in the money type, so a number beyond its range is
+    // refused like any other text that is no amount.
     double value = 0;
-    if (pascal::TryStrToFloat(TEXT, value) && std::fabs(value) < MONEY_LIMIT)
-        return true;
+    if (pascal::TryStrToFloat(TEXT, value)) {
+        try {
+            pascal::Currency::fromDouble(value);
+            return true;
+        } catch (const platform::Error&) {
+        }
+    }
     dialogs::showMessage(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
     return false;
 }
@@ -453,9 +458,10 @@ QString readSatang(const Language& lang, const QString& satang)
     return lang.twoDigit[n] + u(lang.subUnit);
 }
 
-// More integer digits than this cannot come from an amount of the money type,
-// and a double no longer carries their hundredths.
-constexpr int MAX_WHOLE_DIGITS = 15;
+// From ten million million on, the fifteen significant digits that a number
+// keeps no longer carry the hundredths, and the words would be of another
+// amount.
+constexpr double WORDS_LIMIT = 1e13;
 
 platform::ConvertError tooLarge(const QString& text)
 {
@@ -495,7 +501,7 @@ QString readWhole(const Readers& readers, const QString& digits)
 QString sayAmount(const Language& lang, const Readers& readers, const QString& amount)
 {
     const double value = pascal::StrToFloat(amount);
-    if (!(std::fabs(value) < 1e15))
+    if (!(std::fabs(value) < WORDS_LIMIT))
         throw tooLarge(amount);
     // Rounded to the hundredth, so the words and the printed figure agree.
     const QString rounded = pascal::FormatFloat(QStringLiteral("000000000.00"), value);
@@ -503,8 +509,6 @@ QString sayAmount(const Language& lang, const Readers& readers, const QString& a
         return u(lang.zero);
     const qsizetype point = rounded.indexOf(QLatin1Char('.'));
     const QString whole = rounded.left(point);
-    if (whole.size() > MAX_WHOLE_DIGITS)
-        throw tooLarge(amount);
     const QString satang = rounded.mid(point + 1);
     QString words = readWhole(readers, whole) + u(lang.currency);
     if (allZeros(satang))

@@ -119,8 +119,9 @@ int MAX_DAY(int MM, int YYYY);
 // Each takes the amount as text (the bill formats it with "########0.00") and
 // gives the words printed under the grand total: Thai baht and satang, Lao kip
 // and att, English baht and stang. Zero and negative amounts give the
-// language's zero text. Throws platform::ConvertError when the text is no
-// number, or has more than 15 integer digits.
+// language's zero text. The amount is read rounded to the hundredth. Throws
+// platform::ConvertError when the text is no number, or an amount of ten
+// million million (10^13) or more.
 QString SAY_NUM(const QString& amount);
 QString SAY_NUM_LAOS(const QString& amount);
 QString NUMTOLETTERS(const QString& amount);

@@ -103,7 +103,7 @@ Significant significant15(double v)
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v),
                                       std::chars_format::scientific, 14);
-    const std::string text(buffer, result.ptr);  // "d.ddddddddddddddde+XX"
+    const std::string text(buffer, result.ptr);  // "d.<14 digits>e+XX"
     Significant s;
     s.negative = std::signbit(v) && v != 0;
     s.digits = text.substr(0, 1) + text.substr(2, 14);

@@ -2,7 +2,8 @@
 // The shared utility routines that every screen calls: credit terms and due
 // dates, date texts, codes, amounts in words and the CSV export. Apart from
 // the two routines that tell the user something (VALIDFLOAT, EXPORTTOCSV)
-// they touch no screen, database or setting.
+// and DECODE_CREDIT, which reads the screen language, they touch no screen,
+// database or setting.
 
 #include <QDate>
 #include <QString>

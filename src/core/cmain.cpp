@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "platform/pascal.h"
 #include "platform/paths.h"
+#include "rooms/croom_status.h"
+#include "rooms/croom_status_type.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -335,10 +337,22 @@ void Tmain::applyCaptions(int language)
 // Menu handlers. An item that opens a screen first sets the mode global the
 // screen reads when it opens, then shows a new window of the screen.
 
+namespace {
+
+// A new, independent window on every choice; the screen's global names the
+// newest.
+template <class Screen>
+void openScreen(QPointer<Screen>& instance)
+{
+    instance = new Screen();
+    instance->show();
+}
+
+}  // namespace
+
 void Tmain::mmlogin1Click()
 {
-    cpasswd_full::passwd_full = new cpasswd_full::Tpasswd_full;
-    cpasswd_full::passwd_full->show();
+    openScreen(cpasswd_full::passwd_full);
 }
 
 void Tmain::mmexitClick()
@@ -346,9 +360,15 @@ void Tmain::mmexitClick()
     close();
 }
 
-void Tmain::RoomRack1Click() {}
+void Tmain::RoomRack1Click()
+{
+    openScreen(croom_status::room_status);
+}
 
-void Tmain::mmroom_statusClick() {}
+void Tmain::mmroom_statusClick()
+{
+    openScreen(croom_status_type::room_status_type);
+}
 
 void Tmain::mminstockClick()
 {

@@ -5,6 +5,7 @@
 #include "platform/pascal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -285,4 +286,34 @@ TEST_F(MainWindowTest, ClosingEndsTheProgramWithEveryWindow)
 
     EXPECT_FALSE(other.isVisible());
     EXPECT_EQ(1, terminated);
+}
+
+TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
+{
+    struct Case {
+        QAction* cmain::Tmain::*item;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {&cmain::Tmain::RoomRack1, "Troom_status"},
+        {&cmain::Tmain::mmroom_status, "Troom_status_type"},
+    };
+    const auto windowsOf = [](const char* screen) {
+        QList<QWidget*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qstrcmp(w->metaObject()->className(), screen) == 0 && w->isVisible())
+                found << w;
+        return found;
+    };
+    for (const Case& c : cases) {
+        QAction* item = window.*c.item;
+        item->setEnabled(true);
+        item->trigger();
+        item->trigger();
+        const QList<QWidget*> opened = windowsOf(c.screen);
+        EXPECT_EQ(opened.size(), 2) << c.screen;
+        for (QWidget* w : opened)
+            w->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -57,8 +57,10 @@ void Port::write(const QByteArray& data)
 {
     const bool ok = port_.isOpen() && port_.write(data) == data.size()
                     && port_.waitForBytesWritten(writeTimeoutMs);
-    if (!ok)
+    if (!ok) {
+        close();
         throw platform::Error(QStringLiteral("Could not write to device ") + device_);
+    }
 }
 
 void Port::close()

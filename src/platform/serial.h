@@ -43,8 +43,9 @@ public:
     // Opens the device with the port's settings. Throws platform::Error
     // "Could not open device <name>" when it cannot be opened or set up.
     void open();
-    // Writes the bytes and waits until they have left. Throws platform::Error
-    // "Could not write to device <name>" when they could not be written.
+    // Writes the bytes and waits until they have left. Closes the port and
+    // throws platform::Error "Could not write to device <name>" when they
+    // could not be written.
     void write(const QByteArray& data);
     void close();
     bool isOpen() const { return port_.isOpen(); }

@@ -111,6 +111,9 @@ const char* const renumber =
     "ต้องกำหนดเลขที่ใบสำคัญใหม่ที่ เมนู / เริ่ม-เลิก/กำหนดเลขที่ใบสำคัญ / ปรับปัจจุบัน ... ";
 constexpr captions::Texts cancelled = {"ข้อมูล ถูกยกเลิก... ", "Ignore... "};
 const char* const helpVideo = "help_deraruvudar\\yv_ref_sys.mp4";
+// In the program folder; file names match without regard to case, and a file
+// written anew gets this name.
+const char* const cashDrawerFile = "App_Cash.txt";
 
 // The items of a choice in the screen language (English or Thai: the items
 // have no Lao texts).
@@ -249,7 +252,7 @@ void TRef_Sys_Sql::SWAP_DATA()
 {
     // The field shows the file the cash drawer reads, not the column; without
     // the file it shows the column, and a save writes the file again.
-    const QString cashFile = myVar::M_PATH + QStringLiteral("App_Cash.txt");
+    const QString cashFile = myVar::M_PATH + QLatin1String(cashDrawerFile);
     if (paths::fileExists(cashFile)) {
         myVar::MCASHDRAWER = pascal::Trim(paths::loadText(cashFile));
         Edit1->setText(myVar::MCASHDRAWER);
@@ -323,7 +326,7 @@ void TRef_Sys_Sql::SpeedButton8Click()
     }
 
     systemSettings::save(Database1, MOF_NO, Table4, values,
-                         myVar::M_PATH + QStringLiteral("app_cash.txt"));
+                         myVar::M_PATH + QLatin1String(cashDrawerFile));
     myVar::M_LANGQUE = values.langque.toString();
     myVar::M_LANG_BILL = values.lang_bill.toString();
     MPROCESS = QStringLiteral("normal");

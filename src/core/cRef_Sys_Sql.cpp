@@ -205,6 +205,7 @@ void TRef_Sys_Sql::buildControls()
     }
 
     auto* body = new QHBoxLayout;
+    body->setSpacing(16);
     body->addLayout(left);
     body->addLayout(choiceGrid, 1);
     auto* layout = new QVBoxLayout(this);

@@ -8,7 +8,8 @@ namespace platform {
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
 {
-    new QVBoxLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setAlignment(Qt::AlignTop);
 }
 
 void RadioGroup::setItems(const QStringList& items)

@@ -79,7 +79,10 @@ TAboutMe::TAboutMe(QWidget* parent)
     setObjectName(QStringLiteral("AboutMe"));
     setWindowTitle(QStringLiteral("RuravEVIRA"));
     setFixedSize(548, 502);
-    setStyleSheet(QStringLiteral("TAboutMe { background: #c0c0c0; }"));
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    setPalette(grey);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <utility>
 
 #ifndef RURAVEVIRA_SOURCE_DIR
 #error "RURAVEVIRA_SOURCE_DIR must name the source tree"
@@ -114,10 +115,16 @@ void makeProgramFolder(const QString& folder)
     writeText(path + QStringLiteral("App_Cash.txt"), "0");
     for (const char* sub : {"backup", "CSV", "picture"})
         dir.mkpath(QString::fromLatin1(sub));
-    writePicture(path + QStringLiteral("picture/temp.jpg"));
-    writePicture(path + QStringLiteral("use.jpg"), QStringLiteral("red"));
-    writePicture(path + QStringLiteral("no_use.jpg"), QStringLiteral("green"));
-    writePicture(path + QStringLiteral("booking.jpg"), QStringLiteral("yellow"));
+    // The same pictures as the script copies, so tests see a delivered folder.
+    const std::pair<const char*, const char*> pictures[] = {
+        {"temp.jpg", "picture/temp.jpg"}, {"use.jpg", "use.jpg"}, {"no_use.jpg", "no_use.jpg"},
+        {"booking.jpg", "booking.jpg"},   {"logo.bmp", "logo.bmp"},
+    };
+    for (const auto& [from, to] : pictures) {
+        const QString target = path + QString::fromLatin1(to);
+        if (!QFile::copy(sourceFile(QStringLiteral("db/pictures/") + QString::fromLatin1(from)), target))
+            throw std::runtime_error("cannot copy the picture " + target.toStdString());
+    }
 }
 
 void resetGlobals(const QString& programFolder)

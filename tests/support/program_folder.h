@@ -2,8 +2,8 @@
 // A temporary program folder made as scripts/make-program-folder.sh makes one:
 // dat_hotel.s3db from db/schema.sql and db/seed.sql, app_path.txt,
 // APP_DATABASE.txt "3", App_Cash.txt "0", the folders backup, CSV and picture
-// (with temp.jpg) and the board pictures. The working folder is the program
-// folder, as when the program is started there.
+// (with temp.jpg), the board pictures and logo.bmp, all from db/pictures. The
+// working folder is the program folder, as when the program is started there.
 
 #include <QString>
 #include <QTemporaryDir>
@@ -35,7 +35,7 @@ private:
 // Builds a database file from db/schema.sql and db/seed.sql. Throws
 // std::runtime_error when a statement fails.
 void buildDatabase(const QString& fileName);
-// Writes a small JPEG picture of the given colour.
+// Writes a small JPEG picture of the given colour (a record's own picture).
 void writePicture(const QString& fileName, const QString& colour = QStringLiteral("gray"));
 // Makes a complete program folder in `folder` (which must exist).
 void makeProgramFolder(const QString& folder);

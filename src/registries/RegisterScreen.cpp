@@ -63,11 +63,13 @@ RegisterScreen::~RegisterScreen()
 void RegisterScreen::buildToolbar(QHBoxLayout* layout)
 {
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
     auto tool = [&](const char* name, QStyle::StandardPixmap icon, const char* hint) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(name));
         button->setIcon(style()->standardIcon(icon));
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
         // The hints stay Thai in every screen language.
         button->setToolTip(QString::fromUtf8(hint));
         layout->addWidget(button);
@@ -75,7 +77,6 @@ void RegisterScreen::buildToolbar(QHBoxLayout* layout)
     };
     Image1 = tool("Image1", QStyle::SP_MediaPlay, "");
     Image1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    Image1->setAutoRaise(true);
     SpeedButton1 = tool("SpeedButton1", QStyle::SP_FileDialogNewFolder, "เพิ่มข้อมูล");
     SpeedButton3 = tool("SpeedButton3", QStyle::SP_FileDialogDetailedView, "แก้ไข");
     SpeedButton4 = tool("SpeedButton4", QStyle::SP_TrashIcon, "ลบ");

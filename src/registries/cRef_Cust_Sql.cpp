@@ -126,7 +126,8 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget* opener) : RegisterScreen(customerSetup())
         return label;
     };
 
-    DBEdit1 = edit("DBEdit1", 7);
+    // Never typed; the eighth digit of a code past 9999999 must show.
+    DBEdit1 = edit("DBEdit1", 10);
     Edit1 = edit("Edit1", 13);
     DBEdit10 = edit("DBEdit10", 80);
     DBEdit2 = edit("DBEdit2", 80);

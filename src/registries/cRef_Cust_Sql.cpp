@@ -2,6 +2,7 @@
 
 #include "core/myVar.h"
 #include "platform/pascal.h"
+#include "platform/report.h"
 
 #include <QGridLayout>
 
@@ -246,4 +247,16 @@ void TRef_Cust_Sql::pickerHandOver()
     if (!receiver || currentRow() < 0)
         return;
     receiver->takeCustomer(cRef_Cust_Sql::pickCustomer(currentRecord(), creditEntries()));
+}
+
+void TRef_Cust_Sql::SpeedButton9Click()
+{
+    RLReport1BeforePrint();
+    report::preview(RLReport1, this);
+}
+
+void TRef_Cust_Sql::RLReport1BeforePrint()
+{
+    RLReport1 = cRef_Cust_Sql::customerSheetReport(
+        cRef_Cust_Sql::customerSheet(currentRecord(), myVar::M_LANGQUE, myVar::M_PATH));
 }

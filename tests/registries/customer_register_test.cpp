@@ -2,6 +2,7 @@
 // offscreen, its fields filled and its handlers called; the assertions read
 // the database file, the controls and the boxes shown.
 
+#include "core/cmain.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -596,6 +597,25 @@ TEST_F(CustomerRegisterTest, TwoWindowsKeepTheirOwnModes)
     EXPECT_QSTRING_EQ("normal", second->MPROCESS);
     EXPECT_TRUE(second->SpeedButton1->isEnabled());
     delete second;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CustomerRegisterTest, TheMenuOpensThePlainRegister)
+{
+    cmain::Tmain window;
+    myVar::M_CUST_ADD = "1";  // left over from a picker
+    window.mmcust_tuorClick();
+    screen = cRef_Cust_Sql::Ref_Cust_Sql;
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_QSTRING_EQ("0", myVar::M_CUST_ADD);
+    EXPECT_QSTRING_EQ("เลิก", screen->SpeedButton2->text());
+    window.mmcust_tuorClick();
+    EXPECT_NE(screen.data(), cRef_Cust_Sql::Ref_Cust_Sql.data());  // a new window each time
+    delete cRef_Cust_Sql::Ref_Cust_Sql.data();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/cmain.h"
 
+#include "core/cpasswd_full.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -213,30 +214,25 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent)
 
 bool Tmain::FormCreate()
 {
-    // 1. Place the window.
     move(2, 4);
     resize(width(), 150);
-    // 2. Date texts are "DD/MM/YYYY" throughout (pascal::DateToStr), so the
-    //    date separator needs no setting.
-    // 3.
+    // Date texts are "DD/MM/YYYY" throughout (pascal::DateToStr): there is no
+    // date separator to set.
     DISABLE_MENU();
+    // The steps run in this order and a failing one ends the start-up there,
+    // so the globals of the steps before it stay set when the user goes on.
     try {
-        // 4.
         myVar::M_NETWORK = QStringLiteral("0");
         myVar::M_OF_NO = QStringLiteral("000");
-        // 5. The folder and nothing else: every data file name follows it directly.
+        // The folder and nothing else: every data file name follows it directly.
         myVar::M_PATH = paths::loadText(QStringLiteral("app_path.txt"));
-        // 6.
         myVar::M_SELECT_DATABASE = pascal::Trim(paths::loadText(QStringLiteral("APP_DATABASE.txt")));
-        // 7.
         myVar::MPROVIDER = myVar::M_PATH + QStringLiteral("dat_hotel.s3db");
-        // 8.
         myVar::MCASHDRAWER = pascal::Trim(paths::loadText(myVar::M_PATH + QStringLiteral("App_Cash.txt")));
-        // 9.
         database1.setDatabaseName(myVar::MPROVIDER);
-        // 10. An empty table leaves the copies empty.
         {
             QSqlQuery query_of = database1.exec(QString::fromUtf8(settingsQuery));
+            // An empty table leaves the copies empty.
             const bool found = query_of.next();
             const auto column = [&](const char* name) {
                 return found ? query_of.value(QString::fromLatin1(name)).toString() : QString();
@@ -247,17 +243,16 @@ bool Tmain::FormCreate()
             myVar::M_LANGQUE = column("langque");
             myVar::M_LANG_BILL = column("lang_bill");
         }
-        // 11.
         if (myVar::M_LANGQUE != QLatin1String("0"))
             SWITCH_LANGUAGE();
-        // 12. The main window keeps no connection open after start-up.
-        database1.close();
     } catch (const std::exception& e) {
         database1.close();
         return dialogs::messageDlg(QString::fromUtf8(e.what()) + QString::fromUtf8(startUpErrorNote),
                                    dialogs::Kind::Error, dialogs::Buttons::OkCancel)
                != dialogs::mrCancel;
     }
+    // The main window keeps no connection open after start-up.
+    database1.close();
     return true;
 }
 
@@ -356,7 +351,10 @@ void openScreen(QPointer<Screen>& instance)
 
 }  // namespace
 
-void Tmain::mmlogin1Click() {}
+void Tmain::mmlogin1Click()
+{
+    openScreen(cpasswd_full::passwd_full);
+}
 
 void Tmain::mmexitClick()
 {

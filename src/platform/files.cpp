@@ -75,7 +75,9 @@ bool openDocument(const QString& fileName)
     const QString path = paths::nativePath(fileName);
     if (opener())
         return opener()(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Help videos are named relative to the working folder; the desktop
+    // needs the full name.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 void setDocumentOpener(std::function<bool(const QString&)> newOpener)

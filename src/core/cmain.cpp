@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/pascal.h"
 #include "platform/paths.h"
+#include "registries/cRef_Cust_Sql.h"
 #include "rooms/croom_status.h"
 #include "rooms/croom_status_type.h"
 
@@ -403,6 +404,7 @@ void Tmain::mmroom_typeClick() {}
 void Tmain::mmcust_tuorClick()
 {
     myVar::M_CUST_ADD = QStringLiteral("0");
+    openScreen(cRef_Cust_Sql::Ref_Cust_Sql);
 }
 
 void Tmain::mmvenderClick()

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "core/myVar.h"
+#include "rooms/cRef_Accessory.h"
 #include "rooms/cref_room_type.h"
 
 #include <QApplication>
@@ -206,7 +207,7 @@ TEST_F(RoomTypeTest, ARenameOfATypeDeletedMeanwhileFailsAndKeepsTheEdit)
     EXPECT_QSTRING_EQ("family", screen->DBEdit2->text());
 }
 
-TEST_F(RoomTypeTest, DeletingATypeLeavesItsRooms)
+TEST_F(RoomTypeTest, DeletingATypeLeavesItsRoomsWithAnEmptyTypeName)
 {
     open();
     moveToCode("STD");
@@ -220,6 +221,11 @@ TEST_F(RoomTypeTest, DeletingATypeLeavesItsRooms)
     EXPECT_EQ(0, types("accessory_type = 'STD'"));
     EXPECT_QSTRING_EQ("SUP", code());  // the last row
     EXPECT_EQ(125, folder->count("accessory", "accessory_type = 'STD'"));
+
+    TRef_Accessory rooms;
+    rooms.show();
+    EXPECT_QSTRING_EQ("0001", rooms.Edit1->text());
+    EXPECT_QSTRING_EQ("", rooms.Edit8->text());
 }
 
 TEST_F(RoomTypeTest, ADeleteOnALaoScreenAsksInEnglish)

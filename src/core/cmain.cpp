@@ -1,6 +1,10 @@
 #include "core/cmain.h"
 
+#include "core/cAboutMe.h"
+#include "core/cRef_Office_Sql.h"
+#include "core/cRef_Sys_Sql.h"
 #include "core/cpasswd_full.h"
+#include "core/cpoke.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -388,7 +392,10 @@ void Tmain::mmeditClick()
     myVar::M_PARA = QStringLiteral("0");
 }
 
-void Tmain::mmcashClick() {}
+void Tmain::mmcashClick()
+{
+    openScreen(cpoke::poke);
+}
 
 void Tmain::mmroomregistClick() {}
 
@@ -414,9 +421,15 @@ void Tmain::mmref_agentClick() {}
 
 void Tmain::mmproductClick() {}
 
-void Tmain::mofficeClick() {}
+void Tmain::mofficeClick()
+{
+    openScreen(cRef_Office_Sql::Ref_Office_Sql);
+}
 
-void Tmain::mmsettingClick() {}
+void Tmain::mmsettingClick()
+{
+    openScreen(cRef_Sys_Sql::Ref_Sys_Sql);
+}
 
 void Tmain::mms_rep_instockClick()
 {
@@ -459,6 +472,9 @@ void Tmain::mms_rep_product_saleClick()
 
 void Tmain::mmrepin_outClick() {}
 
-void Tmain::mmabout_programClick() {}
+void Tmain::mmabout_programClick()
+{
+    openScreen(cAboutMe::AboutMe);
+}
 
 }  // namespace cmain

@@ -297,6 +297,10 @@ TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
     const Case cases[] = {
         {&cmain::Tmain::RoomRack1, "Troom_status"},
         {&cmain::Tmain::mmroom_status, "Troom_status_type"},
+        {&cmain::Tmain::mmcash, "Tpoke"},
+        {&cmain::Tmain::moffice, "TRef_Office_Sql"},
+        {&cmain::Tmain::mmsetting, "TRef_Sys_Sql"},
+        {&cmain::Tmain::mmabout_program, "TAboutMe"},
     };
     const auto windowsOf = [](const char* screen) {
         QList<QWidget*> found;
@@ -312,8 +316,13 @@ TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
         item->trigger();
         const QList<QWidget*> opened = windowsOf(c.screen);
         EXPECT_EQ(opened.size(), 2) << c.screen;
-        for (QWidget* w : opened)
-            w->close();
+        for (QWidget* w : opened) {
+            // The cash drawer and the about box only hide when closed.
+            if (w->testAttribute(Qt::WA_DeleteOnClose))
+                w->close();
+            else
+                delete w;
+        }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -27,7 +27,8 @@ const QString INCOMPLETE = QStringLiteral("ข้อมูลไม่ครบ 
 const Caption TYPE_COLUMN{QStringLiteral("DBGrid2#0"), QStringLiteral("ประเภทห้องพัก"),
                           QStringLiteral("Room Type")};
 
-constexpr int DETAIL_LENGTH = 250;
+// The description and the link hold at most 250 characters, as their columns.
+constexpr int LONG_TEXT = 250;
 
 // A read-only grid of whole rows, one selectable at a time.
 QTableView* gridOn(QWidget* parent, const char* name)
@@ -128,7 +129,7 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
     Memo1->setTabChangesFocus(true);
     Memo1->setMaximumHeight(90);
     Label9 = label("Label9");
-    Edit9 = edit("Edit9", DETAIL_LENGTH);
+    Edit9 = edit("Edit9", LONG_TEXT);
     Label3 = label("Label3");
     Label4 = label("Label4");
     Label5 = label("Label5");
@@ -147,12 +148,11 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
     Label10 = label("Label10");
     Label10->setAlignment(Qt::AlignCenter);
 
-    // The description holds at most 250 characters, as its column.
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        if (Memo1->document()->characterCount() - 1 <= DETAIL_LENGTH)
+        if (Memo1->document()->characterCount() - 1 <= LONG_TEXT)
             return;
         QTextCursor cursor(Memo1->document());
-        cursor.setPosition(DETAIL_LENGTH);
+        cursor.setPosition(LONG_TEXT);
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     });

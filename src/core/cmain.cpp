@@ -12,6 +12,8 @@
 #include "platform/pascal.h"
 #include "platform/paths.h"
 #include "registries/cRef_Cust_Sql.h"
+#include "rooms/cRef_Accessory.h"
+#include "rooms/cref_room_type.h"
 #include "rooms/croom_status.h"
 #include "rooms/croom_status_type.h"
 
@@ -372,9 +374,15 @@ void Tmain::mmcashClick()
     openScreen(cpoke::poke);
 }
 
-void Tmain::mmroomregistClick() {}
+void Tmain::mmroomregistClick()
+{
+    openScreen(cRef_Accessory::Ref_Accessory);
+}
 
-void Tmain::mmroom_typeClick() {}
+void Tmain::mmroom_typeClick()
+{
+    openScreen(cref_room_type::ref_room_type);
+}
 
 void Tmain::mmcust_tuorClick()
 {

@@ -612,7 +612,7 @@ void RegisterScreen::Button8Click()
         return;
     try {
         Database1.transaction([this] { writeRow(); });
-        openList(setup_.listSql);
+        openList(setup_.listAfterSaveSql.isEmpty() ? setup_.listSql : setup_.listAfterSaveSql);
         positionAfterSave();
         MPROCESS = registers::NORMAL;
         LOCK_CONTROL();

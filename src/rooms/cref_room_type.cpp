@@ -139,6 +139,14 @@ void Tref_room_type::addStarted()
     DBEdit1->setFocus();
 }
 
+// The update keeps the stored code, so the code is shown and not edited: a
+// code typed there would be dropped without a word.
+void Tref_room_type::editStarted()
+{
+    DBEdit1->setReadOnly(true);
+    DBEdit2->setFocus();
+}
+
 bool Tref_room_type::validate()
 {
     if (DBEdit1->text().isEmpty())
@@ -160,8 +168,7 @@ void Tref_room_type::writeRow()
         Database1.exec(INSERT_TYPE, {{QStringLiteral(":paccessory_type"), M_NO},
                                      {QStringLiteral(":paccessory_type_name"), DBEdit2->text()}});
     } else {
-        // M_NO is the stored code of the row on which Edit was pressed; a code
-        // typed over it is not stored.
+        // M_NO is the stored code of the row on which Edit was pressed.
         updateOneRow(UPDATE_TYPE, {{QStringLiteral(":paccessory_type"), M_NO},
                                    {QStringLiteral(":paccessory_type_name"), DBEdit2->text()}});
     }

@@ -43,6 +43,7 @@ protected:
     bool validate() override;
     void writeRow() override;
     void addStarted() override;
+    void editStarted() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

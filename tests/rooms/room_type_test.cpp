@@ -164,8 +164,9 @@ TEST_F(RoomTypeTest, RenamingChangesOnlyTheNameOfTheEditedType)
     open();
     moveToCode("STD");
     screen->SpeedButton3Click();
-    EXPECT_FALSE(screen->DBEdit1->isReadOnly());  // editable, but not stored
-    screen->DBEdit1->setText("DLX");
+    // The code is kept, so it is not offered for editing.
+    EXPECT_TRUE(screen->DBEdit1->isReadOnly());
+    EXPECT_FALSE(screen->DBEdit2->isReadOnly());
     screen->DBEdit2->setText("มาตรฐาน");
     screen->Button8Click();
 

@@ -765,3 +765,9 @@ CREATE TABLE quotation1 (
   per_no       VARCHAR(5),
   fg_send      VARCHAR(1)
 );
+
+-- The room boards and the booking checks look stays and bookings up by room
+-- and read their nights; these keep them fast on a large file (the nights in
+-- the index spare a read of every row) and change no result.
+CREATE INDEX invoice_room ON invoice (accessory_no, fg_use, time_begin, time_end);
+CREATE INDEX h_booking_detail_room ON h_booking_detail (room_no, fg_book, book_beg, book_end);

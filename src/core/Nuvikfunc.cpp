@@ -32,7 +32,7 @@ bool isLanguage(const QString& langque)
 }  // namespace
 
 // The order is fixed: documents store the position. The 1-day entries end
-// with a blank, as the registers have always stored them.
+// with a blank, and the registers store them with it.
 const std::array<CreditTerm, CREDIT_TERM_COUNT> CREDIT_TERMS = {{
     {"สด", "CASH", "สด", "Cash", "Cash", DueRule::DocumentDate, 0},
     {"1 ว. ", "1 d. ", "1 ว.", "1 d.", "1 D.", DueRule::Days, 1},
@@ -67,7 +67,7 @@ QStringList creditTermList(const QString& langque)
     QStringList list;
     list.reserve(CREDIT_TERM_COUNT);
     for (const CreditTerm& term : CREDIT_TERMS)
-        list << QString::fromUtf8(english ? term.english : term.thai);
+        list << u(english ? term.english : term.thai);
     return list;
 }
 
@@ -125,9 +125,8 @@ std::optional<DateParts> splitDate(const QString& text, int era)
     if (pascal::Trim(text).size() != 10)
         return std::nullopt;
     const DateParts parts{digitsAt(text, 0, 2), digitsAt(text, 3, 2), digitsAt(text, 6, 4)};
-    if (parts.DD < 0 || parts.MM < 1 || parts.MM > 12 || parts.YYYY - era < 1)
-        return std::nullopt;
-    if (parts.DD < 1 || parts.DD > daysInMonth(parts.MM, parts.YYYY - era))
+    if (parts.MM < 1 || parts.MM > 12 || parts.YYYY - era < 1 || parts.DD < 1
+        || parts.DD > daysInMonth(parts.MM, parts.YYYY - era))
         return std::nullopt;
     return parts;
 }
@@ -153,6 +152,13 @@ QDate calendarDate(const QString& text, int day, int month, int year)
     if (!date.isValid())
         throw notADate(text);
     return date;
+}
+
+// The month `count` months after the month of `date`, with its year.
+std::pair<int, int> monthAfter(const DateParts& date, int count)
+{
+    const int months = date.MM - 1 + count;
+    return {months % 12 + 1, date.YYYY + months / 12};
 }
 
 enum class Span { Days, Months, Years };
@@ -202,11 +208,16 @@ bool VALIDTHAIDATE(const QString& TDATE)
 
 bool VALIDFLOAT(const QString& TEXT)
 {
-    // The limit of the four-decimal money type the entries are kept in.
-    constexpr double MONEY_LIMIT = 922337203685477.0;
+    // The entries are kept in the money type, so a number beyond its range is
+    // refused like any other text that is no amount.
     double value = 0;
-    if (pascal::TryStrToFloat(TEXT, value) && std::fabs(value) < MONEY_LIMIT)
-        return true;
+    if (pascal::TryStrToFloat(TEXT, value)) {
+        try {
+            pascal::Currency::fromDouble(value);
+            return true;
+        } catch (const platform::Error&) {
+        }
+    }
     dialogs::showMessage(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
     return false;
 }
@@ -276,23 +287,13 @@ QString WARNDATE(const QString& INVDATE, const QString& TERM)
 
 QString DECODE_DATE(const DateParts& date, int DUEMONTH)
 {
-    int month = date.MM + DUEMONTH;
-    int year = date.YYYY;
-    if (month > 12) {
-        month -= 12;
-        ++year;
-    }
+    const auto [month, year] = monthAfter(date, DUEMONTH);
     return dateText(daysInMonth(month, year), month, year);
 }
 
 QString DECODE_DATE_MONTH(const DateParts& sale, int DUEMONTH)
 {
-    int month = sale.MM + DUEMONTH;
-    int year = sale.YYYY;
-    if (month > 12) {
-        month -= 12;
-        ++year;
-    }
+    const auto [month, year] = monthAfter(sale, DUEMONTH);
     // Sold on the 1st: the warranty ends on the last day of the month before.
     if (sale.DD == 1) {
         if (month == 1)
@@ -319,7 +320,6 @@ int MAX_DAY(int MM, int YYYY)
 {
     return daysInMonth(MM, YYYY - THAI_ERA);
 }
-
 
 // ---------------------------------------------------------------------------
 // Amounts in words
@@ -453,9 +453,10 @@ QString readSatang(const Language& lang, const QString& satang)
     return lang.twoDigit[n] + u(lang.subUnit);
 }
 
-// More integer digits than this cannot come from an amount of the money type,
-// and a double no longer carries their hundredths.
-constexpr int MAX_WHOLE_DIGITS = 15;
+// From ten million million on, the fifteen significant digits that a number
+// keeps no longer carry the hundredths, and the words would be of another
+// amount.
+constexpr double WORDS_LIMIT = 1e13;
 
 platform::ConvertError tooLarge(const QString& text)
 {
@@ -495,7 +496,7 @@ QString readWhole(const Readers& readers, const QString& digits)
 QString sayAmount(const Language& lang, const Readers& readers, const QString& amount)
 {
     const double value = pascal::StrToFloat(amount);
-    if (!(std::fabs(value) < 1e15))
+    if (!(std::fabs(value) < WORDS_LIMIT))
         throw tooLarge(amount);
     // Rounded to the hundredth, so the words and the printed figure agree.
     const QString rounded = pascal::FormatFloat(QStringLiteral("000000000.00"), value);
@@ -503,8 +504,6 @@ QString sayAmount(const Language& lang, const Readers& readers, const QString& a
         return u(lang.zero);
     const qsizetype point = rounded.indexOf(QLatin1Char('.'));
     const QString whole = rounded.left(point);
-    if (whole.size() > MAX_WHOLE_DIGITS)
-        throw tooLarge(amount);
     const QString satang = rounded.mid(point + 1);
     QString words = readWhole(readers, whole) + u(lang.currency);
     if (allZeros(satang))

@@ -2,7 +2,8 @@
 // The shared utility routines that every screen calls: credit terms and due
 // dates, date texts, codes, amounts in words and the CSV export. Apart from
 // the two routines that tell the user something (VALIDFLOAT, EXPORTTOCSV)
-// they touch no screen, database or setting.
+// and DECODE_CREDIT, which reads the screen language, they touch no screen,
+// database or setting.
 
 #include <QDate>
 #include <QString>
@@ -119,8 +120,9 @@ int MAX_DAY(int MM, int YYYY);
 // Each takes the amount as text (the bill formats it with "########0.00") and
 // gives the words printed under the grand total: Thai baht and satang, Lao kip
 // and att, English baht and stang. Zero and negative amounts give the
-// language's zero text. Throws platform::ConvertError when the text is no
-// number, or has more than 15 integer digits.
+// language's zero text. The amount is read rounded to the hundredth. Throws
+// platform::ConvertError when the text is no number, or an amount of ten
+// million million (10^13) or more.
 QString SAY_NUM(const QString& amount);
 QString SAY_NUM_LAOS(const QString& amount);
 QString NUMTOLETTERS(const QString& amount);

@@ -47,11 +47,48 @@ QFont fontOf(const Style& style)
 double dotsPerMmX(const QPaintDevice* device) { return device->logicalDpiX() / 25.4; }
 double dotsPerMmY(const QPaintDevice* device) { return device->logicalDpiY() / 25.4; }
 
-// The text as it fits its box on the device: one elided line, or wrapped
-// lines, as many as the box holds, the last elided when text is left over.
-QStringList fitText(const QString& text, const Style& style, const QRectF& box,
-                    const QPaintDevice* device)
+// The line height of the three families together: every line of every text
+// has its baseline one common ascent under its top, whatever its script, so
+// the texts of a row stand on one line and Lao marks keep their room.
+struct LineMetrics {
+    double ascent = 0;   // device dots
+    double spacing = 0;  // from one baseline to the next
+};
+
+LineMetrics lineMetrics(const Style& style, const QPaintDevice* device)
 {
+    LineMetrics result;
+    double descent = 0;
+    for (const QString& family : platform::uiFontFamilies()) {
+        QFont font(family);
+        font.setPointSizeF(style.size);
+        font.setBold(style.bold);
+        const QFontMetricsF metrics(QFont(font, device), device);
+        result.ascent = std::max(result.ascent, metrics.ascent());
+        descent = std::max(descent, metrics.descent());
+    }
+    result.spacing = result.ascent + descent;
+    return result;
+}
+
+// Texts are fitted at 1200 dots to the inch, the resolution of the printer
+// and of the PDF, so what the capture says is what the paper shows.
+const QPaintDevice* fittingDevice()
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(qRound(1200 / 0.0254));
+        image.setDotsPerMeterY(qRound(1200 / 0.0254));
+        return image;
+    }();
+    return &device;
+}
+
+// The text as it fits its box: one elided line, or wrapped lines, as many as
+// the box holds, the last elided when text is left over.
+QStringList fitText(const QString& text, const Style& style, const QRectF& box)
+{
+    const QPaintDevice* device = fittingDevice();
     const QFont font(fontOf(style), device);
     const QFontMetricsF metrics(font, device);
     const double width = box.width() * dotsPerMmX(device);
@@ -67,8 +104,9 @@ QStringList fitText(const QString& text, const Style& style, const QRectF& box,
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    const int room = std::max(
-        1, int(std::floor(box.height() * dotsPerMmY(device) / metrics.lineSpacing() + 1e-6)));
+    const double spacing = lineMetrics(style, device).spacing;
+    const int room =
+        std::max(1, int(std::floor(box.height() * dotsPerMmY(device) / spacing + 1e-6)));
 
     QStringList lines;
     layout.beginLayout();
@@ -184,50 +222,45 @@ private:
 
 // ---- painting -------------------------------------------------------------
 
-class PainterCanvas : public Canvas {
+class Painter {
 public:
-    PainterCanvas(QPagedPaintDevice& device, QPainter& painter)
-        : device_(device), painter_(painter), x_(dotsPerMmX(&device)), y_(dotsPerMmY(&device))
+    explicit Painter(QPainter& painter)
+        : painter_(painter),
+          x_(dotsPerMmX(painter.device())),
+          y_(dotsPerMmY(painter.device()))
     {
     }
 
-    void beginPage(int page) override
+    void text(const DrawnText& drawn)
     {
-        if (page > 1)
-            device_.newPage();
-    }
-
-    void text(Section, const QRectF& box, const QString&, const QStringList& lines,
-              const Style& style) override
-    {
-        static const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter,
-                                                   Qt::AlignRight};
-        const QFont font(fontOf(style), &device_);
-        const double spacing = QFontMetricsF(font, &device_).lineSpacing();
-        const QRectF area = onDevice(box);
+        const QFont font(fontOf(drawn.style), painter_.device());
+        const QFontMetricsF metrics(font, painter_.device());
+        const LineMetrics line = lineMetrics(drawn.style, painter_.device());
+        const QRectF area = onDevice(drawn.box);
         painter_.save();
         painter_.setFont(font);
         painter_.setPen(Qt::black);
         painter_.setClipRect(area);
-        double top = area.top();
-        for (const QString& line : lines) {
-            painter_.drawText(QRectF(area.left(), top, area.width(), spacing),
-                              alignments[int(style.align)] | Qt::AlignTop | Qt::TextSingleLine,
-                              line);
-            top += spacing;
+        double baseline = area.top() + line.ascent;
+        for (const QString& text : drawn.lines) {
+            const double free = area.width() - metrics.horizontalAdvance(text);
+            const double shift = drawn.style.align == Align::Left     ? 0
+                                 : drawn.style.align == Align::Center ? free / 2
+                                                                      : free;
+            painter_.drawText(QPointF(area.left() + shift, baseline), text);
+            baseline += line.spacing;
         }
         painter_.restore();
     }
 
-    void shape(Section, Element::Kind kind, const QRectF& box, LineStyle line,
-               const QImage& image) override
+    void shape(const DrawnShape& drawn)
     {
-        const QRectF area = onDevice(box);
-        QPen pen(Qt::black, 0.25 * x_, line == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+        const QRectF area = onDevice(drawn.box);
         painter_.save();
-        painter_.setPen(pen);
+        painter_.setPen(QPen(Qt::black, 0.25 * x_,
+                             drawn.line == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine));
         painter_.setBrush(Qt::NoBrush);
-        switch (kind) {
+        switch (drawn.kind) {
         case Element::Kind::Line:
             painter_.drawLine(area.topLeft(), area.bottomRight());
             break;
@@ -235,7 +268,7 @@ public:
             painter_.drawRect(area);
             break;
         case Element::Kind::Picture:
-            painter_.drawImage(area, image);
+            painter_.drawImage(area, drawn.image);
             break;
         case Element::Kind::Text:
             break;
@@ -243,15 +276,12 @@ public:
         painter_.restore();
     }
 
-    const QPaintDevice* metrics() const override { return &device_; }
-
 private:
     QRectF onDevice(const QRectF& mm) const
     {
         return {mm.x() * x_, mm.y() * y_, mm.width() * x_, mm.height() * y_};
     }
 
-    QPagedPaintDevice& device_;
     QPainter& painter_;
     const double x_;  // device dots per mm
     const double y_;
@@ -269,12 +299,6 @@ QPageLayout pageLayoutOf(const Report& report)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void draw(const Report& report, QPagedPaintDevice& device, QPainter& painter)
-{
-    PainterCanvas canvas(device, painter);
-    render(report, canvas);
-}
-
 void setUpPrinter(QPrinter& printer, const Report& report)
 {
     printer.setFullPage(true);
@@ -282,18 +306,14 @@ void setUpPrinter(QPrinter& printer, const Report& report)
     printer.setDocName(report.name);
 }
 
-void printOn(const Report& report, QPrinter& printer)
+void paintOn(const Capture& captured, QPrinter& printer)
 {
-    setUpPrinter(printer, report);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw platform::Error(QStringLiteral("The printer cannot print \"%1\"").arg(report.name));
-    draw(report, printer, painter);
+        throw platform::Error(
+            QStringLiteral("The printer cannot print \"%1\"").arg(printer.docName()));
+    paint(captured, painter);
 }
-
-// A field that fails fails here, before a window opens or a printer starts,
-// so the caller's handler reports it and nothing half-printed comes out.
-void check(const Report& report) { capture(report); }
 
 std::function<void(const Report&, Output)>& outputHandler()
 {
@@ -397,29 +417,47 @@ double Band::heightFor(const Context& context) const
 
 // ---- rendering ------------------------------------------------------------
 
-int render(const Report& report, Canvas& canvas)
+Capture capture(const Report& report)
 {
     const Pages pages = Paginator(report).run();
     const int pageCount = int(pages.size());
+    Capture result;
     for (int page = 1; page <= pageCount; ++page) {
-        canvas.beginPage(page);
+        result.addPage();
         for (const Placed& placed : pages[size_t(page - 1)].bands) {
             const Context context{&report.rows, placed.row, page, pageCount};
             const QPointF origin(report.margins.left(), placed.top);
             for (const Element& element : placed.band->elements) {
                 const QRectF box = element.box.translated(origin);
                 if (element.kind == Element::Kind::Text) {
-                    const QString text = element.text(context);
-                    canvas.text(placed.section, box, text,
-                                fitText(text, element.style, box, canvas.metrics()),
-                                element.style);
+                    QString text = element.text(context);
+                    QStringList lines = fitText(text, element.style, box);
+                    result.add(DrawnText{page, placed.section, box, std::move(text),
+                                         std::move(lines), element.style});
                 } else if (element.kind != Element::Kind::Picture || !element.image.isNull()) {
-                    canvas.shape(placed.section, element.kind, box, element.line, element.image);
+                    result.add(DrawnShape{page, placed.section, element.kind, box, element.line,
+                                          element.image});
                 }
             }
         }
     }
-    return pageCount;
+    return result;
+}
+
+void paint(const Capture& capture, QPainter& painter)
+{
+    auto* device = dynamic_cast<QPagedPaintDevice*>(painter.device());
+    Painter on(painter);
+    auto shape = capture.shapes().begin();
+    auto text = capture.drawn().begin();
+    for (int page = 1; page <= capture.pageCount(); ++page) {
+        if (page > 1 && device)
+            device->newPage();
+        for (; shape != capture.shapes().end() && shape->page == page; ++shape)
+            on.shape(*shape);
+        for (; text != capture.drawn().end() && text->page == page; ++text)
+            on.text(*text);
+    }
 }
 
 // ---- output ---------------------------------------------------------------
@@ -430,16 +468,16 @@ void preview(const Report& report, QWidget* parent, bool modal)
         outputHandler()(report, modal ? Output::ModalPreview : Output::Preview);
         return;
     }
-    check(report);
+    // The window keeps the capture, not the report: repainting the preview
+    // does not compute the fields again.
+    auto captured = std::make_shared<const Capture>(capture(report));
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     setUpPrinter(*printer, report);
     auto* dialog = new QPrintPreviewDialog(printer.get(), parent);
     dialog->setWindowTitle(report.name);
-    // The slot owns the printer and a copy of the report, so a non-modal
-    // window outlives the screen that opened it.
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                     [printer, report](QPrinter* target) {
-                         dialogs::runGuarded([&] { printOn(report, *target); });
+                     [printer, captured](QPrinter* target) {
+                         dialogs::runGuarded([&] { paintOn(*captured, *target); });
                      });
     if (modal) {
         dialog->exec();
@@ -456,20 +494,22 @@ void print(const Report& report)
         outputHandler()(report, Output::Printer);
         return;
     }
-    check(report);
     QPrinter printer(QPrinter::HighResolution);
-    printOn(report, printer);
+    print(report, printer);
 }
 
+// The capture is made before the printer starts, so a field that fails
+// stops the print-out before anything comes out.
 void print(const Report& report, QPrinter& printer)
 {
-    check(report);
-    printOn(report, printer);
+    const Capture captured = capture(report);
+    setUpPrinter(printer, report);
+    paintOn(captured, printer);
 }
 
 void writePdf(const Report& report, const QString& fileName)
 {
-    check(report);
+    const Capture captured = capture(report);
     QPdfWriter writer(paths::nativePath(fileName));
     writer.setPageLayout(pageLayoutOf(report));
     writer.setTitle(report.name);
@@ -477,7 +517,7 @@ void writePdf(const Report& report, const QString& fileName)
     QPainter painter;
     if (!painter.begin(&writer))
         throw platform::FileError(QStringLiteral("Unable to create file \"%1\"").arg(fileName));
-    draw(report, writer, painter);
+    paint(captured, painter);
 }
 
 void setOutputHandler(std::function<void(const Report&, Output)> handler)

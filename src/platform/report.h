@@ -2,9 +2,9 @@
 // A small banded report layer: the print-outs of the program (bills, slips,
 // lists) are described as a paper, its margins and a few bands of texts,
 // data fields, lines, frames and pictures placed in millimetres. The layer
-// paginates the bands and draws them on a QPainter; it previews, prints,
-// writes a PDF, and for tests renders into a report::Capture
-// (report_capture.h) that lists every text with its page and position.
+// paginates the bands once into a report::Capture (report_capture.h), which
+// lists every text and shape with its page and position, and draws that on a
+// QPainter to preview, print or write a PDF. Tests assert on the capture.
 //
 // Bands, in the order they appear on a page:
 //   pageHeader    top of every page
@@ -29,7 +29,6 @@
 #include <functional>
 #include <vector>
 
-class QPaintDevice;
 class QPrinter;
 class QSqlQuery;
 class QSqlQueryModel;
@@ -116,7 +115,9 @@ public:
 struct Report {
     QString name;  // the document's name in the preview and the print queue
     QSizeF paper{210, 297};                  // mm, width x height
-    QMarginsF margins{10, 10, 10, 10};       // mm: left, top, right, bottom
+    // mm: left, top, right, bottom. Bands start at the left and top margins
+    // and end above the bottom one; the right one is for the layout to keep.
+    QMarginsF margins{10, 10, 10, 10};
     Band pageHeader, title, columnHeader, detail, groupFooter, summary, pageFooter;
     Field groupKey;  // set to print the group footer
     // The detail band prints once per row. A print-out with no data of its
@@ -124,30 +125,13 @@ struct Report {
     Rows rows;
 };
 
-// Where the renderer draws: a painter on a page device, or a recorder.
-// Boxes are in mm from the paper's top left corner.
-class Canvas {
-public:
-    virtual ~Canvas() = default;
-    virtual void beginPage(int page) = 0;  // from 1
-    // `lines` is the text as fitted into the box (elided or wrapped).
-    virtual void text(Section section, const QRectF& box, const QString& text,
-                      const QStringList& lines, const Style& style) = 0;
-    virtual void shape(Section section, Element::Kind kind, const QRectF& box,
-                       LineStyle line, const QImage& image) = 0;
-    // The device whose font metrics fit the texts.
-    virtual const QPaintDevice* metrics() const = 0;
-};
-
-// Paginates the report and draws it page after page. Returns the page count.
-int render(const Report& report, Canvas& canvas);
-
 // How a print-out leaves the program.
 enum class Output { ModalPreview, Preview, Printer };
 
 // The preview window, with which the user prints. A modal preview returns
 // when the window is closed; a non-modal one returns at once and lives until
-// closed.
+// closed. The fields are computed once, before the window opens, so a
+// non-modal preview does not read a screen that has closed since.
 void preview(const Report& report, QWidget* parent = nullptr, bool modal = true);
 // Prints at once on the default printer.
 void print(const Report& report);

@@ -2,13 +2,6 @@
 
 namespace report {
 
-Capture::Capture() : metrics_(1, 1, QImage::Format_ARGB32)
-{
-    const int dotsPerMetre = qRound(300 / 0.0254);
-    metrics_.setDotsPerMeterX(dotsPerMetre);
-    metrics_.setDotsPerMeterY(dotsPerMetre);
-}
-
 QStringList Capture::texts() const
 {
     QStringList result;
@@ -43,25 +36,16 @@ const DrawnText* Capture::find(const QString& text) const
     return nullptr;
 }
 
-void Capture::beginPage(int page) { pages_ = page; }
-
-void Capture::text(Section section, const QRectF& box, const QString& text,
-                   const QStringList& lines, const Style& style)
+void Capture::add(DrawnText text)
 {
-    texts_.push_back({pages_, section, box, text, lines, style});
+    text.page = pages_;
+    texts_.push_back(std::move(text));
 }
 
-void Capture::shape(Section section, Element::Kind kind, const QRectF& box, LineStyle line,
-                    const QImage&)
+void Capture::add(DrawnShape shape)
 {
-    shapes_.push_back({pages_, section, kind, box, line});
-}
-
-Capture capture(const Report& report)
-{
-    Capture result;
-    render(report, result);
-    return result;
+    shape.page = pages_;
+    shapes_.push_back(std::move(shape));
 }
 
 }  // namespace report

@@ -1,7 +1,9 @@
 #pragma once
-// A canvas that draws nothing and records what a report draws: every text
-// with its page, band and box, and every line, frame and picture. Tests
-// assert on it what a print-out says and where, without a printer.
+// A report rendered: its pages, every text with its band and box, and every
+// line, frame and picture, positions in mm from the paper's top left corner.
+// The layer paginates a report into a capture once and then draws the
+// capture on a printer, a preview or a PDF; tests assert on it what a
+// print-out says and where, without a printer.
 
 #include "platform/report.h"
 
@@ -9,12 +11,15 @@
 #include <QStringList>
 #include <vector>
 
+class QPainter;
+class QPaintDevice;
+
 namespace report {
 
 struct DrawnText {
     int page = 1;
     Section section = Section::Detail;
-    QRectF box;         // mm from the paper's top left corner
+    QRectF box;
     QString text;       // the text as given
     QStringList lines;  // as printed: elided or wrapped into the box
     Style style;
@@ -24,17 +29,19 @@ struct DrawnShape {
     int page = 1;
     Section section = Section::Detail;
     Element::Kind kind = Element::Kind::Line;
-    QRectF box;
+    QRectF box;  // a line runs from box.topLeft() to box.bottomRight()
     LineStyle line = LineStyle::Solid;
+    QImage image;
 };
 
-class Capture : public Canvas {
+class Capture {
 public:
-    Capture();
-
     int pageCount() const { return pages_; }
-    const std::vector<DrawnText>& drawn() const { return texts_; }
-    const std::vector<DrawnShape>& shapes() const { return shapes_; }
+    // Not on a temporary capture: `for (auto& t : capture(r).drawn())` would dangle.
+    const std::vector<DrawnText>& drawn() const& { return texts_; }
+    const std::vector<DrawnShape>& shapes() const& { return shapes_; }
+    void drawn() && = delete;
+    void shapes() && = delete;
 
     // The texts in the order drawn: all, those of one page, of one band.
     QStringList texts() const;
@@ -43,21 +50,24 @@ public:
     // The first text drawn exactly so; nullptr when there is none.
     const DrawnText* find(const QString& text) const;
 
-    void beginPage(int page) override;
-    void text(Section section, const QRectF& box, const QString& text, const QStringList& lines,
-              const Style& style) override;
-    void shape(Section section, Element::Kind kind, const QRectF& box, LineStyle line,
-               const QImage& image) override;
-    const QPaintDevice* metrics() const override { return &metrics_; }
+    // Recording, page after page (the renderer's side).
+    void addPage() { ++pages_; }
+    void add(DrawnText text);
+    void add(DrawnShape shape);
 
 private:
     int pages_ = 0;
     std::vector<DrawnText> texts_;
     std::vector<DrawnShape> shapes_;
-    QImage metrics_;  // a 300 dpi device, to fit texts as a printer would
 };
 
-// Renders a report into a new capture.
+// Paginates a report and computes its fields. An exception that a field
+// throws comes out here.
 Capture capture(const Report& report);
+
+// Draws a capture on a painter that is active on a paged device whose paper
+// is the report's, page after page; on each page the lines, frames and
+// pictures first, the texts over them, each text clipped to its box.
+void paint(const Capture& capture, QPainter& painter);
 
 }  // namespace report

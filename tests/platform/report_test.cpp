@@ -61,11 +61,11 @@ QStringList detailTextsOn(const report::Capture& capture, int page)
     return result;
 }
 
-double widthAt300Dpi(const QString& text, const report::Style& style)
+double widthAt1200Dpi(const QString& text, const report::Style& style)
 {
     QImage device(1, 1, QImage::Format_ARGB32);
-    device.setDotsPerMeterX(qRound(300 / 0.0254));
-    device.setDotsPerMeterY(qRound(300 / 0.0254));
+    device.setDotsPerMeterX(qRound(1200 / 0.0254));
+    device.setDotsPerMeterY(qRound(1200 / 0.0254));
     QFont font;
     font.setFamilies(platform::uiFontFamilies());
     font.setPointSizeF(style.size);
@@ -241,7 +241,7 @@ TEST(ReportTexts, ATextTooWideForItsBoxIsElidedOrWrappedWithinIt)
     r.detail.text({0, 0, 40, 6}, "Short", elide)
         .text({50, 0, 40, 6}, longText, elide)
         .text({0, 10, 60, 20}, longText, wrap)   // room for several lines
-        .text({100, 10, 40, 10}, longText, wrap); // room for two lines only (4.8 mm each)
+        .text({100, 10, 40, 12}, longText, wrap); // room for two lines only (5.8 mm each)
     r.rows = {report::Row()};
     const report::Capture capture = report::capture(r);
     const auto& drawn = capture.drawn();
@@ -261,7 +261,7 @@ TEST(ReportTexts, ATextTooWideForItsBoxIsElidedOrWrappedWithinIt)
 
     for (const report::DrawnText& text : drawn)
         for (const QString& line : text.lines)
-            EXPECT_LE(widthAt300Dpi(line, text.style), text.box.width() + 0.01) << line.toStdString();
+            EXPECT_LE(widthAt1200Dpi(line, text.style), text.box.width() + 0.01) << line.toStdString();
 }
 
 TEST(ReportData, RowsComeFromAQueryOrAWholeQueryModel)
@@ -341,11 +341,13 @@ TEST_F(ReportOutput, APdfHoldsThePagesOfThePrintOut)
         EXPECT_EQ(report::capture(c.report).pageCount(), c.pages);
         EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), c.pages);
         const QRegularExpression mediaBox(R"(/MediaBox \[0 0 ([\d.]+) ([\d.]+)\])");
-        for (auto it = mediaBox.globalMatch(QString::fromLatin1(bytes)); it.hasNext();) {
+        int boxes = 0;
+        for (auto it = mediaBox.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); ++boxes) {
             const auto match = it.next();
             EXPECT_EQ(qRound(match.captured(1).toDouble()), c.widthPt);
             EXPECT_EQ(qRound(match.captured(2).toDouble()), c.heightPt);
         }
+        EXPECT_EQ(boxes, c.pages);
     }
 }
 

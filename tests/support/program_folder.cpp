@@ -105,11 +105,31 @@ void writePicture(const QString& fileName, const QString& colour)
         throw std::runtime_error("cannot write " + fileName.toStdString());
 }
 
+namespace {
+
+// The delivered file is built once per test program and copied into each
+// folder: building it runs every statement with its own disk sync.
+void copyDeliveredDatabase(const QString& fileName)
+{
+    static QTemporaryDir templateDir;
+    static const QString templateFile = [] {
+        const QString file = templateDir.path() + QStringLiteral("/dat_hotel.s3db");
+        buildDatabase(file);
+        return file;
+    }();
+    QFile::remove(fileName);
+    if (!QFile::copy(templateFile, fileName))
+        throw std::runtime_error("cannot write " + fileName.toStdString());
+    QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+}  // namespace
+
 void makeProgramFolder(const QString& folder)
 {
     QDir dir(folder);
     const QString path = dir.absolutePath() + QLatin1Char('/');
-    buildDatabase(path + QStringLiteral("dat_hotel.s3db"));
+    copyDeliveredDatabase(path + QStringLiteral("dat_hotel.s3db"));
     writeText(path + QStringLiteral("app_path.txt"), path.toUtf8());
     writeText(path + QStringLiteral("APP_DATABASE.txt"), "3");
     writeText(path + QStringLiteral("App_Cash.txt"), "0");

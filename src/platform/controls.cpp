@@ -1,0 +1,83 @@
+#include "platform/controls.h"
+
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QGridLayout>
+
+namespace platform {
+
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setAlignment(Qt::AlignTop);
+    connect(&buttons_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+}
+
+void RadioGroup::setColumns(int columns)
+{
+    columns_ = qMax(1, columns);
+    layOut();
+}
+
+void RadioGroup::layOut()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (int i = 0; i < count(); ++i) {
+        grid->removeWidget(buttons_.button(i));
+        grid->addWidget(buttons_.button(i), i / columns_, i % columns_);
+    }
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    const int chosen = itemIndex();
+    for (QAbstractButton* button : buttons_.buttons()) {
+        buttons_.removeButton(button);
+        delete button;
+    }
+    for (int i = 0; i < items.size(); ++i)
+        buttons_.addButton(new QRadioButton(items[i], this), i);
+    layOut();
+    setItemIndex(chosen);
+}
+
+QStringList RadioGroup::items() const
+{
+    QStringList list;
+    for (int i = 0; i < count(); ++i)
+        list << buttons_.button(i)->text();
+    return list;
+}
+
+void RadioGroup::setItemText(int index, const QString& text)
+{
+    if (QAbstractButton* button = buttons_.button(index))
+        button->setText(text);
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (QAbstractButton* button = buttons_.button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group never unchecks its last checked button on its own.
+    buttons_.setExclusive(false);
+    for (QAbstractButton* b : buttons_.buttons())
+        b->setChecked(false);
+    buttons_.setExclusive(true);
+}
+
+Image::Image(QWidget* parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    QLabel::mouseReleaseEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+// Two controls of the component library that Qt has no exact match for: a
+// radio group (a titled box of exclusive choices whose value is the number of
+// the chosen item, -1 for none) and a picture that reports a click.
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStringList>
+
+namespace platform {
+
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit RadioGroup(QWidget* parent = nullptr);
+
+    // Lays the items out in this many columns, filled row by row (1 at first).
+    void setColumns(int columns);
+    // Replaces the items, keeping the chosen number where it still exists.
+    void setItems(const QStringList& items);
+    QStringList items() const;
+    void setItemText(int index, const QString& text);
+    int count() const { return buttons_.buttons().size(); }
+
+    // The number of the chosen item, counted from 0; -1 when none is chosen.
+    int itemIndex() const { return buttons_.checkedId(); }
+    // Chooses an item; a number outside the items chooses none.
+    void setItemIndex(int index);
+
+signals:
+    // The user chose an item.
+    void clicked(int index);
+
+private:
+    void layOut();
+
+    QButtonGroup buttons_;
+    int columns_ = 1;
+};
+
+class Image : public QLabel {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace platform

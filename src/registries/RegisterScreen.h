@@ -1,0 +1,335 @@
+#pragma once
+// The register screen: the one pattern that every register (customers,
+// vendors, staff, agents, products, room types, rooms) is made of, written
+// once. A register is a subclass that CONFIGURES this base; it never copies
+// a handler of it.
+//
+// What the base carries
+//   - the toolbar: Image1 (help), SpeedButton1 Add, SpeedButton3 Edit,
+//     SpeedButton4 Delete, SpeedButton11 Refresh, DBNavigator1 (First, Prior,
+//     Next, Last), SpeedButton6 Cancel, Button8 Save, SpeedButton9 Print
+//     (hidden unless RegisterSetup::showPrint), SpeedButton7 (hidden; a
+//     register may show it and give it a job) and SpeedButton2 Exit;
+//   - the page control RefSheet with the register's page (RefPage, named by
+//     RegisterSetup::pageName); the register lays its entry fields out on it;
+//   - the browse list Table1: a read-only QSqlQueryModel on the read-only
+//     connection Database2, with DataSource1, the current row that the
+//     navigator, the search grid and the entry fields share. The list never
+//     writes; Database1 (read-write) does;
+//   - the modes MPROCESS "normal" / "add" / "edit" and the button states of
+//     each (SHOWBUTTON, STAGEINSERT), the Enter sequence, Save with the
+//     register's validations, Delete with its question, Refresh, Cancel;
+//   - the search panel Panel3 (RadioGroup1 by code / by name, Label45,
+//     Edit101, DBGrid1, a close button) opened by BitBtn1, the "?" that the
+//     register places beside its name field;
+//   - the help video, the captions of the screen language, the credit-term
+//     list, and picker mode.
+//
+// How a register configures it
+//   1. Build a RegisterSetup (below) and pass it to the constructor: the list
+//      and delete statements, where the list opens, the window size, the
+//      caption table (Thai, English, Lao; LaoFallback for rows without Lao),
+//      the Exit captions, the help video, the picker flag, the search panel.
+//   2. In its own constructor: create its entry fields on RefPage with their
+//      given names and lay them out (put BitBtn1 beside the name field when
+//      the register has the search panel); bindField() each field to its
+//      column with its lock rule; setCodeField(); setCreditField() if it has a
+//      credit term (the 25 terms of the screen language, exact match); then
+//      setEnterSequence() (and setEnterStep() for side ways in); call
+//      FormCreate() last. Show or hide toolbar buttons it has or lacks
+//      (SpeedButton7 Add copy, SpeedButton1/4 on an edit-only register).
+//   3. Override what differs, calling the base where it adds to it:
+//        writeRow()            (required) the insert or update of Save, run
+//                              inside one transaction of Database1; bind
+//                              every value; set M_NO to the code to find
+//                              again; throw to fail (pascal::StrToFloat
+//                              throws on a number field that is no number;
+//                              updateOneRow() throws when no row matched);
+//        validate()            Save's checks in the register's order, each
+//                              `return refuse(field, message);`
+//        addStarted()          Add's defaults ("AUTO", "0") and focus;
+//        editStarted()         Edit's focus (M_NO and MBOOKMARK are set);
+//        positionAfterSave()   runs while MPROCESS is still "add"/"edit";
+//                              default: the row whose code is M_NO (ignoring
+//                              case); e.g. moveTo(MBOOKMARK) after an update;
+//        positionAfterCancel() default: the last row;
+//        SWAP_EDIT / CLEAR_EDIT / LOCK_CONTROL / FREE_CONTROL: default from
+//                              the bindings; override to show more (a
+//                              picture, a stock figure) after the base;
+//        SHOWBUTTON / STAGEINSERT: call the base, then the register's own
+//                              buttons (Add copy, a type picker);
+//        SWITCH_LANGQUE        call the base, then lists of the register;
+//        SpeedButton11Click    Refresh, where a register's differs;
+//        pickerHandOver()      what closing in picker mode hands over, to
+//                              dynamic_cast<ItsReceiver*>(opener()) when
+//                              that is not null;
+//        SpeedButton9Click()   the print-out.
+//   4. Handlers a register has that the pattern lacks (a duplicate test on
+//      leaving the code field, a type picker, its own finder) are methods of
+//      the register; moveTo(), moveToCode(), openList(), currentValue() and
+//      currentRecord() give them the list.
+//
+// Behaviour the registers share (and rely on)
+//   - Save: validate(); then, guarded, writeRow() in one transaction of
+//     Database1, the list re-read in code order and positionAfterSave(),
+//     mode "normal". Any failure shows SAVE_FAILED and keeps the mode with
+//     the add/edit buttons; the navigator stays off until a save succeeds or
+//     Cancel, so a failed save can never carry one row's values onto another.
+//   - Delete asks deleteQuestion() (a Lao screen asks in English), then binds
+//     the code field's text to RegisterSetup::deleteSql; a database error
+//     goes to the application's standard error box; the list goes to its last
+//     row.
+//   - Closing (Exit, the close box, any way) runs FormClose: in picker mode
+//     (the flag "1") pickerHandOver() runs; the flag goes back to "0" when
+//     RegisterSetup::pickerFlagResets. The window frees itself.
+//   - The opener of a picker is held through a QPointer (setOpener): when that
+//     window has closed, opener() is null and nothing is handed over.
+//   - Every state (MPROCESS, M_NO, FIRSTRUN, MBOOKMARK) belongs to its
+//     window, so two windows of one register never disturb each other.
+
+#include "platform/database.h"
+#include "registries/register_rules.h"
+#include "registries/register_widgets.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QWidget>
+
+#include <vector>
+
+// A column of the search grid and its width in pixels (0: as it comes).
+struct GridColumn {
+    QString column;
+    int width = 0;
+};
+
+struct RegisterSetup {
+    // The browse list, in code order, and its key and name columns.
+    QString listSql;              // " select * from customer " " order by cust_no "
+    QString codeColumn;           // found again after Save and Refresh; searched by code
+    QString nameColumn;           // searched by name
+    bool startOnLastRow = false;  // where the first activation leaves the list
+    // Set: choosing the search by name re-reads the list in this order (and
+    // the search by code in listSql's).
+    QString listByNameSql;
+    // Set: Save re-reads the list in this order instead of listSql's (the
+    // room register's slot order).
+    QString listAfterSaveSql;
+
+    // Delete: the statement, the parameter bound to the code field's text,
+    // and the question of English (and Lao) screens.
+    QString deleteSql;
+    QString deleteParam;
+    QString deleteQuestionEnglish = QStringLiteral("Confirm Delete Yes or No ?");
+
+    // The window.
+    QSize fixedSize;  // empty: the window can be resized
+    QString pageName = QStringLiteral("Customer");
+    registers::LaoFallback laoFallback = registers::LaoFallback::Thai;
+    registers::CaptionTable captions;  // applied when the window is created
+    // SpeedButton2 in register and in picker mode (their `control` is not
+    // read); left empty, the captions table captions SpeedButton2.
+    registers::Caption exitCaption;
+    registers::Caption pickerExitCaption;
+
+    bool showPrint = false;  // SpeedButton9
+    // The help video, relative to the starting folder
+    // ("help_deraruvudar\\yv_ref_cust.mp4"); empty: the picture opens nothing.
+    QString helpVideo;
+    // The help picture's objectName ("Image2" where Image1 shows a record's
+    // picture); the member stays Image1.
+    QString helpName = QStringLiteral("Image1");
+
+    // Picker mode: the shared flag ("1" while a picker is wanted); null for a
+    // register without picker mode. pickerFlagResets: Cancel and closing set
+    // it back to "0".
+    QString* pickerFlag = nullptr;
+    bool pickerFlagResets = true;
+
+    // The search panel. Without it (searchPanel false) BitBtn1, Panel3,
+    // RadioGroup1, Label45, Edit101, DBGrid1 and SearchClose are null, and
+    // the register may build its own controls of those names.
+    bool searchPanel = true;
+    QPoint searchPanelAt;                        // on the page
+    QString searchCloseName = QStringLiteral("BitBtn4");
+    bool searchClosesOnEnter = false;            // Enter searches and hides the panel
+    registers::Caption searchByCodePrompt;       // Label45 for the search by code
+    registers::Caption searchByNamePrompt;       // Label45 for the search by name
+    std::vector<GridColumn> gridColumns;         // empty: every column of the list
+};
+
+class RegisterScreen : public QWidget {
+    Q_OBJECT
+public:
+    // Field lock rules of LOCK_CONTROL / FREE_CONTROL.
+    enum class Lock {
+        InNormal,  // read-only in "normal", editable in "add" and "edit"
+        Always,    // never editable (a running code)
+        Never,     // always editable; what is typed in "normal" is not saved
+    };
+
+    explicit RegisterScreen(RegisterSetup setup, QWidget* parent = nullptr);
+    ~RegisterScreen() override;
+
+    // Screen state.
+    QString MPROCESS = registers::NORMAL;
+    QString M_NO;          // the code found again after a save / the old key
+    bool FIRSTRUN = true;  // until the first activation has run the set-up
+    int MBOOKMARK = -1;    // the list row when Edit was pressed
+
+    // The window that opened this register as a picker; null once it closed.
+    void setOpener(QWidget* opener) { opener_ = opener; }
+    QWidget* opener() const { return opener_.data(); }
+    // True while the picker flag is "1".
+    bool isPicker() const;
+
+    // Handlers.
+    void FormActivate();
+    void FormClose();
+    void SpeedButton1Click();   // Add
+    void SpeedButton3Click();   // Edit
+    void SpeedButton4Click();   // Delete
+    virtual void SpeedButton11Click();  // Refresh
+    void SpeedButton6Click();   // Cancel
+    void Button8Click();        // Save
+    void SpeedButton2Click();   // Exit
+    virtual void SpeedButton9Click() {}  // Print
+    void BitBtn1Click();        // open the search panel
+    void Edit101KeyPress(int key);
+    void RadioGroup1Click();
+    void DBGrid1CellClick(const QModelIndex& index);
+    void SearchCloseClick();    // the search panel's close button
+    void Image1Click();
+    void DataSource1DataChange();
+
+    // Routines.
+    virtual void SWITCH_LANGQUE();
+    virtual void SWAP_EDIT();
+    virtual void CLEAR_EDIT();
+    virtual void LOCK_CONTROL();
+    virtual void FREE_CONTROL();
+    virtual void SHOWBUTTON();
+    virtual void STAGEINSERT();
+    void BUTTONSEEKSHOW();
+
+    // The list's current row (-1 when the list is empty) and its values.
+    int currentRow() const;
+    QSqlRecord currentRecord() const;
+    QVariant currentValue(const QString& column) const;
+    // The entries of the credit-term list as the screen shows them.
+    QStringList creditEntries() const;
+
+    // Controls.
+    QToolButton* Image1;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton11;
+    DBNavigator* DBNavigator1;
+    QToolButton* SpeedButton6;
+    QPushButton* Button8;
+    QToolButton* SpeedButton9;
+    QToolButton* SpeedButton7;
+    QToolButton* SpeedButton2;
+    QStackedWidget* RefSheet;
+    QWidget* RefPage;
+    // The search panel (null without one).
+    QToolButton* BitBtn1 = nullptr;
+    QFrame* Panel3 = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;
+    QLabel* Label45 = nullptr;
+    QLineEdit* Edit101 = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    QPushButton* SearchClose = nullptr;  // objectName RegisterSetup::searchCloseName
+
+protected:
+    // The creation steps; the register's constructor calls it last.
+    void FormCreate();
+
+    // Configuration calls of the register's constructor.
+    void bindField(QWidget* field, const QString& column, Lock lock = Lock::InNormal);
+    void setCodeField(QLineEdit* field) { codeField_ = field; }
+    void setCreditField(QComboBox* field);
+    // Enter moves along `fields`; from the last one to Save while adding or
+    // editing, and in "normal" to `lastInNormal` (null: the focus stays).
+    void setEnterSequence(const QList<QWidget*>& fields, QWidget* lastInNormal = nullptr);
+    // One more step: Enter in `from` moves to `to`.
+    void setEnterStep(QWidget* from, QWidget* to);
+
+    // The hooks (see the header comment).
+    virtual void writeRow() = 0;
+    virtual bool validate() { return true; }
+    virtual void addStarted() {}
+    virtual void editStarted() {}
+    virtual void positionAfterSave();
+    virtual void positionAfterCancel();
+    virtual void pickerHandOver() {}
+
+    // Helpers for the hooks.
+    const RegisterSetup& setup() const { return setup_; }
+    QLineEdit* codeField() const { return codeField_; }
+    QComboBox* creditField() const { return creditField_; }
+    // Shows `message`, puts the focus on `field`; returns false for validate().
+    bool refuse(QWidget* field, const QString& message);
+    // Re-reads the list with `sql`; the list stands on no row until moved.
+    void openList(const QString& sql);
+    // Makes `row` current (clamped; none on an empty list) and shows it.
+    void moveTo(int row);
+    void moveToLast();
+    // The row whose code equals `code` without regard to case; false (and
+    // the first row) when there is none.
+    bool moveToCode(const QString& code);
+    // Runs an update that must change a row; throws when it changed none.
+    void updateOneRow(const QString& sql, const QVariantMap& params);
+
+    // The text of a bound field (edits, combos, memos) and setting it.
+    static QString fieldText(const QWidget* field);
+    static void setFieldText(QWidget* field, const QString& text);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
+    // Declared before the models, so that the models die first.
+    platform::Connection Database1{platform::Connection::Mode::ReadWrite};
+    platform::Connection Database2{platform::Connection::Mode::ReadOnly};
+    QSqlQueryModel Table1;
+    QItemSelectionModel DataSource1{&Table1};
+
+private:
+    struct Binding {
+        QWidget* field;
+        QString column;
+        Lock lock;
+    };
+
+    void buildToolbar(QHBoxLayout* layout);
+    void buildSearchPanel();
+    void applyCaption(const registers::Caption& caption);
+    void applyGridColumns();
+    void setToolbarNormal(bool normal);
+    void search();
+    int column(const QString& name) const;
+    registers::Language language() const;
+
+    RegisterSetup setup_;
+    QPointer<QWidget> opener_;
+    std::vector<Binding> bindings_;
+    QLineEdit* codeField_ = nullptr;
+    QComboBox* creditField_ = nullptr;
+    QWidget* lastInNormal_ = nullptr;
+    QHash<QObject*, QWidget*> enterSteps_;
+    QString listSqlNow_;
+    bool closed_ = false;
+};

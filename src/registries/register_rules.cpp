@@ -1,0 +1,81 @@
+#include "registries/register_rules.h"
+
+#include "platform/pascal.h"
+
+namespace registers {
+
+Language screenLanguage(const QString& langque)
+{
+    if (langque == QLatin1String("1"))
+        return Language::English;
+    if (langque == QLatin1String("2"))
+        return Language::Lao;
+    return Language::Thai;
+}
+
+QString captionText(const Caption& caption, Language language, LaoFallback fallback)
+{
+    switch (language) {
+    case Language::Thai: return caption.th;
+    case Language::English: return caption.en;
+    case Language::Lao:
+        if (caption.lo)
+            return *caption.lo;
+        return fallback == LaoFallback::English ? caption.en : caption.th;
+    }
+    return caption.th;
+}
+
+QString cancelNotice(const QString& langque)
+{
+    if (langque == QLatin1String("0"))
+        return QStringLiteral("ข้อมูล ถูกยกเลิก... ");
+    if (langque == QLatin1String("1"))
+        return QStringLiteral("Ignore... ");
+    return QString();
+}
+
+QString deleteQuestion(const QString& langque, const QString& english)
+{
+    if (screenLanguage(langque) == Language::Thai)
+        return QStringLiteral("ต้องการลบข้อมูลนี้ ?");
+    return english;
+}
+
+int locateExact(const QAbstractItemModel& model, int column, const QString& text)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, column).data().toString().compare(text, Qt::CaseInsensitive) == 0)
+            return row;
+    }
+    return -1;
+}
+
+int locatePrefix(const QAbstractItemModel& model, int column, const QString& text)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row, column).data().toString().startsWith(text, Qt::CaseSensitive))
+            return row;
+    }
+    return -1;
+}
+
+QString displayText(const QVariant& value)
+{
+    if (value.isNull())
+        return QString();
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return pascal::FloatToStr(value.toDouble());
+    return value.toString();
+}
+
+int entryIndex(const QStringList& entries, const QString& text)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i) == text)
+            return i;
+    }
+    return -1;
+}
+
+}  // namespace registers

@@ -1,0 +1,118 @@
+#include "registries/register_widgets.h"
+
+#include <QAbstractItemModel>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QStyle>
+
+DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto make = [&](const char* name, QStyle::StandardPixmap icon, void (DBNavigator::*slot)()) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setIcon(style()->standardIcon(icon));
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, this, slot);
+        layout->addWidget(button);
+        return button;
+    };
+    first_ = make("First", QStyle::SP_MediaSkipBackward, &DBNavigator::first);
+    prior_ = make("Prior", QStyle::SP_MediaSeekBackward, &DBNavigator::prior);
+    next_ = make("Next", QStyle::SP_MediaSeekForward, &DBNavigator::next);
+    last_ = make("Last", QStyle::SP_MediaSkipForward, &DBNavigator::last);
+}
+
+void DBNavigator::setDataSource(QItemSelectionModel* source)
+{
+    source_ = source;
+}
+
+void DBNavigator::first()
+{
+    moveTo(0);
+}
+
+void DBNavigator::prior()
+{
+    if (source_)
+        moveTo(std::max(0, source_->currentIndex().row() - 1));
+}
+
+void DBNavigator::next()
+{
+    if (source_)
+        moveTo(source_->currentIndex().row() + 1);
+}
+
+void DBNavigator::last()
+{
+    if (source_ && source_->model())
+        moveTo(source_->model()->rowCount() - 1);
+}
+
+void DBNavigator::moveTo(int row)
+{
+    if (!source_ || !source_->model())
+        return;
+    const QAbstractItemModel* model = source_->model();
+    if (row < 0 || row >= model->rowCount() || row == source_->currentIndex().row())
+        return;
+    source_->setCurrentIndex(model->index(row, 0),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
+{
+    new QHBoxLayout(this);
+    buttons_.setExclusive(true);
+    connect(&buttons_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    for (QAbstractButton* button : buttons_.buttons()) {
+        buttons_.removeButton(button);
+        delete button;
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items.at(i), this);
+        button->setObjectName(objectName() + QLatin1Char('_') + QString::number(i));
+        buttons_.addButton(button, i);
+        layout()->addWidget(button);
+    }
+}
+
+void RadioGroup::setItemText(int index, const QString& text)
+{
+    if (QAbstractButton* button = buttons_.button(index))
+        button->setText(text);
+}
+
+QString RadioGroup::itemText(int index) const
+{
+    const QAbstractButton* button = buttons_.button(index);
+    return button ? button->text() : QString();
+}
+
+int RadioGroup::count() const
+{
+    return static_cast<int>(buttons_.buttons().size());
+}
+
+int RadioGroup::itemIndex() const
+{
+    return buttons_.checkedId();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index == itemIndex())
+        return;
+    if (QAbstractButton* button = buttons_.button(index)) {
+        button->setChecked(true);
+        emit clicked(index);
+    }
+}

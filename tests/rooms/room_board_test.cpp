@@ -1,0 +1,268 @@
+#include "test_support.h"
+
+#include "core/myVar.h"
+#include "platform/pascal.h"
+#include "rooms/croom_status.h"
+#include "rooms/croom_status_type.h"
+#include "rooms/room_board.h"
+
+#include <memory>
+
+using room_board::Order;
+
+namespace {
+
+// Rooms of the test's own: the delivered rooms are removed so each case says
+// exactly which rooms exist.
+void useRooms(const ProgramFolder& folder, int count, int firstIndex = 1)
+{
+    folder.exec("delete from accessory");
+    for (int i = 0; i < count; ++i) {
+        const int index = firstIndex + i;
+        folder.exec("insert into accessory (acc_index, accessory_no, accessory_name, accessory_type, fg_use) "
+                    "values (:i, :no, :name, :type, '0')",
+                    {{":i", index},
+                     {":no", QString::number(index).rightJustified(4, '0')},
+                     {":name", QString("Room %1").arg(index)},
+                     {":type", index % 2 ? "STD" : "DLX"}});
+    }
+}
+
+void addStay(const ProgramFolder& folder, const QString& room, const QString& begin,
+             const QString& end, const QString& fgUse = "1")
+{
+    static int number = 0;
+    folder.exec("insert into invoice (inv_no, accessory_no, time_begin, time_end, fg_use, fg_clear) "
+                "values (:no, :room, :b, :e, :u, :u)",
+                {{":no", QString("INVN1%1").arg(++number, 6, 10, QChar('0'))},
+                 {":room", room}, {":b", begin}, {":e", end}, {":u", fgUse}});
+}
+
+void addBooking(const ProgramFolder& folder, const QString& room, const QString& begin,
+                const QString& end, const QString& fgBook = "1")
+{
+    folder.exec("insert into h_booking_detail (room_no, book_beg, book_end, fg_book) "
+                "values (:room, :b, :e, :f)",
+                {{":room", room}, {":b", begin}, {":e", end}, {":f", fgBook}});
+}
+
+}  // namespace
+
+class RoomBoardTest : public ProgramTest {
+protected:
+    QString statusOf(const QString& room, const QString& begin, const QString& end)
+    {
+        platform::Connection db;
+        db.setDatabaseName(myVar::MPROVIDER);
+        for (const auto& r : room_board::loadPage(db, room_board::kAllRooms, Order::Index,
+                                                  pascal::dateKey(begin), pascal::dateKey(end)))
+            if (r.accessoryNo == room)
+                return r.statusCode;
+        return "missing";
+    }
+};
+
+TEST_F(RoomBoardTest, AStayCountsForEveryRangeItSharesANightWith)
+{
+    useRooms(*folder, 3);
+    addStay(*folder, "0001", "01/12/2026", "10/12/2026");
+    struct Case { const char* begin; const char* end; const char* status; };
+    const Case cases[] = {
+        {"01/12/2026", "01/12/2026", "1"},
+        {"10/12/2026", "12/12/2026", "1"},
+        {"28/11/2026", "01/12/2026", "1"},
+        {"03/12/2026", "05/12/2026", "1"},  // inside the stay: the guest is there
+        {"05/12/2026", "05/12/2026", "1"},
+        {"11/12/2026", "12/12/2026", "0"},
+        {"20/11/2026", "30/11/2026", "0"},
+        {"05/12/2026", "03/12/2026", "0"},  // a range that ends before it starts
+    };
+    for (const Case& c : cases)
+        EXPECT_QSTRING_EQ(c.status, statusOf("0001", c.begin, c.end)) << c.begin << "-" << c.end;
+    EXPECT_QSTRING_EQ("0", statusOf("0002", "01/12/2026", "10/12/2026"));
+}
+
+TEST_F(RoomBoardTest, OnlyOccupyingStaysAndActiveBookingsCount)
+{
+    useRooms(*folder, 4);
+    addStay(*folder, "0001", "01/12/2026", "10/12/2026", "0");  // paid
+    addBooking(*folder, "0002", "01/12/2026", "10/12/2026", "0");  // ended
+    addBooking(*folder, "0003", "04/12/2026", "06/12/2026");
+    addStay(*folder, "0004", "01/12/2026", "02/12/2026");
+    addBooking(*folder, "0004", "02/12/2026", "06/12/2026");  // in use wins over booked
+    EXPECT_QSTRING_EQ("0", statusOf("0001", "05/12/2026", "05/12/2026"));
+    EXPECT_QSTRING_EQ("0", statusOf("0002", "05/12/2026", "05/12/2026"));
+    EXPECT_QSTRING_EQ("2", statusOf("0003", "05/12/2026", "05/12/2026"));
+    EXPECT_QSTRING_EQ("2", statusOf("0003", "01/12/2026", "31/12/2026"));
+    EXPECT_QSTRING_EQ("1", statusOf("0004", "01/12/2026", "05/12/2026"));
+    EXPECT_QSTRING_EQ("2", statusOf("0004", "05/12/2026", "05/12/2026"));
+}
+
+TEST_F(RoomBoardTest, PagesHoldTheirFiftySlotsOnly)
+{
+    useRooms(*folder, 37);
+    folder->exec("insert into accessory (acc_index, accessory_no, accessory_type) values "
+                 "(0, 'Z0', 'STD'), (-1, 'Z1', 'STD'), (501, 'Z2', 'STD'), (7, 'D7', 'STD')");
+    platform::Connection db;
+    db.setDatabaseName(myVar::MPROVIDER);
+    const auto first = room_board::loadPage(db, 0, Order::Index, "20261201", "20261201");
+    ASSERT_EQ(first.size(), 38);  // 37 rooms and a second room in slot 7
+    QStringList codes;
+    for (const auto& r : first)
+        codes << r.accessoryNo;
+    EXPECT_TRUE(codes.contains("D7") && codes.contains("0007"));
+    for (int page = 1; page < room_board::kPageCount; ++page)
+        EXPECT_TRUE(room_board::loadPage(db, page, Order::Index, "20261201", "20261201").isEmpty());
+    EXPECT_EQ(room_board::loadPage(db, room_board::kAllRooms, Order::Index, "1", "1").size(), 41);
+}
+
+TEST_F(RoomBoardTest, ATypeWithoutItsRowLeavesTheNameEmpty)
+{
+    useRooms(*folder, 2);
+    folder->exec("delete from accessory_type");
+    folder->exec("insert into accessory_type values ('STD', 'Standard')");
+    addStay(*folder, "0002", "01/12/2026", "01/12/2026");
+    platform::Connection db;
+    db.setDatabaseName(myVar::MPROVIDER);
+    const auto rooms = room_board::loadPage(db, 0, Order::Index, "20261201", "20261201");
+    ASSERT_EQ(rooms.size(), 2);
+    EXPECT_QSTRING_EQ("Standard", rooms[0].roomType);
+    EXPECT_QSTRING_EQ("", rooms[1].roomType);
+    EXPECT_QSTRING_EQ("1", rooms[1].statusCode);
+}
+
+TEST(RoomBoardWords, StatusWordsFollowTheLanguageAndTheBoard)
+{
+    struct Case { const char* code; const char* lang; bool day; const char* word; };
+    const Case cases[] = {
+        {"0", "0", false, "ว่าง"}, {"1", "0", false, "ใช้งาน"}, {"2", "0", true, "จอง"},
+        {"0", "1", false, "Avilable"}, {"1", "1", false, "Used"}, {"1", "1", true, "used"},
+        {"2", "1", true, "Reserve"}, {"0", "2", false, "ວ່າງ"}, {"1", "2", true, "ໃໍ້ງານ"},
+        {"2", "2", false, "ຂອງ"}, {"1", "7", false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.word), room_board::statusWord(c.code, c.lang, c.day))
+            << c.code << " " << c.lang;
+}
+
+class RoomBoardScreenTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        pascal::setToday(QDate(2026, 12, 5));
+    }
+    void TearDown() override
+    {
+        pascal::setToday(QDate());
+        ProgramTest::TearDown();
+    }
+};
+
+TEST_F(RoomBoardScreenTest, TheBoardOpensOnTodayWithThePictureBoardFilled)
+{
+    useRooms(*folder, 37);
+    addStay(*folder, "0003", "01/12/2026", "10/12/2026");
+    addBooking(*folder, "0004", "05/12/2026", "07/12/2026");
+    auto board = std::make_unique<Troom_status>();
+    EXPECT_EQ(board->DateTimePicker1->date(), QDate(2026, 12, 5));
+    EXPECT_EQ(board->DateTimePicker2->date(), QDate(2026, 12, 5));
+    EXPECT_EQ(board->PageControl1->currentWidget(), board->Graphic);
+    EXPECT_EQ(board->ComboBox1->count(), 10);
+    EXPECT_QSTRING_EQ("451-500", board->ComboBox1->itemText(9));
+    EXPECT_EQ(board->Query1->rowCount(), 37);
+    EXPECT_QSTRING_EQ("1", board->Query1->item(2, 4)->text());
+    EXPECT_QSTRING_EQ("ใช้งาน", board->Query1->item(2, 5)->text());
+    EXPECT_QSTRING_EQ("2", board->Query1->item(3, 4)->text());
+    EXPECT_QSTRING_EQ("37", board->Labels[36]->text());
+    EXPECT_FALSE(board->Images[36]->pixmap().isNull());
+    for (int k = 37; k < 50; ++k) {
+        EXPECT_TRUE(board->Images[k]->pixmap().isNull()) << k;
+        EXPECT_QSTRING_EQ("", board->Labels[k]->text());
+    }
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_F(RoomBoardScreenTest, OrderByTypeShowsTypeCodesInTheCells)
+{
+    useRooms(*folder, 4);
+    auto board = std::make_unique<Troom_status>();
+    board->RadioGroup2->setItemIndex(3);
+    board->RadioGroup2Click();
+    EXPECT_QSTRING_EQ("DLX", board->Labels[0]->text());
+    EXPECT_QSTRING_EQ("DLX", board->Labels[1]->text());
+    EXPECT_QSTRING_EQ("STD", board->Labels[2]->text());
+    EXPECT_QSTRING_EQ("", board->Labels[4]->text());
+}
+
+TEST_F(RoomBoardScreenTest, AnotherPageShowsItsRooms)
+{
+    useRooms(*folder, 3, 51);
+    auto board = std::make_unique<Troom_status>();
+    EXPECT_EQ(board->Query1->rowCount(), 0);
+    board->ComboBox1->setCurrentIndex(1);
+    board->ComboBox1Change();
+    EXPECT_EQ(board->Query1->rowCount(), 3);
+    EXPECT_QSTRING_EQ("51", board->Labels[0]->text());
+}
+
+TEST_F(RoomBoardScreenTest, TheDayBoardRatesTheChosenDay)
+{
+    useRooms(*folder, 2);
+    addStay(*folder, "0001", "01/12/2026", "10/12/2026");
+    auto board = std::make_unique<Troom_status_type>();
+    EXPECT_EQ(board->DateTimePicker2, nullptr);
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    board->DateTimePicker1->setDate(QDate(2026, 12, 11));
+    board->DateTimePicker1CloseUp();
+    EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
+}
+
+TEST_F(RoomBoardScreenTest, TheDayBoardSaysWhenThereIsNothingToPrint)
+{
+    useRooms(*folder, 2);
+    auto board = std::make_unique<Troom_status_type>();
+    board->Button2Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    board->ComboBox1->setCurrentIndex(4);
+    board->ComboBox1Change();
+    board->Button2Click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"ไม่มีรายการให้พิมพ์"});
+}
+
+TEST_F(RoomBoardScreenTest, CaptionsFollowTheScreenLanguage)
+{
+    useRooms(*folder, 1);
+    struct Case { const char* lang; bool day; const char* title; const char* date; const char* option1; const char* code; };
+    const Case cases[] = {
+        {"0", false, "ห้องพัก", "วันที่", "เลขห้อง", "สถานะ Code"},
+        {"1", false, "Room Status", "Start Date", "NO.", "ST Code."},
+        {"2", false, "ห้องพัก", "วันที่", "เลขห้อง", "สถานะ Code"},
+        {"0", true, " ห้องพักวันนี้", "วันที่", "เลขห้อง", "สถานะ"},
+        {"1", true, "Room Status", "Start Date", "NO.", "Status"},
+        {"2", true, "ຫ້ອງພັກ ວັນນີ້", "ວັນທີ່", "ເລກຫ້ອງ", "สถานะ"},
+    };
+    for (const Case& c : cases) {
+        myVar::M_LANGQUE = c.lang;
+        std::unique_ptr<RoomBoardScreen> board;
+        if (c.day)
+            board = std::make_unique<Troom_status_type>();
+        else
+            board = std::make_unique<Troom_status>();
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.title), board->windowTitle()) << c.lang << c.day;
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.date), board->Label55->text());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.option1), board->RadioGroup2->items()[1]);
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.code),
+                          board->Query1->headerData(4, Qt::Horizontal).toString());
+        EXPECT_EQ(board->RadioGroup2->itemIndex(), 0);
+    }
+}
+
+TEST_F(RoomBoardScreenTest, AMissingPictureIsReported)
+{
+    QFile::remove(folder->file("booking.jpg"));
+    auto board = std::make_unique<Troom_status>();
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].kind, dialogs::Kind::Error);
+    EXPECT_TRUE(dialogs->lastText().contains("booking.jpg"));
+}

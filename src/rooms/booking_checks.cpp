@@ -2,6 +2,7 @@
 
 #include "core/Nuvikfunc.h"
 #include "platform/pascal.h"
+#include "registries/customer_rules.h"
 
 #include <QSqlQuery>
 
@@ -37,7 +38,6 @@ const QString OLD_CUST_SQL = QStringLiteral(
     " select cust_no from customer "
     " where cust_no =:pcust_no ");
 
-const QString LAST_CUST_NO_SQL = QStringLiteral("select cust_no from customer order by cust_no ");
 const QString LAST_BOOK_NO_SQL = QStringLiteral("select mem_no from h_booking order by mem_no ");
 
 const QString ROOM_NAME_SQL = QStringLiteral(
@@ -87,18 +87,6 @@ const QString DELETE_BOOKING_SQL = QStringLiteral(
 QString keyOf(const QDate& night)
 {
     return pascal::dateKey(pascal::DateToStr(night));
-}
-
-// The running number after the one in the last row of `sql` (a decimal
-// text), zero-filled to `size`; `whenEmpty` when the statement returns no row.
-QString nextAfterLast(platform::Connection& db, const QString& sql, int size,
-                      const QString& whenEmpty)
-{
-    QSqlQuery query = db.exec(sql);
-    if (!query.last())
-        return whenEmpty;
-    const int64_t last = pascal::StrToInt64(query.value(0).toString());
-    return Nuvikfunc::LEADZERO(pascal::IntToStr(last + 1), size);
 }
 
 // The values of the booking's columns that the insert and the update share.
@@ -178,15 +166,13 @@ bool CHECK_OLD_CUST(platform::Connection& db, const QString& custNo)
     return db.exec(OLD_CUST_SQL, {{QStringLiteral(":pcust_no"), custNo}}).next();
 }
 
-QString GEN_LAST_CUST_NO(platform::Connection& db)
-{
-    // The first booker of an empty register gets a code like every other.
-    return nextAfterLast(db, LAST_CUST_NO_SQL, 7, QStringLiteral("0000001"));
-}
-
 QString GEN_LAST_BOOK_NO(platform::Connection& db)
 {
-    return nextAfterLast(db, LAST_BOOK_NO_SQL, 8, QString());
+    QSqlQuery query = db.exec(LAST_BOOK_NO_SQL);
+    if (!query.last())
+        return QString();
+    const int64_t last = pascal::StrToInt64(query.value(0).toString());
+    return Nuvikfunc::LEADZERO(pascal::IntToStr(last + 1), 8);
 }
 
 QString DECODE_ROOM_NAME(platform::Connection& db, const QString& roomNo)
@@ -219,7 +205,7 @@ QString insertBooking(platform::Connection& db, const Booking& booking, const QS
     db.transaction([&] {
         const bool newBooker = !CHECK_OLD_CUST(db, row.mem_no);
         if (newBooker)
-            row.mem_no = GEN_LAST_CUST_NO(db);
+            row.mem_no = cRef_Cust_Sql::GEN_LAST_CUST_NO(db);
         QVariantMap params = bookingParams(row);
         params.insert(QStringLiteral(":pbook_date"), bookDate);
         params.insert(QStringLiteral(":pfg_book"), QStringLiteral("1"));

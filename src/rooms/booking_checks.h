@@ -1,8 +1,8 @@
 #pragma once
 // What the booking screen computes and writes without a widget: the
 // room-in-use test against open stays, the clash test against active
-// bookings, the night count, the display number of a new booking, the next
-// customer code, the lookups, the booking list's statement and the save.
+// bookings, the night count, the display number of a new booking, the
+// lookups, the booking list's statement and the save.
 //
 // Night ranges are compared on the date key YYYYMMDD rebuilt in SQL from the
 // stored "DD/MM/YYYY" texts; the keys of the booking's nights are bound as
@@ -40,11 +40,6 @@ bool CHECK_ROOM_BOOKING(platform::Connection& db, const QString& room, const Nig
 
 // True when a customer with exactly this code exists.
 bool CHECK_OLD_CUST(platform::Connection& db, const QString& custNo);
-
-// The next customer code: the highest code plus one, zero-filled to 7 digits;
-// "0000001" when there is no customer. Throws ConvertError when the highest
-// code is not a number.
-QString GEN_LAST_CUST_NO(platform::Connection& db);
 
 // The number shown while a booking is added: the highest h_booking mem_no
 // plus one, zero-filled to 8 digits; the empty text when h_booking is empty.

@@ -1,58 +1,45 @@
 #include "rooms/booking_print.h"
 
+#include "core/captions.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <array>
 
 namespace croom_booking {
 
-int languageIndex(const QString& code)
-{
-    if (code == QLatin1String("1"))
-        return 1;
-    if (code == QLatin1String("2"))
-        return 2;
-    return 0;
-}
-
 namespace {
 
-// One printed text in Thai, English and Lao.
-using Printed = std::array<const char*, 3>;
-
-QString in(const Printed& texts, int lang)
-{
-    return QString::fromUtf8(texts[size_t(lang)]);
-}
+// The printed texts in Thai, English and Lao; captions::caption picks English
+// for the bill language "1", Lao for "2" and Thai for any other value.
 
 // Headings of the booking list.
-const Printed LIST_TITLE = {"", "Report Room reservation", "ລາຍງານການຈອງ"};
-const Printed LIST_BOOK_ID = {"เลขใบจอง", "Bill No.", "ເລກບຶລ"};
-const Printed LIST_ROOM = {"เลขห้อง", "Room No", "ເລກຫ້ອງ"};
-const Printed LIST_BOOKER = {"ลูกค้า", "Customer Name", "ລຼກຄ້າ"};
-const Printed LIST_FIRST_NIGHT = {"คืนวันที่", "Start Night", "ກາງຄືນ"};
-const Printed LIST_LAST_NIGHT = {"ถึงคืนวันที่", "End Night", "ເຖິງກາງຄືນ"};
-const Printed LIST_AGENT = {"ตัวแทน", "Agency", "ຊື່ຕົວແທນ"};
+const captions::Texts LIST_TITLE = {"", "Report Room reservation", "ລາຍງານການຈອງ"};
+const captions::Texts LIST_BOOK_ID = {"เลขใบจอง", "Bill No.", "ເລກບຶລ"};
+const captions::Texts LIST_ROOM = {"เลขห้อง", "Room No", "ເລກຫ້ອງ"};
+const captions::Texts LIST_BOOKER = {"ลูกค้า", "Customer Name", "ລຼກຄ້າ"};
+const captions::Texts LIST_FIRST_NIGHT = {"คืนวันที่", "Start Night", "ກາງຄືນ"};
+const captions::Texts LIST_LAST_NIGHT = {"ถึงคืนวันที่", "End Night", "ເຖິງກາງຄືນ"};
+const captions::Texts LIST_AGENT = {"ตัวแทน", "Agency", "ຊື່ຕົວແທນ"};
 
 // Texts of the booking slip.
-const Printed SLIP_TITLE = {"ใบจองห้องพัก", "Room reservation", "ລາຍງານການຈອງ"};
-const Printed SLIP_BOOK_ID = {"เลขใบสำคัญ", "Bill No", "ເລກບິລ"};
-const Printed SLIP_DATE = {"วันที่", "Date", "ວັນທີ່"};
-const Printed SLIP_ROOM = {"เลขห้องพัก", "Room No", "ເລກຫ້ອງ"};
-const Printed SLIP_FIRST_NIGHT = {"จองตั้งแต่คืนวันที่", "Start Night", "ກາງຄືນ"};
-const Printed SLIP_LAST_NIGHT = {"ถึงคืนวันที่", "End Night", "ເຖິງກາງຄືນ"};
-const Printed SLIP_BOOKER = {"ชื่อผู้จอง", "Booking Name", "ຊື່ຜຼ້ຈອງ"};
-const Printed SLIP_ADDRESS = {"ที่อยู่", "Address", "ທີ່ຍຼ່"};
-const Printed SLIP_AGENT = {"ตัวแทน", "Agency", "ຊື່ຕົວແທນ"};
-const Printed SLIP_BOOKER_SIGN = {"ผู้จอง", "Booking Name", "ຜຼ້ຈອງ"};
-const Printed SLIP_STAFF_SIGN = {"เจ้าหน้าที่", "Staff", "ພະນັກງານ"};
+const captions::Texts SLIP_TITLE = {"ใบจองห้องพัก", "Room reservation", "ລາຍງານການຈອງ"};
+const captions::Texts SLIP_BOOK_ID = {"เลขใบสำคัญ", "Bill No", "ເລກບິລ"};
+const captions::Texts SLIP_DATE = {"วันที่", "Date", "ວັນທີ່"};
+const captions::Texts SLIP_ROOM = {"เลขห้องพัก", "Room No", "ເລກຫ້ອງ"};
+const captions::Texts SLIP_FIRST_NIGHT = {"จองตั้งแต่คืนวันที่", "Start Night", "ກາງຄືນ"};
+const captions::Texts SLIP_LAST_NIGHT = {"ถึงคืนวันที่", "End Night", "ເຖິງກາງຄືນ"};
+const captions::Texts SLIP_BOOKER = {"ชื่อผู้จอง", "Booking Name", "ຊື່ຜຼ້ຈອງ"};
+const captions::Texts SLIP_ADDRESS = {"ที่อยู่", "Address", "ທີ່ຍຼ່"};
+const captions::Texts SLIP_AGENT = {"ตัวแทน", "Agency", "ຊື່ຕົວແທນ"};
+const captions::Texts SLIP_BOOKER_SIGN = {"ผู้จอง", "Booking Name", "ຜຼ້ຈອງ"};
+const captions::Texts SLIP_STAFF_SIGN = {"เจ้าหน้าที่", "Staff", "ພະນັກງານ"};
 
 // The booking list's columns: left edge and width in mm, the row's field.
 struct ListColumn {
     double left;
     double width;
     const char* field;
-    const Printed* heading;
+    const captions::Texts* heading;
 };
 
 const ListColumn LIST_COLUMNS[] = {
@@ -92,7 +79,6 @@ QImage slipPicture()
 
 report::Report RLReport1(const report::Rows& bookings, const QString& langBill)
 {
-    const int lang = languageIndex(langBill);
     report::Report r;
     r.name = QStringLiteral("Booking list");
     r.paper = {210, 297};
@@ -101,12 +87,12 @@ report::Report RLReport1(const report::Rows& bookings, const QString& langBill)
 
     const report::Style bold{.size = 10, .bold = true};
     r.pageHeader.height = 20;
-    r.pageHeader.text({0, 0, 190, 8}, in(LIST_TITLE, lang),
+    r.pageHeader.text({0, 0, 190, 8}, captions::caption(LIST_TITLE, langBill),
                       {.size = 14, .bold = true, .align = report::Align::Center});
     r.pageHeader.frame({0, 10, 190, 8});
     r.detail.height = 6;
     for (const ListColumn& c : LIST_COLUMNS) {
-        r.pageHeader.text({c.left, 11, c.width, 6}, in(*c.heading, lang), bold);
+        r.pageHeader.text({c.left, 11, c.width, 6}, captions::caption(*c.heading, langBill), bold);
         r.detail.field({c.left, 0.5, c.width, 5}, report::column(QString::fromLatin1(c.field)),
                        {.size = 10});
     }
@@ -133,7 +119,6 @@ QStringList slipAddressLines(const report::Row& booking)
 
 report::Report RLReport2(const report::Row& booking, const QString& langBill)
 {
-    const int lang = languageIndex(langBill);
     report::Report r;
     r.name = QStringLiteral("Booking slip");
     r.paper = {210, 137};
@@ -148,32 +133,32 @@ report::Report RLReport2(const report::Row& booking, const QString& langBill)
     report::Band& header = r.title;
     header.height = 79;
     header.picture({2, 2, 28, 20}, slipPicture());
-    header.text({32, 4, 140, 10}, in(SLIP_TITLE, lang),
+    header.text({32, 4, 140, 10}, captions::caption(SLIP_TITLE, langBill),
                 {.size = 18, .bold = true, .align = report::Align::Center});
-    header.text({132, 16, 32, 6}, in(SLIP_BOOK_ID, lang), label)
+    header.text({132, 16, 32, 6}, captions::caption(SLIP_BOOK_ID, langBill), label)
         .field({165, 16, 38, 6}, field("book_id"), value)
-        .text({132, 22, 32, 6}, in(SLIP_DATE, lang), label)
+        .text({132, 22, 32, 6}, captions::caption(SLIP_DATE, langBill), label)
         .field({165, 22, 38, 6}, field("book_date"), value)
-        .text({132, 28.5, 32, 7}, in(SLIP_ROOM, lang), label)
+        .text({132, 28.5, 32, 7}, captions::caption(SLIP_ROOM, langBill), label)
         .field({165, 28, 38, 8}, field("room_no"), {.size = 14, .bold = true});
     header.frame({0, 38, 204, 9})
-        .text({2, 39.5, 42, 6}, in(SLIP_FIRST_NIGHT, lang), label)
+        .text({2, 39.5, 42, 6}, captions::caption(SLIP_FIRST_NIGHT, langBill), label)
         .field({45, 39.5, 40, 6}, field("book_beg"), value)
-        .text({104, 39.5, 36, 6}, in(SLIP_LAST_NIGHT, lang), label)
+        .text({104, 39.5, 36, 6}, captions::caption(SLIP_LAST_NIGHT, langBill), label)
         .field({141, 39.5, 40, 6}, field("book_end"), value);
-    header.text({2, 50, 28, 6}, in(SLIP_BOOKER, lang), label)
+    header.text({2, 50, 28, 6}, captions::caption(SLIP_BOOKER, langBill), label)
         .field({31, 50, 172, 6}, field("mem_name"), value)
-        .text({2, 57, 28, 6}, in(SLIP_ADDRESS, lang), label)
+        .text({2, 57, 28, 6}, captions::caption(SLIP_ADDRESS, langBill), label)
         .text({31, 57, 172, 6}, address.value(0), value)
         .text({31, 63, 172, 6}, address.value(1), value)
-        .text({2, 70, 28, 6}, in(SLIP_AGENT, lang), label)
+        .text({2, 70, 28, 6}, captions::caption(SLIP_AGENT, langBill), label)
         .field({31, 70, 172, 6}, field("broker_name"), value);
     header.line({0, 78}, {204, 78});
 
     r.pageFooter.height = 22;
-    r.pageFooter.text({8, 8, 28, 6}, in(SLIP_BOOKER_SIGN, lang), label)
+    r.pageFooter.text({8, 8, 28, 6}, captions::caption(SLIP_BOOKER_SIGN, langBill), label)
         .line({37, 13}, {95, 13}, report::LineStyle::Dotted)
-        .text({108, 8, 28, 6}, in(SLIP_STAFF_SIGN, lang), label)
+        .text({108, 8, 28, 6}, captions::caption(SLIP_STAFF_SIGN, langBill), label)
         .line({137, 13}, {198, 13}, report::LineStyle::Dotted);
     return r;
 }

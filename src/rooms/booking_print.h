@@ -10,10 +10,6 @@
 
 namespace croom_booking {
 
-// 0 Thai, 1 English, 2 Lao for a language code ("1" English, "2" Lao, any
-// other value Thai).
-int languageIndex(const QString& code);
-
 // The booking list over the rows of the screen's list, in their order.
 report::Report RLReport1(const report::Rows& bookings, const QString& langBill);
 

@@ -1,10 +1,11 @@
 #include "rooms/croom_booking.h"
 
+#include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
-#include "platform/radio_group.h"
+#include "platform/controls.h"
 #include "platform/report.h"
 #include "rooms/booking_print.h"
 
@@ -27,42 +28,34 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <span>
 
 namespace croom_booking {
-
 QPointer<Troom_booking> room_booking;
+}
+
+using namespace croom_booking;
 
 namespace {
 
-// A text in the three screen languages; nullptr where a language has none.
-struct Texts {
-    const char* th;
-    const char* en;
-    const char* lo;
-
-    const char* in(int lang) const { return lang == 1 ? en : lang == 2 ? lo : th; }
-};
-
-// Captions, one row per control: Thai, English, Lao. nullptr keeps the Thai
-// caption in that language. A radio group's text is its caption and its items,
-// a grid's its column titles, separated by "|". The empty name is the window.
-struct Caption {
-    const char* name;
-    Texts text;
-};
-
-const Caption CAPTIONS[] = {
+// Captions, one row per control: Thai, English, Lao; "" keeps the Thai
+// caption in that language. "Name#i" is the i-th item of a radio group.
+const captions::Row CAPTIONS[] = {
     // List page.
     {"", {" การจองห้องพัก", "Reservation", "ຈອງຫ້ອງພັກ"}},
     {"Label1", {"ค้นหาห้อง", "Search for", "ຄ້າຫາ"}},
     {"Button13", {"ค้นหา", "Search", "Search"}},
-    {"RadioGroup5", {"  แสดง  |ทั้งหมด|เฉพาะประเภท|เฉพาะหมายเลข", "  Show  |All|Type|NO.",
-                     "  ແສດງ|ທິ້ງຫມົດ|Type|NO."}},
-    {"RadioGroup3", {"  แสดง  |ทั้งหมดที่เคยจอง|เฉพาะที่ยังจองอยู่", "  Show  |All|Reserved",
-                     "  ແສດງ|ທິ້ງຫມົດທີ່ເຄຍຈອງ|ທີ່ຍັງຈອງອຍຼ່"}},
-    {"RadioGroup2", {"  จัดเรียงโดย   |เลขจอง|เลขห้อง|วันที่จอง",
-                     "  Order By  |Reserve ID.|Room NO.|Reserv Date",
-                     "  Order By  |ເລກໃບຈອງ|ເລກຫ້ອງ|ວັນທີ່ຈອງ"}},
+    {"RadioGroup5", {"  แสดง  ", "  Show  ", "  ແສດງ"}},
+    {"RadioGroup5#0", {"ทั้งหมด", "All", "ທິ້ງຫມົດ"}},
+    {"RadioGroup5#1", {"เฉพาะประเภท", "Type", "Type"}},
+    {"RadioGroup5#2", {"เฉพาะหมายเลข", "NO.", "NO."}},
+    {"RadioGroup3", {"  แสดง  ", "  Show  ", "  ແສດງ"}},
+    {"RadioGroup3#0", {"ทั้งหมดที่เคยจอง", "All", "ທິ້ງຫມົດທີ່ເຄຍຈອງ"}},
+    {"RadioGroup3#1", {"เฉพาะที่ยังจองอยู่", "Reserved", "ທີ່ຍັງຈອງອຍຼ່"}},
+    {"RadioGroup2", {"  จัดเรียงโดย   ", "  Order By  ", "  Order By  "}},
+    {"RadioGroup2#0", {"เลขจอง", "Reserve ID.", "ເລກໃບຈອງ"}},
+    {"RadioGroup2#1", {"เลขห้อง", "Room NO.", "ເລກຫ້ອງ"}},
+    {"RadioGroup2#2", {"วันที่จอง", "Reserv Date", "ວັນທີ່ຈອງ"}},
     {"Button12", {"ประมวลผล", "Process", "Process"}},
     {"Button2", {"เพิ่ม", "Add", "ເພຶ່ມ"}},
     {"Button1", {"แก้ไข", "Edit", "ແກ້ໄຂ"}},
@@ -71,98 +64,120 @@ const Caption CAPTIONS[] = {
     {"SpeedButton8", {"พิมพ์รายงาน", "Report", "ລາຍງານ"}},
     {"SpeedButton2", {"เลิก", "Exit", "Exit"}},
     {"Label20", {"หมายเหตุ", "Memo", "Memo"}},
-    {"DBGrid2", {"เลขที่ห้อง|เลขที่จอง|รหัสลูกค้า|ชื่อลูกค้า|ชื่อห้อง|เริ่ม|สิ้นสุด|*",
-                 "Room No.|Reserve No.|Cust ID.|Cust name|Room Name|Start night|End night|#",
-                 "ເລກຫ້ອງ|ເລກໃບຈອງ|ລະຫັດລຼກຄ້າ|ຊື່ລຼກຄ້າ|ຊື່ຫ້ອງ|ເລຶ່ມ|ສຶ້ນສູດ|#"}},
     // Entry page: the Lao screen keeps the Thai captions but for the agent
     // labels, Cancel and Save.
-    {"Label6", {"เลขห้อง", "Room No.", nullptr}},
-    {"Label7", {"ชื่อห้อง", "Room Name", nullptr}},
-    {"Label2", {"เลขที่จอง (AUTO)", "Book ID.", nullptr}},
-    {"Label8", {"รหัสผู้จอง", "Cust ID.", nullptr}},
-    {"Label3", {"ชื่อผู้จอง", "Cust name", nullptr}},
-    {"Button8", {"ค้น", "Search", nullptr}},
-    {"Label10", {"ที่อยู่", "Address", nullptr}},
-    {"Label11", {"จังหวัด", "Province", nullptr}},
-    {"Label12", {"รหัสไปรษณีย์", "Post Code", nullptr}},
-    {"Label13", {"โทร.", "Tel.", nullptr}},
-    {"Label14", {"Fax.", "Fax.", nullptr}},
-    {"Label21", {"Email", "Email", nullptr}},
-    {"Label27", {"รหัสตัวแทน", nullptr, "ລະຫັດຕັວແທນ"}},
-    {"Label28", {"ชื่อตัวแทน", nullptr, "ຊື່ຕັວແທນ"}},
-    {"Label4", {"คืนวันที่", "Start Night", nullptr}},
-    {"Label18", {"ถึง", "To", nullptr}},
-    {"Label5", {"คืนวันที่", "End Night", nullptr}},
-    {"RadioGroup1", {"   สถานะห้องพัก  |0 = ไม่จอง|1 = จอง", "  Room Status  |0 = Avilable|1 = Reserv",
-                     nullptr}},
-    {"Button6", {"ตรวจสอบ", "Check Night", nullptr}},
-    {"Label22", {"หมายเหตุ", "Remark", nullptr}},
+    {"Label6", {"เลขห้อง", "Room No.", ""}},
+    {"Label7", {"ชื่อห้อง", "Room Name", ""}},
+    {"Label2", {"เลขที่จอง (AUTO)", "Book ID.", ""}},
+    {"Label8", {"รหัสผู้จอง", "Cust ID.", ""}},
+    {"Label3", {"ชื่อผู้จอง", "Cust name", ""}},
+    {"Button8", {"ค้น", "Search", ""}},
+    {"Label10", {"ที่อยู่", "Address", ""}},
+    {"Label11", {"จังหวัด", "Province", ""}},
+    {"Label12", {"รหัสไปรษณีย์", "Post Code", ""}},
+    {"Label13", {"โทร.", "Tel.", ""}},
+    {"Label14", {"Fax.", "Fax.", ""}},
+    {"Label21", {"Email", "Email", ""}},
+    {"Label27", {"รหัสตัวแทน", "", "ລະຫັດຕັວແທນ"}},
+    {"Label28", {"ชื่อตัวแทน", "", "ຊື່ຕັວແທນ"}},
+    {"Label4", {"คืนวันที่", "Start Night", ""}},
+    {"Label18", {"ถึง", "To", ""}},
+    {"Label5", {"คืนวันที่", "End Night", ""}},
+    {"RadioGroup1", {"   สถานะห้องพัก  ", "  Room Status  ", ""}},
+    {"RadioGroup1#0", {"0 = ไม่จอง", "0 = Avilable", ""}},
+    {"RadioGroup1#1", {"1 = จอง", "1 = Reserv", ""}},
+    {"Button6", {"ตรวจสอบ", "Check Night", ""}},
+    {"Label22", {"หมายเหตุ", "Remark", ""}},
     {"Button4", {"ยกเลิก", "Cancel", "Cancel"}},
     {"Button5", {"บันทึก", "Save", "Save"}},
     // Customer picker panel.
     {"Label9", {"ค้น", "Search", "ຕ້ນ"}},
-    {"DBGrid4", {"รหัส.|ชื่อลูกค้า", "Customer Id.|Customer name", "ຮຫິສ|ໍື່ອລຼກຕ້າ"}},
     {"Button18", {"ปิด", "Close", "ປຶດ"}},
     {"Button11", {"ยกเลิก", "Cancel", "ຍກເລຶກ"}},
     // Room list page: the Lao screen keeps the Thai captions.
-    {"Label19", {"ชื่อที่ห้อง", "Room name", nullptr}},
-    {"DBGrid1", {"เลขที่ห้อง|ชื่อห้อง", "Room No.|Room name", nullptr}},
-    {"Button16", {"กลับ ใช้ข้อมูลนี้", "Close", nullptr}},
-    {"Button17", {"ยกเลิก", "Cancel", nullptr}},
+    {"Label19", {"ชื่อที่ห้อง", "Room name", ""}},
+    {"Button16", {"กลับ ใช้ข้อมูลนี้", "Close", ""}},
+    {"Button17", {"ยกเลิก", "Cancel", ""}},
 };
 
-// The fields each grid shows, in its column order.
-const QHash<QString, QStringList> GRID_FIELDS = {
-    {QStringLiteral("DBGrid2"),
-     {"room_no", "book_id", "mem_no", "mem_name", "m_room_name", "book_beg", "book_end", "fg_book"}},
-    {QStringLiteral("DBGrid4"), {"CUST_NO", "CUST_NAME"}},
-    {QStringLiteral("DBGrid1"), {"ACCESSORY_NO", "ACCESSORY_NAME"}},
+// The columns a grid shows, in their order, with their titles. A grid shows
+// some of its statement's fields, so its titles go by field name.
+struct GridColumn {
+    const char* field;
+    captions::Texts title;
 };
 
-// Messages. Where the screen gave a failure no text in a language, the
-// English one (or a text of ours) is shown, so no refusal goes unexplained.
-const Texts SELECT_ROOM_FIRST = {"ต้องเลือกห้องก่อน...", "Please Select room...",
-                                 "ຕ້ອງເລືອກຫ້ອງກ່ອນ..."};
-const Texts NO_BOOKING = {"ไม่มีรายการจอง ...", "ไม่มีรายการจอง ...", "ไม่มีรายการจอง ..."};
-const Texts OLD_CUSTOMER = {"ประเภทลูกค้าที่มีรายชื่อในทะเบียนลูกค้า...", "Old customer...", nullptr};
-const Texts CONFIRM_DELETE = {"ต้องการลบข้อมูลนี้ ?", "Confirm Delete ?", "Confirm Delete ?"};
-const Texts NOT_DELETED = {"ไม่ทำรายการลบข้อมูล ...", "Not delete Now ...", "Not delete Now ..."};
-const Texts LAST_BEFORE_FIRST = {"คืนสุดท้ายอยู่ก่อนคืนแรก...",
-                                 "The end night is before the start night...",
-                                 "ຄືນສຸດທ້າຍຢູ່ກ່ອນຄືນທຳອິດ..."};
-const Texts CHECK_ROOM_USED = {"ห้องใช้งานอยู่...", "This Room is already used ...",
-                               "ຫ້ອງໃໍ້ງານອຍຼ່ ..."};
-const Texts CHECK_BOOKED_SAME_NIGHTS = {"ห้องนี้ถูกจองแล้ว...แต่ไม่ได้แก้ใขวันที่",
-                                        "This Room is already booked ...but  date not change",
-                                        "ຫ້ອງນີຸ້ຼກຂອງແລ້ວແຈ່ໄມ່ໄດ້ແກ້ໃຊວິນທີ່ ..."};
-const Texts CHECK_RESERVED = {"ห้องพักนี้ มีการจองอยู่แล้ว ไม่สามารถจองได้...",
-                              "This Room is reserved...",
-                              "ຫ້ອງພັກນີ້ ມີການຈອງຢູ່ແລ້ວ ບໍ່ສາມາດຈອງໄດ້..."};
-const Texts NIGHTS = {" คืน", " Night", nullptr};
-const Texts SAVE_ROOM_IN_USE = {"ห้องนี้ใช้งานอยู่...", "The Room is in use...", "ໃໍ້ງານອຍຼ່..."};
-const Texts SAVE_CLASH_QUESTION = {
+const GridColumn DBGRID2_COLUMNS[] = {
+    {"room_no", {"เลขที่ห้อง", "Room No.", "ເລກຫ້ອງ"}},
+    {"book_id", {"เลขที่จอง", "Reserve No.", "ເລກໃບຈອງ"}},
+    {"mem_no", {"รหัสลูกค้า", "Cust ID.", "ລະຫັດລຼກຄ້າ"}},
+    {"mem_name", {"ชื่อลูกค้า", "Cust name", "ຊື່ລຼກຄ້າ"}},
+    {"m_room_name", {"ชื่อห้อง", "Room Name", "ຊື່ຫ້ອງ"}},
+    {"book_beg", {"เริ่ม", "Start night", "ເລຶ່ມ"}},
+    {"book_end", {"สิ้นสุด", "End night", "ສຶ້ນສູດ"}},
+    {"fg_book", {"*", "#", "#"}},
+};
+const GridColumn DBGRID4_COLUMNS[] = {
+    {"CUST_NO", {"รหัส.", "Customer Id.", "ຮຫິສ"}},
+    {"CUST_NAME", {"ชื่อลูกค้า", "Customer name", "ໍື່ອລຼກຕ້າ"}},
+};
+const GridColumn DBGRID1_COLUMNS[] = {
+    {"ACCESSORY_NO", {"เลขที่ห้อง", "Room No.", ""}},
+    {"ACCESSORY_NAME", {"ชื่อห้อง", "Room name", ""}},
+};
+
+// Messages; "" where a language shows none. Where the screen gave a refusal
+// no text in a language, the English one (or a text of ours) is shown, so no
+// refusal goes unexplained.
+const captions::Texts SELECT_ROOM_FIRST = {"ต้องเลือกห้องก่อน...", "Please Select room...",
+                                           "ຕ້ອງເລືອກຫ້ອງກ່ອນ..."};
+const captions::Texts NO_BOOKING = {"ไม่มีรายการจอง ...", "ไม่มีรายการจอง ...",
+                                    "ไม่มีรายการจอง ..."};
+const captions::Texts OLD_CUSTOMER = {"ประเภทลูกค้าที่มีรายชื่อในทะเบียนลูกค้า...",
+                                      "Old customer...", ""};
+const captions::Texts CONFIRM_DELETE = {"ต้องการลบข้อมูลนี้ ?", "Confirm Delete ?",
+                                        "Confirm Delete ?"};
+const captions::Texts NOT_DELETED = {"ไม่ทำรายการลบข้อมูล ...", "Not delete Now ...",
+                                     "Not delete Now ..."};
+const captions::Texts LAST_BEFORE_FIRST = {"คืนสุดท้ายอยู่ก่อนคืนแรก...",
+                                           "The end night is before the start night...",
+                                           "ຄືນສຸດທ້າຍຢູ່ກ່ອນຄືນທຳອິດ..."};
+const captions::Texts CHECK_ROOM_USED = {"ห้องใช้งานอยู่...", "This Room is already used ...",
+                                         "ຫ້ອງໃໍ້ງານອຍຼ່ ..."};
+const captions::Texts CHECK_BOOKED_SAME_NIGHTS = {
+    "ห้องนี้ถูกจองแล้ว...แต่ไม่ได้แก้ใขวันที่",
+    "This Room is already booked ...but  date not change",
+    "ຫ້ອງນີຸ້ຼກຂອງແລ້ວແຈ່ໄມ່ໄດ້ແກ້ໃຊວິນທີ່ ..."};
+const captions::Texts CHECK_RESERVED = {"ห้องพักนี้ มีการจองอยู่แล้ว ไม่สามารถจองได้...",
+                                        "This Room is reserved...",
+                                        "ຫ້ອງພັກນີ້ ມີການຈອງຢູ່ແລ້ວ ບໍ່ສາມາດຈອງໄດ້..."};
+const captions::Texts NIGHTS = {" คืน", " Night", ""};
+const captions::Texts SAVE_ROOM_IN_USE = {"ห้องนี้ใช้งานอยู่...", "The Room is in use...",
+                                          "ໃໍ້ງານອຍຼ່..."};
+const captions::Texts SAVE_CLASH_QUESTION = {
     "ห้องพักไม่ว่าง  มีการจองในวันที่กำหนดนี้อยู่แล้ว... ต้องการบันทึกข้อมูลหรือไม่ ",
     "This Room is Reserved... Confirm save Yes / No ",
     "ຫ້ອງພິກໄມ່ວ່າງ ມີກາຮຂອງໃນວິນທີ່ກຳຫນດອຍຼ່ແລ້ວ ຂະໃຫ້ບິນທຄກ ຫຮືອໄມ່ "};
-const Texts CANNOT_SAVE = {"ไม่สามารถบันทึกข้อมูลได้....ลองอีกครั้ง",
-                           "Cannot save now...  Try again later...",
-                           "ໄມ່ສາມາຮຸບິນທຄກຊ້ອມຼລໄດ້ ລອງອີກຕຮິ້ງ,,,"};
+const captions::Texts CANNOT_SAVE = {"ไม่สามารถบันทึกข้อมูลได้....ลองอีกครั้ง",
+                                     "Cannot save now...  Try again later...",
+                                     "ໄມ່ສາມາຮຸບິນທຄກຊ້ອມຼລໄດ້ ລອງອີກຕຮິ້ງ,,,"};
 
-int screenLanguage()
+QString inScreenLanguage(const captions::Texts& texts)
 {
-    return languageIndex(myVar::M_LANGQUE);
+    return captions::message(texts, myVar::M_LANGQUE);
 }
 
 // The message in the screen language, or nothing when the language has none.
-void say(const Texts& texts)
+void say(const captions::Texts& texts)
 {
-    if (const char* text = texts.in(screenLanguage()))
-        dialogs::showMessage(QString::fromUtf8(text));
+    const QString text = inScreenLanguage(texts);
+    if (!text.isEmpty())
+        dialogs::showMessage(text);
 }
 
-bool ask(const Texts& texts)
+bool ask(const captions::Texts& texts)
 {
-    return dialogs::confirm(QString::fromUtf8(texts.in(screenLanguage())));
+    return dialogs::confirm(inScreenLanguage(texts));
 }
 
 const QString LIST_BROKERS_SQL =
@@ -224,6 +239,27 @@ QTableView* makeGrid(QWidget* parent, const char* name)
     return grid;
 }
 
+// Shows a grid's columns in their order with their titles in the screen
+// language, and hides the statement's other fields.
+void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns)
+{
+    auto* model = static_cast<QSqlQueryModel*>(grid->model());
+    const QSqlRecord record = model->record();
+    QHeaderView* header = grid->horizontalHeader();
+    for (int column = 0; column < record.count(); ++column)
+        grid->setColumnHidden(column, true);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int column = record.indexOf(QString::fromLatin1(columns[i].field));
+        if (column < 0)
+            continue;
+        grid->setColumnHidden(column, false);
+        header->moveSection(header->visualIndex(column), int(i));
+        model->setHeaderData(column, Qt::Horizontal,
+                             captions::caption(columns[i].title, myVar::M_LANGQUE));
+    }
+    grid->resizeColumnsToContents();
+}
+
 // A control with its given name as member and objectName.
 template <typename T>
 T* named(T* widget, const char* name)
@@ -269,6 +305,10 @@ void Troom_booking::buildListPage()
     RadioGroup5 = named(new platform::RadioGroup(TabSheet1), "RadioGroup5");
     RadioGroup3 = named(new platform::RadioGroup(TabSheet1), "RadioGroup3");
     RadioGroup2 = named(new platform::RadioGroup(TabSheet1), "RadioGroup2");
+    // The items' texts come from the caption table.
+    RadioGroup5->setItems(QStringList(3));
+    RadioGroup3->setItems(QStringList(2));
+    RadioGroup2->setItems(QStringList(3));
     Button12 = named(new QPushButton(TabSheet1), "Button12");
     Button2 = named(new QPushButton(TabSheet1), "Button2");
     Button1 = named(new QPushButton(TabSheet1), "Button1");
@@ -382,6 +422,7 @@ void Troom_booking::buildEntryPage()
     }
     DateTimePicker2->installEventFilter(this);
     RadioGroup1 = named(new platform::RadioGroup(p), "RadioGroup1");
+    RadioGroup1->setItems(QStringList(2));
     Button6 = named(new QPushButton(p), "Button6");
     Label22 = named(new QLabel(p), "Label22");
     Memo1 = named(new QPlainTextEdit(p), "Memo1");
@@ -530,11 +571,14 @@ void Troom_booking::FormCreate()
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);
 
-    applyCaptions();
-    const bool thai = screenLanguage() == 0;
+    captions::apply(this, CAPTIONS, myVar::M_LANGQUE);
+    // An English or Lao screen starts its filters on their first items; the
+    // Thai layout on every room, active bookings only, by booking date.
+    const bool refilled = myVar::M_LANGQUE == QLatin1String("1")
+                          || myVar::M_LANGQUE == QLatin1String("2");
     RadioGroup5->setItemIndex(0);
-    RadioGroup3->setItemIndex(thai ? 1 : 0);
-    RadioGroup2->setItemIndex(thai ? 2 : 0);
+    RadioGroup3->setItemIndex(refilled ? 0 : 1);
+    RadioGroup2->setItemIndex(refilled ? 0 : 2);
 
     DateTimePicker1->setDate(pascal::Date());
     DateTimePicker2->setDate(pascal::Date());
@@ -589,55 +633,6 @@ bool Troom_booking::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
-void Troom_booking::applyCaptions()
-{
-    const int lang = screenLanguage();
-    for (const Caption& row : CAPTIONS) {
-        const char* text = row.text.in(lang);
-        const QString caption = QString::fromUtf8(text ? text : row.text.th);
-        const QString name = QString::fromLatin1(row.name);
-        if (name.isEmpty()) {
-            setWindowTitle(caption);
-            continue;
-        }
-        QWidget* control = findChild<QWidget*>(name);
-        Q_ASSERT(control);
-        if (auto* group = qobject_cast<platform::RadioGroup*>(control)) {
-            QStringList parts = caption.split(QLatin1Char('|'));
-            group->setTitle(parts.takeFirst());
-            group->setItems(parts);
-        } else if (auto* grid = qobject_cast<QTableView*>(control)) {
-            columnTitles_[grid] = caption.split(QLatin1Char('|'));
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            button->setText(caption);
-        } else if (auto* label = qobject_cast<QLabel*>(control)) {
-            label->setText(caption);
-        }
-    }
-}
-
-// Shows a grid's fields in their order with their titles and hides the rest
-// of the statement's columns.
-void Troom_booking::arrangeColumns(QTableView* grid)
-{
-    auto* model = static_cast<QSqlQueryModel*>(grid->model());
-    const QStringList fields = GRID_FIELDS.value(grid->objectName());
-    const QStringList titles = columnTitles_.value(grid);
-    const QSqlRecord record = model->record();
-    QHeaderView* header = grid->horizontalHeader();
-    for (int column = 0; column < record.count(); ++column)
-        grid->setColumnHidden(column, true);
-    for (int i = 0; i < fields.size(); ++i) {
-        const int column = record.indexOf(fields[i]);
-        if (column < 0)
-            continue;
-        grid->setColumnHidden(column, false);
-        header->moveSection(header->visualIndex(column), i);
-        model->setHeaderData(column, Qt::Horizontal, titles.value(i));
-    }
-    grid->resizeColumnsToContents();
-}
-
 // ---------------------------------------------------------------------------
 // List page
 
@@ -657,7 +652,7 @@ void Troom_booking::SHOW_DETAIL(const QString& searchText)
                                             RadioGroup2->itemIndex(), pascal::Trim(searchText));
     Query2.setQuery(Database2.exec(list.sql, list.params));
     fetchAll(Query2);
-    arrangeColumns(DBGrid2);
+    arrangeColumns(DBGrid2, DBGRID2_COLUMNS);
     setCurrentRow(DBGrid2, 0);
     DataSource2DataChange();
 }
@@ -696,7 +691,7 @@ void Troom_booking::Button13Click()
     Edit13->setFocus();
     list_room.setQuery(Database2.exec(LIST_ROOMS_SQL));
     fetchAll(list_room);
-    arrangeColumns(DBGrid1);
+    arrangeColumns(DBGrid1, DBGRID1_COLUMNS);
 }
 
 void Troom_booking::Edit13KeyPress()
@@ -917,8 +912,8 @@ void Troom_booking::Button6Click()
         break;
     case CheckOutcome::Free:
         Button5->setEnabled(true);
-        if (const char* unit = NIGHTS.in(screenLanguage()))
-            dialogs::showMessage(QString::number(result.nights) + QString::fromUtf8(unit));
+        if (const QString unit = inScreenLanguage(NIGHTS); !unit.isEmpty())
+            dialogs::showMessage(QString::number(result.nights) + unit);
         break;
     }
 }
@@ -1026,7 +1021,7 @@ void Troom_booking::Button8Click()
     Edit15->setFocus();
     list_member.setQuery(Database2.exec(LIST_CUSTOMERS_SQL));
     fetchAll(list_member);
-    arrangeColumns(DBGrid4);
+    arrangeColumns(DBGrid4, DBGRID4_COLUMNS);
 }
 
 void Troom_booking::Edit15KeyPress()
@@ -1062,5 +1057,3 @@ void Troom_booking::Button11Click()
 {
     Panel2->hide();
 }
-
-}  // namespace croom_booking

@@ -9,7 +9,6 @@
 #include "rooms/booking_checks.h"
 
 #include <QDate>
-#include <QHash>
 #include <QPointer>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -31,8 +30,6 @@ class QToolButton;
 namespace platform {
 class RadioGroup;
 }
-
-namespace croom_booking {
 
 class Troom_booking : public QWidget {
     Q_OBJECT
@@ -182,15 +179,13 @@ private:
     void buildEntryPage();
     void buildPickerPanel();
     void buildRoomPage();
-    void applyCaptions();
-    void arrangeColumns(QTableView* grid);
 
     void showEntryPage();
     void showListPage();
     void clearEntryFields();
-    Nights nights() const;
+    croom_booking::Nights nights() const;
     int editedBookId() const;
-    Booking entryBooking() const;
+    croom_booking::Booking entryBooking() const;
     QSqlRecord currentBooking() const;
     void locateBooking(int bookId);
 
@@ -200,10 +195,9 @@ private:
     QSqlQueryModel Query2;       // the booking list
     QSqlQueryModel list_member;  // the customers of the picker panel
     QSqlQueryModel list_room;    // the rooms of the room list page
-
-    // Column titles of the grids in the screen language.
-    QHash<QTableView*, QStringList> columnTitles_;
 };
+
+namespace croom_booking {
 
 extern QPointer<Troom_booking> room_booking;
 

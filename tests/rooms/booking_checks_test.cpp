@@ -171,18 +171,28 @@ TEST_F(BookingChecksTest, CheckRefusesReversedNightsThenTestsStaysThenBookings)
     }
 }
 
-TEST_F(BookingChecksTest, NextCustomerCodeAndDisplayNumber)
+TEST_F(BookingChecksTest, DisplayNumberFollowsTheHighestOldBookerCode)
 {
-    EXPECT_QSTRING_EQ("0000001", GEN_LAST_CUST_NO(db));
     EXPECT_QSTRING_EQ("", GEN_LAST_BOOK_NO(db));
-
-    folder->exec("insert into customer (cust_no) values ('0000009'), ('0000041'), ('0000010')");
     folder->exec("insert into h_booking (mem_no) values ('00000007'), ('00000012')");
-    EXPECT_QSTRING_EQ("0000042", GEN_LAST_CUST_NO(db));
     EXPECT_QSTRING_EQ("00000013", GEN_LAST_BOOK_NO(db));
+    folder->exec("insert into h_booking (mem_no) values ('X')");
+    EXPECT_THROW(GEN_LAST_BOOK_NO(db), platform::ConvertError);
+}
 
-    folder->exec("insert into customer (cust_no) values ('WALKIN')");
-    EXPECT_THROW(GEN_LAST_CUST_NO(db), platform::ConvertError);
+TEST_F(BookingChecksTest, TheFirstNewBookerGetsTheFirstCustomerCode)
+{
+    EXPECT_QSTRING_EQ("0000001", insertBooking(db, newBooking("AUTO"), "05/03/2026"));
+    EXPECT_EQ(folder->count("customer", "cust_no = '0000001'"), 1);
+    EXPECT_QSTRING_EQ("0000001", folder->scalar("select mem_no from h_booking_detail").toString());
+}
+
+TEST_F(BookingChecksTest, AHighestCustomerCodeThatIsNoNumberWritesNothing)
+{
+    folder->exec("insert into customer (cust_no) values ('0000009'), ('WALKIN')");
+    EXPECT_THROW(insertBooking(db, newBooking("AUTO"), "05/03/2026"), platform::ConvertError);
+    EXPECT_EQ(folder->count("h_booking_detail"), 0);
+    EXPECT_EQ(folder->count("customer"), 2);
 }
 
 TEST_F(BookingChecksTest, NewBookerIsRegisteredAsACustomerWithTheBooking)

@@ -5,7 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
-#include "platform/radio_group.h"
+#include "platform/controls.h"
 #include "rooms/croom_booking.h"
 #include "test_support.h"
 

@@ -14,6 +14,7 @@
 #include "registries/cRef_Cust_Sql.h"
 #include "rooms/cRef_Accessory.h"
 #include "rooms/cref_room_type.h"
+#include "rooms/croom_booking.h"
 #include "rooms/croom_status.h"
 #include "rooms/croom_status_type.h"
 
@@ -357,7 +358,10 @@ void Tmain::mminstockClick()
     MPARAMETER = 3;
 }
 
-void Tmain::mmbookingClick() {}
+void Tmain::mmbookingClick()
+{
+    openScreen(croom_booking::room_booking);
+}
 
 void Tmain::mmoutstockClick()
 {

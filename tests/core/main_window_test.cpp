@@ -297,6 +297,7 @@ TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
     const Case cases[] = {
         {&cmain::Tmain::RoomRack1, "Troom_status"},
         {&cmain::Tmain::mmroom_status, "Troom_status_type"},
+        {&cmain::Tmain::mmbooking, "Troom_booking"},
         {&cmain::Tmain::mmroomregist, "TRef_Accessory"},
         {&cmain::Tmain::mmroom_type, "Tref_room_type"},
         {&cmain::Tmain::mmcash, "Tpoke"},

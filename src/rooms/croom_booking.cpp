@@ -2,10 +2,10 @@
 
 #include "core/captions.h"
 #include "core/myVar.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
-#include "platform/controls.h"
 #include "platform/report.h"
 #include "rooms/booking_print.h"
 

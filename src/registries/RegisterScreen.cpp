@@ -47,7 +47,8 @@ RegisterScreen::RegisterScreen(RegisterSetup setup, QWidget* parent)
     BitBtn1->setText(QStringLiteral("?"));
     BitBtn1->setVisible(setup_.searchPanel);
     connect(BitBtn1, &QToolButton::clicked, this, &RegisterScreen::BitBtn1Click);
-    buildSearchPanel();
+    if (setup_.searchPanel)
+        buildSearchPanel();
 
     DBNavigator1->setDataSource(&DataSource1);
     connect(&DataSource1, &QItemSelectionModel::currentRowChanged, this,
@@ -57,7 +58,8 @@ RegisterScreen::RegisterScreen(RegisterSetup setup, QWidget* parent)
 RegisterScreen::~RegisterScreen()
 {
     // The grid must let go of the list before the list and its connection go.
-    DBGrid1->setModel(nullptr);
+    if (DBGrid1)
+        DBGrid1->setModel(nullptr);
 }
 
 void RegisterScreen::buildToolbar(QHBoxLayout* layout)
@@ -74,6 +76,7 @@ void RegisterScreen::buildToolbar(QHBoxLayout* layout)
         return button;
     };
     Image1 = tool("Image1", QStyle::SP_MediaPlay, "");
+    Image1->setObjectName(setup_.helpButtonName);
     Image1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Image1->setAutoRaise(true);
     SpeedButton1 = tool("SpeedButton1", QStyle::SP_FileDialogNewFolder, "เพิ่มข้อมูล");
@@ -192,8 +195,30 @@ void RegisterScreen::setEnterStep(QWidget* from, QWidget* to)
     }
 }
 
+void RegisterScreen::onLeave(QWidget* field, std::function<void()> handler)
+{
+    leaveHandlers_.insert(field, std::move(handler));
+    field->installEventFilter(this);
+}
+
+void RegisterScreen::onEnter(QWidget* field, std::function<void()> handler)
+{
+    enterHandlers_.insert(field, std::move(handler));
+    field->installEventFilter(this);
+}
+
 bool RegisterScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn) {
+        // A box shown over the window, or the window losing or closing, moves
+        // no focus within it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto& handlers = event->type() == QEvent::FocusOut ? leaveHandlers_ : enterHandlers_;
+        const auto handler = handlers.constFind(watched);
+        if (handler != handlers.cend() && !closed_ && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::PopupFocusReason)
+            handler.value()();
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const auto step = enterSteps_.constFind(watched);
@@ -287,8 +312,9 @@ void RegisterScreen::SWITCH_LANGQUE()
     for (const registers::Caption& caption : setup_.captions)
         applyCaption(caption);
     applyCaption(isPicker() ? setup_.pickerExitCaption : setup_.exitCaption);
-    Label45->setText(registers::captionText(setup_.searchByNamePrompt, language(),
-                                            setup_.laoFallback));
+    if (Label45)
+        Label45->setText(registers::captionText(setup_.searchByNamePrompt, language(),
+                                                setup_.laoFallback));
     if (creditField_) {
         creditField_->clear();
         creditField_->addItems(Nuvikfunc::creditTermList(myVar::M_LANGQUE));
@@ -346,7 +372,7 @@ void RegisterScreen::openList(const QString& sql)
 
 void RegisterScreen::applyGridColumns()
 {
-    if (setup_.gridColumns.empty())
+    if (setup_.gridColumns.empty() || !DBGrid1)
         return;
     for (int c = 0; c < Table1.columnCount(); ++c)
         DBGrid1->setColumnHidden(c, true);
@@ -399,7 +425,8 @@ void RegisterScreen::moveTo(int row)
                                         QItemSelectionModel::ClearAndSelect
                                             | QItemSelectionModel::Rows);
     }
-    DBGrid1->viewport()->update();
+    if (DBGrid1)
+        DBGrid1->viewport()->update();
     DataSource1DataChange();
 }
 
@@ -589,6 +616,8 @@ void RegisterScreen::Button8Click()
     if (!validate())
         return;
     try {
+        if (!savedCodeIsFree())
+            return;
         Database1.transaction([this] { writeRow(); });
         openList(setup_.listSql);
         positionAfterSave();
@@ -599,6 +628,40 @@ void RegisterScreen::Button8Click()
     } catch (const std::exception&) {
         dialogs::showMessage(registers::SAVE_FAILED);
     }
+}
+
+bool RegisterScreen::savedCodeIsFree()
+{
+    if (setup_.codeLookupSql.isEmpty() || !codeField_)
+        return true;
+    // An edited row keeps its own code.
+    const QString code = fieldText(codeField_);
+    if (MPROCESS == registers::EDIT && code == M_NO)
+        return true;
+    if (!CHECK_DUB(code))
+        return true;
+    codeField_->setFocus();
+    return false;
+}
+
+bool RegisterScreen::CHECK_DUB(const QString& code)
+{
+    QSqlQuery found = Database1.exec(setup_.codeLookupSql, {{setup_.codeLookupParam, code}});
+    if (!found.next())
+        return false;
+    dialogs::showMessage(registers::DUPLICATE_CODE);
+    return true;
+}
+
+bool RegisterScreen::newCodeLeft()
+{
+    if (MPROCESS != registers::ADD)
+        return true;
+    const bool taken = CHECK_DUB(fieldText(codeField_));
+    Button8->setEnabled(!taken);
+    if (taken)
+        codeField_->setFocus();
+    return !taken;
 }
 
 void RegisterScreen::positionAfterSave()
@@ -653,6 +716,8 @@ void RegisterScreen::positionAfterCancel()
 
 void RegisterScreen::BitBtn1Click()
 {
+    if (!Panel3)
+        return;
     Panel3->move(setup_.searchPanelAt);
     Panel3->show();
     Panel3->raise();

@@ -33,6 +33,11 @@
 //      column with its lock rule; setCodeField(); setCreditField() if it has a
 //      credit term; setEnterSequence() (and setEnterStep() for side ways in);
 //      then call FormCreate() last.
+//      A register whose codes are typed (not running) sets
+//      RegisterSetup::codeLookupSql and wires its handler for leaving the
+//      code field with onLeave(): the handler calls newCodeLeft() (or
+//      CHECK_DUB itself when it tests more). onLeave()/onEnter() serve any
+//      other field handler of that kind.
 //   3. Override what differs, calling the base where it adds to it:
 //        writeRow()            (required) the insert or update of Save, run
 //                              inside one transaction; set M_NO to the code
@@ -62,6 +67,9 @@
 //     mode "normal". Any failure shows SAVE_FAILED and keeps the mode with
 //     the add/edit buttons; the navigator stays off until a save succeeds or
 //     Cancel, so a failed save can never carry one row's values onto another.
+//   - Typed codes (codeLookupSql set): Save also refuses, with
+//     DUPLICATE_CODE, a code that another row has, whether typed by Add or
+//     changed by Edit, so that two rows can never share a code.
 //   - Delete asks deleteQuestion() (a Lao screen asks in English), then binds
 //     the code field's text to RegisterSetup::deleteSql; a database error
 //     goes to the application's standard error box; the list goes to its last
@@ -92,6 +100,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 // A column of the search grid and its width in pixels (0: as it comes).
@@ -125,6 +134,9 @@ struct RegisterSetup {
     registers::Caption pickerExitCaption;  // SpeedButton2 in picker mode
 
     bool showPrint = false;  // SpeedButton9
+    // The help button's objectName (a register whose Image1 is another
+    // control, such as the product's picture, names it "Image2").
+    QString helpButtonName = QStringLiteral("Image1");
     // The help video, relative to the starting folder
     // ("help_deraruvudar\\yv_ref_cust.mp4"); empty: the picture opens nothing.
     QString helpVideo;
@@ -135,7 +147,14 @@ struct RegisterSetup {
     QString* pickerFlag = nullptr;
     bool pickerFlagResets = true;
 
-    // The search panel.
+    // Typed codes: the lookup of a code, with its one parameter, that
+    // returns a row when a row has the code (" Select cust_no from supply "
+    // " where cust_no =:m_cust_no "); empty for a running code.
+    QString codeLookupSql;
+    QString codeLookupParam;
+
+    // The search panel. false: the base builds none (Panel3 and its controls
+    // stay null, BitBtn1 is hidden) and the register may build its own.
     bool searchPanel = true;
     QPoint searchPanelAt;                        // on the page
     QString searchCloseName = QStringLiteral("BitBtn4");
@@ -198,6 +217,8 @@ public:
     virtual void SHOWBUTTON();
     virtual void STAGEINSERT();
     void BUTTONSEEKSHOW();
+    // Typed codes: true, after showing DUPLICATE_CODE, when a row has `code`.
+    bool CHECK_DUB(const QString& code);
 
     // The list's current row (-1 when the list is empty) and its values.
     int currentRow() const;
@@ -221,12 +242,13 @@ public:
     QStackedWidget* RefSheet;
     QWidget* RefPage;
     QToolButton* BitBtn1;
-    QFrame* Panel3;
-    RadioGroup* RadioGroup1;
-    QLabel* Label45;
-    QLineEdit* Edit101;
-    QTableView* DBGrid1;
-    QPushButton* SearchClose;  // objectName RegisterSetup::searchCloseName
+    // The search panel; null when RegisterSetup::searchPanel is false.
+    QFrame* Panel3 = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;
+    QLabel* Label45 = nullptr;
+    QLineEdit* Edit101 = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    QPushButton* SearchClose = nullptr;  // objectName RegisterSetup::searchCloseName
 
 protected:
     // The creation steps; the register's constructor calls it last.
@@ -262,6 +284,15 @@ protected:
     // The row whose code equals `code` without regard to case; false (and
     // the first row) when there is none.
     bool moveToCode(const QString& code);
+    // The rule for leaving the code field of a typed code: in mode "add" a
+    // code that a row has (CHECK_DUB) sends the focus back to the code field
+    // and disables Save, a free code enables Save. False for a taken code.
+    bool newCodeLeft();
+    // Runs `handler` when `field` loses (onLeave) or takes (onEnter) the
+    // focus within the window, by keyboard, mouse or code; not when the
+    // window itself is deactivated or closing.
+    void onLeave(QWidget* field, std::function<void()> handler);
+    void onEnter(QWidget* field, std::function<void()> handler);
     // Runs an update that must change a row; throws when it changed none.
     void updateOneRow(const QString& sql, const QVariantMap& params);
 
@@ -293,6 +324,7 @@ private:
     void applyGridColumns();
     void setToolbarNormal(bool normal);
     void search();
+    bool savedCodeIsFree();
     int column(const QString& name) const;
     registers::Language language() const;
 
@@ -303,6 +335,8 @@ private:
     QComboBox* creditField_ = nullptr;
     QList<QWidget*> enterSequence_;
     QHash<QObject*, QWidget*> enterSteps_;
+    QHash<QObject*, std::function<void()>> leaveHandlers_;
+    QHash<QObject*, std::function<void()>> enterHandlers_;
     QString listSqlNow_;
     bool closed_ = false;
 };

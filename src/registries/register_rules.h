@@ -21,6 +21,7 @@ inline const QString EDIT = QStringLiteral("edit");
 // The messages every register shows, in Thai whatever the screen language.
 inline const QString SAVE_FAILED = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
 inline const QString BAD_CREDIT = QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง");
+inline const QString DUPLICATE_CODE = QStringLiteral("รหัสข้อมูลซ้ำ ...");
 
 // ---------------------------------------------------------------------------
 // Screen language and captions

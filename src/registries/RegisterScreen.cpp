@@ -666,7 +666,10 @@ bool RegisterScreen::newCodeLeft()
 
 void RegisterScreen::positionAfterSave()
 {
-    moveToCode(M_NO);
+    if (setup_.editReturnsToPlace && MPROCESS == registers::EDIT)
+        moveTo(MBOOKMARK);
+    else
+        moveToCode(M_NO);
 }
 
 void RegisterScreen::updateOneRow(const QString& sql, const QVariantMap& params)

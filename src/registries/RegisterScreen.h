@@ -48,7 +48,8 @@
 //        addStarted()          Add's defaults ("AUTO", "0") and focus;
 //        editStarted()         Edit's focus and remembered values;
 //        positionAfterSave()   default: the row whose code is M_NO (ignoring
-//                              case); e.g. moveTo(MBOOKMARK) after an update;
+//                              case), or after an update MBOOKMARK when
+//                              RegisterSetup::editReturnsToPlace;
 //        positionAfterCancel() default: the last row;
 //        SWAP_EDIT / CLEAR_EDIT / LOCK_CONTROL / FREE_CONTROL: default from
 //                              the bindings; override to show more (a
@@ -115,6 +116,10 @@ struct RegisterSetup {
     QString codeColumn;           // found again after Save and Refresh; searched by code
     QString nameColumn;           // searched by name
     bool startOnLastRow = false;  // where the first activation leaves the list
+    // After an update the list returns to the place of the row at which Edit
+    // was pressed (MBOOKMARK), which holds another row when a changed code
+    // sorts elsewhere; false: to the row whose code is M_NO.
+    bool editReturnsToPlace = false;
     // Set: choosing the search by name re-reads the list in this order (and
     // the search by code in listSql's).
     QString listByNameSql;

@@ -34,6 +34,7 @@ RegisterSetup vendorSetup()
     s.listSql = QStringLiteral(" select * from supply \n order by cust_no ");
     s.codeColumn = QStringLiteral("cust_no");
     s.nameColumn = QStringLiteral("cust_name");
+    s.editReturnsToPlace = true;
     s.codeLookupSql = QStringLiteral(" Select cust_no from supply \n where cust_no =:m_cust_no ");
     s.codeLookupParam = QStringLiteral(":m_cust_no");
     s.deleteSql = QStringLiteral(" delete from supply \n where cust_no =:pcust_no ");
@@ -183,16 +184,6 @@ void TRef_Supply_Sql::addStarted()
 {
     DBEdit8->setText(QStringLiteral("0"));
     DBEdit1->setFocus();
-}
-
-void TRef_Supply_Sql::positionAfterSave()
-{
-    // An edited vendor's place in the list, which holds another vendor when
-    // the new code sorts elsewhere.
-    if (MPROCESS == registers::EDIT)
-        moveTo(MBOOKMARK);
-    else
-        moveToCode(M_NO);
 }
 
 void TRef_Supply_Sql::pickerHandOver()

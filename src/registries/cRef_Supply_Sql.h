@@ -61,7 +61,6 @@ protected:
     bool validate() override;
     void writeRow() override;
     void addStarted() override;
-    void positionAfterSave() override;
     void pickerHandOver() override;
 };
 

@@ -141,11 +141,6 @@ void RegisterScreen::buildSearchPanel()
     SearchClose->setObjectName(setup_.searchCloseName);
     layout->addWidget(SearchClose, 0, Qt::AlignRight);
 
-    int width = 40;
-    for (const GridColumn& c : setup_.gridColumns)
-        width += c.width > 0 ? c.width : 120;
-    Panel3->resize(std::max(width, 300), 330);
-    Panel3->move(setup_.searchPanelAt);
     Panel3->hide();
 
     connect(RadioGroup1, &RadioGroup::clicked, this, &RegisterScreen::RadioGroup1Click);
@@ -721,6 +716,13 @@ void RegisterScreen::BitBtn1Click()
 {
     if (!Panel3)
         return;
+    // As wide as the grid's columns, and no larger than the page leaves room
+    // for (a wide grid scrolls).
+    int width = 40;
+    for (const GridColumn& c : setup_.gridColumns)
+        width += c.width > 0 ? c.width : 120;
+    const QSize room = RefPage->size() - QSize(setup_.searchPanelAt.x(), setup_.searchPanelAt.y());
+    Panel3->resize(QSize(std::max(width, 300), 330).boundedTo(room));
     Panel3->move(setup_.searchPanelAt);
     Panel3->show();
     Panel3->raise();

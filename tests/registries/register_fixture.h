@@ -20,11 +20,15 @@ protected:
         ProgramTest::TearDown();
     }
 
-    // Opens the register and shows it as the active window, so that moving
-    // the focus between its fields runs their enter and leave handlers.
-    Screen* open(QWidget* opener = nullptr)
+    // Opens the register, as a picker of `opener` when given, and shows it as
+    // the active window, so that moving the focus between its fields runs
+    // their enter and leave handlers.
+    Screen* open() { return show(new Screen()); }
+    Screen* open(QWidget* opener) { return show(new Screen(opener)); }
+
+    Screen* show(Screen* window)
     {
-        screen = new Screen(opener);
+        screen = window;
         screen->show();
         QApplication::setActiveWindow(screen);
         QApplication::processEvents();

@@ -74,4 +74,17 @@ QString displayText(const QVariant& value);
 // included), or -1.
 int entryIndex(const QStringList& entries, const QString& text);
 
+// ---------------------------------------------------------------------------
+// Record pictures
+
+// The picture of a customer, product or room, named as the screens name
+// files: mPath + "picture\<code>.jpg", or the "picture\temp.jpg" of the
+// same folder when that cannot be read (own false). Throws
+// platform::FileError when neither can be read.
+struct RecordPicture {
+    QString file;
+    bool own = true;
+};
+RecordPicture recordPicture(const QString& mPath, const QString& code);
+
 }  // namespace registers

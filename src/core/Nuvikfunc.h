@@ -2,11 +2,15 @@
 // The shared utility routines that every screen calls: credit terms and due
 // dates, date texts, codes, amounts in words and the CSV export. Apart from
 // the two routines that tell the user something (VALIDFLOAT, EXPORTTOCSV)
-// they touch no screen, database or setting.
+// and DECODE_CREDIT, which reads the screen language, they touch no screen,
+// database or setting.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
+
+class QSqlQuery;
 
 namespace Nuvikfunc {
 
@@ -46,5 +50,109 @@ QStringList creditTermList(const QString& langque);
 // CODE trimmed and left-filled with zeros to SIZE characters; never cut; an
 // empty (or blank) code gives the empty text.
 QString LEADZERO(const QString& CODE, int SIZE);
+
+// ---------------------------------------------------------------------------
+// Dates and times
+//
+// Date texts are "DD/MM/YYYY": day, month and year are read from characters
+// 1-2, 4-5 and 7-10 (the separators are not examined). Document dates carry
+// the common-era year; Thai date texts the Buddhist-era year (common era + 543).
+// February has 29 days when the common-era year is divisible by 4.
+
+// A time-of-day text with one "0" put in front when it is not 8 characters
+// long ("9:05:07" -> "09:05:07").
+QString STRING_TIME(const QString& TIME_STRING);
+
+// A date as Thai date text ("05/03/2567"); the null date gives "  /  /    ".
+QString ETOT(const QDate& EDATE);
+// A Thai date text as a date. Throws platform::ConvertError when the text is
+// no calendar date.
+QDate TTOE(const QString& TDATE);
+
+// True when the text, trimmed, is 10 characters long and its day, month and
+// year (digits only) make a calendar date of the written year; never throws.
+bool VALIDTHAIDATE(const QString& TDATE);
+
+// True when the text is a number the money type holds; otherwise shows
+// "ตัวเลข...ไม่ถูกต้อง " (in Thai on every screen) and gives false.
+bool VALIDFLOAT(const QString& TEXT);
+
+// The printed text of a credit term given by its index ("0".."24"; "สด" and
+// "CASH" also mean cash) in the screen language myVar::M_LANGQUE: Thai for "0"
+// and "2", English for "1"; the empty text for any other language or index.
+QString DECODE_CREDIT(const QString& SCREDIT);
+
+// The due date of a document dated INVDATE (common era) for a credit term
+// given by its index, its Thai text or its English due-date text ("30 D.",
+// compared exactly). Cash, "M" and any unknown term give INVDATE unchanged; an
+// empty INVDATE gives the empty text. Throws platform::ConvertError when
+// INVDATE is no calendar date.
+QString DUEDATE(const QString& INVDATE, const QString& TERM);
+
+// The warranty end of an item sold on INVDATE (Thai date text) for the
+// product's warranty term ("7 ว.", "1 ด.", "1 ป.", ...), as Thai date text;
+// an empty or unknown term gives INVDATE. Throws platform::ConvertError when
+// INVDATE is no calendar date.
+QString WARNDATE(const QString& INVDATE, const QString& TERM);
+
+// The day, month and year written in a date text.
+struct DateParts {
+    int DD = 0;
+    int MM = 0;
+    int YYYY = 0;
+};
+
+// Month terms of DUEDATE: the last day of the month DUEMONTH (0-6) months
+// after the document's (common-era parts).
+QString DECODE_DATE(const DateParts& date, int DUEMONTH);
+// Month terms of WARNDATE: the warranty end DUEMONTH (1-6) months after the
+// sale (Thai parts).
+QString DECODE_DATE_MONTH(const DateParts& sale, int DUEMONTH);
+// Year terms of WARNDATE: the warranty end DUEYEAR (1-3) years after the sale
+// (Thai parts).
+QString DECODE_DATE_YEAR(const DateParts& sale, int DUEYEAR);
+// The number of days of month MM (1-12) in the Thai year YYYY.
+int MAX_DAY(int MM, int YYYY);
+
+// ---------------------------------------------------------------------------
+// Amounts in words
+//
+// Each takes the amount as text (the bill formats it with "########0.00") and
+// gives the words printed under the grand total: Thai baht and satang, Lao kip
+// and att, English baht and stang. Zero and negative amounts give the
+// language's zero text. The amount is read rounded to the hundredth. Throws
+// platform::ConvertError when the text is no number, or an amount of ten
+// million million (10^13) or more.
+QString SAY_NUM(const QString& amount);
+QString SAY_NUM_LAOS(const QString& amount);
+QString NUMTOLETTERS(const QString& amount);
+
+// The group readers behind them. A group is a text of three digits; the
+// millions field is every digit above the thousands group (three or more);
+// the satang readers take the number of hundredths as text.
+QString DECODET_1000000(const QString& field);
+QString DECODET_100000(const QString& group);
+QString DECODET_100(const QString& group);
+QString DECODET_SATANG(const QString& satang);
+QString DECODEL_1000000(const QString& field);
+QString DECODEL_100000(const QString& group);
+QString DECODEL_100(const QString& group);
+QString DECODEL_SATANG(const QString& satang);
+QString DECODE_1000000(const QString& field);
+QString DECODE_100000(const QString& group);
+QString DECODE_100(const QString& group);
+QString DECODE_SATANG(const QString& satang);
+
+// ---------------------------------------------------------------------------
+// CSV export
+
+// Writes every row of `dataset` (moved to its first row first, left past its
+// last) to the file `path` (a program path with backslashes): the field names,
+// then one line per row, each value between apostrophes (an apostrophe inside
+// doubled), separated by commas, CR LF after every line, UTF-8 without a
+// byte-order mark. Tells the user the outcome in the screen language; a file
+// that cannot be written is reported, not raised. Throws platform::DbError
+// when reading the rows fails, before anything is written.
+void EXPORTTOCSV(const QString& path, QSqlQuery& dataset);
 
 }  // namespace Nuvikfunc

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <sqlite3.h>
+#include <cstdio>
 
 namespace files {
 namespace {
@@ -39,11 +40,15 @@ bool backupDatabase(const QString& source, const QString& target)
     if (!QFileInfo(from).isFile() || !QFileInfo(QFileInfo(to).absolutePath()).isDir())
         return false;
 
+    // The copy is made beside the target and then renamed over it, so a copy
+    // that fails half-way (or a damaged old copy) never stands in its place.
+    const QString part = to + QStringLiteral(".part");
+    QFile::remove(part);
     sqlite3* src = nullptr;
     sqlite3* dst = nullptr;
     bool ok = false;
     if (sqlite3_open_v2(from.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && sqlite3_open_v2(to.toUtf8().constData(), &dst,
+        && sqlite3_open_v2(part.toUtf8().constData(), &dst,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(src, 5000);
         sqlite3_busy_timeout(dst, 5000);
@@ -59,6 +64,9 @@ bool backupDatabase(const QString& source, const QString& target)
     }
     sqlite3_close(src);
     sqlite3_close(dst);
+    ok = ok && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) == 0;
+    if (!ok)
+        QFile::remove(part);
     return ok;
 }
 
@@ -67,7 +75,9 @@ bool openDocument(const QString& fileName)
     const QString path = paths::nativePath(fileName);
     if (opener())
         return opener()(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // Help videos are named relative to the working folder; the desktop
+    // needs the full name.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 void setDocumentOpener(std::function<bool(const QString&)> newOpener)

@@ -42,13 +42,13 @@ RegisterScreen::RegisterScreen(RegisterSetup setup, QWidget* parent)
     RefSheet->addWidget(RefPage);
     layout->addWidget(RefSheet, 1);
 
-    BitBtn1 = new QToolButton(RefPage);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setText(QStringLiteral("?"));
-    BitBtn1->setVisible(setup_.searchPanel);
-    connect(BitBtn1, &QToolButton::clicked, this, &RegisterScreen::BitBtn1Click);
-    if (setup_.searchPanel)
+    if (setup_.searchPanel) {
+        BitBtn1 = new QToolButton(RefPage);
+        BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+        BitBtn1->setText(QStringLiteral("?"));
+        connect(BitBtn1, &QToolButton::clicked, this, &RegisterScreen::BitBtn1Click);
         buildSearchPanel();
+    }
 
     DBNavigator1->setDataSource(&DataSource1);
     connect(&DataSource1, &QItemSelectionModel::currentRowChanged, this,
@@ -65,20 +65,21 @@ RegisterScreen::~RegisterScreen()
 void RegisterScreen::buildToolbar(QHBoxLayout* layout)
 {
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
     auto tool = [&](const char* name, QStyle::StandardPixmap icon, const char* hint) {
         auto* button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(name));
         button->setIcon(style()->standardIcon(icon));
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(true);
         // The hints stay Thai in every screen language.
         button->setToolTip(QString::fromUtf8(hint));
         layout->addWidget(button);
         return button;
     };
     Image1 = tool("Image1", QStyle::SP_MediaPlay, "");
-    Image1->setObjectName(setup_.helpButtonName);
+    Image1->setObjectName(setup_.helpName);
     Image1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    Image1->setAutoRaise(true);
     SpeedButton1 = tool("SpeedButton1", QStyle::SP_FileDialogNewFolder, "เพิ่มข้อมูล");
     SpeedButton3 = tool("SpeedButton3", QStyle::SP_FileDialogDetailedView, "แก้ไข");
     SpeedButton4 = tool("SpeedButton4", QStyle::SP_TrashIcon, "ลบ");
@@ -167,9 +168,9 @@ void RegisterScreen::setCreditField(QComboBox* field)
     field->setCompleter(nullptr);
 }
 
-void RegisterScreen::setEnterSequence(const QList<QWidget*>& fields)
+void RegisterScreen::setEnterSequence(const QList<QWidget*>& fields, QWidget* lastInNormal)
 {
-    enterSequence_ = fields;
+    lastInNormal_ = lastInNormal;
     for (int i = 0; i < fields.size(); ++i) {
         QWidget* field = fields.at(i);
         QWidget* next = i + 1 < fields.size() ? fields.at(i + 1) : Button8;
@@ -220,7 +221,9 @@ bool RegisterScreen::eventFilter(QObject* watched, QEvent* event)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && step != enterSteps_.cend()) {
             QWidget* next = step.value();
             // The last field leads to Save only while adding or editing.
-            if (next != Button8 || MPROCESS != registers::NORMAL)
+            if (next == Button8 && MPROCESS == registers::NORMAL)
+                next = lastInNormal_;
+            if (next)
                 next->setFocus();
             return true;
         }
@@ -306,7 +309,9 @@ void RegisterScreen::SWITCH_LANGQUE()
 {
     for (const registers::Caption& caption : setup_.captions)
         applyCaption(caption);
-    applyCaption(isPicker() ? setup_.pickerExitCaption : setup_.exitCaption);
+    const registers::Caption& exit = isPicker() ? setup_.pickerExitCaption : setup_.exitCaption;
+    if (!exit.th.isEmpty())
+        SpeedButton2->setText(registers::captionText(exit, language(), setup_.laoFallback));
     if (Label45)
         Label45->setText(registers::captionText(setup_.searchByNamePrompt, language(),
                                                 setup_.laoFallback));
@@ -331,11 +336,19 @@ void RegisterScreen::applyCaption(const registers::Caption& caption)
         return;
     if (hash >= 0) {
         const int item = caption.control.mid(hash + 1).toInt();
-        if (auto* group = qobject_cast<RadioGroup*>(control))
+        if (auto* group = qobject_cast<RadioGroup*>(control)) {
             group->setItemText(item, text);
-        else if (qobject_cast<QTableView*>(control) == DBGrid1
-                 && item < static_cast<int>(setup_.gridColumns.size()))
-            Table1.setHeaderData(column(setup_.gridColumns.at(item).column), Qt::Horizontal, text);
+        } else if (auto* grid = qobject_cast<QTableView*>(control); grid && grid->model()) {
+            // The i-th shown column: of the grid's columns when the search
+            // grid names them, else of the model's.
+            int c = item;
+            if (grid == DBGrid1 && !setup_.gridColumns.empty())
+                c = item < static_cast<int>(setup_.gridColumns.size())
+                        ? column(setup_.gridColumns.at(item).column)
+                        : -1;
+            if (c >= 0)
+                grid->model()->setHeaderData(c, Qt::Horizontal, text);
+        }
         return;
     }
     if (auto* label = qobject_cast<QLabel*>(control))
@@ -367,11 +380,17 @@ void RegisterScreen::openList(const QString& sql)
 
 void RegisterScreen::applyGridColumns()
 {
-    if (setup_.gridColumns.empty() || !DBGrid1)
+    if (!DBGrid1)
+        return;
+    // The titles are captions; a re-read list forgets them.
+    for (const registers::Caption& caption : setup_.captions) {
+        if (caption.control.startsWith(QLatin1String("DBGrid1#")))
+            applyCaption(caption);
+    }
+    if (setup_.gridColumns.empty())
         return;
     for (int c = 0; c < Table1.columnCount(); ++c)
         DBGrid1->setColumnHidden(c, true);
-    // The titles are captions; a re-read list forgets them.
     for (size_t i = 0; i < setup_.gridColumns.size(); ++i) {
         const GridColumn& shown = setup_.gridColumns.at(i);
         const int c = column(shown.column);
@@ -382,10 +401,6 @@ void RegisterScreen::applyGridColumns()
                                                  static_cast<int>(i));
         if (shown.width > 0)
             DBGrid1->setColumnWidth(c, shown.width);
-    }
-    for (const registers::Caption& caption : setup_.captions) {
-        if (caption.control.startsWith(QLatin1String("DBGrid1#")))
-            applyCaption(caption);
     }
 }
 
@@ -553,8 +568,10 @@ void RegisterScreen::setToolbarNormal(bool normal)
     for (QWidget* w : {static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SpeedButton3),
                        static_cast<QWidget*>(SpeedButton4), static_cast<QWidget*>(SpeedButton11),
                        static_cast<QWidget*>(SpeedButton2), static_cast<QWidget*>(SpeedButton9),
-                       static_cast<QWidget*>(BitBtn1)})
-        w->setEnabled(normal);
+                       static_cast<QWidget*>(BitBtn1)}) {
+        if (w)
+            w->setEnabled(normal);
+    }
     SpeedButton6->setEnabled(!normal);
     Button8->setEnabled(!normal);
 }

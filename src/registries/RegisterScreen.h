@@ -26,13 +26,18 @@
 //     list, and picker mode.
 //
 // How a register configures it
-//   1. Build a RegisterSetup (below) and pass it to the constructor.
+//   1. Build a RegisterSetup (below) and pass it to the constructor: the list
+//      and delete statements, where the list opens, the window size, the
+//      caption table (Thai, English, Lao; LaoFallback for rows without Lao),
+//      the Exit captions, the help video, the picker flag, the search panel.
 //   2. In its own constructor: create its entry fields on RefPage with their
 //      given names and lay them out (put BitBtn1 beside the name field when
 //      the register has the search panel); bindField() each field to its
 //      column with its lock rule; setCodeField(); setCreditField() if it has a
-//      credit term; setEnterSequence() (and setEnterStep() for side ways in);
-//      then call FormCreate() last.
+//      credit term (the 25 terms of the screen language, exact match); then
+//      setEnterSequence() (and setEnterStep() for side ways in); call
+//      FormCreate() last. Show or hide toolbar buttons it has or lacks
+//      (SpeedButton7 Add copy, SpeedButton1/4 on an edit-only register).
 //      A register whose codes are typed (not running) sets
 //      RegisterSetup::codeLookupSql and wires its handler for leaving the
 //      code field with onLeave(): the handler calls newCodeLeft() (or
@@ -40,14 +45,17 @@
 //      other field handler of that kind.
 //   3. Override what differs, calling the base where it adds to it:
 //        writeRow()            (required) the insert or update of Save, run
-//                              inside one transaction; set M_NO to the code
-//                              to find again; throw to fail (a number field
-//                              that is no number: pascal::StrToFloat throws);
-//        validate()            Save's checks in the register's order; use
-//                              refuse(field, message) for each failure;
+//                              inside one transaction of Database1; bind
+//                              every value; set M_NO to the code to find
+//                              again; throw to fail (pascal::StrToFloat
+//                              throws on a number field that is no number;
+//                              updateOneRow() throws when no row matched);
+//        validate()            Save's checks in the register's order, each
+//                              `return refuse(field, message);`
 //        addStarted()          Add's defaults ("AUTO", "0") and focus;
-//        editStarted()         Edit's focus and remembered values;
-//        positionAfterSave()   default: the row whose code is M_NO (ignoring
+//        editStarted()         Edit's focus (M_NO and MBOOKMARK are set);
+//        positionAfterSave()   runs while MPROCESS is still "add"/"edit";
+//                              default: the row whose code is M_NO (ignoring
 //                              case), or after an update MBOOKMARK when
 //                              RegisterSetup::editReturnsToPlace;
 //        positionAfterCancel() default: the last row;
@@ -57,10 +65,15 @@
 //        SHOWBUTTON / STAGEINSERT: call the base, then the register's own
 //                              buttons (Add copy, a type picker);
 //        SWITCH_LANGQUE        call the base, then lists of the register;
-//        pickerHandOver()      what closing in picker mode hands over;
+//        SpeedButton11Click    Refresh, where a register's differs;
+//        pickerHandOver()      what closing in picker mode hands over, to
+//                              dynamic_cast<ItsReceiver*>(opener()) when
+//                              that is not null;
 //        SpeedButton9Click()   the print-out.
 //   4. Handlers a register has that the pattern lacks (a duplicate test on
-//      leaving the code field, a type picker) are methods of the register.
+//      leaving the code field, a type picker, its own finder) are methods of
+//      the register; moveTo(), moveToCode(), openList(), currentValue() and
+//      currentRecord() give them the list.
 //
 // Behaviour the registers share (and rely on)
 //   - Save: validate(); then, guarded, writeRow() in one transaction of
@@ -135,16 +148,18 @@ struct RegisterSetup {
     QString pageName = QStringLiteral("Customer");
     registers::LaoFallback laoFallback = registers::LaoFallback::Thai;
     registers::CaptionTable captions;  // applied when the window is created
-    registers::Caption exitCaption;        // SpeedButton2 in register mode
-    registers::Caption pickerExitCaption;  // SpeedButton2 in picker mode
+    // SpeedButton2 in register and in picker mode (their `control` is not
+    // read); left empty, the captions table captions SpeedButton2.
+    registers::Caption exitCaption;
+    registers::Caption pickerExitCaption;
 
     bool showPrint = false;  // SpeedButton9
-    // The help button's objectName (a register whose Image1 is another
-    // control, such as the product's picture, names it "Image2").
-    QString helpButtonName = QStringLiteral("Image1");
     // The help video, relative to the starting folder
     // ("help_deraruvudar\\yv_ref_cust.mp4"); empty: the picture opens nothing.
     QString helpVideo;
+    // The help picture's objectName ("Image2" where Image1 shows a record's
+    // picture); the member stays Image1.
+    QString helpName = QStringLiteral("Image1");
 
     // Picker mode: the shared flag ("1" while a picker is wanted); null for a
     // register without picker mode. pickerFlagResets: Cancel and closing set
@@ -158,8 +173,9 @@ struct RegisterSetup {
     QString codeLookupSql;
     QString codeLookupParam;
 
-    // The search panel. false: the base builds none (Panel3 and its controls
-    // stay null, BitBtn1 is hidden) and the register may build its own.
+    // The search panel. Without it (searchPanel false) BitBtn1, Panel3,
+    // RadioGroup1, Label45, Edit101, DBGrid1 and SearchClose are null, and
+    // the register may build its own controls of those names.
     bool searchPanel = true;
     QPoint searchPanelAt;                        // on the page
     QString searchCloseName = QStringLiteral("BitBtn4");
@@ -200,7 +216,7 @@ public:
     void SpeedButton1Click();   // Add
     void SpeedButton3Click();   // Edit
     void SpeedButton4Click();   // Delete
-    void SpeedButton11Click();  // Refresh
+    virtual void SpeedButton11Click();  // Refresh
     void SpeedButton6Click();   // Cancel
     void Button8Click();        // Save
     void SpeedButton2Click();   // Exit
@@ -246,8 +262,8 @@ public:
     QToolButton* SpeedButton2;
     QStackedWidget* RefSheet;
     QWidget* RefPage;
-    QToolButton* BitBtn1;
-    // The search panel; null when RegisterSetup::searchPanel is false.
+    // The search panel (null without one).
+    QToolButton* BitBtn1 = nullptr;
     QFrame* Panel3 = nullptr;
     RadioGroup* RadioGroup1 = nullptr;
     QLabel* Label45 = nullptr;
@@ -263,7 +279,10 @@ protected:
     void bindField(QWidget* field, const QString& column, Lock lock = Lock::InNormal);
     void setCodeField(QLineEdit* field) { codeField_ = field; }
     void setCreditField(QComboBox* field);
-    void setEnterSequence(const QList<QWidget*>& fields);
+    // Enter moves along `fields`; from the last one to Save while adding or
+    // editing, and in "normal" to `lastInNormal` (null: the focus stays).
+    void setEnterSequence(const QList<QWidget*>& fields, QWidget* lastInNormal = nullptr);
+    // One more step: Enter in `from` moves to `to`.
     void setEnterStep(QWidget* from, QWidget* to);
 
     // The hooks (see the header comment).
@@ -338,7 +357,7 @@ private:
     std::vector<Binding> bindings_;
     QLineEdit* codeField_ = nullptr;
     QComboBox* creditField_ = nullptr;
-    QList<QWidget*> enterSequence_;
+    QWidget* lastInNormal_ = nullptr;
     QHash<QObject*, QWidget*> enterSteps_;
     QHash<QObject*, std::function<void()>> leaveHandlers_;
     QHash<QObject*, std::function<void()>> enterHandlers_;

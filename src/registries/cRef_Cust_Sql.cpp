@@ -2,6 +2,7 @@
 
 #include "core/myVar.h"
 #include "platform/pascal.h"
+#include "platform/report.h"
 
 #include <QGridLayout>
 
@@ -126,7 +127,8 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget* opener) : RegisterScreen(customerSetup())
         return label;
     };
 
-    DBEdit1 = edit("DBEdit1", 7);
+    // Never typed; the eighth digit of a code past 9999999 must show.
+    DBEdit1 = edit("DBEdit1", 10);
     Edit1 = edit("Edit1", 13);
     DBEdit10 = edit("DBEdit10", 80);
     DBEdit2 = edit("DBEdit2", 80);
@@ -245,4 +247,16 @@ void TRef_Cust_Sql::pickerHandOver()
     if (!receiver || currentRow() < 0)
         return;
     receiver->takeCustomer(cRef_Cust_Sql::pickCustomer(currentRecord(), creditEntries()));
+}
+
+void TRef_Cust_Sql::SpeedButton9Click()
+{
+    RLReport1BeforePrint();
+    report::preview(RLReport1, this);
+}
+
+void TRef_Cust_Sql::RLReport1BeforePrint()
+{
+    RLReport1 = cRef_Cust_Sql::customerSheetReport(
+        cRef_Cust_Sql::customerSheet(currentRecord(), myVar::M_LANGQUE, myVar::M_PATH));
 }

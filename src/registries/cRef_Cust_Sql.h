@@ -37,6 +37,11 @@ public:
     explicit TRef_Cust_Sql(QWidget* opener = nullptr);
 
     void Button4Click() { SearchCloseClick(); }
+    // Print: previews the customer sheet of the list's current row.
+    void SpeedButton9Click() override;
+    // Lays the sheet out for the current row, in the screen language. Throws
+    // platform::FileError when neither the photo nor temp.jpg can be read.
+    void RLReport1BeforePrint();
 
     QLineEdit* DBEdit1;  // code
     QLineEdit* Edit1;    // ID card / passport
@@ -52,6 +57,8 @@ public:
     QComboBox* DBComboBox1;  // credit term
     QLineEdit* DBEdit8;  // commission %
     QLineEdit* DBEdit7;  // grade
+
+    report::Report RLReport1;  // the customer sheet
 
 protected:
     bool validate() override;

@@ -60,7 +60,7 @@ RegisterSetup productSetup()
     s.deleteParam = QStringLiteral(":ppro_no");
     s.deleteQuestionEnglish = QStringLiteral("Confirm Delete ?");
     s.pageName = QStringLiteral("Spare");
-    s.helpButtonName = QStringLiteral("Image2");
+    s.helpName = QStringLiteral("Image2");
     s.helpVideo = QStringLiteral("help_deraruvudar\\yv_ref_product.mp4");
     s.searchPanel = false;
     // English and Lao screens show the English captions; the search kind

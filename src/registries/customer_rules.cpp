@@ -2,6 +2,7 @@
 
 #include "core/Nuvikfunc.h"
 #include "platform/pascal.h"
+#include "platform/paths.h"
 #include "registries/register_rules.h"
 
 namespace cRef_Cust_Sql {
@@ -83,6 +84,43 @@ CustomerSheet customerSheet(const QSqlRecord& row, const QString& langque, const
 
     sheet.photo = registers::recordPicture(mPath, text("cust_no")).file;
     return sheet;
+}
+
+report::Report customerSheetReport(const CustomerSheet& sheet)
+{
+    using report::px;
+    report::Report r;
+    r.name = sheet.title;
+    r.paper = QSizeF(210, 297);
+    r.margins = QMarginsF(5, 10, 5, 5);
+
+    // Positions are those of the designed band, in report pixels.
+    auto box = [](double left, double top, double width, double height) {
+        return QRectF(px(left), px(top), px(width), px(height));
+    };
+    const report::Style titleStyle{20, true, report::Align::Center};
+    const report::Style labelStyle{11, false, report::Align::Right};
+    const report::Style valueStyle{11};
+
+    report::Band& band = r.pageHeader;
+    band.height = px(529);
+    band.text(box(0, 8, 756, 40), sheet.title, titleStyle);
+    band.picture(box(286, 70, 187, 255), QImage(paths::nativePath(sheet.photo)));
+    band.text(box(516, 53, 240, 24), sheet.cardHeading, valueStyle);
+    band.text(box(516, 80, 240, 24), sheet.card, valueStyle);
+    const std::pair<double, const CustomerSheet::Line*> lines[] = {
+        {343, &sheet.name}, {373, &sheet.address1}, {401, &sheet.address2},
+        {429, &sheet.tel},  {457, &sheet.email},    {496, &sheet.nation},
+    };
+    for (const auto& [top, line] : lines) {
+        if (!line->label.isEmpty())
+            band.text(box(0, top, 93, 24), line->label, labelStyle);
+        band.text(box(101, top, 655, 24), line->value, valueStyle);
+    }
+
+    r.pageFooter.height = px(20);
+    r.pageFooter.line(QPointF(px(38), px(10)), QPointF(px(704), px(10)));
+    return r;
 }
 
 }  // namespace cRef_Cust_Sql

@@ -4,6 +4,7 @@
 // the printed customer sheet.
 
 #include "platform/database.h"
+#include "platform/report.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -54,5 +55,10 @@ struct CustomerSheet {
 // Throws platform::FileError when neither the customer's photo nor
 // temp.jpg can be read.
 CustomerSheet customerSheet(const QSqlRecord& row, const QString& langque, const QString& mPath);
+
+// The sheet laid out on one A4 page: the title, the photo with the ID card
+// beside it, the name, address, telephone, e-mail and nationality rows, and
+// a line at the foot of the page.
+report::Report customerSheetReport(const CustomerSheet& sheet);
 
 }  // namespace cRef_Cust_Sql

@@ -6,6 +6,7 @@ void ProgramTest::SetUp()
 {
     folder = std::make_unique<ProgramFolder>();
     dialogs = std::make_unique<DialogScript>();
+    reports = std::make_unique<ReportCapture>();
     // No test may start a desktop program.
     files::setDocumentOpener([](const QString&) { return true; });
 }
@@ -14,6 +15,7 @@ void ProgramTest::TearDown()
 {
     EXPECT_EQ(dialogs->unusedAnswers(), 0u) << "scripted answers that no box used";
     files::setDocumentOpener({});
+    reports.reset();
     dialogs.reset();
     folder.reset();
 }

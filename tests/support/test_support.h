@@ -4,6 +4,7 @@
 
 #include "dialog_script.h"
 #include "program_folder.h"
+#include "report_capture.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -22,8 +23,9 @@ QT_END_NAMESPACE
 #define ASSERT_QSTRING_EQ(expected, actual) ASSERT_EQ(QString(expected), QString(actual))
 
 // A fresh program folder (globals set as a good start-up sets them, nobody
-// logged in) and a dialog script for every test. A scripted answer that no box
-// used fails the test.
+// logged in), a dialog script and a report capture for every test. A
+// scripted answer that no box used fails the test; no print-out opens a
+// preview window or reaches a printer.
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -31,4 +33,5 @@ protected:
 
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<DialogScript> dialogs;
+    std::unique_ptr<ReportCapture> reports;
 };

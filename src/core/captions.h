@@ -1,0 +1,43 @@
+#pragma once
+// Captions and messages in the three screen languages.
+//
+// A screen keeps its texts as tables: one row per control with its Thai,
+// English and Lao text, and one routine applies a table for the screen
+// language myVar::M_LANGQUE ("0" Thai, "1" English, "2" Lao). The design
+// captions are Thai: a control without a text in the chosen language keeps
+// its Thai one.
+
+#include <QString>
+#include <span>
+
+class QWidget;
+
+namespace captions {
+
+// A text in the three languages; "" where the control has none.
+struct Texts {
+    const char* thai = "";
+    const char* english = "";
+    const char* lao = "";
+};
+
+// The caption for a language: English for "1", Lao for "2", Thai for any
+// other value and wherever the chosen language has no text.
+QString caption(const Texts& texts, const QString& language);
+
+// A message for a language: the text of "0", "1" or "2"; "" (nothing to show)
+// for any other value or where the language has none.
+QString message(const Texts& texts, const QString& language);
+
+// One row of a screen's caption table: the control's objectName ("" for the
+// window itself) and its texts.
+struct Row {
+    const char* control;
+    Texts texts;
+};
+
+// Sets the caption of every control of the table found in `form` (a button's
+// or label's text, a group's title, the window's title).
+void apply(QWidget* form, std::span<const Row> table, const QString& language);
+
+}  // namespace captions

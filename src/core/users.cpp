@@ -1,0 +1,131 @@
+#include "core/users.h"
+
+#include "platform/pascal.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace users {
+namespace {
+
+const char* const selectUsers = " select * from market ";
+const char* const whereLogin = " where usrname = :pusrname  and passwd = :ppasswd ";
+const char* const selectStaff = " select sale_no, sale_name from sale  where sale_no =:q_sale_no ";
+const char* const decodeStaff =
+    "select sale_no, sale_name from sale where sale_no =:q_t_no order by sale_no ";
+const char* const selectNames = "select usrname from market ";
+const char* const insertStatement =
+    " insert into market (usrname, passwd, name, ac1, per_no) "
+    " values (:pusrname, :ppasswd, :pname, :pac1, :pper_no) ";
+const char* const updateStatement =
+    " update market set usrname = :pusrname, passwd = :ppasswd, name = :pname, "
+    " ac1 = :pac1, per_no = :pper_no  where usrname = :pold_usrname ";
+
+QList<User> readUsers(QSqlQuery query)
+{
+    QList<User> list;
+    while (query.next()) {
+        list.append({query.value(QStringLiteral("usrname")).toString(),
+                     query.value(QStringLiteral("passwd")).toString(),
+                     query.value(QStringLiteral("name")).toString(),
+                     query.value(QStringLiteral("ac1")).toInt(),
+                     query.value(QStringLiteral("per_no")).toString()});
+    }
+    return list;
+}
+
+QStringList loginNames(platform::Connection& db)
+{
+    QSqlQuery q_locate = db.exec(QString::fromLatin1(selectNames));
+    QStringList names;
+    while (q_locate.next())
+        names << q_locate.value(0).toString();
+    return names;
+}
+
+QVariantMap parametersOf(const User& user)
+{
+    return {{":pusrname", user.usrname},
+            {":ppasswd", user.passwd},
+            {":pname", user.name},
+            {":pac1", user.ac1},
+            {":pper_no", user.per_no}};
+}
+
+// on[] by level 0, 1, 2, 3, 4, 5.
+const MenuRight rights[] = {
+    {"mmlogin", {true, true, true, true, true, true}},
+    {"mmaccessory", {false, true, true, true, true, true}},
+    {"mmback", {false, true, true, true, true, true}},
+    {"mminstock", {false, true, true, true, true, false}},
+    {"mmbooking", {true, true, true, true, true, false}},
+    {"mmoutstock", {false, true, true, true, true, true}},
+    {"mmedit", {false, true, true, true, true, false}},
+    {"mmcash", {false, true, true, true, true, true}},
+    {"mmref", {false, true, true, true, true, true}},
+    {"mmreport", {false, true, true, false, false, false}},
+    {"mmabout", {true, true, true, true, true, true}},
+};
+
+}  // namespace
+
+QList<User> allUsers(platform::Connection& db)
+{
+    return readUsers(db.exec(QString::fromLatin1(selectUsers)));
+}
+
+QList<User> findUsers(platform::Connection& db, const QString& name, const QString& password)
+{
+    return readUsers(db.exec(QString::fromLatin1(selectUsers) + QString::fromLatin1(whereLogin),
+                             {{":pusrname", pascal::Trim(name)}, {":ppasswd", pascal::Trim(password)}}));
+}
+
+std::optional<Staff> findStaff(platform::Connection& db, const QString& code)
+{
+    QSqlQuery query_per = db.exec(QString::fromLatin1(selectStaff), {{":q_sale_no", code}});
+    if (!query_per.next())
+        return std::nullopt;
+    return Staff{query_per.value(0).toString(), query_per.value(1).toString()};
+}
+
+QString staffName(platform::Connection& db, const QString& code)
+{
+    QSqlQuery query_temp = db.exec(QString::fromLatin1(decodeStaff), {{":q_t_no", code}});
+    return query_temp.next() ? query_temp.value(1).toString() : QString();
+}
+
+bool newNameTaken(platform::Connection& db, const QString& name)
+{
+    const QStringList names = loginNames(db);
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&](const QString& existing) { return existing.startsWith(name); });
+}
+
+bool nameOfAnotherUser(platform::Connection& db, const QString& name, const QString& oldName)
+{
+    return name != oldName && loginNames(db).contains(name);
+}
+
+void insertUser(platform::Connection& db, const User& user)
+{
+    db.exec(QString::fromLatin1(insertStatement), parametersOf(user));
+}
+
+void updateUser(platform::Connection& db, const User& user, const QString& oldName)
+{
+    QVariantMap params = parametersOf(user);
+    params.insert(QStringLiteral(":pold_usrname"), oldName);
+    db.exec(QString::fromLatin1(updateStatement), params);
+}
+
+std::span<const MenuRight> menuRights()
+{
+    return rights;
+}
+
+bool isOn(const MenuRight& right, int level)
+{
+    return right.on[level >= 1 && level <= 5 ? level : 0];
+}
+
+}  // namespace users

@@ -1,0 +1,63 @@
+#pragma once
+// The users of the program (table market), their staff members (table sale)
+// and the menu rights of each user level: what the login screen works with,
+// apart from its widgets.
+
+#include "platform/database.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+#include <span>
+
+namespace users {
+
+struct User {
+    QString usrname;  // login name, the key
+    QString passwd;
+    QString name;     // the user's own name, for the greeting
+    int ac1 = 0;      // level: 1 Admin, 2 Manager, 3 Supervisor, 4 Office, 5 Counter
+    QString per_no;   // staff code (sale.sale_no)
+};
+
+struct Staff {
+    QString sale_no;
+    QString sale_name;
+};
+
+// Every user, in table order.
+QList<User> allUsers(platform::Connection& db);
+
+// The users whose login name and password are the given texts with their
+// surrounding blanks removed, compared exactly (letter case included).
+QList<User> findUsers(platform::Connection& db, const QString& name, const QString& password);
+
+// The staff member of a staff code, if there is one.
+std::optional<Staff> findStaff(platform::Connection& db, const QString& code);
+
+// The staff name of a staff code; "" when no staff member has it.
+QString staffName(platform::Connection& db, const QString& code);
+
+// Whether a new login name is refused: some user's name begins with it
+// (exact case), so "ad" is refused while "admin" exists.
+bool newNameTaken(platform::Connection& db, const QString& name);
+
+// Whether another user than `oldName` already has exactly this login name.
+bool nameOfAnotherUser(platform::Connection& db, const QString& name, const QString& oldName);
+
+// Stores a new user, or the changes of the user that was named `oldName`.
+// Throws platform::DbError when the database refuses.
+void insertUser(platform::Connection& db, const User& user);
+void updateUser(platform::Connection& db, const User& user, const QString& oldName);
+
+// Which main-menu items a level may use. Levels outside 1 to 5 (0 after a
+// logout or a refused password) have the rights of column 0. Items not in the
+// table keep their state.
+struct MenuRight {
+    const char* item;  // the main menu's item or menu name
+    bool on[6];        // by level 0, 1, 2, 3, 4, 5
+};
+std::span<const MenuRight> menuRights();
+bool isOn(const MenuRight& right, int level);
+
+}  // namespace users

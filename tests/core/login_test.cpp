@@ -1,0 +1,457 @@
+#include "test_support.h"
+
+#include "core/cmain.h"
+#include "core/cpasswd_full.h"
+#include "core/myVar.h"
+#include "platform/files.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+
+using cpasswd_full::Tpasswd_full;
+
+class LoginTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        cmain::MPASS = 0;
+        cmain::main = &mainWindow;
+        ASSERT_TRUE(mainWindow.FormCreate());
+        // One user of each further level, each with a staff member.
+        const char* const others[][4] = {{"manager", "m2", "Manager", "00002"},
+                                         {"super", "s3", "Super", "00003"},
+                                         {"office", "o4", "Office", "00004"},
+                                         {"counter", "c5", "Counter", "00005"}};
+        int level = 2;
+        for (const auto& user : others) {
+            folder->exec("insert into market (usrname, passwd, name, ac1, per_no) values (:u, :p, :n, :l, :s)",
+                         {{":u", user[0]}, {":p", user[1]}, {":n", user[2]}, {":l", level++}, {":s", user[3]}});
+            folder->exec("insert into sale (sale_no, sale_name) values (:s, :n)",
+                         {{":s", user[3]}, {":n", QString("Staff ") + user[2]}});
+        }
+    }
+    void TearDown() override
+    {
+        for (const QPointer<Tpasswd_full>& window : windows)
+            delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        cmain::main = nullptr;
+        cmain::MPASS = 0;
+        ProgramTest::TearDown();
+    }
+
+    // A new login window, shown and activated, as "Login / Logout" opens it.
+    Tpasswd_full* openLogin()
+    {
+        auto* window = new Tpasswd_full;
+        windows << window;
+        window->show();
+        window->FormActivate();
+        return window;
+    }
+    Tpasswd_full* login(const QString& name, const QString& password)
+    {
+        Tpasswd_full* window = openLogin();
+        window->Edit1->setText(name);
+        window->Edit2->setText(password);
+        window->button1Click();
+        return window;
+    }
+    void setLanguage(const char* langque) { myVar::M_LANGQUE = QString::fromLatin1(langque); }
+
+    // Which of the main menu's items the rights switch are enabled, as a
+    // string of 1 and 0 in the order of `rightItems`.
+    QString menuState() const
+    {
+        QString state;
+        for (const char* item : rightItems)
+            state += mainWindow.menuItem(item)->isEnabled() ? '1' : '0';
+        return state;
+    }
+    static constexpr const char* rightItems[] = {"mmlogin", "mmaccessory", "mmback", "mminstock",
+                                                 "mmbooking", "mmoutstock", "mmedit", "mmcash",
+                                                 "mmref", "mmreport", "mmabout"};
+
+    cmain::Tmain mainWindow;
+    QList<QPointer<Tpasswd_full>> windows;
+};
+
+TEST_F(LoginTest, EachLevelGetsItsMenuRights)
+{
+    // Columns: mmlogin, mmaccessory, mmback, mminstock, mmbooking,
+    // mmoutstock, mmedit, mmcash, mmref, mmreport, mmabout.
+    struct Case {
+        const char* name;
+        const char* password;
+        int level;
+        const char* menus;
+    };
+    const Case cases[] = {
+        {"admin", "1234", 1, "11111111111"},
+        {"manager", "m2", 2, "11111111111"},
+        {"super", "s3", 3, "11111111101"},
+        {"office", "o4", 4, "11111111101"},
+        {"counter", "c5", 5, "11100101101"},
+        // A level outside 1 to 5 has the rights of nobody signed in.
+        {"odd", "x7", 7, "10001000001"},
+    };
+    folder->exec("insert into market (usrname, passwd, name, ac1, per_no) values ('odd', 'x7', 'Odd', 7, '00001')");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tpasswd_full* window = login(c.name, c.password);
+        EXPECT_EQ(c.level, cmain::MPASS);
+        EXPECT_QSTRING_EQ(c.menus, menuState());
+        // The user panel is the administrator's only.
+        EXPECT_EQ(c.level == 1, window->Panel2->isVisible());
+        EXPECT_EQ(c.level <= 5 ? c.level : -1, window->DBRadioGroup1Items->checkedId());
+        EXPECT_TRUE(window->Button2->isVisible());
+    }
+    EXPECT_TRUE(dialogs->shown().empty());
+
+    // Logout returns to the logged-out menu and closes the window.
+    QPointer<Tpasswd_full> window = openLogin();
+    window->Button3Click();
+    EXPECT_EQ(0, cmain::MPASS);
+    EXPECT_QSTRING_EQ("10001000001", menuState());
+    EXPECT_FALSE(window && window->isVisible());
+}
+
+TEST_F(LoginTest, AWrongNameOrPasswordSaysSoInThaiAndEnglishOnly)
+{
+    struct Case {
+        const char* langque;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {"0", {"ข้อมูลไม่ถูกต้อง... "}},
+        {"1", {"Invalid Data... "}},
+        {"2", {}},
+    };
+    const std::pair<const char*, const char*> attempts[] = {
+        {"admin", "4321"},   // wrong password
+        {"nobody", "1234"},  // unknown user
+        {"Admin", "1234"},   // the name differs in letter case
+        {"admin", "1234'"},  // an apostrophe is simply part of the password
+        {"admin' --", "x"},  // nothing typed changes the statement
+    };
+    for (const Case& c : cases) {
+        for (const auto& [name, password] : attempts) {
+            SCOPED_TRACE(std::string(c.langque) + " " + name + " / " + password);
+            setLanguage(c.langque);
+            dialogs->clear();
+            cmain::MPASS = 3;
+            Tpasswd_full* window = login(name, password);
+            EXPECT_EQ(c.texts, dialogs->texts());
+            // The level stays what it was, and its rights apply again.
+            EXPECT_EQ(3, cmain::MPASS);
+            EXPECT_QSTRING_EQ("11111111101", menuState());
+            EXPECT_FALSE(window->Button2->isVisible());
+            EXPECT_FALSE(window->Panel2->isVisible());
+        }
+    }
+}
+
+TEST_F(LoginTest, ThePasswordMustBeTypedExactly)
+{
+    // Blanks around the login name do not matter.
+    login("  admin ", "1234");
+    EXPECT_EQ(1, cmain::MPASS);
+
+    // A password with a trailing blank is refused without a word and leaves
+    // only the start and help menus.
+    Tpasswd_full* window = login("admin", "1234 ");
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_EQ(0, cmain::MPASS);
+    EXPECT_QSTRING_EQ("10001000001", menuState());
+    EXPECT_FALSE(window->Button2->isVisible());
+    EXPECT_QSTRING_EQ("", window->Label9->text());
+
+    // A password that differs in letter case is not found.
+    folder->exec("update market set passwd = 'Secret' where usrname = 'admin'");
+    setLanguage("1");
+    login("admin", "secret");
+    EXPECT_EQ(QStringList({"Invalid Data... "}), dialogs->texts());
+    EXPECT_EQ(0, cmain::MPASS);
+}
+
+TEST_F(LoginTest, GoToWorkPublishesTheStaffMember)
+{
+    QPointer<Tpasswd_full> window = login("manager", "m2");
+    EXPECT_QSTRING_EQ("Hello Manager", window->Label9->text());
+    EXPECT_QSTRING_EQ("00002 : Staff Manager", window->Label14->text());
+    EXPECT_QSTRING_EQ("00002", myVar::M_POS_USER_NO);
+    EXPECT_QSTRING_EQ("", myVar::M_USER_NAME);
+
+    window->Button2Click();
+
+    EXPECT_QSTRING_EQ("00002", myVar::M_USER_NO);
+    EXPECT_QSTRING_EQ("Staff Manager", myVar::M_USER_NAME);
+    EXPECT_QSTRING_EQ("Staff Manager", myVar::M_POS_USER_NAME);
+    EXPECT_FALSE(window && window->isVisible());
+
+    // A logout keeps the working user.
+    openLogin()->Button3Click();
+    EXPECT_EQ(0, cmain::MPASS);
+    EXPECT_QSTRING_EQ("Staff Manager", myVar::M_USER_NAME);
+}
+
+TEST_F(LoginTest, AUserWithoutAStaffMemberGetsTheRightsButNoWork)
+{
+    folder->exec("update market set per_no = '99999' where usrname = 'super'");
+    for (const auto& [langque, texts] : {std::pair<const char*, QStringList>{"0", {"ยังไม่ได้กำหนดพนักงาน..."}},
+                                         {"1", {"Un define Staff..."}},
+                                         {"2", {}}}) {
+        SCOPED_TRACE(langque);
+        setLanguage(langque);
+        dialogs->clear();
+        myVar::M_USER_NAME = "Earlier";
+
+        // A login that found its staff member first, then this one.
+        Tpasswd_full* window = login("manager", "m2");
+        window->Edit1->setText("super");
+        window->Edit2->setText("s3");
+        window->button1Click();
+
+        EXPECT_EQ(texts, dialogs->texts());
+        EXPECT_EQ(3, cmain::MPASS);
+        EXPECT_QSTRING_EQ("11111111101", menuState());
+        EXPECT_QSTRING_EQ("", window->Label9->text());
+        EXPECT_QSTRING_EQ("", window->Label14->text());
+        EXPECT_FALSE(window->Button2->isVisible());
+        window->Button2Click();
+        EXPECT_QSTRING_EQ("Earlier", myVar::M_USER_NAME);
+    }
+}
+
+TEST_F(LoginTest, TheAdministratorAddsAUser)
+{
+    Tpasswd_full* window = login("admin", "1234");
+    ASSERT_TRUE(window->Panel2->isVisible());
+    EXPECT_TRUE(window->Button4->isEnabled());
+    EXPECT_FALSE(window->Button6->isEnabled());
+
+    window->Button4Click();
+    EXPECT_QSTRING_EQ("add", window->MPROCESS);
+    EXPECT_EQ(5, window->DBRadioGroup1Items->checkedId());
+    EXPECT_TRUE(window->Button8->isEnabled());
+    EXPECT_FALSE(window->DBNavigator1->isEnabled());
+
+    // Pick the staff member by name in the search panel.
+    window->Button8Click();
+    EXPECT_TRUE(window->Panel4->isVisible());
+    EXPECT_FALSE(window->Button8->isEnabled());
+    EXPECT_FALSE(window->Button6->isEnabled());
+    window->RadioGroup1Name->click();
+    window->Edit8->setText("Staff Of");
+    window->Edit8KeyPress();
+    window->Button9Click();
+    EXPECT_FALSE(window->Panel4->isVisible());
+    EXPECT_QSTRING_EQ("00004", window->Edit7->text());
+    EXPECT_QSTRING_EQ("Staff Office", window->Edit9->text());
+    EXPECT_TRUE(window->Button6->isEnabled());
+
+    window->Edit4->setText("night");
+    window->Edit5->setText("n1ght");
+    window->DBRadioGroup1Items->button(4)->setChecked(true);
+    window->Button6Click();
+
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(1, folder->count("market", "usrname = 'night' and passwd = 'n1ght' and ac1 = 4 and per_no = '00004'"));
+    EXPECT_QSTRING_EQ("normal", window->MPROCESS);
+    EXPECT_TRUE(window->Button4->isEnabled());
+    EXPECT_FALSE(window->Button6->isEnabled());
+    EXPECT_QSTRING_EQ("night", window->Edit4->text());
+
+    // The new user can sign in and go to work.
+    Tpasswd_full* second = login("night", "n1ght");
+    EXPECT_EQ(4, cmain::MPASS);
+    second->Button2Click();
+    EXPECT_QSTRING_EQ("Staff Office", myVar::M_USER_NAME);
+}
+
+TEST_F(LoginTest, TheUserPanelRefusesTakenAndEmptyNames)
+{
+    Tpasswd_full* window = login("admin", "1234");
+    const int users = folder->count("market");
+    window->Button4Click();
+
+    // The beginning of an existing name is refused, in every language.
+    setLanguage("1");
+    window->Edit4->setText("ad");
+    window->Button6Click();
+    EXPECT_EQ(QStringList({"มี Username นี้อยู่แล้ว กรุณาเปลี่ยนใหม่..."}), dialogs->texts());
+    EXPECT_QSTRING_EQ("add", window->MPROCESS);
+
+    // An empty name does nothing.
+    dialogs->clear();
+    window->Edit4->setText("  ");
+    window->Button6Click();
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_QSTRING_EQ("add", window->MPROCESS);
+    EXPECT_EQ(users, folder->count("market"));
+
+    // Cancel returns to the list's row.
+    window->Button7Click();
+    EXPECT_QSTRING_EQ("normal", window->MPROCESS);
+    EXPECT_QSTRING_EQ("admin", window->Edit4->text());
+    EXPECT_EQ(1, window->DBRadioGroup1Items->checkedId());
+}
+
+TEST_F(LoginTest, TheAdministratorEditsAUser)
+{
+    Tpasswd_full* window = login("admin", "1234");
+    window->Button5Click();
+    EXPECT_QSTRING_EQ("edit", window->MPROCESS);
+    EXPECT_QSTRING_EQ("1234", window->Edit5->text());
+
+    // Renaming onto another user's name would make two users of one name.
+    window->Edit4->setText("manager");
+    window->Button6Click();
+    EXPECT_EQ(QStringList({"มี Username นี้อยู่แล้ว กรุณาเปลี่ยนใหม่..."}), dialogs->texts());
+    EXPECT_QSTRING_EQ("edit", window->MPROCESS);
+
+    window->Edit4->setText("boss");
+    window->Edit5->setText("9999");
+    window->Button6Click();
+    EXPECT_EQ(1u, dialogs->shown().size());
+    EXPECT_QSTRING_EQ("normal", window->MPROCESS);
+    EXPECT_EQ(1, folder->count("market", "usrname = 'boss' and passwd = '9999' and ac1 = 1 and per_no = '00001' "
+                                         "and name = 'Admin'"));
+    EXPECT_EQ(0, folder->count("market", "usrname = 'admin'"));
+    EXPECT_EQ(5, folder->count("market"));
+}
+
+TEST_F(LoginTest, AFailedSaveSaysSoAndKeepsTheMode)
+{
+    folder->exec("create trigger refuse before insert on market begin select raise(abort, 'refused'); end");
+    Tpasswd_full* window = login("admin", "1234");
+    window->Button4Click();
+    window->Edit4->setText("night");
+    window->Button6Click();
+    EXPECT_EQ(QStringList({"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}), dialogs->texts());
+    EXPECT_QSTRING_EQ("add", window->MPROCESS);
+    EXPECT_TRUE(window->Button6->isEnabled());
+}
+
+TEST_F(LoginTest, TheUserPanelBrowsesAndSearchesStaff)
+{
+    folder->exec("update market set per_no = '99999' where usrname = 'manager'");
+    folder->exec("insert into sale (sale_no, sale_name) values ('AB1', 'Upper')");
+    folder->exec("update market set per_no = 'ab1' where usrname = 'super'");
+    Tpasswd_full* window = login("admin", "1234");
+    // The login leaves the list holding the rows found; a save lists them all.
+    window->Button5Click();
+    window->Button6Click();
+    ASSERT_EQ(5, window->Table1.size());
+
+    window->DBNavigator1Next->click();
+    EXPECT_QSTRING_EQ("manager", window->Edit4->text());
+    EXPECT_QSTRING_EQ("99999", window->Edit7->text());
+    EXPECT_QSTRING_EQ("", window->Edit9->text());
+    window->DBNavigator1Next->click();
+    EXPECT_QSTRING_EQ("super", window->Edit4->text());
+
+    // The search opens on the row's staff member, whatever the letter case.
+    window->Button5Click();
+    window->Button8Click();
+    const QTableView* grid = window->DBGrid1;
+    const auto cell = [grid](int row, int column) { return grid->model()->index(row, column).data().toString(); };
+    EXPECT_QSTRING_EQ("AB1", cell(grid->currentIndex().row(), 0));
+    EXPECT_QSTRING_EQ("รหัส", grid->model()->headerData(0, Qt::Horizontal).toString());
+
+    // Enter finds the first code that begins with the text; a click copies
+    // the row's code, or its name when searching by name.
+    window->Edit8->setText("0000");
+    window->Edit8KeyPress();
+    EXPECT_QSTRING_EQ("00001", cell(grid->currentIndex().row(), 0));
+    EXPECT_EQ(window->Button9, window->focusWidget());
+    window->DBGrid1CellClick(2);
+    EXPECT_QSTRING_EQ(cell(2, 0), window->Edit8->text());
+    window->RadioGroup1Name->click();
+    EXPECT_QSTRING_EQ("", window->Edit8->text());
+    window->DBGrid1CellClick(2);
+    EXPECT_QSTRING_EQ(cell(2, 1), window->Edit8->text());
+    window->Edit8->setText("Staff S");
+    window->Edit8KeyPress();
+    window->Button9Click();
+    EXPECT_QSTRING_EQ("00003", window->Edit7->text());
+    EXPECT_QSTRING_EQ("Staff Super", window->Edit9->text());
+}
+
+TEST_F(LoginTest, CaptionsFollowTheScreenLanguage)
+{
+    struct Case {
+        const char* langque;
+        const char* title;
+        const char* add;
+        const char* searchBy;
+        const char* codeItem;
+        const char* legend;
+        const char* gridName;
+    };
+    const Case cases[] = {
+        {"0", " รหัสผ่าน  Login Name : admin    Password : 1234", "เพิ่ม", " ค้นหาโดย ", "รหัส",
+         "1. Admin     2 ผู้จัดการ    3.หัวหน้างาน ", "ชื่อ"},
+        {"1", " LOGIN  Login Name : admin  Password : 1234", "Add", "  Search by  ", "Id.",
+         "1. Admin     2 Manager    3.Supervisor ", "name"},
+        {"2", " ລະຫັດຜ່ານ  Login Name : admin   Password : 1234", "ເພິ່ມ", "  Search by  ", "ລະຫັດ ພນງ.",
+         "1. Admin     2 Manager    3.Supervisor ", "ຊື່ ພນງ."},
+        {"5", " รหัสผ่าน  Login Name : admin    Password : 1234", "เพิ่ม", " ค้นหาโดย ", "รหัส",
+         "1. Admin     2 ผู้จัดการ    3.หัวหน้างาน ", "ชื่อ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.langque);
+        setLanguage(c.langque);
+        Tpasswd_full* window = login("admin", "1234");
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.title), window->windowTitle());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.add), window->Button4->text());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.searchBy), window->RadioGroup1->title());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.codeItem), window->RadioGroup1Code->text());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.legend), window->Label8->text());
+        EXPECT_QSTRING_EQ("Login", window->button1->text());
+        window->Button4Click();
+        window->Button8Click();
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.gridName),
+                          window->DBGrid1->model()->headerData(1, Qt::Horizontal).toString());
+    }
+}
+
+TEST_F(LoginTest, TheMenuOpensANewWindowEachTimeAndTheHelpPictureItsVideo)
+{
+    mainWindow.mmlogin1->trigger();
+    QPointer<Tpasswd_full> first = cpasswd_full::passwd_full;
+    windows << first;
+    mainWindow.mmlogin1->trigger();
+    windows << cpasswd_full::passwd_full;
+    ASSERT_TRUE(first && cpasswd_full::passwd_full);
+    EXPECT_NE(first.data(), cpasswd_full::passwd_full.data());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->testAttribute(Qt::WA_DeleteOnClose));
+
+    QString opened;
+    files::setDocumentOpener([&](const QString& path) { opened = path; return true; });
+    first->Image2->click();
+    EXPECT_QSTRING_EQ("help_deraruvudar/yv_add_user.mp4", opened);
+}
+
+TEST_F(LoginTest, EnterMovesThroughTheLoginFields)
+{
+    Tpasswd_full* window = openLogin();
+    window->Edit1->setText("admin");
+    window->Edit2->setText("1234");
+    window->Edit1->setFocus();
+    emit window->Edit1->returnPressed();
+    EXPECT_EQ(window->Edit2, window->focusWidget());
+    emit window->Edit2->returnPressed();
+    EXPECT_EQ(window->button1, window->focusWidget());
+}

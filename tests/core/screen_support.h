@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers for tests that drive a screen offscreen.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+// Runs the deletions that closed windows asked for (WA_DeleteOnClose).
+inline void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A left click on a control, as the mouse gives it.
+inline void clickOn(QWidget* control)
+{
+    const QPointF at(control->width() / 2.0, control->height() / 2.0);
+    const QPointF global = control->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(control, &press);
+    QApplication::sendEvent(control, &release);
+}

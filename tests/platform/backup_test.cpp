@@ -1,0 +1,45 @@
+#include "test_support.h"
+
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+
+class BackupTest : public ProgramTest {};
+
+TEST_F(BackupTest, ADamagedOldCopyIsReplaced)
+{
+    const QString target = folder->path() + "backup/dat_hotel5.s3db";
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(4096, 'x'));
+    }
+
+    EXPECT_TRUE(files::backupDatabase(folder->databaseFile(), folder->path() + "backup\\dat_hotel5.s3db"));
+
+    QFile copy(target);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copy.read(16).startsWith("SQLite format 3"));
+    EXPECT_EQ(QStringList({"dat_hotel5.s3db"}), QDir(folder->path() + "backup").entryList(QDir::Files));
+}
+
+TEST_F(BackupTest, AFailedCopyLeavesTheOldOneAndNoLeftovers)
+{
+    const QString target = folder->path() + "backup/dat_hotel5.s3db";
+    ASSERT_TRUE(QFile::copy(folder->databaseFile(), target));
+    const QByteArray before = [&] { QFile f(target); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+    EXPECT_FALSE(files::backupDatabase(folder->path() + "no_such.s3db", target));
+    {
+        QFile notADatabase(folder->file("broken.s3db"));
+        ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
+        notADatabase.write(QByteArray(4096, 'x'));
+    }
+    EXPECT_FALSE(files::backupDatabase(folder->file("broken.s3db"), target));
+
+    QFile after(target);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(before, after.readAll());
+    EXPECT_EQ(QStringList({"dat_hotel5.s3db"}), QDir(folder->path() + "backup").entryList(QDir::Files));
+}

@@ -31,8 +31,10 @@
 //      caption table (Thai, English, Lao; LaoFallback for rows without Lao),
 //      the Exit captions, the help video, the picker flag, the search panel.
 //   2. In its own constructor: create its entry fields on RefPage with their
-//      given names and lay them out (put BitBtn1 beside the name field when
-//      the register has the search panel); bindField() each field to its
+//      given names and lay them out (FieldGrid of register_widgets.h makes
+//      the usual rows of label, field and what stands beside it; put BitBtn1
+//      beside the name field when the register has the search panel);
+//      bindField() each field to its
 //      column with its lock rule; setCodeField(); setCreditField() if it has a
 //      credit term (the 25 terms of the screen language, exact match); then
 //      setEnterSequence() (and setEnterStep() for side ways in); call

@@ -59,7 +59,8 @@ public:
     QPushButton* Button2;
     RadioGroup* RadioGroup2;  // the 13th-digit choice, without effect
 
-    // The search panel and its own list.
+    // The search panel and its own list (the base builds none, so these
+    // names are the product's own).
     QFrame* Panel7;
     QLabel* Label10;
     QLineEdit* Edit5;

@@ -1,8 +1,14 @@
 #include "core/captions.h"
 
+#include "platform/controls.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace captions {
@@ -19,6 +25,16 @@ const char* textOf(const Texts& texts, const QString& language)
     return "";
 }
 
+void setItemCaption(QWidget* control, int item, const QString& text)
+{
+    if (auto* group = qobject_cast<platform::RadioGroup*>(control))
+        group->setItemText(item, text);
+    else if (auto* pages = qobject_cast<QTabWidget*>(control))
+        pages->setTabText(item, text);
+    else if (auto* grid = qobject_cast<QAbstractItemView*>(control); grid && grid->model())
+        grid->model()->setHeaderData(item, Qt::Horizontal, text);
+}
+
 void setCaption(QWidget* control, const QString& text)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -27,6 +43,8 @@ void setCaption(QWidget* control, const QString& text)
         label->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(control))
         group->setTitle(text);
+    else if (auto* menu = qobject_cast<QMenu*>(control))
+        menu->setTitle(text);
     else
         control->setWindowTitle(text);
 }
@@ -47,12 +65,22 @@ QString message(const Texts& texts, const QString& language)
 void apply(QWidget* form, std::span<const Row> table, const QString& language)
 {
     for (const Row& row : table) {
-        QWidget* control = *row.control
-                               ? form->findChild<QWidget*>(QString::fromLatin1(row.control))
-                               : form;
-        Q_ASSERT_X(control, "captions::apply", row.control);
-        if (control)
-            setCaption(control, caption(row.texts, language));
+        const QString text = caption(row.texts, language);
+        const QString name = QString::fromLatin1(row.control);
+        if (name.isEmpty()) {
+            form->setWindowTitle(text);
+        } else if (name.contains(QLatin1Char('#'))) {
+            auto* control = form->findChild<QWidget*>(name.section(QLatin1Char('#'), 0, 0));
+            Q_ASSERT_X(control, "captions::apply", row.control);
+            if (control)
+                setItemCaption(control, name.section(QLatin1Char('#'), 1).toInt(), text);
+        } else if (auto* control = form->findChild<QWidget*>(name)) {
+            setCaption(control, text);
+        } else if (auto* item = form->findChild<QAction*>(name)) {
+            item->setText(text);
+        } else {
+            Q_ASSERT_X(false, "captions::apply", row.control);
+        }
     }
 }
 

@@ -30,14 +30,16 @@ QString caption(const Texts& texts, const QString& language);
 QString message(const Texts& texts, const QString& language);
 
 // One row of a screen's caption table: the control's objectName ("" for the
-// window itself) and its texts.
+// window itself, "Name#i" for the i-th item of a radio group, the i-th tab of
+// a page control or the i-th column title of a grid) and its texts.
 struct Row {
     const char* control;
     Texts texts;
 };
 
 // Sets the caption of every control of the table found in `form` (a button's
-// or label's text, a group's title, the window's title).
+// or label's text, a group's title, a menu item's text, an item, tab or column
+// title, the window's title).
 void apply(QWidget* form, std::span<const Row> table, const QString& language);
 
 }  // namespace captions

@@ -3,6 +3,7 @@
 #include "core/cAboutMe.h"
 #include "core/cRef_Office_Sql.h"
 #include "core/cRef_Sys_Sql.h"
+#include "core/captions.h"
 #include "core/cpasswd_full.h"
 #include "core/cpoke.h"
 #include "core/myVar.h"
@@ -15,6 +16,8 @@
 #include "registries/cRef_Part_Sql.h"
 #include "registries/cRef_Sale_Sql.h"
 #include "registries/cRef_Supply_Sql.h"
+#include "rooms/cRef_Accessory.h"
+#include "rooms/cref_room_type.h"
 #include "rooms/croom_status.h"
 #include "rooms/croom_status_type.h"
 
@@ -33,30 +36,11 @@ std::function<void()> terminateApplication = [] { QCoreApplication::quit(); };
 
 namespace {
 
-enum Language { Thai, English, Lao };
-
-// Thai is the design language and stands for every code but "1" and "2".
-Language languageOf(const QString& langque)
-{
-    if (langque == QLatin1String("1"))
-        return English;
-    if (langque == QLatin1String("2"))
-        return Lao;
-    return Thai;
-}
-
-const char* const windowTitles[] = {
-    " Belmur RuravEVIRA 7.9  โปรแกรมบริหารโรงแรม-รีสอร์ท",
-    " Belmur RuravEVIRA 7.9   Hotel & Resort Management",
-    " Belmur RuravEVIRA 7.9   ການບໍລິຫານໂຮງແຮມແລະລີສອດ",
-};
-
-struct Caption {
-    const char* item;
-    const char* text[3];  // Thai, English, Lao
-};
-
-const Caption captions[] = {
+// The window title and every menu caption; Thai is the design language.
+const captions::Row menuCaptions[] = {
+    {"", {" Belmur RuravEVIRA 7.9  โปรแกรมบริหารโรงแรม-รีสอร์ท",
+          " Belmur RuravEVIRA 7.9   Hotel & Resort Management",
+          " Belmur RuravEVIRA 7.9   ການບໍລິຫານໂຮງແຮມແລະລີສອດ"}},
     {"mmlogin", {"เริ่ม / เลิก", "START/STOP", "Start/Stop"}},
     {"mmlogin1", {"Login / Logout", "Login / Logout", "Login / Logout"}},
     {"mmexit", {"เ&ลิกการทำงาน ( EXIT )", "EXIT", "EXIT"}},
@@ -217,7 +201,7 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent)
     mmabout->addSeparator();
     mmabout_program = addItem(mmabout, "mmabout_program", &Tmain::mmabout_programClick);
 
-    applyCaptions(Thai);
+    captions::apply(this, menuCaptions, QStringLiteral("0"));
 }
 
 bool Tmain::FormCreate()
@@ -275,7 +259,7 @@ void Tmain::DISABLE_MENU()
 
 void Tmain::SWITCH_LANGUAGE()
 {
-    applyCaptions(languageOf(myVar::M_LANGQUE));
+    captions::apply(this, menuCaptions, myVar::M_LANGQUE);
 }
 
 void Tmain::FormCloseQuery()
@@ -336,13 +320,6 @@ QAction* Tmain::addItem(QMenu* menu, const char* name, void (Tmain::*handler)())
     return item;
 }
 
-void Tmain::applyCaptions(int language)
-{
-    setWindowTitle(QString::fromUtf8(windowTitles[language]));
-    for (const Caption& caption : captions)
-        menuItem(QString::fromLatin1(caption.item))->setText(QString::fromUtf8(caption.text[language]));
-}
-
 // Menu handlers. An item that opens a screen first sets the mode global the
 // screen reads when it opens, then shows a new window of the screen.
 
@@ -401,9 +378,15 @@ void Tmain::mmcashClick()
     openScreen(cpoke::poke);
 }
 
-void Tmain::mmroomregistClick() {}
+void Tmain::mmroomregistClick()
+{
+    openScreen(cRef_Accessory::Ref_Accessory);
+}
 
-void Tmain::mmroom_typeClick() {}
+void Tmain::mmroom_typeClick()
+{
+    openScreen(cref_room_type::ref_room_type);
+}
 
 void Tmain::mmcust_tuorClick()
 {

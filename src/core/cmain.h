@@ -150,7 +150,6 @@ protected:
 private:
     QMenu* addMenu(QMenu* parent, const char* name);
     QAction* addItem(QMenu* menu, const char* name, void (Tmain::*handler)() = nullptr);
-    void applyCaptions(int language);
 
     // Opened only to read the settings row at start-up.
     platform::Connection database1;

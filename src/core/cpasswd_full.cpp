@@ -1,5 +1,6 @@
 #include "core/cpasswd_full.h"
 
+#include "core/captions.h"
 #include "core/cmain.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
@@ -29,24 +30,7 @@ QPointer<Tpasswd_full> passwd_full;
 
 namespace {
 
-enum Language { Thai, English, Lao };
-
-// Thai is the design language and stands for every code but "1" and "2".
-Language languageOf(const QString& langque)
-{
-    if (langque == QLatin1String("1"))
-        return English;
-    if (langque == QLatin1String("2"))
-        return Lao;
-    return Thai;
-}
-
-struct Caption {
-    const char* control;  // "" for the window
-    const char* text[3];  // Thai, English, Lao
-};
-
-const Caption captions[] = {
+const captions::Row captionTable[] = {
     {"", {" รหัสผ่าน  Login Name : admin    Password : 1234", " LOGIN  Login Name : admin  Password : 1234",
           " ລະຫັດຜ່ານ  Login Name : admin   Password : 1234"}},
     {"Label1", {"Login Name", "Login Name", "Login Name"}},
@@ -77,25 +61,20 @@ const Caption captions[] = {
 };
 
 // The staff list's column titles (SALE_NO, SALE_NAME).
-const char* const gridTitles[2][3] = {
+const captions::Texts gridTitles[2] = {
     {"รหัส", "Id.", "ລະຫັດ ພນງ."},
     {"ชื่อ", "name", "ຊື່ ພນງ."},
 };
 
 // Messages exist in Thai ("0") and English ("1"); other languages show none.
-struct Message {
-    const char* thai;
-    const char* english;
-};
-const Message wrongLogin = {"ข้อมูลไม่ถูกต้อง... ", "Invalid Data... "};
-const Message noStaff = {"ยังไม่ได้กำหนดพนักงาน...", "Un define Staff..."};
+const captions::Texts wrongLogin = {"ข้อมูลไม่ถูกต้อง... ", "Invalid Data... "};
+const captions::Texts noStaff = {"ยังไม่ได้กำหนดพนักงาน...", "Un define Staff..."};
 
-void showMessage(const Message& message)
+void showMessage(const captions::Texts& message)
 {
-    if (myVar::M_LANGQUE == QLatin1String("0"))
-        dialogs::showMessage(QString::fromUtf8(message.thai));
-    else if (myVar::M_LANGQUE == QLatin1String("1"))
-        dialogs::showMessage(QString::fromUtf8(message.english));
+    const QString text = captions::message(message, myVar::M_LANGQUE);
+    if (!text.isEmpty())
+        dialogs::showMessage(text);
 }
 
 // Shown in every language.
@@ -160,8 +139,7 @@ void Tpasswd_full::FormCreate()
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);
     Panel1->show();
-    language = languageOf(myVar::M_LANGQUE);
-    applyCaptions();
+    captions::apply(this, captionTable, myVar::M_LANGQUE);
 }
 
 void Tpasswd_full::FormActivate()
@@ -472,7 +450,7 @@ void Tpasswd_full::openStaffList()
     while (query_per.canFetchMore())
         query_per.fetchMore();
     for (int column = 0; column < 2; ++column)
-        query_per.setHeaderData(column, Qt::Horizontal, QString::fromUtf8(gridTitles[column][language]));
+        query_per.setHeaderData(column, Qt::Horizontal, captions::caption(gridTitles[column], myVar::M_LANGQUE));
     if (query_per.rowCount() > 0)
         DBGrid1->setCurrentIndex(query_per.index(0, 0));
 }
@@ -501,22 +479,6 @@ void Tpasswd_full::setLevel(int level)
     for (QAbstractButton* item : DBRadioGroup1Items->buttons())
         item->setChecked(DBRadioGroup1Items->id(item) == level);
     DBRadioGroup1Items->setExclusive(true);
-}
-
-void Tpasswd_full::applyCaptions()
-{
-    for (const Caption& caption : captions) {
-        const QString text = QString::fromUtf8(caption.text[language]);
-        const QString name = QString::fromLatin1(caption.control);
-        if (name.isEmpty())
-            setWindowTitle(text);
-        else if (auto* button = findChild<QAbstractButton*>(name))
-            button->setText(text);
-        else if (auto* label = findChild<QLabel*>(name))
-            label->setText(text);
-        else if (auto* group = findChild<QGroupBox*>(name))
-            group->setTitle(text);
-    }
 }
 
 void Tpasswd_full::buildControls()

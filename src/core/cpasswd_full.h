@@ -124,7 +124,6 @@ protected:
 
 private:
     void buildControls();
-    void applyCaptions();
     void applyMenuRights();
     void setButtons(const int (&state)[6]);
     void openUserList(const QList<users::User>& rows);
@@ -143,7 +142,6 @@ private:
     QSqlQueryModel query_per;
 
     bool M_FIRST = false;
-    int language = 0;
     // The user who signed in and whose staff member was found: the one that
     // goes to work, whichever row the user panel shows.
     std::optional<users::User> signedIn;

@@ -2,14 +2,30 @@
 
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <QGridLayout>
 
 namespace platform {
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setAlignment(Qt::AlignTop);
+    auto* grid = new QGridLayout(this);
+    grid->setAlignment(Qt::AlignTop);
+    connect(&buttons_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+}
+
+void RadioGroup::setColumns(int columns)
+{
+    columns_ = qMax(1, columns);
+    layOut();
+}
+
+void RadioGroup::layOut()
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (int i = 0; i < count(); ++i) {
+        grid->removeWidget(buttons_.button(i));
+        grid->addWidget(buttons_.button(i), i / columns_, i % columns_);
+    }
 }
 
 void RadioGroup::setItems(const QStringList& items)
@@ -19,11 +35,9 @@ void RadioGroup::setItems(const QStringList& items)
         buttons_.removeButton(button);
         delete button;
     }
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], this);
-        buttons_.addButton(button, i);
-        layout()->addWidget(button);
-    }
+    for (int i = 0; i < items.size(); ++i)
+        buttons_.addButton(new QRadioButton(items[i], this), i);
+    layOut();
     setItemIndex(chosen);
 }
 
@@ -33,6 +47,12 @@ QStringList RadioGroup::items() const
     for (int i = 0; i < count(); ++i)
         list << buttons_.button(i)->text();
     return list;
+}
+
+void RadioGroup::setItemText(int index, const QString& text)
+{
+    if (QAbstractButton* button = buttons_.button(index))
+        button->setText(text);
 }
 
 void RadioGroup::setItemIndex(int index)

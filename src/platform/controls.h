@@ -15,9 +15,12 @@ class RadioGroup : public QGroupBox {
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
 
+    // Lays the items out in this many columns, filled row by row (1 at first).
+    void setColumns(int columns);
     // Replaces the items, keeping the chosen number where it still exists.
     void setItems(const QStringList& items);
     QStringList items() const;
+    void setItemText(int index, const QString& text);
     int count() const { return buttons_.buttons().size(); }
 
     // The number of the chosen item, counted from 0; -1 when none is chosen.
@@ -25,8 +28,15 @@ public:
     // Chooses an item; a number outside the items chooses none.
     void setItemIndex(int index);
 
+signals:
+    // The user chose an item.
+    void clicked(int index);
+
 private:
+    void layOut();
+
     QButtonGroup buttons_;
+    int columns_ = 1;
 };
 
 class Image : public QLabel {

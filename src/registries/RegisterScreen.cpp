@@ -631,7 +631,7 @@ void RegisterScreen::Button8Click()
         if (!savedCodeIsFree())
             return;
         Database1.transaction([this] { writeRow(); });
-        openList(setup_.listSql);
+        openList(setup_.listAfterSaveSql.isEmpty() ? setup_.listSql : setup_.listAfterSaveSql);
         positionAfterSave();
         MPROCESS = registers::NORMAL;
         LOCK_CONTROL();

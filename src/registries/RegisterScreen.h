@@ -138,6 +138,9 @@ struct RegisterSetup {
     // Set: choosing the search by name re-reads the list in this order (and
     // the search by code in listSql's).
     QString listByNameSql;
+    // Set: Save re-reads the list in this order instead of listSql's (the
+    // room register's slot order).
+    QString listAfterSaveSql;
 
     // Delete: the statement, the parameter bound to the code field's text,
     // and the question of English (and Lao) screens.

@@ -1,5 +1,6 @@
 #include "rooms/room_board_screen.h"
 
+#include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -10,78 +11,61 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
-#include <span>
 
 namespace {
 
 constexpr int kCellSize = 59;
 
-// One caption of one control in the three screen languages. The range board
-// has no Lao captions of its own: its Lao column repeats the Thai one.
-struct Caption {
-    const char* control;
-    const char* thai;
-    const char* english;
-    const char* lao;
+// The range board has no Lao captions of its own: a Lao screen keeps its
+// Thai ones.
+const captions::Row rangeCaptions[] = {
+    {"", {"ห้องพัก", "Room Status"}},
+    {"Label55", {"วันที่", "Start Date"}},
+    {"Label56", {"ถึง", "End Date"}},
+    {"Label51", {"ห้อง", "Room NO."}},
+    {"RadioGroup2", {"  โดย    ", "By"}},
+    {"RadioGroup2#0", {"#", "#"}},
+    {"RadioGroup2#1", {"เลขห้อง", "NO."}},
+    {"RadioGroup2#2", {"ชื่อห้อง", "Name"}},
+    {"RadioGroup2#3", {"ประเภท", "Type"}},
+    {"Label52", {"ว่าง", "Avilable"}},
+    {"Label53", {"ใช้งาน", "Using"}},
+    {"Label54", {"จอง", "Reserve"}},
+    {"DBGrid1#0", {"#", "Index"}},
+    {"DBGrid1#1", {"เลขห้อง", "NO"}},
+    {"DBGrid1#2", {"ชื่อห้อง", "Name"}},
+    {"DBGrid1#3", {"ประเภทห้องพัก", "TYPE"}},
+    {"DBGrid1#4", {"สถานะ Code", "ST Code."}},
+    {"DBGrid1#5", {"สถานะ", "Status"}},
+    {"Button1", {"เลิก", "Exit"}},
+    {"Button3", {"Process", "Process"}},
+    {"PageControl1#0", {"Text", "Text"}},
+    {"PageControl1#1", {"Graphic", "Graphic"}},
 };
 
-const Caption rangeCaptions[] = {
-    {"window", "ห้องพัก", "Room Status", "ห้องพัก"},
-    {"Label55", "วันที่", "Start Date", "วันที่"},
-    {"Label56", "ถึง", "End Date", "ถึง"},
-    {"Label51", "ห้อง", "Room NO.", "ห้อง"},
-    {"RadioGroup2", "  โดย    ", "By", "  โดย    "},
-    {"RadioGroup2.0", "#", "#", "#"},
-    {"RadioGroup2.1", "เลขห้อง", "NO.", "เลขห้อง"},
-    {"RadioGroup2.2", "ชื่อห้อง", "Name", "ชื่อห้อง"},
-    {"RadioGroup2.3", "ประเภท", "Type", "ประเภท"},
-    {"Label52", "ว่าง", "Avilable", "ว่าง"},
-    {"Label53", "ใช้งาน", "Using", "ใช้งาน"},
-    {"Label54", "จอง", "Reserve", "จอง"},
-    {"DBGrid1.0", "#", "Index", "#"},
-    {"DBGrid1.1", "เลขห้อง", "NO", "เลขห้อง"},
-    {"DBGrid1.2", "ชื่อห้อง", "Name", "ชื่อห้อง"},
-    {"DBGrid1.3", "ประเภทห้องพัก", "TYPE", "ประเภทห้องพัก"},
-    {"DBGrid1.4", "สถานะ Code", "ST Code.", "สถานะ Code"},
-    {"DBGrid1.5", "สถานะ", "Status", "สถานะ"},
-    {"Button1", "เลิก", "Exit", "เลิก"},
-    {"Button3", "Process", "Process", "Process"},
-    {"PageControl1.0", "Text", "Text", "Text"},
-    {"PageControl1.1", "Graphic", "Graphic", "Graphic"},
+const captions::Row dayCaptions[] = {
+    {"", {" ห้องพักวันนี้", "Room Status", "ຫ້ອງພັກ ວັນນີ້"}},
+    {"Label55", {"วันที่", "Start Date", "ວັນທີ່"}},
+    {"Label51", {"ห้อง", "Room NO.", "ຫ້ອງ"}},
+    {"RadioGroup2", {"  โดย    ", "By"}},
+    {"RadioGroup2#0", {"#", "#", "#"}},
+    {"RadioGroup2#1", {"เลขห้อง", "NO.", "ເລກຫ້ອງ"}},
+    {"RadioGroup2#2", {"ชื่อห้อง", "Name", "ຊື່ຫ້ອງ"}},
+    {"RadioGroup2#3", {"ประเภท", "Type", "ປະເພດ"}},
+    {"Label52", {"ว่าง", "Avilable"}},
+    {"Label53", {"ใช้งาน", "Using"}},
+    {"Label54", {"จอง", "Reserve"}},
+    {"DBGrid1#0", {"#", "Index"}},
+    {"DBGrid1#1", {"เลขห้อง", "NO"}},
+    {"DBGrid1#2", {"ชื่อห้อง", "Name"}},
+    {"DBGrid1#3", {"ประเภทห้องพัก", "TYPE"}},
+    {"DBGrid1#4", {"สถานะ", "Status"}},
+    {"DBGrid1#5", {"สถานะ", "Status"}},
+    {"Button1", {"เลิก", "Exit"}},
+    {"Button2", {"พืมพ์", "Print"}},
+    {"PageControl1#0", {"Text", "Text"}},
+    {"PageControl1#1", {"Graphic", "Graphic"}},
 };
-
-const Caption dayCaptions[] = {
-    {"window", " ห้องพักวันนี้", "Room Status", "ຫ້ອງພັກ ວັນນີ້"},
-    {"Label55", "วันที่", "Start Date", "ວັນທີ່"},
-    {"Label51", "ห้อง", "Room NO.", "ຫ້ອງ"},
-    {"RadioGroup2", "  โดย    ", "By", "  โดย    "},
-    {"RadioGroup2.0", "#", "#", "#"},
-    {"RadioGroup2.1", "เลขห้อง", "NO.", "ເລກຫ້ອງ"},
-    {"RadioGroup2.2", "ชื่อห้อง", "Name", "ຊື່ຫ້ອງ"},
-    {"RadioGroup2.3", "ประเภท", "Type", "ປະເພດ"},
-    {"Label52", "ว่าง", "Avilable", "ว่าง"},
-    {"Label53", "ใช้งาน", "Using", "ใช้งาน"},
-    {"Label54", "จอง", "Reserve", "จอง"},
-    {"DBGrid1.0", "#", "Index", "#"},
-    {"DBGrid1.1", "เลขห้อง", "NO", "เลขห้อง"},
-    {"DBGrid1.2", "ชื่อห้อง", "Name", "ชื่อห้อง"},
-    {"DBGrid1.3", "ประเภทห้องพัก", "TYPE", "ประเภทห้องพัก"},
-    {"DBGrid1.4", "สถานะ", "Status", "สถานะ"},
-    {"DBGrid1.5", "สถานะ", "Status", "สถานะ"},
-    {"Button1", "เลิก", "Exit", "เลิก"},
-    {"Button2", "พืมพ์", "Print", "พืมพ์"},
-    {"PageControl1.0", "Text", "Text", "Text"},
-    {"PageControl1.1", "Graphic", "Graphic", "Graphic"},
-};
-
-QString captionIn(const Caption& c, const QString& language)
-{
-    if (language == QLatin1String("1"))
-        return QString::fromUtf8(c.english);
-    if (language == QLatin1String("2"))
-        return QString::fromUtf8(c.lao);
-    return QString::fromUtf8(c.thai);
-}
 
 QLabel* pictureLabel(const QString& name, QWidget* parent)
 {
@@ -167,16 +151,10 @@ void RoomBoardScreen::buildControls()
     pages->addWidget(Label51);
     pages->addWidget(ComboBox1, 1);
 
-    RadioGroup2 = new QGroupBox(this);
+    RadioGroup2 = new platform::RadioGroup(this);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    RadioGroup2Items = new QButtonGroup(this);
-    auto* options = new QGridLayout(RadioGroup2);
-    for (int i = 0; i < 4; ++i) {
-        RadioGroup2Options[i] = new QRadioButton(RadioGroup2);
-        RadioGroup2Options[i]->setObjectName(QStringLiteral("RadioGroup2Option%1").arg(i));
-        RadioGroup2Items->addButton(RadioGroup2Options[i], i);
-        options->addWidget(RadioGroup2Options[i], i / 2, i % 2);
-    }
+    RadioGroup2->setColumns(2);
+    RadioGroup2->setItems({QStringLiteral("#"), QString(), QString(), QString()});
 
     Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -236,7 +214,7 @@ void RoomBoardScreen::buildControls()
     main->addLayout(left);
     main->addWidget(PageControl1, 1);
 
-    connect(RadioGroup2Items, &QButtonGroup::idClicked, this, &RoomBoardScreen::RadioGroup2Click);
+    connect(RadioGroup2, &platform::RadioGroup::clicked, this, &RoomBoardScreen::RadioGroup2Click);
     connect(ComboBox1, &QComboBox::activated, this, &RoomBoardScreen::ComboBox1Change);
     connect(PageControl1, &QTabWidget::currentChanged, this, &RoomBoardScreen::PageControl1Change);
 }
@@ -259,38 +237,16 @@ void RoomBoardScreen::FormCreate()
     ComboBox1->clear();
     ComboBox1->addItems(room_board::pageNames());
     ComboBox1->setCurrentIndex(0);
-    RadioGroup2Options[0]->setChecked(true);
+    RadioGroup2->setItemIndex(0);
     OPEN_MAIN();
 }
 
 void RoomBoardScreen::applyCaptions()
 {
-    const QString language = myVar::M_LANGQUE;
-    const bool day = kind_ == Kind::Day;
-    const auto apply = [&](const Caption& c) {
-        const QString name = QString::fromLatin1(c.control);
-        const QString text = captionIn(c, language);
-        const QString base = name.section(QLatin1Char('.'), 0, 0);
-        const int item = name.contains(QLatin1Char('.')) ? name.section(QLatin1Char('.'), 1).toInt() : -1;
-        if (name == QLatin1String("window"))
-            setWindowTitle(text);
-        else if (base == QLatin1String("RadioGroup2") && item >= 0)
-            RadioGroup2Options[item]->setText(text);
-        else if (base == QLatin1String("DBGrid1"))
-            Query1->setHeaderData(item, Qt::Horizontal, text);
-        else if (base == QLatin1String("PageControl1"))
-            PageControl1->setTabText(item, text);
-        else if (auto* box = findChild<QGroupBox*>(name))
-            box->setTitle(text);
-        else if (auto* label = findChild<QLabel*>(name))
-            label->setText(text);
-        else if (auto* button = findChild<QPushButton*>(name))
-            button->setText(text);
-    };
-    const std::span<const Caption> captions = day ? std::span<const Caption>(dayCaptions)
-                                                  : std::span<const Caption>(rangeCaptions);
-    for (const Caption& c : captions)
-        apply(c);
+    if (kind_ == Kind::Day)
+        captions::apply(this, dayCaptions, myVar::M_LANGQUE);
+    else
+        captions::apply(this, rangeCaptions, myVar::M_LANGQUE);
 }
 
 QPixmap RoomBoardScreen::picture(const QString& name)
@@ -308,8 +264,8 @@ QPixmap RoomBoardScreen::picture(const QString& name)
 
 room_board::Order RoomBoardScreen::selectedOrder() const
 {
-    const int id = RadioGroup2Items->checkedId();
-    return static_cast<room_board::Order>(id < 0 ? 0 : id);
+    const int item = RadioGroup2->itemIndex();
+    return static_cast<room_board::Order>(item < 0 ? 0 : item);
 }
 
 QString RoomBoardScreen::rangeBeginText() const

@@ -4,17 +4,15 @@
 // date pickers. Read-only: it shows the rooms of a page of 50 as a text grid
 // and as a picture board of 10 x 5 cells, in one of four orders.
 
+#include "platform/controls.h"
 #include "platform/database.h"
 #include "rooms/room_board.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -38,9 +36,7 @@ public:
     QLabel* Label56 = nullptr;  // range board only
     QLabel* Label51;
     QComboBox* ComboBox1;
-    QGroupBox* RadioGroup2;
-    QButtonGroup* RadioGroup2Items;
-    std::array<QRadioButton*, 4> RadioGroup2Options;
+    platform::RadioGroup* RadioGroup2;
     std::array<QLabel*, room_board::kPageSize> Images;  // Image1 .. Image50
     std::array<QLabel*, room_board::kPageSize> Labels;  // Label1 .. Label50
     QLabel* Image51;

@@ -297,6 +297,8 @@ TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
     const Case cases[] = {
         {&cmain::Tmain::RoomRack1, "Troom_status"},
         {&cmain::Tmain::mmroom_status, "Troom_status_type"},
+        {&cmain::Tmain::mmroomregist, "TRef_Accessory"},
+        {&cmain::Tmain::mmroom_type, "Tref_room_type"},
         {&cmain::Tmain::mmcash, "Tpoke"},
         {&cmain::Tmain::moffice, "TRef_Office_Sql"},
         {&cmain::Tmain::mmsetting, "TRef_Sys_Sql"},

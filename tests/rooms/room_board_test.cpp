@@ -6,7 +6,6 @@
 #include "rooms/croom_status_type.h"
 #include "rooms/room_board.h"
 
-#include <QRadioButton>
 #include <memory>
 
 using room_board::Order;
@@ -188,7 +187,7 @@ TEST_F(RoomBoardScreenTest, OrderByTypeShowsTypeCodesInTheCells)
 {
     useRooms(*folder, 4);
     auto board = std::make_unique<Troom_status>();
-    board->RadioGroup2Options[3]->setChecked(true);
+    board->RadioGroup2->setItemIndex(3);
     board->RadioGroup2Click();
     EXPECT_QSTRING_EQ("DLX", board->Labels[0]->text());
     EXPECT_QSTRING_EQ("DLX", board->Labels[1]->text());
@@ -252,10 +251,10 @@ TEST_F(RoomBoardScreenTest, CaptionsFollowTheScreenLanguage)
             board = std::make_unique<Troom_status>();
         EXPECT_QSTRING_EQ(QString::fromUtf8(c.title), board->windowTitle()) << c.lang << c.day;
         EXPECT_QSTRING_EQ(QString::fromUtf8(c.date), board->Label55->text());
-        EXPECT_QSTRING_EQ(QString::fromUtf8(c.option1), board->RadioGroup2Options[1]->text());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.option1), board->RadioGroup2->items()[1]);
         EXPECT_QSTRING_EQ(QString::fromUtf8(c.code),
                           board->Query1->headerData(4, Qt::Horizontal).toString());
-        EXPECT_TRUE(board->RadioGroup2Options[0]->isChecked());
+        EXPECT_EQ(board->RadioGroup2->itemIndex(), 0);
     }
 }
 

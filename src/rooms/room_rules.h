@@ -1,0 +1,65 @@
+#pragma once
+// The room types screen's and the room register's work that is not about
+// widgets: the duplicate test of a type code, the type name of a room, the
+// slot number a room's code gives, the values a room save writes and the
+// room's picture.
+
+#include "platform/database.h"
+
+#include <QImage>
+#include <QString>
+#include <QVariantMap>
+
+namespace cref_room_type {
+
+// True when a room type of exactly this code (case and blanks included) is
+// stored.
+bool typeCodeExists(platform::Connection& db, const QString& code);
+
+}  // namespace cref_room_type
+
+namespace cRef_Accessory {
+
+// The name of the room type `code`; empty for an empty code and for a code
+// that names no type.
+QString DECODE_ACCESSORY_TYPE_NAME(platform::Connection& db, const QString& code);
+
+// The slot number (acc_index) of a room: its code read as a decimal whole
+// number ("0105" is 105). Throws platform::ConvertError for a code that is
+// not one (a letter, a hexadecimal "$1F", an empty code).
+int roomSlot(const QString& code);
+
+// What the room register's Save writes, as the fields hold it.
+struct RoomEntry {
+    QString code;  // the code shown (read-only while editing)
+    QString name;
+    QString type;  // the type code: the row's, or the type picker's choice
+    QString detail;
+    QString link;
+    QString prices[5];
+};
+
+// The update of one room, keyed by the code the room had when Edit was
+// pressed. It writes only what the register edits: never the code, and never
+// the occupation flag fg_use, which the stay screen owns.
+extern const QString UPDATE_ROOM;
+
+// The parameters of UPDATE_ROOM. Throws platform::ConvertError, before
+// anything is written, when the code is no whole number or a price is no
+// number (an empty price included).
+QVariantMap roomParams(const QString& oldCode, const RoomEntry& room);
+
+// The picture label of a room without a picture of its own.
+inline const QString NO_PICTURE = QStringLiteral("ไม่พบรูป ...");
+
+// A room's picture: "picture\<code>.jpg" of the program folder, or
+// "picture\temp.jpg" with the label NO_PICTURE when the room has none.
+struct RoomPicture {
+    QString label;  // "<code>.jpg", or NO_PICTURE
+    QString file;   // as the screens name files (paths::nativePath reads it)
+    QImage image;
+};
+// Throws platform::FileError when temp.jpg cannot be loaded either.
+RoomPicture loadRoomPicture(const QString& mPath, const QString& code);
+
+}  // namespace cRef_Accessory

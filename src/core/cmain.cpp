@@ -11,7 +11,11 @@
 #include "platform/files.h"
 #include "platform/pascal.h"
 #include "platform/paths.h"
+#include "registries/cRef_Broker.h"
 #include "registries/cRef_Cust_Sql.h"
+#include "registries/cRef_Part_Sql.h"
+#include "registries/cRef_Sale_Sql.h"
+#include "registries/cRef_Supply_Sql.h"
 #include "rooms/cRef_Accessory.h"
 #include "rooms/cref_room_type.h"
 #include "rooms/croom_booking.h"
@@ -397,16 +401,24 @@ void Tmain::mmcust_tuorClick()
 void Tmain::mmvenderClick()
 {
     myVar::M_SUPPLY_ADD = QStringLiteral("0");
+    openScreen(cRef_Supply_Sql::Ref_Supply_Sql);
 }
 
 void Tmain::mmstaffClick()
 {
     myVar::M_SALE_ADD = QStringLiteral("0");
+    openScreen(cRef_Sale_Sql::Ref_Sale_Sql);
 }
 
-void Tmain::mmref_agentClick() {}
+void Tmain::mmref_agentClick()
+{
+    openScreen(cRef_Broker::Ref_Broker);
+}
 
-void Tmain::mmproductClick() {}
+void Tmain::mmproductClick()
+{
+    openScreen(cRef_Part_Sql::Ref_Part_Sql);
+}
 
 void Tmain::mofficeClick()
 {

@@ -142,11 +142,6 @@ void RegisterScreen::buildSearchPanel()
     SearchClose->setObjectName(setup_.searchCloseName);
     layout->addWidget(SearchClose, 0, Qt::AlignRight);
 
-    int width = 40;
-    for (const GridColumn& c : setup_.gridColumns)
-        width += c.width > 0 ? c.width : 120;
-    Panel3->resize(std::max(width, 300), 330);
-    Panel3->move(setup_.searchPanelAt);
     Panel3->hide();
 
     connect(RadioGroup1, &RadioGroup::clicked, this, &RegisterScreen::RadioGroup1Click);
@@ -196,8 +191,30 @@ void RegisterScreen::setEnterStep(QWidget* from, QWidget* to)
     }
 }
 
+void RegisterScreen::onLeave(QWidget* field, std::function<void()> handler)
+{
+    leaveHandlers_.insert(field, std::move(handler));
+    field->installEventFilter(this);
+}
+
+void RegisterScreen::onEnter(QWidget* field, std::function<void()> handler)
+{
+    enterHandlers_.insert(field, std::move(handler));
+    field->installEventFilter(this);
+}
+
 bool RegisterScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn) {
+        // A box shown over the window, or the window losing or closing, moves
+        // no focus within it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const auto& handlers = event->type() == QEvent::FocusOut ? leaveHandlers_ : enterHandlers_;
+        const auto handler = handlers.constFind(watched);
+        if (handler != handlers.cend() && !closed_ && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::PopupFocusReason)
+            handler.value()();
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const auto step = enterSteps_.constFind(watched);
@@ -611,6 +628,8 @@ void RegisterScreen::Button8Click()
     if (!validate())
         return;
     try {
+        if (!savedCodeIsFree())
+            return;
         Database1.transaction([this] { writeRow(); });
         openList(setup_.listAfterSaveSql.isEmpty() ? setup_.listSql : setup_.listAfterSaveSql);
         positionAfterSave();
@@ -623,9 +642,46 @@ void RegisterScreen::Button8Click()
     }
 }
 
+bool RegisterScreen::savedCodeIsFree()
+{
+    if (setup_.codeLookupSql.isEmpty() || !codeField_)
+        return true;
+    // An edited row keeps its own code.
+    const QString code = fieldText(codeField_);
+    if (MPROCESS == registers::EDIT && code == M_NO)
+        return true;
+    if (!CHECK_DUB(code))
+        return true;
+    codeField_->setFocus();
+    return false;
+}
+
+bool RegisterScreen::CHECK_DUB(const QString& code)
+{
+    QSqlQuery found = Database1.exec(setup_.codeLookupSql, {{setup_.codeLookupParam, code}});
+    if (!found.next())
+        return false;
+    dialogs::showMessage(registers::DUPLICATE_CODE);
+    return true;
+}
+
+bool RegisterScreen::newCodeLeft()
+{
+    if (MPROCESS != registers::ADD)
+        return true;
+    const bool taken = CHECK_DUB(fieldText(codeField_));
+    Button8->setEnabled(!taken);
+    if (taken)
+        codeField_->setFocus();
+    return !taken;
+}
+
 void RegisterScreen::positionAfterSave()
 {
-    moveToCode(M_NO);
+    if (setup_.editReturnsToPlace && MPROCESS == registers::EDIT)
+        moveTo(MBOOKMARK);
+    else
+        moveToCode(M_NO);
 }
 
 void RegisterScreen::updateOneRow(const QString& sql, const QVariantMap& params)
@@ -675,6 +731,15 @@ void RegisterScreen::positionAfterCancel()
 
 void RegisterScreen::BitBtn1Click()
 {
+    if (!Panel3)
+        return;
+    // As wide as the grid's columns, and no larger than the page leaves room
+    // for (a wide grid scrolls).
+    int width = 40;
+    for (const GridColumn& c : setup_.gridColumns)
+        width += c.width > 0 ? c.width : 120;
+    const QSize room = RefPage->size() - QSize(setup_.searchPanelAt.x(), setup_.searchPanelAt.y());
+    Panel3->resize(QSize(std::max(width, 300), 330).boundedTo(room));
     Panel3->move(setup_.searchPanelAt);
     Panel3->show();
     Panel3->raise();

@@ -31,13 +31,20 @@
 //      caption table (Thai, English, Lao; LaoFallback for rows without Lao),
 //      the Exit captions, the help video, the picker flag, the search panel.
 //   2. In its own constructor: create its entry fields on RefPage with their
-//      given names and lay them out (put BitBtn1 beside the name field when
-//      the register has the search panel); bindField() each field to its
+//      given names and lay them out (FieldGrid of register_widgets.h makes
+//      the usual rows of label, field and what stands beside it; put BitBtn1
+//      beside the name field when the register has the search panel);
+//      bindField() each field to its
 //      column with its lock rule; setCodeField(); setCreditField() if it has a
 //      credit term (the 25 terms of the screen language, exact match); then
 //      setEnterSequence() (and setEnterStep() for side ways in); call
 //      FormCreate() last. Show or hide toolbar buttons it has or lacks
 //      (SpeedButton7 Add copy, SpeedButton1/4 on an edit-only register).
+//      A register whose codes are typed (not running) sets
+//      RegisterSetup::codeLookupSql and wires its handler for leaving the
+//      code field with onLeave(): the handler calls newCodeLeft() (or
+//      CHECK_DUB itself when it tests more). onLeave()/onEnter() serve any
+//      other field handler of that kind.
 //   3. Override what differs, calling the base where it adds to it:
 //        writeRow()            (required) the insert or update of Save, run
 //                              inside one transaction of Database1; bind
@@ -51,7 +58,8 @@
 //        editStarted()         Edit's focus (M_NO and MBOOKMARK are set);
 //        positionAfterSave()   runs while MPROCESS is still "add"/"edit";
 //                              default: the row whose code is M_NO (ignoring
-//                              case); e.g. moveTo(MBOOKMARK) after an update;
+//                              case), or after an update MBOOKMARK when
+//                              RegisterSetup::editReturnsToPlace;
 //        positionAfterCancel() default: the last row;
 //        SWAP_EDIT / CLEAR_EDIT / LOCK_CONTROL / FREE_CONTROL: default from
 //                              the bindings; override to show more (a
@@ -75,6 +83,9 @@
 //     mode "normal". Any failure shows SAVE_FAILED and keeps the mode with
 //     the add/edit buttons; the navigator stays off until a save succeeds or
 //     Cancel, so a failed save can never carry one row's values onto another.
+//   - Typed codes (codeLookupSql set): Save also refuses, with
+//     DUPLICATE_CODE, a code that another row has, whether typed by Add or
+//     changed by Edit, so that two rows can never share a code.
 //   - Delete asks deleteQuestion() (a Lao screen asks in English), then binds
 //     the code field's text to RegisterSetup::deleteSql; a database error
 //     goes to the application's standard error box; the list goes to its last
@@ -105,6 +116,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 // A column of the search grid and its width in pixels (0: as it comes).
@@ -119,6 +131,10 @@ struct RegisterSetup {
     QString codeColumn;           // found again after Save and Refresh; searched by code
     QString nameColumn;           // searched by name
     bool startOnLastRow = false;  // where the first activation leaves the list
+    // After an update the list returns to the place of the row at which Edit
+    // was pressed (MBOOKMARK), which holds another row when a changed code
+    // sorts elsewhere; false: to the row whose code is M_NO.
+    bool editReturnsToPlace = false;
     // Set: choosing the search by name re-reads the list in this order (and
     // the search by code in listSql's).
     QString listByNameSql;
@@ -155,6 +171,12 @@ struct RegisterSetup {
     // it back to "0".
     QString* pickerFlag = nullptr;
     bool pickerFlagResets = true;
+
+    // Typed codes: the lookup of a code, with its one parameter, that
+    // returns a row when a row has the code (" Select cust_no from supply "
+    // " where cust_no =:m_cust_no "); empty for a running code.
+    QString codeLookupSql;
+    QString codeLookupParam;
 
     // The search panel. Without it (searchPanel false) BitBtn1, Panel3,
     // RadioGroup1, Label45, Edit101, DBGrid1 and SearchClose are null, and
@@ -221,6 +243,8 @@ public:
     virtual void SHOWBUTTON();
     virtual void STAGEINSERT();
     void BUTTONSEEKSHOW();
+    // Typed codes: true, after showing DUPLICATE_CODE, when a row has `code`.
+    bool CHECK_DUB(const QString& code);
 
     // The list's current row (-1 when the list is empty) and its values.
     int currentRow() const;
@@ -289,6 +313,15 @@ protected:
     // The row whose code equals `code` without regard to case; false (and
     // the first row) when there is none.
     bool moveToCode(const QString& code);
+    // The rule for leaving the code field of a typed code: in mode "add" a
+    // code that a row has (CHECK_DUB) sends the focus back to the code field
+    // and disables Save, a free code enables Save. False for a taken code.
+    bool newCodeLeft();
+    // Runs `handler` when `field` loses (onLeave) or takes (onEnter) the
+    // focus within the window, by keyboard, mouse or code; not when the
+    // window itself is deactivated or closing.
+    void onLeave(QWidget* field, std::function<void()> handler);
+    void onEnter(QWidget* field, std::function<void()> handler);
     // Runs an update that must change a row; throws when it changed none.
     void updateOneRow(const QString& sql, const QVariantMap& params);
 
@@ -320,6 +353,7 @@ private:
     void applyGridColumns();
     void setToolbarNormal(bool normal);
     void search();
+    bool savedCodeIsFree();
     int column(const QString& name) const;
     registers::Language language() const;
 
@@ -330,6 +364,8 @@ private:
     QComboBox* creditField_ = nullptr;
     QWidget* lastInNormal_ = nullptr;
     QHash<QObject*, QWidget*> enterSteps_;
+    QHash<QObject*, std::function<void()>> leaveHandlers_;
+    QHash<QObject*, std::function<void()>> enterHandlers_;
     QString listSqlNow_;
     bool closed_ = false;
 };

@@ -1,12 +1,9 @@
 #include "registries/customer_rules.h"
 
 #include "core/Nuvikfunc.h"
-#include "platform/errors.h"
 #include "platform/pascal.h"
 #include "platform/paths.h"
 #include "registries/register_rules.h"
-
-#include <QImageReader>
 
 namespace cRef_Cust_Sql {
 
@@ -56,11 +53,6 @@ const SheetLabels THAI_LABELS{"ชื่อผู้เข้าพัก", "ท
 const SheetLabels ENGLISH_LABELS{"Guest", "Address", "Tel.", "Email", "Nationality"};
 const SheetLabels LAO_LABELS{"ຊື່", "ທີ່ຍຼ່", "ໂທ", "Email", "Nationality"};
 
-bool readable(const QString& file)
-{
-    return QImageReader(paths::nativePath(file)).canRead();
-}
-
 }  // namespace
 
 CustomerSheet customerSheet(const QSqlRecord& row, const QString& langque, const QString& mPath)
@@ -90,13 +82,7 @@ CustomerSheet customerSheet(const QSqlRecord& row, const QString& langque, const
     sheet.email = {label(labels->email), text("cust_email")};
     sheet.nation = {label(labels->nation), text("cust_add3")};
 
-    sheet.photo = mPath + QStringLiteral("picture\\") + text("cust_no") + QStringLiteral(".jpg");
-    if (!readable(sheet.photo)) {
-        sheet.photo = mPath + QStringLiteral("picture\\") + QStringLiteral("temp") + QStringLiteral(".jpg");
-        if (!readable(sheet.photo))
-            throw platform::FileError(
-                QStringLiteral("Unable to open file \"%1\"").arg(paths::nativePath(sheet.photo)));
-    }
+    sheet.photo = registers::recordPicture(mPath, text("cust_no")).file;
     return sheet;
 }
 

@@ -1,6 +1,10 @@
 #include "registries/register_rules.h"
 
+#include "platform/errors.h"
 #include "platform/pascal.h"
+#include "platform/paths.h"
+
+#include <QImageReader>
 
 namespace registers {
 
@@ -76,6 +80,27 @@ int entryIndex(const QStringList& entries, const QString& text)
             return i;
     }
     return -1;
+}
+
+namespace {
+
+bool readable(const QString& file)
+{
+    return QImageReader(paths::nativePath(file)).canRead();
+}
+
+}  // namespace
+
+RecordPicture recordPicture(const QString& mPath, const QString& code)
+{
+    const QString own = mPath + QStringLiteral("picture\\") + code + QStringLiteral(".jpg");
+    if (readable(own))
+        return {own, true};
+    const QString temp = mPath + QStringLiteral("picture\\") + QStringLiteral("temp") + QStringLiteral(".jpg");
+    if (!readable(temp))
+        throw platform::FileError(
+            QStringLiteral("Unable to open file \"%1\"").arg(paths::nativePath(temp)));
+    return {temp, false};
 }
 
 }  // namespace registers

@@ -21,6 +21,7 @@ inline const QString EDIT = QStringLiteral("edit");
 // The messages every register shows, in Thai whatever the screen language.
 inline const QString SAVE_FAILED = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
 inline const QString BAD_CREDIT = QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง");
+inline const QString DUPLICATE_CODE = QStringLiteral("รหัสข้อมูลซ้ำ ...");
 
 // ---------------------------------------------------------------------------
 // Screen language and captions
@@ -72,5 +73,18 @@ QString displayText(const QVariant& value);
 // The position of `text` in `entries`, compared exactly (blanks and case
 // included), or -1.
 int entryIndex(const QStringList& entries, const QString& text);
+
+// ---------------------------------------------------------------------------
+// Record pictures
+
+// The picture of a customer, product or room, named as the screens name
+// files: mPath + "picture\<code>.jpg", or the "picture\temp.jpg" of the
+// same folder when that cannot be read (own false). Throws
+// platform::FileError when neither can be read.
+struct RecordPicture {
+    QString file;
+    bool own = true;
+};
+RecordPicture recordPicture(const QString& mPath, const QString& code);
 
 }  // namespace registers

@@ -116,3 +116,42 @@ void RadioGroup::setItemIndex(int index)
         emit clicked(index);
     }
 }
+
+FieldGrid::FieldGrid(QWidget* page) : page_(page), grid_(new QGridLayout(page))
+{
+    grid_->setColumnStretch(1, 1);
+}
+
+QLineEdit* FieldGrid::edit(const char* name, int maxLength)
+{
+    auto* field = new QLineEdit(page_);
+    field->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        field->setMaxLength(maxLength);
+    return field;
+}
+
+QLabel* FieldGrid::label(const char* name)
+{
+    auto* label = new QLabel(page_);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+void FieldGrid::addRow(QWidget* field, const char* labelName, QWidget* beside)
+{
+    if (labelName && *labelName) {
+        QLabel* caption = label(labelName);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid_->addWidget(caption, row_, 0);
+    }
+    grid_->addWidget(field, row_, 1);
+    if (beside)
+        grid_->addWidget(beside, row_, 2);
+    ++row_;
+}
+
+void FieldGrid::finish()
+{
+    grid_->setRowStretch(row_, 1);
+}

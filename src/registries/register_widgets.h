@@ -1,9 +1,13 @@
 #pragma once
-// Two small controls of the register screens: the record navigator over the
-// browse list's current row, and the radio group with its item index.
+// Small controls of the register screens: the record navigator over the
+// browse list's current row, the radio group with its item index, and the
+// grid that lays out a register page's entry fields.
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QToolButton>
@@ -60,4 +64,28 @@ signals:
 
 private:
     QButtonGroup buttons_;
+};
+
+// The entry fields of a register page, one row each: the label (right-aligned,
+// captioned by the register's caption table under its objectName), the
+// field, and what stands beside it (a note, a search button).
+class FieldGrid {
+public:
+    explicit FieldGrid(QWidget* page);
+
+    // A plain edit of at most `maxLength` characters (0: no limit).
+    QLineEdit* edit(const char* name, int maxLength = 0);
+    // A label for captions: a note beside a field, a figure.
+    QLabel* label(const char* name);
+    // A row; an empty labelName gives a row without label (a second address line).
+    void addRow(QWidget* field, const char* labelName, QWidget* beside = nullptr);
+    // Ends the rows: what is left of the page's height stays below them.
+    void finish();
+
+    QGridLayout* layout() const { return grid_; }
+
+private:
+    QWidget* page_;
+    QGridLayout* grid_;
+    int row_ = 0;
 };

@@ -304,6 +304,10 @@ TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
         {&cmain::Tmain::moffice, "TRef_Office_Sql"},
         {&cmain::Tmain::mmsetting, "TRef_Sys_Sql"},
         {&cmain::Tmain::mmabout_program, "TAboutMe"},
+        {&cmain::Tmain::mmvender, "TRef_Supply_Sql"},
+        {&cmain::Tmain::mmstaff, "TRef_Sale_Sql"},
+        {&cmain::Tmain::mmref_agent, "TRef_Broker"},
+        {&cmain::Tmain::mmproduct, "TRef_Part_Sql"},
     };
     const auto windowsOf = [](const char* screen) {
         QList<QWidget*> found;
@@ -315,10 +319,12 @@ TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
     for (const Case& c : cases) {
         QAction* item = window.*c.item;
         item->setEnabled(true);
+        // Windows an earlier test left open do not count.
+        const qsizetype before = windowsOf(c.screen).size();
         item->trigger();
         item->trigger();
         const QList<QWidget*> opened = windowsOf(c.screen);
-        EXPECT_EQ(opened.size(), 2) << c.screen;
+        EXPECT_EQ(opened.size(), before + 2) << c.screen;
         for (QWidget* w : opened) {
             // The cash drawer and the about box only hide when closed.
             if (w->testAttribute(Qt::WA_DeleteOnClose))

@@ -335,8 +335,12 @@ Rows rowsOf(QSqlQuery& query)
 
 Rows rowsOf(QSqlQueryModel& model)
 {
-    while (model.canFetchMore())
+    // A model that never ran a query says it can fetch more for ever: stop as
+    // soon as a fetch brings nothing.
+    for (int before = -1; model.canFetchMore() && model.rowCount() != before;) {
+        before = model.rowCount();
         model.fetchMore();
+    }
     Rows rows;
     rows.reserve(model.rowCount());
     for (int i = 0; i < model.rowCount(); ++i)

@@ -813,8 +813,7 @@ void Troom_booking::Button19Click()
 
 void Troom_booking::SpeedButton8Click()
 {
-    // A list never loaded has no statement (and no columns) to read rows from.
-    const report::Rows rows = Query2.record().isEmpty() ? report::Rows() : report::rowsOf(Query2);
+    const report::Rows rows = report::rowsOf(Query2);
     report::preview(RLReport1(rows, myVar::M_LANG_BILL), this);
 }
 

@@ -286,6 +286,9 @@ TEST(ReportData, RowsComeFromAQueryOrAWholeQueryModel)
         EXPECT_FALSE(last.value("missing").isValid());
         const report::Context pastTheEnd{&fromModel, 600};
         EXPECT_FALSE(pastTheEnd.value("mem_name").isValid());
+
+        QSqlQueryModel neverRun;  // a list printed before it was ever filled
+        EXPECT_TRUE(report::rowsOf(neverRun).empty());
     }
     QSqlDatabase::removeDatabase("report_rows");
 }

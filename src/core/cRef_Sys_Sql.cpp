@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace cRef_Sys_Sql {
@@ -180,7 +181,11 @@ void TRef_Sys_Sql::buildControls()
     Edit12 = newEdit(this, "Edit12");
     Edit13 = newEdit(this, "Edit13");
     Edit1 = newEdit(this, "Edit1");
-    Edit1->setMaxLength(1);
+    // Typing takes one character; a validator, unlike a length limit, leaves
+    // the whole file text on show, so a wrong port in the file is seen (and
+    // refused by Save) rather than cut to its first character.
+    Edit1->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".?")), Edit1));
     printGrid->addWidget(newLabel(this, "Label12"), 0, 0);
     printGrid->addWidget(Edit12, 0, 1);
     printGrid->addWidget(newLabel(this, "Label13"), 1, 0);

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -388,6 +389,30 @@ TEST_F(SettingsTest, AFailedUpdateReportsTheErrorAndChangesNothingElse)
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);
     EXPECT_EQ(before, snapshot());
     EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+}
+
+TEST_F(SettingsTest, ThePortFieldShowsTheWholeFileAndTypingTakesOneCharacter)
+{
+    // A port the file holds wrongly is shown as it is and refused, not cut to
+    // its first character and saved as another port.
+    QFile f(folder->file("App_Cash.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("12\r\n");
+    f.close();
+    openForEdit();
+    EXPECT_QSTRING_EQ("12", screen->Edit1->text());
+    const Snapshot before = snapshot();
+    save();
+    EXPECT_EQ(QStringList{"ลิ้นชักเก็บเงิน COMPORT ต้องเป็นตัวเลขหนึ่งหลัก 0-9"}, dialogs->texts());
+    EXPECT_EQ(before, snapshot());
+
+    screen->Edit1->clear();
+    screen->Edit1->setFocus();
+    for (const char* key : {"4", "5"}) {
+        QKeyEvent press(QEvent::KeyPress, key[0], Qt::NoModifier, QString::fromLatin1(key));
+        QApplication::sendEvent(screen->Edit1, &press);
+    }
+    EXPECT_QSTRING_EQ("4", screen->Edit1->text());
 }
 
 TEST_F(SettingsTest, WithoutTheCashDrawerFileThePortComesFromTheRowAndSaveWritesTheFile)

@@ -17,7 +17,7 @@ const QString updateRow = QStringLiteral(
     " of_add1=:pof_add1, of_add2=:pof_add2, \n"
     " of_add4=:pof_add4,of_zip=:pof_zip,of_tel=:pof_tel, \n"
     " of_fax=:pof_fax,of_email=:pof_email \n"
-    " where of_id =:mof_id ");
+    " where of_id =:pof_id ");
 
 // The one settings row.
 constexpr int settingsRowId = 1;
@@ -58,7 +58,7 @@ void save(platform::Connection& db, const Office& o)
                                              {":pof_tel", o.of_tel},
                                              {":pof_fax", o.of_fax},
                                              {":pof_email", o.of_email},
-                                             {":mof_id", settingsRowId},
+                                             {":pof_id", settingsRowId},
                                          });
         if (q.numRowsAffected() < 1)
             throw platform::DbError(QStringLiteral("The settings row was not found"));

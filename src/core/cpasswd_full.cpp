@@ -237,8 +237,11 @@ void Tpasswd_full::Button2Click()
 
 void Tpasswd_full::Button3Click()
 {
+    if (cmain::main) {
+        for (const users::MenuSwitch& item : users::logoutMenu())
+            cmain::main->menuItem(QString::fromLatin1(item.item))->setEnabled(item.on);
+    }
     cmain::MPASS = 0;
-    applyMenuRights();
     close();
 }
 

@@ -22,12 +22,6 @@ extern QString M_LANGQUE;    // screen language "0" Thai, "1" English, "2" Lao
 extern QString M_LANG_BILL;  // bill language, same codes
 extern QString M_NETWORK;
 
-// Establishment copies (only M_OF_NO carries a value; kept for the screens
-// that name them).
-extern QString M_OF_NAME;
-extern QString M_OF_ADD1;
-extern QString M_OF_ADD2;
-
 // Login state (the level MPASS lives in cmain).
 extern QString M_USER_NO;
 extern QString M_USER_NAME;

@@ -67,6 +67,19 @@ const MenuRight rights[] = {
     {"mmabout", {true, true, true, true, true, true}},
 };
 
+const MenuSwitch logout[] = {
+    {"mmlogin", true},
+    {"mmabout", true},
+    {"mmaccessory", false},
+    {"mmback", false},
+    {"mminstock", false},
+    {"mmoutstock", false},
+    {"mmedit", false},
+    {"mmcash", false},
+    {"mmref", false},
+    {"mmreport", false},
+};
+
 }  // namespace
 
 QList<User> allUsers(platform::Connection& db)
@@ -121,6 +134,11 @@ void updateUser(platform::Connection& db, const User& user, const QString& oldNa
 std::span<const MenuRight> menuRights()
 {
     return rights;
+}
+
+std::span<const MenuSwitch> logoutMenu()
+{
+    return logout;
 }
 
 bool isOn(const MenuRight& right, int level)

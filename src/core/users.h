@@ -60,4 +60,12 @@ struct MenuRight {
 std::span<const MenuRight> menuRights();
 bool isOn(const MenuRight& right, int level);
 
+// What a logout switches: the start and help menus on, the work menus and
+// their items off. Items not listed keep their state.
+struct MenuSwitch {
+    const char* item;
+    bool on;
+};
+std::span<const MenuSwitch> logoutMenu();
+
 }  // namespace users

@@ -126,6 +126,28 @@ TEST_F(LoginTest, EachLevelGetsItsMenuRights)
     EXPECT_FALSE(window && window->isVisible());
 }
 
+TEST_F(LoginTest, LogoutSwitchesTheWorkMenusOffAndLeavesTheBookingItem)
+{
+    // Columns as in EachLevelGetsItsMenuRights; the bookings item (fifth)
+    // keeps the state the last login gave it.
+    struct Case {
+        const char* name;
+        const char* password;
+        const char* menus;
+    };
+    const Case cases[] = {
+        {"admin", "1234", "10001000001"},
+        {"counter", "c5", "10000000001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        login(c.name, c.password);
+        openLogin()->Button3Click();
+        EXPECT_EQ(0, cmain::MPASS);
+        EXPECT_QSTRING_EQ(c.menus, menuState());
+    }
+}
+
 TEST_F(LoginTest, AWrongNameOrPasswordSaysSoInThaiAndEnglishOnly)
 {
     struct Case {

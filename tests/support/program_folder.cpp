@@ -170,7 +170,6 @@ void resetGlobals(const QString& programFolder)
         }
     }
 
-    M_OF_NAME = M_OF_ADD1 = M_OF_ADD2 = QString();
     M_USER_NO = M_USER_NAME = M_POS_USER_NO = M_POS_USER_NAME = QString();
     M_PARA = M_RBUY_SALE_SN = M_RBUY_SALE_NAME = QString();
     M_BEST = 0;

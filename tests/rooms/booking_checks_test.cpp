@@ -84,6 +84,7 @@ TEST_F(BookingChecksTest, RoomInUseWhenAnOpenStaySharesANight)
     addStay("A3", "0101", "10/05/2026", "20/05/2026", "0");
     addStay("A4", "0102", "10/06/2026", "12/06/2026", "1");
     addStay("A5", "0101", "28/12/2026", "02/01/2027", "1");
+    addStay("A6", "O'1", "10/03/2026", "12/03/2026", "1");
 
     struct Case {
         const char* room;
@@ -104,6 +105,7 @@ TEST_F(BookingChecksTest, RoomInUseWhenAnOpenStaySharesANight)
         {" 0101 ", "12/03/2026", "12/03/2026", true}, // the code is trimmed
         {"0101", "31/12/2026", "05/01/2027", true},   // across the year's end
         {"0101", "03/01/2027", "05/01/2027", false},
+        {"O'1", "12/03/2026", "14/03/2026", true},    // a code holding a quote
     };
     for (const Case& c : cases)
         EXPECT_EQ(CHECK_ROOM_USE(db, c.room, nights(c.first, c.last)), c.inUse)
@@ -116,6 +118,7 @@ TEST_F(BookingChecksTest, ClashWhenAnotherActiveBookingSharesANight)
     addBooking("0101", "20/03/2026", "25/03/2026", "0");
     addBooking("0102", "01/04/2026", "05/04/2026", "1");
     addBooking("0101", "30/12/2026", "02/01/2027", "1");
+    addBooking("O'1", "10/03/2026", "12/03/2026", "1");
 
     struct Case {
         const char* room;
@@ -135,6 +138,7 @@ TEST_F(BookingChecksTest, ClashWhenAnotherActiveBookingSharesANight)
         {"0101", "11/03/2026", "13/03/2026", active, false},  // the booking being edited
         {"0101", "01/01/2027", "03/01/2027", 0, true},   // across the year's end
         {"0101", "20/12/2026", "29/12/2026", 0, false},
+        {"O'1", "12/03/2026", "14/03/2026", 0, true},  // a code holding a quote
     };
     for (const Case& c : cases)
         EXPECT_EQ(CHECK_ROOM_BOOKING(db, c.room, nights(c.first, c.last), c.except), c.clash)

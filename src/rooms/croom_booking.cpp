@@ -333,8 +333,8 @@ void Troom_booking::buildListPage()
     search->addWidget(Button13);
     auto* searchColumn = new QVBoxLayout;
     searchColumn->addLayout(search);
-    searchColumn->addStretch();
     searchColumn->addWidget(Button12, 0, Qt::AlignLeft);
+    searchColumn->addStretch();
 
     auto* filters = new QHBoxLayout;
     filters->addLayout(searchColumn, 1);
@@ -506,6 +506,7 @@ void Troom_booking::buildPickerPanel()
     Panel2 = named(new QFrame(TabSheet2), "Panel2");
     Panel2->setFrameShape(QFrame::Panel);
     Panel2->setFrameShadow(QFrame::Raised);
+    Panel2->setLineWidth(2);
     Panel2->setAutoFillBackground(true);
     Panel2->resize(520, 340);
     Panel2->hide();

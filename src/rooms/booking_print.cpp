@@ -139,7 +139,9 @@ report::Report RLReport2(const report::Row& booking, const QString& langBill)
         .field({165, 16, 38, 6}, field("book_id"), value)
         .text({132, 22, 32, 6}, captions::caption(SLIP_DATE, langBill), label)
         .field({165, 22, 38, 6}, field("book_date"), value)
-        .text({132, 28.5, 32, 7}, captions::caption(SLIP_ROOM, langBill), label)
+        // Set lower than the others so that it shares the larger room
+        // number's baseline.
+        .text({132, 29.5, 32, 6}, captions::caption(SLIP_ROOM, langBill), label)
         .field({165, 28, 38, 8}, field("room_no"), {.size = 14, .bold = true});
     header.frame({0, 38, 204, 9})
         .text({2, 39.5, 42, 6}, captions::caption(SLIP_FIRST_NIGHT, langBill), label)

@@ -364,7 +364,7 @@ TEST_F(RoomRegisterTest, CaptionsAreEnglishOnAnEnglishScreenAndThaiOtherwise)
         myVar::M_LANGQUE = c.langque;
         open();
         EXPECT_QSTRING_EQ(c.title, screen->windowTitle());
-        EXPECT_QSTRING_EQ(c.code, screen->Label8->text());
+        EXPECT_QSTRING_EQ(c.code, screen->findChild<QLabel*>("Label8")->text());
         EXPECT_QSTRING_EQ(c.byCode, screen->RadioGroup1->itemText(0));
         EXPECT_EQ(0, screen->RadioGroup1->itemIndex());
         EXPECT_QSTRING_EQ(c.close, screen->Button2->text());

@@ -2,9 +2,9 @@
 
 #include "core/myVar.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "rooms/room_rules.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -41,7 +41,26 @@ QTableView* gridOn(QWidget* parent, const char* name)
     grid->verticalHeader()->hide();
     return grid;
 }
+// A raised panel over the page, hidden until it is opened.
+QFrame* panelOn(QWidget* page, const char* name, QSize size)
+{
+    auto* panel = new QFrame(page);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    panel->resize(size);
+    new QVBoxLayout(panel);
+    panel->hide();
+    return panel;
+}
+
 constexpr QSize PICTURE_SIZE(240, 180);
+constexpr QSize FINDER_SIZE(250, 330);
+constexpr QSize PICKER_SIZE(240, 220);
+constexpr int CODE_WIDTH = 90;
+constexpr int PRICE_WIDTH = 130;
+constexpr int FIELD_WIDTH = 300;
 
 RegisterSetup roomSetup()
 {
@@ -55,7 +74,7 @@ RegisterSetup roomSetup()
     s.helpName = QStringLiteral("Image2");
     // The room finder takes the search panel's place.
     s.searchPanel = false;
-    s.gridColumns = {{QStringLiteral("accessory_no"), 70}, {QStringLiteral("accessory_name"), 200}};
+    s.gridColumns = {{QStringLiteral("accessory_no"), 60}, {QStringLiteral("accessory_name"), 150}};
     // Thai and English; a Lao screen keeps the Thai captions.
     s.exitCaption = {QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), QStringLiteral("Exit")};
     s.captions = {
@@ -95,58 +114,48 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
     SpeedButton4->hide();
     Image2 = RegisterScreen::Image1;
 
-    auto label = [&](const char* name) {
-        auto* l = new QLabel(RefPage);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    auto edit = [&](const char* name, int maxLength = 0) {
-        auto* e = new QLineEdit(RefPage);
-        e->setObjectName(QString::fromLatin1(name));
-        if (maxLength > 0)
-            e->setMaxLength(maxLength);
-        return e;
-    };
-    auto button = [&](const char* name) {
-        auto* b = new QPushButton(RefPage);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-
-    Label8 = label("Label8");
-    Edit1 = edit("Edit1", 5);
-    Button1 = button("Button1");
-    Label2 = label("Label2");
-    Edit2 = edit("Edit2");
-    Label11 = label("Label11");
-    Edit8 = edit("Edit8");
+    // The fields on the left; the order choice and the picture on the right.
+    auto* fields = new QWidget(RefPage);
+    FieldGrid grid(fields);
+    Edit1 = grid.edit("Edit1", 5);
+    Edit1->setMaximumWidth(CODE_WIDTH);
+    Button1 = new QPushButton(fields);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Edit2 = grid.edit("Edit2");
+    Edit8 = grid.edit("Edit8");
     Edit8->setReadOnly(true);
-    Button3 = button("Button3");
-    Button3->setText(QStringLiteral("?"));
-    Label1 = label("Label1");
-    Memo1 = new QPlainTextEdit(RefPage);
+    Button3 = new QPushButton(QStringLiteral("?"), fields);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Memo1 = new QPlainTextEdit(fields);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
     Memo1->setMaximumHeight(90);
-    Label9 = label("Label9");
-    Edit9 = edit("Edit9", LONG_TEXT);
-    Label3 = label("Label3");
-    Label4 = label("Label4");
-    Label5 = label("Label5");
-    Label6 = label("Label6");
-    Label7 = label("Label7");
-    Edit3 = edit("Edit3");
-    Edit4 = edit("Edit4");
-    Edit5 = edit("Edit5");
-    Edit6 = edit("Edit6");
-    Edit7 = edit("Edit7");
-    Image1 = label("Image1");
-    Image1->setFixedSize(PICTURE_SIZE);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setFrameShape(QFrame::Panel);
-    Image1->setFrameShadow(QFrame::Sunken);
-    Label10 = label("Label10");
-    Label10->setAlignment(Qt::AlignCenter);
+    Edit9 = grid.edit("Edit9", LONG_TEXT);
+    Edit3 = grid.edit("Edit3");
+    Edit4 = grid.edit("Edit4");
+    Edit5 = grid.edit("Edit5");
+    Edit6 = grid.edit("Edit6");
+    Edit7 = grid.edit("Edit7");
+    grid.addRow(Edit1, "Label8", Button1);
+    grid.addRow(Edit2, "Label2");
+    grid.addRow(Edit8, "Label11", Button3);
+    grid.addRow(Memo1, "Label1");
+    grid.addRow(Edit9, "Label9");
+    for (auto [price, label] : {std::pair{Edit3, "Label3"}, std::pair{Edit4, "Label4"},
+                                std::pair{Edit5, "Label5"}, std::pair{Edit6, "Label6"},
+                                std::pair{Edit7, "Label7"}}) {
+        price->setMaximumWidth(PRICE_WIDTH);
+        grid.addRow(price, label);
+    }
+    grid.finish();
+    // The fields that are narrower than their column stand at its left.
+    for (QWidget* narrow : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Edit3),
+                            static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Edit5),
+                            static_cast<QWidget*>(Edit6), static_cast<QWidget*>(Edit7)})
+        grid.layout()->setAlignment(narrow, Qt::AlignLeft);
+    grid.layout()->setColumnMinimumWidth(1, FIELD_WIDTH);
+    if (auto* description = fields->findChild<QLabel*>(QStringLiteral("Label1")))
+        description->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         if (Memo1->document()->characterCount() - 1 <= LONG_TEXT)
@@ -157,35 +166,19 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
         cursor.removeSelectedText();
     });
 
-    // The fields on the left, the order choice and the picture on the right.
-    auto* fields = new QGridLayout;
-    fields->setColumnStretch(1, 1);
-    int row = 0;
-    auto addRow = [&](QLabel* l, QWidget* field, QWidget* beside = nullptr) {
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        fields->addWidget(l, row, 0);
-        fields->addWidget(field, row, 1);
-        if (beside)
-            fields->addWidget(beside, row, 2);
-        ++row;
-    };
-    addRow(Label8, Edit1, Button1);
-    addRow(Label2, Edit2);
-    addRow(Label11, Edit8, Button3);
-    addRow(Label1, Memo1);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    addRow(Label9, Edit9);
-    addRow(Label3, Edit3);
-    addRow(Label4, Edit4);
-    addRow(Label5, Edit5);
-    addRow(Label6, Edit6);
-    addRow(Label7, Edit7);
-    fields->setRowStretch(row, 1);
-
     RadioGroup1 = new RadioGroup(RefPage);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setItems({QString(), QString()});
     RadioGroup1->setItemIndex(0);
+    Image1 = new QLabel(RefPage);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setFixedSize(PICTURE_SIZE);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setFrameShape(QFrame::Panel);
+    Image1->setFrameShadow(QFrame::Sunken);
+    Label10 = new QLabel(RefPage);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10->setAlignment(Qt::AlignCenter);
 
     auto* side = new QVBoxLayout;
     side->addWidget(RadioGroup1);
@@ -193,40 +186,27 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
     side->addWidget(Label10);
     side->addStretch(1);
     auto* page = new QHBoxLayout(RefPage);
-    page->addLayout(fields, 1);
+    page->addWidget(fields, 1);
     page->addLayout(side);
 
-    // The room finder, over the page. Its grid shares the list's current
-    // row: a room clicked in it is the room shown.
-    Panel3 = new QFrame(RefPage);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFrameShape(QFrame::Panel);
-    Panel3->setFrameShadow(QFrame::Raised);
-    Panel3->setAutoFillBackground(true);
-    Panel3->resize(320, 330);
-    auto* finderLayout = new QVBoxLayout(Panel3);
+    // The room finder, over the picture beside the fields, so that the room
+    // clicked in it shows in the fields. Its grid shares the list's current
+    // row.
+    Panel3 = panelOn(RefPage, "Panel3", FINDER_SIZE);
     DBGrid1 = gridOn(Panel3, "DBGrid1");
     DBGrid1->setModel(&Table1);
     DBGrid1->setSelectionModel(&DataSource1);
-    finderLayout->addWidget(DBGrid1, 1);
+    Panel3->layout()->addWidget(DBGrid1);
     Button2 = new QPushButton(Panel3);
     Button2->setObjectName(QStringLiteral("Button2"));
-    finderLayout->addWidget(Button2, 0, Qt::AlignRight);
-    Panel3->hide();
+    static_cast<QVBoxLayout*>(Panel3->layout())->addWidget(Button2, 0, Qt::AlignRight);
 
-    // The type picker, over the page.
-    Panel2 = new QFrame(RefPage);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setFrameShadow(QFrame::Raised);
-    Panel2->setAutoFillBackground(true);
-    Panel2->resize(300, 220);
-    auto* pickerLayout = new QVBoxLayout(Panel2);
+    // The type picker, beside the type field, leaving the fields free.
+    Panel2 = panelOn(RefPage, "Panel2", PICKER_SIZE);
     DBGrid2 = gridOn(Panel2, "DBGrid2");
     DBGrid2->setModel(&ListType);
     DBGrid2->horizontalHeader()->setStretchLastSection(true);
-    pickerLayout->addWidget(DBGrid2);
-    Panel2->hide();
+    Panel2->layout()->addWidget(DBGrid2);
 
     connect(RadioGroup1, &RadioGroup::clicked, this, &TRef_Accessory::RadioGroup1Click);
     connect(Button1, &QPushButton::clicked, this, &TRef_Accessory::Button1Click);
@@ -282,17 +262,17 @@ void TRef_Accessory::SWAP_EDIT()
 void TRef_Accessory::showPicture()
 {
     Image1->clear();
+    Label10->setText(cRef_Accessory::NO_PICTURE);
     // Without temp.jpg the standard error box names the missing file; the
     // fields are filled already.
-    const bool shown = dialogs::runGuarded([this] {
-        const cRef_Accessory::RoomPicture picture =
-            cRef_Accessory::loadRoomPicture(myVar::M_PATH, Edit1->text());
-        Label10->setText(picture.label);
-        Image1->setPixmap(QPixmap::fromImage(picture.image.scaled(
-            PICTURE_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    dialogs::runGuarded([this] {
+        const QString code = Edit1->text();
+        const registers::RecordPicture picture = registers::recordPicture(myVar::M_PATH, code);
+        if (picture.own)
+            Label10->setText(code + QStringLiteral(".jpg"));
+        Image1->setPixmap(QPixmap(paths::nativePath(picture.file))
+                              .scaled(PICTURE_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     });
-    if (!shown)
-        Label10->setText(cRef_Accessory::NO_PICTURE);
 }
 
 void TRef_Accessory::RadioGroup1Click()
@@ -311,9 +291,7 @@ void TRef_Accessory::Button1Click()
 {
     if (MPROCESS != registers::NORMAL)
         return;
-    Panel3->move(Edit1->mapTo(RefPage, QPoint(0, Edit1->height())));
-    Panel3->show();
-    Panel3->raise();
+    openPanel(Panel3, Button1);
     DBGrid1->setFocus();
 }
 
@@ -334,10 +312,11 @@ void TRef_Accessory::Button3Click()
                            registers::captionText(TYPE_COLUMN,
                                                   registers::screenLanguage(myVar::M_LANGQUE),
                                                   registers::LaoFallback::Thai));
-    const QPoint below = Edit8->mapTo(RefPage, QPoint(0, Edit8->height()));
-    Panel2->move(below);
-    Panel2->show();
-    Panel2->raise();
+    // The room's own type stands current, so that Enter keeps it.
+    const int own = registers::locateExact(ListType, 0, MACCESSORY_TYPE);
+    if (own >= 0)
+        DBGrid2->setCurrentIndex(ListType.index(own, 1));
+    openPanel(Panel2, Button3);
     DBGrid2->setFocus();
 }
 
@@ -351,6 +330,17 @@ void TRef_Accessory::DBGrid2CellClick(const QModelIndex& index)
     Panel2->hide();
 }
 
+void TRef_Accessory::openPanel(QFrame* panel, const QWidget* beside)
+{
+    // Beside the button that opens it, and inside the page.
+    QPoint at = beside->mapTo(RefPage, QPoint(beside->width() + 4, 0));
+    at.setX(std::max(0, std::min(at.x(), RefPage->width() - panel->width())));
+    at.setY(std::max(0, std::min(at.y(), RefPage->height() - panel->height())));
+    panel->move(at);
+    panel->show();
+    panel->raise();
+}
+
 // ---------------------------------------------------------------------------
 // Button states, Edit, Save, Cancel
 
@@ -359,6 +349,8 @@ void TRef_Accessory::SHOWBUTTON()
     RegisterScreen::SHOWBUTTON();
     Button1->setEnabled(true);
     Button3->setEnabled(false);
+    // A type clicked outside editing would be saved by the next edit.
+    Panel2->hide();
     RadioGroup1->setEnabled(true);
 }
 
@@ -401,6 +393,5 @@ void TRef_Accessory::writeRow()
 
 void TRef_Accessory::positionAfterCancel()
 {
-    Panel2->hide();
     moveTo(currentRow());
 }

@@ -62,23 +62,15 @@ public:
     void STAGEINSERT() override;  // the editing button set
 
     // Controls.
-    QLabel* Label8;
+    // The fields; their labels are Label8, Label2, Label11, Label1, Label9
+    // and Label3 .. Label7.
     QLineEdit* Edit1;  // code
     QPushButton* Button1;
-    QLabel* Label2;
     QLineEdit* Edit2;  // name
-    QLabel* Label11;
     QLineEdit* Edit8;  // type name (read-only)
     QPushButton* Button3;
-    QLabel* Label1;
     QPlainTextEdit* Memo1;  // description
-    QLabel* Label9;
     QLineEdit* Edit9;  // web link
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
     QLineEdit* Edit3;  // prices 1 to 5
     QLineEdit* Edit4;
     QLineEdit* Edit5;
@@ -105,6 +97,7 @@ protected:
 
 private:
     void showPicture();
+    void openPanel(QFrame* panel, const QWidget* beside);
 };
 
 namespace cRef_Accessory {

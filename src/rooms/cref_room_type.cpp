@@ -1,10 +1,6 @@
 #include "rooms/cref_room_type.h"
 
-#include "platform/dialogs.h"
-#include "rooms/room_rules.h"
-
-#include <QFocusEvent>
-#include <QGridLayout>
+#include <QHBoxLayout>
 
 namespace cref_room_type {
 QPointer<Tref_room_type> ref_room_type;
@@ -25,7 +21,6 @@ const QString UPDATE_TYPE = QStringLiteral(
     " where accessory_type =:paccessory_type ");
 
 const QString NO_CODE = QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... ");
-const QString DUPLICATE = QStringLiteral("รหัสข้อมูลซ้ำ ...");
 
 RegisterSetup roomTypeSetup()
 {
@@ -36,6 +31,9 @@ RegisterSetup roomTypeSetup()
     s.deleteSql = QStringLiteral(" delete from Accessory_Type \n where Accessory_Type =:pAccessory_Type ");
     s.deleteParam = QStringLiteral(":pAccessory_Type");
     s.searchPanel = false;
+    s.codeLookupSql =
+        QStringLiteral(" Select accessory_type from accessory_type \n where accessory_type =:paccessory_type ");
+    s.codeLookupParam = QStringLiteral(":paccessory_type");
     // Thai and English; a Lao screen keeps the Thai captions.
     s.exitCaption = {QStringLiteral("SpeedButton2"), QStringLiteral("เ&ลิก"), QStringLiteral("Exit")};
     s.captions = {
@@ -59,79 +57,36 @@ Tref_room_type::Tref_room_type(QWidget* parent) : RegisterScreen(roomTypeSetup()
 {
     setObjectName(QStringLiteral("ref_room_type"));
 
-    auto* grid = new QGridLayout(RefPage);
-    grid->setColumnStretch(1, 1);
-    auto label = [&](const char* name) {
-        auto* l = new QLabel(RefPage);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    auto edit = [&](const char* name, int maxLength) {
-        auto* e = new QLineEdit(RefPage);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setMaxLength(maxLength);
-        return e;
-    };
-    Label2 = label("Label2");
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    DBEdit1 = edit("DBEdit1", 5);
-    DBEdit1->setMinimumWidth(80);
-    Label1 = label("Label1");
-    Label17 = label("Label17");
-    Label17->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    DBEdit2 = edit("DBEdit2", 80);
+    FieldGrid grid(RefPage);
+    DBEdit1 = grid.edit("DBEdit1", 5);
+    DBEdit1->setMaximumWidth(80);
+    Label1 = grid.label("Label1");
+    DBEdit2 = grid.edit("DBEdit2", 80);
     DBEdit2->setMinimumWidth(320);
-
     auto* codeRow = new QHBoxLayout;
     codeRow->addWidget(DBEdit1);
     codeRow->addWidget(Label1);
     codeRow->addStretch(1);
-    grid->addWidget(Label2, 0, 0);
-    grid->addLayout(codeRow, 0, 1);
-    grid->addWidget(Label17, 1, 0);
-    grid->addWidget(DBEdit2, 1, 1);
-    grid->setRowStretch(2, 1);
+    auto* code = new QWidget(RefPage);
+    code->setLayout(codeRow);
+    codeRow->setContentsMargins(0, 0, 0, 0);
+    grid.addRow(code, "Label2");
+    grid.addRow(DBEdit2, "Label17");
+    grid.finish();
 
     setCodeField(DBEdit1);
     bindField(DBEdit1, QStringLiteral("accessory_type"));
     bindField(DBEdit2, QStringLiteral("accessory_type_name"));
     // Enter in the code field goes to the name; Enter in the name stays.
     setEnterStep(DBEdit1, DBEdit2);
-    DBEdit1->installEventFilter(this);
+    onLeave(DBEdit1, [this] { DBEdit1Exit(); });
 
     FormCreate();
 }
 
-bool Tref_room_type::eventFilter(QObject* watched, QEvent* event)
-{
-    // Leaving the field for another control of this window; a box that
-    // takes the focus for a moment is no leaving.
-    if (watched == DBEdit1 && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            DBEdit1Exit();
-    }
-    return RegisterScreen::eventFilter(watched, event);
-}
-
-bool Tref_room_type::CHECK_DUB(const QString& code)
-{
-    if (!cref_room_type::typeCodeExists(Database1, code))
-        return false;
-    dialogs::showMessage(DUPLICATE);
-    return true;
-}
-
 void Tref_room_type::DBEdit1Exit()
 {
-    if (MPROCESS != registers::ADD)
-        return;
-    if (CHECK_DUB(DBEdit1->text())) {
-        DBEdit1->setFocus();
-        Button8->setEnabled(false);
-    } else {
-        Button8->setEnabled(true);
-    }
+    newCodeLeft();
 }
 
 void Tref_room_type::addStarted()
@@ -151,13 +106,6 @@ bool Tref_room_type::validate()
 {
     if (DBEdit1->text().isEmpty())
         return refuse(DBEdit1, NO_CODE);
-    // Tested again here, so that a code taken since the field was left (in
-    // another window) cannot be stored twice.
-    if (MPROCESS == registers::ADD && CHECK_DUB(DBEdit1->text())) {
-        Button8->setEnabled(false);
-        DBEdit1->setFocus();
-        return false;
-    }
     return true;
 }
 

@@ -7,11 +7,11 @@
 //     cref_room_type::ref_room_type->show();
 //
 // A new code is tested for duplicates when the code field is left in "add"
-// mode (and again by Save). Edit leaves the code field editable, but the
-// update changes only the name of the row whose stored code was shown when
-// Edit was pressed (the base's M_NO), found by that code exactly, so a
-// rename can never miss its row unnoticed. Nothing cascades to the rooms:
-// a room whose type is deleted shows an empty type name.
+// mode (and again by Save). Edit shows the code read-only: the update
+// changes only the name of the row whose stored code was shown when Edit was
+// pressed (the base's M_NO), found by that code exactly, so a rename can
+// never miss its row unnoticed. Nothing cascades to the rooms: a room whose
+// type is deleted shows an empty type name.
 
 #include "registries/RegisterScreen.h"
 
@@ -28,15 +28,11 @@ public:
     // "รหัสข้อมูลซ้ำ ...", takes the focus back and turns Save off; a free
     // code turns Save on.
     void DBEdit1Exit();
-    // True (after the duplicate message) when the code is stored already.
-    bool CHECK_DUB(const QString& code);
     // Re-reads the rows and stays at the list position.
     void SpeedButton11Click() override;
 
-    QLabel* Label2;      // label of the code
     QLineEdit* DBEdit1;  // code
     QLabel* Label1;      // note beside the code
-    QLabel* Label17;     // label of the name
     QLineEdit* DBEdit2;  // name
 
 protected:
@@ -44,7 +40,6 @@ protected:
     void writeRow() override;
     void addStarted() override;
     void editStarted() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 namespace cref_room_type {

@@ -1,21 +1,8 @@
 #include "rooms/room_rules.h"
 
 #include "platform/pascal.h"
-#include "platform/paths.h"
 
 #include <QRegularExpression>
-
-namespace cref_room_type {
-
-bool typeCodeExists(platform::Connection& db, const QString& code)
-{
-    return db.exec(QStringLiteral(" Select accessory_type from accessory_type \n"
-                                  " where accessory_type =:paccessory_type "),
-                   {{QStringLiteral(":paccessory_type"), code}})
-        .next();
-}
-
-}  // namespace cref_room_type
 
 namespace cRef_Accessory {
 
@@ -60,22 +47,6 @@ QVariantMap roomParams(const QString& oldCode, const RoomEntry& room)
     for (int i = 0; i < 5; ++i)
         params.insert(QStringLiteral(":pacc_price%1").arg(i + 1), pascal::StrToFloat(room.prices[i]));
     return params;
-}
-
-RoomPicture loadRoomPicture(const QString& mPath, const QString& code)
-{
-    const QString folder = mPath + QStringLiteral("picture\\");
-    RoomPicture picture;
-    picture.label = code + QStringLiteral(".jpg");
-    picture.file = folder + picture.label;
-    if (picture.image.load(paths::nativePath(picture.file)))
-        return picture;
-    picture.label = NO_PICTURE;
-    picture.file = folder + QStringLiteral("temp.jpg");
-    if (!picture.image.load(paths::nativePath(picture.file)))
-        throw platform::FileError(
-            QStringLiteral("Unable to open file \"%1\"").arg(paths::nativePath(picture.file)));
-    return picture;
 }
 
 }  // namespace cRef_Accessory

@@ -1,22 +1,12 @@
 #pragma once
-// The room types screen's and the room register's work that is not about
-// widgets: the duplicate test of a type code, the type name of a room, the
-// slot number a room's code gives, the values a room save writes and the
-// room's picture.
+// The room register's work that is not about widgets: the type name of a
+// room, the slot number a room's code gives and the values a room save
+// writes.
 
 #include "platform/database.h"
 
-#include <QImage>
 #include <QString>
 #include <QVariantMap>
-
-namespace cref_room_type {
-
-// True when a room type of exactly this code (case and blanks included) is
-// stored.
-bool typeCodeExists(platform::Connection& db, const QString& code);
-
-}  // namespace cref_room_type
 
 namespace cRef_Accessory {
 
@@ -51,15 +41,5 @@ QVariantMap roomParams(const QString& oldCode, const RoomEntry& room);
 
 // The picture label of a room without a picture of its own.
 inline const QString NO_PICTURE = QStringLiteral("ไม่พบรูป ...");
-
-// A room's picture: "picture\<code>.jpg" of the program folder, or
-// "picture\temp.jpg" with the label NO_PICTURE when the room has none.
-struct RoomPicture {
-    QString label;  // "<code>.jpg", or NO_PICTURE
-    QString file;   // as the screens name files (paths::nativePath reads it)
-    QImage image;
-};
-// Throws platform::FileError when temp.jpg cannot be loaded either.
-RoomPicture loadRoomPicture(const QString& mPath, const QString& code);
 
 }  // namespace cRef_Accessory

@@ -205,6 +205,32 @@ TEST_F(RoomRegisterTest, APickedTypeIsUndoneByCancelAndStoredBySave)
     EXPECT_QSTRING_EQ("ห้องครอบครัว", screen->Edit8->text());
 }
 
+TEST_F(RoomRegisterTest, ThePickerOpensOnTheRoomsTypeAndClosesWhenTheEditEnds)
+{
+    open();
+    pick("0004");
+    screen->SpeedButton3Click();
+    screen->Button3Click();
+    ASSERT_TRUE(screen->Panel2->isVisible());
+    const QModelIndex own = screen->DBGrid2->currentIndex();
+    ASSERT_TRUE(own.isValid());
+    EXPECT_QSTRING_EQ("FAM", screen->ListType.record(own.row()).value("accessory_type").toString());
+    // Enter on the grid keeps the room's type.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(screen->DBGrid2, &enter);
+    EXPECT_FALSE(screen->Panel2->isVisible());
+    EXPECT_QSTRING_EQ("FAM", screen->MACCESSORY_TYPE);
+    EXPECT_QSTRING_EQ("ห้องครอบครัว", screen->Edit8->text());
+
+    // Saved with the picker still open: it closes, so that no type can be
+    // chosen outside an edit and carried into the next one.
+    screen->Button3Click();
+    screen->Button8Click();
+    EXPECT_QSTRING_EQ(registers::NORMAL, screen->MPROCESS);
+    EXPECT_FALSE(screen->Panel2->isVisible());
+    EXPECT_QSTRING_EQ("FAM", column("0004", "accessory_type").toString());
+}
+
 TEST_F(RoomRegisterTest, ARoomWithoutAKnownTypeShowsNoNameAndKeepsItsCode)
 {
     folder->exec("update accessory set accessory_type = 'OLD' where accessory_no = '0001'");
@@ -364,7 +390,7 @@ TEST_F(RoomRegisterTest, CaptionsAreEnglishOnAnEnglishScreenAndThaiOtherwise)
         myVar::M_LANGQUE = c.langque;
         open();
         EXPECT_QSTRING_EQ(c.title, screen->windowTitle());
-        EXPECT_QSTRING_EQ(c.code, screen->Label8->text());
+        EXPECT_QSTRING_EQ(c.code, screen->findChild<QLabel*>("Label8")->text());
         EXPECT_QSTRING_EQ(c.byCode, screen->RadioGroup1->itemText(0));
         EXPECT_EQ(0, screen->RadioGroup1->itemIndex());
         EXPECT_QSTRING_EQ(c.close, screen->Button2->text());

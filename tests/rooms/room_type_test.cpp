@@ -134,7 +134,7 @@ TEST_F(RoomTypeTest, SaveRefusesACodeTakenSinceTheFieldWasLeft)
     EXPECT_EQ(1, types("accessory_type = 'NEW'"));
     EXPECT_QSTRING_EQ("from another window", nameOf("NEW"));
     EXPECT_QSTRING_EQ(registers::ADD, screen->MPROCESS);
-    EXPECT_FALSE(screen->Button8->isEnabled());
+    EXPECT_QSTRING_EQ("NEW", code());
 }
 
 TEST_F(RoomTypeTest, AnEmptyCodeIsRefusedAndNothingIsWritten)

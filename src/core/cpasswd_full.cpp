@@ -623,6 +623,9 @@ void Tpasswd_full::buildControls()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->verticalHeader()->hide();
+    // Room for several staff members, so the search is not a peephole.
+    DBGrid1->setMinimumHeight(DBGrid1->horizontalHeader()->sizeHint().height()
+                              + 6 * DBGrid1->verticalHeader()->defaultSectionSize());
     Button9 = named<QPushButton>(Panel4, "Button9");
     Button9->setAutoDefault(true);
     auto* searchGrid = new QGridLayout(Panel4);

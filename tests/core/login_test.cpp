@@ -513,4 +513,15 @@ TEST_F(LoginTest, EnterMovesThroughTheLoginFields)
     EXPECT_EQ(window->Edit2, window->focusWidget());
     emit window->Edit2->returnPressed();
     EXPECT_EQ(window->button1, window->focusWidget());
+
+    // In the user panel: the staff name to the user name, it to the password,
+    // and no further.
+    window->button1Click();
+    window->Button4Click();
+    emit window->Edit9->returnPressed();
+    EXPECT_EQ(window->Edit4, window->focusWidget());
+    emit window->Edit4->returnPressed();
+    EXPECT_EQ(window->Edit5, window->focusWidget());
+    emit window->Edit5->returnPressed();
+    EXPECT_EQ(window->Edit5, window->focusWidget());
 }

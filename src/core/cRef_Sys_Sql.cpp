@@ -360,6 +360,9 @@ void TRef_Sys_Sql::SpeedButton6Click()
         dialogs::showMessage(text);
     SWAP_DATA();
     SHOWBUTTON();
+    // Outside editing the prefixes and margins are locked: left open, they
+    // would take typing that no Save could store.
+    LOCK_CONTROL();
 }
 
 void TRef_Sys_Sql::SpeedButton11Click()

@@ -181,6 +181,10 @@ void TRef_Sys_Sql::buildControls()
     Edit12 = newEdit(this, "Edit12");
     Edit13 = newEdit(this, "Edit13");
     Edit1 = newEdit(this, "Edit1");
+    // The note beside the port would squeeze the margins below a readable
+    // "50.00".
+    for (QLineEdit* margin : {Edit12, Edit13})
+        margin->setMinimumWidth(margin->fontMetrics().horizontalAdvance(QStringLiteral("00.0000")) + 16);
     // Typing takes one character; a validator, unlike a length limit, leaves
     // the whole file text on show, so a wrong port in the file is seen (and
     // refused by Save) rather than cut to its first character.
@@ -356,6 +360,9 @@ void TRef_Sys_Sql::SpeedButton6Click()
         dialogs::showMessage(text);
     SWAP_DATA();
     SHOWBUTTON();
+    // Outside editing the prefixes and margins are locked: left open, they
+    // would take typing that no Save could store.
+    LOCK_CONTROL();
 }
 
 void TRef_Sys_Sql::SpeedButton11Click()

@@ -2,9 +2,9 @@
 
 #include "core/captions.h"
 #include "core/cmain.h"
+#include "core/editToolbar.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/pascal.h"
 
 #include <QAction>
@@ -172,6 +172,14 @@ void Tpasswd_full::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
+}
+
+void Tpasswd_full::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window the desktop shows without activating it must not offer
+    // go-to-work or the user panel before anyone signed in.
+    FormActivate();
 }
 
 bool Tpasswd_full::event(QEvent* event)
@@ -374,7 +382,7 @@ void Tpasswd_full::DBGrid1CellClick(int row)
 
 void Tpasswd_full::Image2Click()
 {
-    files::openDocument(QString::fromLatin1(helpVideo));
+    EditToolbar::openHelpVideo(QString::fromLatin1(helpVideo));
 }
 
 void Tpasswd_full::DataSource1DataChange()
@@ -615,6 +623,9 @@ void Tpasswd_full::buildControls()
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->verticalHeader()->hide();
+    // Room for several staff members, so the search is not a peephole.
+    DBGrid1->setMinimumHeight(DBGrid1->horizontalHeader()->sizeHint().height()
+                              + 6 * DBGrid1->verticalHeader()->defaultSectionSize());
     Button9 = named<QPushButton>(Panel4, "Button9");
     Button9->setAutoDefault(true);
     auto* searchGrid = new QGridLayout(Panel4);

@@ -25,13 +25,14 @@ public:
     QPushButton* SpeedButton2 = nullptr;   // Exit
     platform::Image* Image2 = nullptr;     // help
 
+    // Opens a help video (a name relative to the working folder) with the
+    // desktop's program; a video that is missing or that nothing can open is
+    // reported to the user. The login screen's help picture uses it too.
+    static void openHelpVideo(const QString& name);
+
 protected:
     // Creates Panel1, its buttons and the help picture as children of `form`.
     void buildToolbar(QWidget* form);
     // The button state outside editing (false) or while editing (true).
     void setEditing(bool editing);
-    // Opens a help video (a name relative to the working folder) with the
-    // desktop's program; a video that is missing or that nothing can open is
-    // reported to the user.
-    static void openHelpVideo(const QString& name);
 };

@@ -128,7 +128,8 @@ void updateUser(platform::Connection& db, const User& user, const QString& oldNa
 {
     QVariantMap params = parametersOf(user);
     params.insert(QStringLiteral(":pold_usrname"), oldName);
-    db.exec(QString::fromLatin1(updateStatement), params);
+    if (db.exec(QString::fromLatin1(updateStatement), params).numRowsAffected() < 1)
+        throw platform::DbError(QStringLiteral("The user \"%1\" was not found").arg(oldName));
 }
 
 std::span<const MenuRight> menuRights()

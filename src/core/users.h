@@ -46,7 +46,8 @@ bool newNameTaken(platform::Connection& db, const QString& name);
 bool nameOfAnotherUser(platform::Connection& db, const QString& name, const QString& oldName);
 
 // Stores a new user, or the changes of the user that was named `oldName`.
-// Throws platform::DbError when the database refuses.
+// Throws platform::DbError when the database refuses or, for the changes,
+// when no user is named `oldName` any more.
 void insertUser(platform::Connection& db, const User& user);
 void updateUser(platform::Connection& db, const User& user, const QString& oldName);
 

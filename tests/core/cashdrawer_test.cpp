@@ -62,7 +62,13 @@ TEST_F(CashDrawerTest, APortDigitOpensThatPortAndSendsTheCommand)
     EXPECT_QSTRING_EQ("3", myVar::MCASHDRAWER);
     EXPECT_EQ(3, cpoke::MCOM_PORT);
     EXPECT_FALSE(poke->LazSerial1.isOpen());
-    EXPECT_EQ(110, poke->LazSerial1.settings().baudRate);
+    // 110 baud, 8 data bits, no parity, 1 stop bit, no handshake.
+    const serial::Settings& line = poke->LazSerial1.settings();
+    EXPECT_EQ(110, line.baudRate);
+    EXPECT_EQ(QSerialPort::Data8, line.dataBits);
+    EXPECT_EQ(QSerialPort::NoParity, line.parity);
+    EXPECT_EQ(QSerialPort::OneStop, line.stopBits);
+    EXPECT_EQ(QSerialPort::NoFlowControl, line.flowControl);
 }
 
 TEST_F(CashDrawerTest, TheFileIsReadAgainAtEveryPress)

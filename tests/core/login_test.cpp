@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -355,14 +357,36 @@ TEST_F(LoginTest, TheAdministratorEditsAUser)
 
 TEST_F(LoginTest, AFailedSaveSaysSoAndKeepsTheMode)
 {
-    folder->exec("create trigger refuse before insert on market begin select raise(abort, 'refused'); end");
-    Tpasswd_full* window = login("admin", "1234");
-    window->Button4Click();
-    window->Edit4->setText("night");
-    window->Button6Click();
-    EXPECT_EQ(QStringList({"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}), dialogs->texts());
-    EXPECT_QSTRING_EQ("add", window->MPROCESS);
-    EXPECT_TRUE(window->Button6->isEnabled());
+    struct Case {
+        const char* why;
+        const char* mode;
+        const char* arrange;  // run after the mode is entered
+    };
+    const Case cases[] = {
+        {"the insert is refused", "add",
+         "create trigger refuse before insert on market begin select raise(abort, 'refused'); end"},
+        // Saving the changes of a user removed meanwhile must not claim success.
+        {"the edited user is gone", "edit", "delete from market where usrname = 'admin'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Tpasswd_full* window = login("admin", "1234");
+        const QString mode = QString::fromLatin1(c.mode);
+        if (mode == "add")
+            window->Button4Click();
+        else
+            window->Button5Click();
+        folder->exec(c.arrange);
+        const int users = folder->count("market");
+        window->Edit4->setText("night");
+        window->Button6Click();
+        EXPECT_EQ(QStringList({"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}), dialogs->texts());
+        EXPECT_QSTRING_EQ(mode, window->MPROCESS);
+        EXPECT_TRUE(window->Button6->isEnabled());
+        EXPECT_EQ(users, folder->count("market"));
+        EXPECT_EQ(0, folder->count("market", "usrname = 'night'"));
+        dialogs->clear();
+    }
 }
 
 TEST_F(LoginTest, TheUserPanelBrowsesAndSearchesStaff)
@@ -460,8 +484,21 @@ TEST_F(LoginTest, TheMenuOpensANewWindowEachTimeAndTheHelpPictureItsVideo)
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->testAttribute(Qt::WA_DeleteOnClose));
 
+    // The window opens reset, though nothing activated it.
+    EXPECT_FALSE(first->Button2->isVisible());
+    EXPECT_FALSE(first->Panel2->isVisible());
+    EXPECT_FALSE(first->Table1.isEmpty());
+
     QString opened;
     files::setDocumentOpener([&](const QString& path) { opened = path; return true; });
+    first->Image2->click();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(QStringList({"เปิดไฟล์ไม่ได้ help_deraruvudar\\yv_add_user.mp4"}), dialogs->texts());
+
+    QDir().mkpath("help_deraruvudar");
+    QFile video("help_deraruvudar/yv_add_user.mp4");
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    video.close();
     first->Image2->click();
     EXPECT_QSTRING_EQ("help_deraruvudar/yv_add_user.mp4", opened);
 }
@@ -476,4 +513,15 @@ TEST_F(LoginTest, EnterMovesThroughTheLoginFields)
     EXPECT_EQ(window->Edit2, window->focusWidget());
     emit window->Edit2->returnPressed();
     EXPECT_EQ(window->button1, window->focusWidget());
+
+    // In the user panel: the staff name to the user name, it to the password,
+    // and no further.
+    window->button1Click();
+    window->Button4Click();
+    emit window->Edit9->returnPressed();
+    EXPECT_EQ(window->Edit4, window->focusWidget());
+    emit window->Edit4->returnPressed();
+    EXPECT_EQ(window->Edit5, window->focusWidget());
+    emit window->Edit5->returnPressed();
+    EXPECT_EQ(window->Edit5, window->focusWidget());
 }

@@ -357,6 +357,8 @@ TEST_F(SettingsTest, EditAndCancelFillTheControlsFromTheRowAgain)
         EXPECT_QSTRING_EQ("0", screen->Edit1->text());
         EXPECT_TRUE(screen->SpeedButton3->isEnabled());
         EXPECT_FALSE(screen->SpeedButton8->isEnabled());
+        EXPECT_TRUE(screen->Edit2->isReadOnly());
+        EXPECT_TRUE(screen->Edit12->isReadOnly());
         EXPECT_QSTRING_EQ("0", column("have_vat").toString());
         delete screen;
         dialogs->clear();

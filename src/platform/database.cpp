@@ -1,5 +1,7 @@
 #include "platform/database.h"
 
+#include "platform/paths.h"
+
 #include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSqlError>
@@ -41,13 +43,16 @@ QSqlDatabase Connection::database()
         if (db.isOpen())
             return db;
     }
-    if (fileName_.isEmpty() || !QFileInfo(fileName_).isFile())
+    // The file is found as every other file of the program folder is, its
+    // name matched without regard to case.
+    const QString file = fileName_.isEmpty() ? QString() : paths::nativePath(fileName_);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
         throw DbError(QStringLiteral("Database file not found: %1").arg(fileName_));
 
     QSqlDatabase db = QSqlDatabase::contains(name_)
                           ? QSqlDatabase::database(name_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    db.setDatabaseName(fileName_);
+    db.setDatabaseName(file);
     // A second program on the same file may hold it for a moment.
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
     if (mode_ == Mode::ReadOnly)

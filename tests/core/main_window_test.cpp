@@ -304,6 +304,8 @@ TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
         {&cmain::Tmain::moffice, "TRef_Office_Sql"},
         {&cmain::Tmain::mmsetting, "TRef_Sys_Sql"},
         {&cmain::Tmain::mmabout_program, "TAboutMe"},
+        {&cmain::Tmain::mmlogin1, "Tpasswd_full"},
+        {&cmain::Tmain::mmcust_tuor, "TRef_Cust_Sql"},
         {&cmain::Tmain::mmvender, "TRef_Supply_Sql"},
         {&cmain::Tmain::mmstaff, "TRef_Sale_Sql"},
         {&cmain::Tmain::mmref_agent, "TRef_Broker"},
@@ -312,7 +314,8 @@ TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
     const auto windowsOf = [](const char* screen) {
         QList<QWidget*> found;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qstrcmp(w->metaObject()->className(), screen) == 0 && w->isVisible())
+            if (QString::fromLatin1(w->metaObject()->className()).section("::", -1) == screen
+                && w->isVisible())
                 found << w;
         return found;
     };

@@ -155,12 +155,32 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const QString& p) { return "Database file not found: " + p + "dat_hotel.s3db"; },
                      Settings},
         FailingStart{"no settings table", [](const ProgramFolder& f) { f.exec("drop table zelvosys"); },
-                     [](const QString&) { return QStringLiteral("no such table: zelvosys"); }, Settings}),
+                     [](const QString&) { return QStringLiteral("no such table: zelvosys"); }, Settings},
+        FailingStart{"a database file that is no database",
+                     [](const ProgramFolder& f) { writeFile(f, "dat_hotel.s3db", QByteArray(4096, 'x')); },
+                     [](const QString&) { return QStringLiteral("file is not a database"); }, Settings}),
     [](const ::testing::TestParamInfo<FailingStart>& info) {
         QString name = QString::fromLatin1(info.param.what);
         name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
         return name.toStdString();
     });
+
+// A program folder copied from the system the program was designed for may
+// spell its file names in other letter case.
+TEST_F(StartUpTest, FileNamesOfTheProgramFolderMatchWithoutRegardToCase)
+{
+    folder->exec("update zelvosys set of_no = '321', langque = '1'");
+    ASSERT_TRUE(QFile::rename(folder->databaseFile(), folder->file("DAT_HOTEL.S3DB")));
+    ASSERT_TRUE(QFile::rename(folder->file("App_Cash.txt"), folder->file("app_cash.TXT")));
+    writeFile(*folder, "app_cash.TXT", "4");
+
+    EXPECT_TRUE(window.FormCreate());
+
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
+    EXPECT_QSTRING_EQ("4", myVar::MCASHDRAWER);
+    EXPECT_QSTRING_EQ("321", myVar::M_OF_NO);
+    EXPECT_QSTRING_EQ("START/STOP", window.mmlogin->title());
+}
 
 TEST_F(StartUpTest, AMissingDatabaseIsReportedAndNotCreated)
 {

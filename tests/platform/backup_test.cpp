@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "core/myVar.h"
+#include "platform/database.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -42,4 +44,25 @@ TEST_F(BackupTest, AFailedCopyLeavesTheOldOneAndNoLeftovers)
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(before, after.readAll());
     EXPECT_EQ(QStringList({"dat_hotel5.s3db"}), QDir(folder->path() + "backup").entryList(QDir::Files));
+}
+
+// Another window may hold the file open, even in the middle of a save: the
+// copy holds what was saved, never half a save, and the save goes on.
+TEST_F(BackupTest, ACopyWhileAnotherWindowIsSavingHoldsTheSavedRows)
+{
+    platform::Connection screen;
+    screen.setDatabaseName(myVar::MPROVIDER);
+    screen.exec("insert into broker (broker_no) values ('A1')");
+    QSqlDatabase db = screen.database();
+    ASSERT_TRUE(db.transaction());
+    screen.exec("insert into broker (broker_no) values ('A2')");
+
+    const QString target = folder->path() + "backup/dat_hotel5.s3db";
+    EXPECT_TRUE(files::backupDatabase(folder->databaseFile(), target));
+    EXPECT_TRUE(db.commit());
+
+    platform::Connection copy(platform::Connection::Mode::ReadOnly);
+    copy.setDatabaseName(target);
+    EXPECT_EQ(copy.scalar("select group_concat(broker_no) from broker").toString(), "A1");
+    EXPECT_EQ(folder->count("broker"), 2);
 }

@@ -74,7 +74,7 @@ public:
 
 protected:
     bool validate() override;
-    void writeRow() override;
+    QVariantMap rowParams() override;
     void addStarted() override;
     void positionAfterSave() override;
     void positionAfterCancel() override;

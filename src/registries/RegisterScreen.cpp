@@ -484,10 +484,10 @@ void RegisterScreen::moveToLast()
     moveTo(Table1.rowCount() - 1);
 }
 
-bool RegisterScreen::moveToCode(const QString& code)
+bool RegisterScreen::moveToCode(const QString& code, int otherwise)
 {
     const int row = registers::locateExact(Table1, column(setup_.codeColumn), code);
-    moveTo(row < 0 ? 0 : row);
+    moveTo(row < 0 ? otherwise : row);
     return row >= 0;
 }
 
@@ -629,6 +629,10 @@ void RegisterScreen::SHOWBUTTON()
 void RegisterScreen::STAGEINSERT()
 {
     setToolbarNormal(false);
+    // The panel's grid moves the list, and a moved list refills the fields:
+    // a row being typed must not take another row's values that way.
+    if (Panel3)
+        Panel3->hide();
 }
 
 void RegisterScreen::BUTTONSEEKSHOW()

@@ -362,8 +362,8 @@ protected:
     void moveTo(int row);
     void moveToLast();
     // The row whose code equals `code` without regard to case; false (and
-    // the first row) when there is none.
-    bool moveToCode(const QString& code);
+    // the row `otherwise`) when there is none.
+    bool moveToCode(const QString& code, int otherwise = 0);
     // The rule for leaving the code field of a typed code: in mode "add" a
     // code that a row has (CHECK_DUB) sends the focus back to the code field
     // and disables Save, a free code enables Save. False for a taken code.

@@ -317,6 +317,8 @@ void TRef_Part_Sql::STAGEINSERT()
     SpeedButton7->setEnabled(false);
     SpeedButton5->setEnabled(false);
     RadioGroup2->show();
+    // Its OK button moves the browse list, which would refill the typed fields.
+    Panel7->hide();
 }
 
 void TRef_Part_Sql::DBEdit2Change()
@@ -404,6 +406,14 @@ void TRef_Part_Sql::positionAfterSave()
         moveTo(MBOOKMARK);
     else
         moveToLast();
+}
+
+void TRef_Part_Sql::SpeedButton11Click()
+{
+    // A product that is no longer there leaves the list on its last row.
+    const QString code = registers::displayText(currentValue(QStringLiteral("pro_no")));
+    openList(setup().listSql);
+    moveToCode(code, Table1.rowCount() - 1);
 }
 
 void TRef_Part_Sql::positionAfterCancel()

@@ -31,6 +31,8 @@ public:
     void Image2Click() { Image1Click(); }  // the help video
     void SHOW_SCALE();
 
+    void SpeedButton11Click() override;  // Refresh
+
     // Routines.
     void SWAP_EDIT() override;
     void SHOWBUTTON() override;

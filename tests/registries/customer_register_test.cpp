@@ -415,6 +415,20 @@ TEST_F(CustomerSearchTest, TheNameOrderLastsUntilTheNextSave)
     EXPECT_QSTRING_EQ("000000A", shownCode());  // code order again
 }
 
+// The panel's grid moves the list, and a moved list refills the fields: an
+// edit must not be able to pick up another customer's values that way.
+TEST_F(CustomerSearchTest, AddAndEditCloseThePanel)
+{
+    for (auto start : {&TRef_Cust_Sql::SpeedButton1Click, &TRef_Cust_Sql::SpeedButton3Click}) {
+        screen->BitBtn1Click();
+        ASSERT_TRUE(screen->Panel3->isVisible());
+        (screen->*start)();
+        EXPECT_FALSE(screen->Panel3->isVisible());
+        screen->DBEdit2->setText("Typed");
+        screen->SpeedButton6Click();
+    }
+}
+
 TEST_F(CustomerRegisterTest, EnterWalksTheFieldsAndEndsOnSaveWhileEditing)
 {
     addCustomer({"0000001", "Alpha"});

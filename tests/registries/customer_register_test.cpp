@@ -253,6 +253,21 @@ TEST_F(CustomerRegisterTest, EditOfAVanishedRowReportsTheFailure)
     EXPECT_EQ(0, folder->count("customer"));
 }
 
+// "10000000" sorts before "9999999": the code after it would be given twice.
+TEST_F(CustomerRegisterTest, ACodeThatACustomerHasIsNeverGivenAgain)
+{
+    addCustomer({"9999999", "Last seven"});
+    addCustomer({"10000000", "First eight"});
+    open();
+    screen->SpeedButton1Click();
+    screen->DBEdit2->setText("Guest");
+    screen->Button8Click();
+    EXPECT_EQ(QStringList{"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}, dialogs->texts());
+    EXPECT_EQ(1, folder->count("customer", "cust_no = '10000000'"));
+    EXPECT_EQ(2, folder->count("customer"));
+    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+}
+
 TEST_F(CustomerRegisterTest, AStoredCodeThatIsNoNumberFailsTheSave)
 {
     addCustomer({"ABC", "Odd"});

@@ -99,6 +99,8 @@
 //   - Typed codes (codeLookupSql set): Save also refuses, with
 //     DUPLICATE_CODE, a code that another row has, whether typed by Add or
 //     changed by Edit, so that two rows can never share a code.
+//   - Add and Edit close the search panel: its grid moves the list, and a
+//     moved list would refill the row being typed.
 //   - Delete asks deleteQuestion() (a Lao screen asks in English), then binds
 //     the code field's text to RegisterSetup::deleteSql; a database error
 //     goes to the application's standard error box; the list goes to its last

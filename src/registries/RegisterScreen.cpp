@@ -4,6 +4,7 @@
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/pascal.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -153,9 +154,47 @@ void RegisterScreen::buildSearchPanel()
 // ---------------------------------------------------------------------------
 // Configuration
 
-void RegisterScreen::bindField(QWidget* field, const QString& column, Lock lock)
+void RegisterScreen::declareFields(QWidget* page, const std::vector<Field>& fields)
 {
-    bindings_.push_back({field, column, lock});
+    FieldGrid grid(page);
+    QList<QWidget*> sequence;
+    for (const Field& f : fields) {
+        QWidget* field = nullptr;
+        if (const auto* member = std::get_if<QLineEdit**>(&f.member)) {
+            QLineEdit* edit = grid.edit(f.name, f.maxLength);
+            **member = edit;
+            field = edit;
+            if (!codeField_)
+                codeField_ = edit;
+        } else {
+            auto* combo = new QComboBox(page);
+            combo->setObjectName(QString::fromLatin1(f.name));
+            *std::get<QComboBox**>(f.member) = combo;
+            setCreditField(combo);
+            field = combo;
+        }
+        if (f.label) {
+            QWidget* beside = nullptr;
+            if (f.beside) {
+                beside = findChild<QWidget*>(QString::fromLatin1(f.beside));
+                if (!beside)
+                    beside = grid.label(f.beside);
+            }
+            grid.addRow(field, f.label, beside);
+        } else {
+            field->hide();
+        }
+        bindField(field, QString::fromLatin1(f.column), f.lock, f.value);
+        if (f.onEnterSequence)
+            sequence << field;
+    }
+    grid.finish();
+    setEnterSequence(sequence);
+}
+
+void RegisterScreen::bindField(QWidget* field, const QString& column, Lock lock, Value value)
+{
+    bindings_.push_back({field, column, lock, value});
 }
 
 void RegisterScreen::setCreditField(QComboBox* field)
@@ -445,10 +484,10 @@ void RegisterScreen::moveToLast()
     moveTo(Table1.rowCount() - 1);
 }
 
-bool RegisterScreen::moveToCode(const QString& code)
+bool RegisterScreen::moveToCode(const QString& code, int otherwise)
 {
     const int row = registers::locateExact(Table1, column(setup_.codeColumn), code);
-    moveTo(row < 0 ? 0 : row);
+    moveTo(row < 0 ? otherwise : row);
     return row >= 0;
 }
 
@@ -496,6 +535,12 @@ void RegisterScreen::setFieldText(QWidget* field, const QString& text)
     } else if (auto* label = qobject_cast<QLabel*>(field)) {
         label->setText(text);
     }
+}
+
+bool RegisterScreen::creditTermListed() const
+{
+    return creditField_
+           && registers::entryIndex(creditEntries(), creditField_->currentText()) >= 0;
 }
 
 QStringList RegisterScreen::creditEntries() const
@@ -584,6 +629,10 @@ void RegisterScreen::SHOWBUTTON()
 void RegisterScreen::STAGEINSERT()
 {
     setToolbarNormal(false);
+    // The panel's grid moves the list, and a moved list refills the fields:
+    // a row being typed must not take another row's values that way.
+    if (Panel3)
+        Panel3->hide();
 }
 
 void RegisterScreen::BUTTONSEEKSHOW()
@@ -682,6 +731,40 @@ void RegisterScreen::positionAfterSave()
         moveTo(MBOOKMARK);
     else
         moveToCode(M_NO);
+}
+
+void RegisterScreen::writeRow()
+{
+    QVariantMap params = rowParams();
+    if (MPROCESS == registers::ADD) {
+        M_NO = newCode();
+        params.insert(QStringLiteral(":p") + setup_.codeColumn, M_NO);
+        Database1.exec(setup_.insertSql, params);
+    } else {
+        // M_NO is the code the row had when Edit was pressed.
+        params.insert(setup_.oldKeyParam, M_NO);
+        updateOneRow(setup_.updateSql, params);
+    }
+}
+
+QVariantMap RegisterScreen::rowParams()
+{
+    QVariantMap params;
+    for (const Binding& b : bindings_) {
+        if (b.column.isEmpty())
+            continue;
+        if (b.value == Value::NumberOrZero && fieldText(b.field).isEmpty())
+            setFieldText(b.field, QStringLiteral("0"));
+        const QString text = fieldText(b.field);
+        params.insert(QStringLiteral(":p") + b.column,
+                      b.value == Value::Text ? QVariant(text) : QVariant(pascal::StrToFloat(text)));
+    }
+    return params;
+}
+
+QString RegisterScreen::newCode()
+{
+    return fieldText(codeField_);
 }
 
 void RegisterScreen::updateOneRow(const QString& sql, const QVariantMap& params)

@@ -30,28 +30,41 @@
 //      and delete statements, where the list opens, the window size, the
 //      caption table (Thai, English, Lao; LaoFallback for rows without Lao),
 //      the Exit captions, the help video, the picker flag, the search panel.
-//   2. In its own constructor: create its entry fields on RefPage with their
-//      given names and lay them out (FieldGrid of register_widgets.h makes
-//      the usual rows of label, field and what stands beside it; put BitBtn1
-//      beside the name field when the register has the search panel);
-//      bindField() each field to its
-//      column with its lock rule; setCodeField(); setCreditField() if it has a
-//      credit term (the 25 terms of the screen language, exact match); then
-//      setEnterSequence() (and setEnterStep() for side ways in); call
-//      FormCreate() last. Show or hide toolbar buttons it has or lacks
-//      (SpeedButton7 Add copy, SpeedButton1/4 on an edit-only register).
+//   2. In its own constructor: state its entry fields once, as a table of
+//      Field rows given to declareFields() (one row per field: the member and
+//      its given name, its maximum length, its label, its column, how Save
+//      reads it, what stands beside it, its lock rule, whether Enter passes
+//      through it). That creates the fields on the page, lays them out in
+//      rows of label, field and note, binds them to their columns, makes the
+//      first row the code field and a QComboBox row the credit-term list (the
+//      25 terms of the screen language, exact match), and walks Enter along
+//      the rows in order. A register whose page is not a plain column of rows
+//      lays out its own controls (FieldGrid of register_widgets.h) and calls
+//      bindField(), setCodeField(), setCreditField() and setEnterSequence()
+//      itself. setEnterStep() adds a side way in. Call FormCreate() last.
+//      Show or hide toolbar buttons it has or lacks (SpeedButton7 Add copy,
+//      SpeedButton1/4 on an edit-only register).
 //      A register whose codes are typed (not running) sets
 //      RegisterSetup::codeLookupSql and wires its handler for leaving the
 //      code field with onLeave(): the handler calls newCodeLeft() (or
 //      CHECK_DUB itself when it tests more). onLeave()/onEnter() serve any
 //      other field handler of that kind.
 //   3. Override what differs, calling the base where it adds to it:
-//        writeRow()            (required) the insert or update of Save, run
-//                              inside one transaction of Database1; bind
-//                              every value; set M_NO to the code to find
-//                              again; throw to fail (pascal::StrToFloat
-//                              throws on a number field that is no number;
-//                              updateOneRow() throws when no row matched);
+//        writeRow()            the insert or update of Save, run inside one
+//                              transaction of Database1; default: in "add"
+//                              M_NO := newCode() and RegisterSetup::insertSql
+//                              with rowParams(), in "edit"
+//                              RegisterSetup::updateSql with rowParams() and
+//                              the old key M_NO as RegisterSetup::oldKeyParam
+//                              (updateOneRow(): no row matched is a failure).
+//                              Throw to fail;
+//        rowParams()           the values Save binds: every bound field as
+//                              ":p" + its column (Value::Number fields
+//                              through pascal::StrToFloat, which throws on a
+//                              text that is no number); add what the table
+//                              lacks;
+//        newCode()             the code of a new row; default the code
+//                              field's text (a running code is generated);
 //        validate()            Save's checks in the register's order, each
 //                              `return refuse(field, message);`
 //        addStarted()          Add's defaults ("AUTO", "0") and focus;
@@ -86,6 +99,8 @@
 //   - Typed codes (codeLookupSql set): Save also refuses, with
 //     DUPLICATE_CODE, a code that another row has, whether typed by Add or
 //     changed by Edit, so that two rows can never share a code.
+//   - Add and Edit close the search panel: its grid moves the list, and a
+//     moved list would refill the row being typed.
 //   - Delete asks deleteQuestion() (a Lao screen asks in English), then binds
 //     the code field's text to RegisterSetup::deleteSql; a database error
 //     goes to the application's standard error box; the list goes to its last
@@ -117,6 +132,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <variant>
 #include <vector>
 
 // A column of the search grid and its width in pixels (0: as it comes).
@@ -141,6 +157,12 @@ struct RegisterSetup {
     // Set: Save re-reads the list in this order instead of listSql's (the
     // room register's slot order).
     QString listAfterSaveSql;
+
+    // Save's statements for the default writeRow(): the insert, the update
+    // and the parameter of the update's old key (" where cust_no =:pocust_no ").
+    QString insertSql;
+    QString updateSql;
+    QString oldKeyParam;
 
     // Delete: the statement, the parameter bound to the code field's text,
     // and the question of English (and Lao) screens.
@@ -198,6 +220,28 @@ public:
         InNormal,  // read-only in "normal", editable in "add" and "edit"
         Always,    // never editable (a running code)
         Never,     // always editable; what is typed in "normal" is not saved
+    };
+    // How Save reads a bound field.
+    enum class Value {
+        Text,          // as typed
+        Number,        // a real number; a text that is no number (empty too) fails the save
+        NumberOrZero,  // the same, but an empty field first becomes "0"
+    };
+    // One entry field of a register's table (declareFields()).
+    struct Field {
+        std::variant<QLineEdit**, QComboBox**> member;  // a combo box is the credit-term list
+        const char* name;   // the member's given name, its objectName
+        int maxLength;      // characters; 0: no limit
+        // The objectName of its label; "" a row without label (a second
+        // address line); nullptr: not laid out, hidden.
+        const char* label;
+        const char* column;
+        Value value = Value::Text;
+        // What stands beside it: the control of that name (BitBtn1), or else
+        // a note label of that name.
+        const char* beside = nullptr;
+        Lock lock = Lock::InNormal;
+        bool onEnterSequence = true;
     };
 
     explicit RegisterScreen(RegisterSetup setup, QWidget* parent = nullptr);
@@ -281,7 +325,11 @@ protected:
     void FormCreate();
 
     // Configuration calls of the register's constructor.
-    void bindField(QWidget* field, const QString& column, Lock lock = Lock::InNormal);
+    // Creates, lays out on `page`, binds and walks Enter through `fields`;
+    // the first row is the code field.
+    void declareFields(QWidget* page, const std::vector<Field>& fields);
+    void bindField(QWidget* field, const QString& column, Lock lock = Lock::InNormal,
+                   Value value = Value::Text);
     void setCodeField(QLineEdit* field) { codeField_ = field; }
     void setCreditField(QComboBox* field);
     // Enter moves along `fields`; from the last one to Save while adding or
@@ -291,7 +339,9 @@ protected:
     void setEnterStep(QWidget* from, QWidget* to);
 
     // The hooks (see the header comment).
-    virtual void writeRow() = 0;
+    virtual void writeRow();
+    virtual QVariantMap rowParams();
+    virtual QString newCode();
     virtual bool validate() { return true; }
     virtual void addStarted() {}
     virtual void editStarted() {}
@@ -303,6 +353,9 @@ protected:
     const RegisterSetup& setup() const { return setup_; }
     QLineEdit* codeField() const { return codeField_; }
     QComboBox* creditField() const { return creditField_; }
+    // True when the credit-term field's text is an entry of the shown list,
+    // compared exactly.
+    bool creditTermListed() const;
     // Shows `message`, puts the focus on `field`; returns false for validate().
     bool refuse(QWidget* field, const QString& message);
     // Re-reads the list with `sql`; the list stands on no row until moved.
@@ -311,8 +364,8 @@ protected:
     void moveTo(int row);
     void moveToLast();
     // The row whose code equals `code` without regard to case; false (and
-    // the first row) when there is none.
-    bool moveToCode(const QString& code);
+    // the row `otherwise`) when there is none.
+    bool moveToCode(const QString& code, int otherwise = 0);
     // The rule for leaving the code field of a typed code: in mode "add" a
     // code that a row has (CHECK_DUB) sends the focus back to the code field
     // and disables Save, a free code enables Save. False for a taken code.
@@ -345,6 +398,7 @@ private:
         QWidget* field;
         QString column;
         Lock lock;
+        Value value;
     };
 
     void buildToolbar(QHBoxLayout* layout);

@@ -1,6 +1,5 @@
 #include "registries/cRef_Broker.h"
 
-#include "platform/pascal.h"
 
 #include <QHeaderView>
 
@@ -38,6 +37,11 @@ RegisterSetup agentSetup()
     s.nameColumn = QStringLiteral("broker_name");
     s.codeLookupSql = QStringLiteral(" Select broker_no from broker \n where broker_no =:m_cust_no ");
     s.codeLookupParam = QStringLiteral(":m_cust_no");
+    s.insertSql = INSERT_BROKER;
+    s.updateSql = UPDATE_BROKER;
+    // The stored code of the row at which Edit was pressed, exactly; after a
+    // code change no row has it and the list goes to its first row.
+    s.oldKeyParam = QStringLiteral(":pold_broker_no");
     s.deleteSql = QStringLiteral(" delete from Broker \n where Broker_no =:p_no ");
     s.deleteParam = QStringLiteral(":p_no");
     s.deleteQuestionEnglish = QStringLiteral("Confirm Delete ?");
@@ -92,41 +96,18 @@ TRef_Broker::TRef_Broker() : RegisterScreen(agentSetup())
 {
     setObjectName(QStringLiteral("Ref_Broker"));
 
-    FieldGrid grid(RefPage);
-    DBEdit1 = grid.edit("DBEdit1", 6);
-    DBEdit2 = grid.edit("DBEdit2", 80);
-    DBEdit3 = grid.edit("DBEdit3", 80);
-    DBEdit4 = grid.edit("DBEdit4", 80);
-    DBEdit6 = grid.edit("DBEdit6", 80);
-    DBEdit11 = grid.edit("DBEdit11", 5);
-    DBEdit9 = grid.edit("DBEdit9", 25);
-    DBEdit8 = grid.edit("DBEdit8", 15);
-    DBEdit7 = grid.edit("DBEdit7", 5);
-
-    grid.addRow(DBEdit1, "Label2", grid.label("Label4"));
-    grid.addRow(DBEdit2, "Label17", BitBtn1);
-    grid.addRow(DBEdit3, "Label3");
-    grid.addRow(DBEdit4, "");
-    grid.addRow(DBEdit6, "Label11");
-    grid.addRow(DBEdit11, "Label12");
-    grid.addRow(DBEdit9, "Label6");
-    grid.addRow(DBEdit8, "Label8");
-    grid.addRow(DBEdit7, "Label7");
-    grid.finish();
-
-    setCodeField(DBEdit1);
-    bindField(DBEdit1, QStringLiteral("broker_no"));
-    bindField(DBEdit2, QStringLiteral("broker_name"));
-    bindField(DBEdit3, QStringLiteral("broker_add1"));
-    bindField(DBEdit4, QStringLiteral("broker_add2"));
-    bindField(DBEdit6, QStringLiteral("broker_add4"));
-    bindField(DBEdit11, QStringLiteral("broker_zip"));
-    bindField(DBEdit9, QStringLiteral("broker_tel"));
-    bindField(DBEdit8, QStringLiteral("broker_fax"));
-    bindField(DBEdit7, QStringLiteral("broker_com"));
-
-    setEnterSequence({DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6, DBEdit11, DBEdit9, DBEdit8,
-                      DBEdit7});
+    // An empty commission is no number: the save fails. The fax is text.
+    declareFields(RefPage, {
+        {&DBEdit1, "DBEdit1", 6, "Label2", "broker_no", Value::Text, "Label4"},
+        {&DBEdit2, "DBEdit2", 80, "Label17", "broker_name", Value::Text, "BitBtn1"},
+        {&DBEdit3, "DBEdit3", 80, "Label3", "broker_add1"},
+        {&DBEdit4, "DBEdit4", 80, "", "broker_add2"},
+        {&DBEdit6, "DBEdit6", 80, "Label11", "broker_add4"},
+        {&DBEdit11, "DBEdit11", 5, "Label12", "broker_zip"},
+        {&DBEdit9, "DBEdit9", 25, "Label6", "broker_tel"},
+        {&DBEdit8, "DBEdit8", 15, "Label8", "broker_fax"},
+        {&DBEdit7, "DBEdit7", 5, "Label7", "broker_com", Value::Number},
+    });
     onLeave(DBEdit1, [this] { DBEdit1Exit(); });
 
     FormCreate();
@@ -142,31 +123,6 @@ bool TRef_Broker::validate()
     if (DBEdit1->text().isEmpty())
         return refuse(DBEdit1, NO_CODE);
     return true;
-}
-
-void TRef_Broker::writeRow()
-{
-    // An empty commission is no number: the save fails.
-    QVariantMap params{
-        {QStringLiteral(":pbroker_no"), DBEdit1->text()},
-        {QStringLiteral(":pbroker_name"), DBEdit2->text()},
-        {QStringLiteral(":pbroker_add1"), DBEdit3->text()},
-        {QStringLiteral(":pbroker_add2"), DBEdit4->text()},
-        {QStringLiteral(":pbroker_add4"), DBEdit6->text()},
-        {QStringLiteral(":pbroker_zip"), DBEdit11->text()},
-        {QStringLiteral(":pbroker_tel"), DBEdit9->text()},
-        {QStringLiteral(":pbroker_fax"), DBEdit8->text()},
-        {QStringLiteral(":pbroker_com"), pascal::StrToFloat(DBEdit7->text())},
-    };
-    if (MPROCESS == registers::ADD) {
-        M_NO = DBEdit1->text();
-        Database1.exec(INSERT_BROKER, params);
-    } else {
-        // M_NO is the stored code of the row at which Edit was pressed; after
-        // a code change no row has it and the list goes to its first row.
-        params.insert(QStringLiteral(":pold_broker_no"), M_NO);
-        updateOneRow(UPDATE_BROKER, params);
-    }
 }
 
 void TRef_Broker::addStarted()

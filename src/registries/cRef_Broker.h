@@ -27,7 +27,6 @@ public:
 
 protected:
     bool validate() override;
-    void writeRow() override;
     void addStarted() override;
 };
 

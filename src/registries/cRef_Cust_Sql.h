@@ -62,7 +62,8 @@ public:
 
 protected:
     bool validate() override;
-    void writeRow() override;
+    QVariantMap rowParams() override;
+    QString newCode() override;
     void addStarted() override;
     void editStarted() override;
     void pickerHandOver() override;

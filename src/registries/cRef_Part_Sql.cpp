@@ -56,6 +56,9 @@ RegisterSetup productSetup()
     s.startOnLastRow = true;
     s.codeLookupSql = QStringLiteral(" Select pro_no from product \n where pro_no =:m_pro_no ");
     s.codeLookupParam = QStringLiteral(":m_pro_no");
+    s.insertSql = INSERT_PRODUCT;
+    s.updateSql = UPDATE_PRODUCT;
+    s.oldKeyParam = QStringLiteral(":popro_no");
     s.deleteSql = QStringLiteral(" delete from product \n where pro_no =:ppro_no ");
     s.deleteParam = QStringLiteral(":ppro_no");
     s.deleteQuestionEnglish = QStringLiteral("Confirm Delete ?");
@@ -231,10 +234,10 @@ TRef_Part_Sql::TRef_Part_Sql() : RegisterScreen(productSetup())
     bindField(DBEdit7, QStringLiteral("pro_name"));
     bindField(DBEdit2, QStringLiteral("pro_unit"));
     bindField(DBEdit14, QStringLiteral("pro_group"));
-    bindField(DBEdit1, QStringLiteral("tax_rate"));
-    bindField(DBEdit11, QStringLiteral("pro_bprice"));
-    bindField(DBEdit4, QStringLiteral("pro_sprice"));
-    bindField(DBEdit3, QStringLiteral("pro_rorder"));
+    bindField(DBEdit1, QStringLiteral("tax_rate"), Lock::InNormal, Value::Number);
+    bindField(DBEdit11, QStringLiteral("pro_bprice"), Lock::InNormal, Value::Number);
+    bindField(DBEdit4, QStringLiteral("pro_sprice"), Lock::InNormal, Value::Number);
+    bindField(DBEdit3, QStringLiteral("pro_rorder"), Lock::InNormal, Value::Number);
     bindField(ComboBox1, QStringLiteral("lot_default"), Lock::Never);
     // The stock flag is never locked, and Add keeps the current product's:
     // SWAP_EDIT fills it.
@@ -314,6 +317,8 @@ void TRef_Part_Sql::STAGEINSERT()
     SpeedButton7->setEnabled(false);
     SpeedButton5->setEnabled(false);
     RadioGroup2->show();
+    // Its OK button moves the browse list, which would refill the typed fields.
+    Panel7->hide();
 }
 
 void TRef_Part_Sql::DBEdit2Change()
@@ -382,35 +387,16 @@ bool TRef_Part_Sql::validate()
     return true;
 }
 
-void TRef_Part_Sql::writeRow()
+QVariantMap TRef_Part_Sql::rowParams()
 {
+    QVariantMap params = RegisterScreen::rowParams();
     // Every tier price is the sale price.
-    const double salePrice = pascal::StrToFloat(DBEdit4->text());
-    QVariantMap params{
-        {QStringLiteral(":ppro_no"), DBEdit6->text()},
-        {QStringLiteral(":ppro_name"), DBEdit7->text()},
-        {QStringLiteral(":ppro_unit"), DBEdit2->text()},
-        {QStringLiteral(":ppro_group"), DBEdit14->text()},
-        {QStringLiteral(":ptax_rate"), pascal::StrToFloat(DBEdit1->text())},
-        {QStringLiteral(":pcut_stock"), Edit1->text()},
-        {QStringLiteral(":ppro_bprice"), pascal::StrToFloat(DBEdit11->text())},
-        {QStringLiteral(":ppro_sprice"), salePrice},
-        {QStringLiteral(":ppro_sp2"), salePrice},
-        {QStringLiteral(":ppro_sp3"), salePrice},
-        {QStringLiteral(":ppro_sp4"), salePrice},
-        {QStringLiteral(":ppro_sp5"), salePrice},
-        {QStringLiteral(":ppro_rorder"), pascal::StrToFloat(DBEdit3->text())},
-        {QStringLiteral(":pwarn_term"), warnTerm},
-        {QStringLiteral(":plot_default"), ComboBox1->currentText()},
-    };
-    if (MPROCESS == registers::ADD) {
-        M_NO = DBEdit6->text();
-        Database1.exec(INSERT_PRODUCT, params);
-    } else {
-        // M_NO is the code the product had when Edit was pressed.
-        params.insert(QStringLiteral(":popro_no"), M_NO);
-        updateOneRow(UPDATE_PRODUCT, params);
-    }
+    const QVariant salePrice = params.value(QStringLiteral(":ppro_sprice"));
+    for (const char* tier : {":ppro_sp2", ":ppro_sp3", ":ppro_sp4", ":ppro_sp5"})
+        params.insert(QString::fromLatin1(tier), salePrice);
+    params.insert(QStringLiteral(":pcut_stock"), Edit1->text());
+    params.insert(QStringLiteral(":pwarn_term"), warnTerm);
+    return params;
 }
 
 void TRef_Part_Sql::positionAfterSave()
@@ -420,6 +406,14 @@ void TRef_Part_Sql::positionAfterSave()
         moveTo(MBOOKMARK);
     else
         moveToLast();
+}
+
+void TRef_Part_Sql::SpeedButton11Click()
+{
+    // A product that is no longer there leaves the list on its last row.
+    const QString code = registers::displayText(currentValue(QStringLiteral("pro_no")));
+    openList(setup().listSql);
+    moveToCode(code, Table1.rowCount() - 1);
 }
 
 void TRef_Part_Sql::positionAfterCancel()

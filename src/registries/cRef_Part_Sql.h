@@ -31,6 +31,8 @@ public:
     void Image2Click() { Image1Click(); }  // the help video
     void SHOW_SCALE();
 
+    void SpeedButton11Click() override;  // Refresh
+
     // Routines.
     void SWAP_EDIT() override;
     void SHOWBUTTON() override;
@@ -74,7 +76,7 @@ public:
 
 protected:
     bool validate() override;
-    void writeRow() override;
+    QVariantMap rowParams() override;
     void addStarted() override;
     void positionAfterSave() override;
     void positionAfterCancel() override;

@@ -1,7 +1,6 @@
 #include "registries/cRef_Sale_Sql.h"
 
 #include "core/myVar.h"
-#include "platform/pascal.h"
 
 namespace cRef_Sale_Sql {
 QPointer<TRef_Sale_Sql> Ref_Sale_Sql;
@@ -37,6 +36,9 @@ RegisterSetup staffSetup()
     s.editReturnsToPlace = true;
     s.codeLookupSql = QStringLiteral(" Select sale_no from sale \n where sale_no =:m_cust_no ");
     s.codeLookupParam = QStringLiteral(":m_cust_no");
+    s.insertSql = INSERT_SALE;
+    s.updateSql = UPDATE_SALE;
+    s.oldKeyParam = QStringLiteral(":posale_no");
     s.deleteSql = QStringLiteral(" delete from sale \n where sale_no =:psale_no ");
     s.deleteParam = QStringLiteral(":psale_no");
     s.fixedSize = QSize(586, 364);
@@ -86,41 +88,18 @@ TRef_Sale_Sql::TRef_Sale_Sql(QWidget* opener) : RegisterScreen(staffSetup())
     setObjectName(QStringLiteral("Ref_Sale_Sql"));
     setOpener(opener);
 
-    FieldGrid grid(RefPage);
-    DBEdit1 = grid.edit("DBEdit1", 5);
-    DBEdit2 = grid.edit("DBEdit2", 80);
-    DBEdit3 = grid.edit("DBEdit3", 80);
-    DBEdit4 = grid.edit("DBEdit4", 80);
-    DBEdit6 = grid.edit("DBEdit6", 80);
-    DBEdit11 = grid.edit("DBEdit11", 5);
-    DBEdit9 = grid.edit("DBEdit9", 25);
-    DBEdit8 = grid.edit("DBEdit8", 15);
-    DBEdit7 = grid.edit("DBEdit7", 5);
-
-    grid.addRow(DBEdit1, "Label2", grid.label("Label1"));
-    grid.addRow(DBEdit2, "Label17", BitBtn1);
-    grid.addRow(DBEdit3, "Label3");
-    grid.addRow(DBEdit4, "");
-    grid.addRow(DBEdit6, "Label11");
-    grid.addRow(DBEdit11, "Label12");
-    grid.addRow(DBEdit9, "Label6");
-    grid.addRow(DBEdit8, "Label8");
-    grid.addRow(DBEdit7, "Label7");
-    grid.finish();
-
-    setCodeField(DBEdit1);
-    bindField(DBEdit1, QStringLiteral("sale_no"));
-    bindField(DBEdit2, QStringLiteral("sale_name"));
-    bindField(DBEdit3, QStringLiteral("sale_add1"));
-    bindField(DBEdit4, QStringLiteral("sale_add2"));
-    bindField(DBEdit6, QStringLiteral("sale_add4"));
-    bindField(DBEdit11, QStringLiteral("sale_zip"));
-    bindField(DBEdit9, QStringLiteral("sale_tel"));
-    bindField(DBEdit8, QStringLiteral("salary"));
-    bindField(DBEdit7, QStringLiteral("sale_com"));
-
-    setEnterSequence({DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6, DBEdit11, DBEdit9, DBEdit8,
-                      DBEdit7});
+    // An empty salary or commission is no number: the save fails.
+    declareFields(RefPage, {
+        {&DBEdit1, "DBEdit1", 5, "Label2", "sale_no", Value::Text, "Label1"},
+        {&DBEdit2, "DBEdit2", 80, "Label17", "sale_name", Value::Text, "BitBtn1"},
+        {&DBEdit3, "DBEdit3", 80, "Label3", "sale_add1"},
+        {&DBEdit4, "DBEdit4", 80, "", "sale_add2"},
+        {&DBEdit6, "DBEdit6", 80, "Label11", "sale_add4"},
+        {&DBEdit11, "DBEdit11", 5, "Label12", "sale_zip"},
+        {&DBEdit9, "DBEdit9", 25, "Label6", "sale_tel"},
+        {&DBEdit8, "DBEdit8", 15, "Label8", "salary", Value::Number},
+        {&DBEdit7, "DBEdit7", 5, "Label7", "sale_com", Value::Number},
+    });
     onLeave(DBEdit1, [this] { DBEdit1Exit(); });
 
     FormCreate();
@@ -136,30 +115,6 @@ bool TRef_Sale_Sql::validate()
     if (DBEdit1->text().isEmpty())
         return refuse(DBEdit1, NO_CODE);
     return true;
-}
-
-void TRef_Sale_Sql::writeRow()
-{
-    // An empty salary or commission is no number: the save fails.
-    QVariantMap params{
-        {QStringLiteral(":psale_no"), DBEdit1->text()},
-        {QStringLiteral(":psale_name"), DBEdit2->text()},
-        {QStringLiteral(":psale_add1"), DBEdit3->text()},
-        {QStringLiteral(":psale_add2"), DBEdit4->text()},
-        {QStringLiteral(":psale_add4"), DBEdit6->text()},
-        {QStringLiteral(":psale_zip"), DBEdit11->text()},
-        {QStringLiteral(":psale_tel"), DBEdit9->text()},
-        {QStringLiteral(":psalary"), pascal::StrToFloat(DBEdit8->text())},
-        {QStringLiteral(":psale_com"), pascal::StrToFloat(DBEdit7->text())},
-    };
-    if (MPROCESS == registers::ADD) {
-        M_NO = DBEdit1->text();
-        Database1.exec(INSERT_SALE, params);
-    } else {
-        // M_NO is the code the staff member had when Edit was pressed.
-        params.insert(QStringLiteral(":posale_no"), M_NO);
-        updateOneRow(UPDATE_SALE, params);
-    }
 }
 
 void TRef_Sale_Sql::addStarted()

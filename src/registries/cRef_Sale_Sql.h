@@ -49,7 +49,6 @@ public:
 
 protected:
     bool validate() override;
-    void writeRow() override;
     void addStarted() override;
     void pickerHandOver() override;
 };

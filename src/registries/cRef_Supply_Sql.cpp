@@ -1,7 +1,6 @@
 #include "registries/cRef_Supply_Sql.h"
 
 #include "core/myVar.h"
-#include "platform/pascal.h"
 
 namespace cRef_Supply_Sql {
 QPointer<TRef_Supply_Sql> Ref_Supply_Sql;
@@ -37,6 +36,9 @@ RegisterSetup vendorSetup()
     s.editReturnsToPlace = true;
     s.codeLookupSql = QStringLiteral(" Select cust_no from supply \n where cust_no =:m_cust_no ");
     s.codeLookupParam = QStringLiteral(":m_cust_no");
+    s.insertSql = INSERT_SUPPLY;
+    s.updateSql = UPDATE_SUPPLY;
+    s.oldKeyParam = QStringLiteral(":pocust_no");
     s.deleteSql = QStringLiteral(" delete from supply \n where cust_no =:pcust_no ");
     s.deleteParam = QStringLiteral(":pcust_no");
     s.fixedSize = QSize(586, 364);
@@ -88,52 +90,23 @@ TRef_Supply_Sql::TRef_Supply_Sql(QWidget* opener) : RegisterScreen(vendorSetup()
     setObjectName(QStringLiteral("Ref_Supply_Sql"));
     setOpener(opener);
 
-    FieldGrid grid(RefPage);
-    DBEdit1 = grid.edit("DBEdit1", 5);
-    DBEdit2 = grid.edit("DBEdit2", 80);
-    DBEdit3 = grid.edit("DBEdit3", 80);
-    DBEdit4 = grid.edit("DBEdit4", 80);
-    DBEdit6 = grid.edit("DBEdit6", 80);
-    DBEdit11 = grid.edit("DBEdit11", 5);
-    DBEdit9 = grid.edit("DBEdit9", 25);
-    DBEdit5 = grid.edit("DBEdit5", 25);
-    DBComboBox1 = new QComboBox(RefPage);
-    DBComboBox1->setObjectName(QStringLiteral("DBComboBox1"));
-    DBEdit7 = grid.edit("DBEdit7", 1);
     // The discount is neither seen nor typed: it carries the stored value
     // through an edit, and what the picker hands over.
-    DBEdit8 = grid.edit("DBEdit8", 5);
+    declareFields(RefPage, {
+        {&DBEdit1, "DBEdit1", 5, "DBEdit1Label", "cust_no", Value::Text, "DBEdit1Note"},
+        {&DBEdit2, "DBEdit2", 80, "DBEdit2Label", "cust_name", Value::Text, "BitBtn1"},
+        {&DBEdit3, "DBEdit3", 80, "DBEdit3Label", "cust_add1"},
+        {&DBEdit4, "DBEdit4", 80, "", "cust_add2"},
+        {&DBEdit6, "DBEdit6", 80, "DBEdit6Label", "cust_add4"},
+        {&DBEdit11, "DBEdit11", 5, "DBEdit11Label", "cust_zip"},
+        {&DBEdit9, "DBEdit9", 25, "DBEdit9Label", "cust_tel"},
+        {&DBEdit5, "DBEdit5", 25, "DBEdit5Label", "cust_fax"},
+        {&DBComboBox1, "DBComboBox1", 0, "DBComboBox1Label", "cust_cre", Value::Text, nullptr, Lock::Never},
+        {&DBEdit7, "DBEdit7", 1, "DBEdit7Label", "cust_group", Value::Text, "DBEdit7Note"},
+        {&DBEdit8, "DBEdit8", 5, nullptr, "cust_disc", Value::NumberOrZero, nullptr, Lock::Never, false},
+    });
     DBEdit8->setEnabled(false);
-    DBEdit8->hide();
 
-    grid.addRow(DBEdit1, "DBEdit1Label", grid.label("DBEdit1Note"));
-    grid.addRow(DBEdit2, "DBEdit2Label", BitBtn1);
-    grid.addRow(DBEdit3, "DBEdit3Label");
-    grid.addRow(DBEdit4, "");
-    grid.addRow(DBEdit6, "DBEdit6Label");
-    grid.addRow(DBEdit11, "DBEdit11Label");
-    grid.addRow(DBEdit9, "DBEdit9Label");
-    grid.addRow(DBEdit5, "DBEdit5Label");
-    grid.addRow(DBComboBox1, "DBComboBox1Label");
-    grid.addRow(DBEdit7, "DBEdit7Label", grid.label("DBEdit7Note"));
-    grid.finish();
-
-    setCodeField(DBEdit1);
-    setCreditField(DBComboBox1);
-    bindField(DBEdit1, QStringLiteral("cust_no"));
-    bindField(DBEdit2, QStringLiteral("cust_name"));
-    bindField(DBEdit3, QStringLiteral("cust_add1"));
-    bindField(DBEdit4, QStringLiteral("cust_add2"));
-    bindField(DBEdit6, QStringLiteral("cust_add4"));
-    bindField(DBEdit11, QStringLiteral("cust_zip"));
-    bindField(DBEdit9, QStringLiteral("cust_tel"));
-    bindField(DBEdit5, QStringLiteral("cust_fax"));
-    bindField(DBComboBox1, QStringLiteral("cust_cre"), Lock::Never);
-    bindField(DBEdit8, QStringLiteral("cust_disc"), Lock::Never);
-    bindField(DBEdit7, QStringLiteral("cust_group"));
-
-    setEnterSequence({DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit6, DBEdit11, DBEdit9, DBEdit5,
-                      DBComboBox1, DBEdit7});
     onLeave(DBEdit1, [this] { DBEdit1Exit(); });
 
     FormCreate();
@@ -148,36 +121,9 @@ bool TRef_Supply_Sql::validate()
 {
     if (DBEdit1->text().isEmpty())
         return refuse(DBEdit1, NO_CODE);
-    if (registers::entryIndex(creditEntries(), DBComboBox1->currentText()) < 0)
+    if (!creditTermListed())
         return refuse(DBComboBox1, registers::BAD_CREDIT);
     return true;
-}
-
-void TRef_Supply_Sql::writeRow()
-{
-    if (DBEdit8->text().isEmpty())
-        DBEdit8->setText(QStringLiteral("0"));
-    QVariantMap params{
-        {QStringLiteral(":pcust_no"), DBEdit1->text()},
-        {QStringLiteral(":pcust_name"), DBEdit2->text()},
-        {QStringLiteral(":pcust_add1"), DBEdit3->text()},
-        {QStringLiteral(":pcust_add2"), DBEdit4->text()},
-        {QStringLiteral(":pcust_add4"), DBEdit6->text()},
-        {QStringLiteral(":pcust_zip"), DBEdit11->text()},
-        {QStringLiteral(":pcust_tel"), DBEdit9->text()},
-        {QStringLiteral(":pcust_fax"), DBEdit5->text()},
-        {QStringLiteral(":pcust_cre"), DBComboBox1->currentText()},
-        {QStringLiteral(":pcust_disc"), pascal::StrToFloat(DBEdit8->text())},
-        {QStringLiteral(":pcust_group"), DBEdit7->text()},
-    };
-    if (MPROCESS == registers::ADD) {
-        M_NO = DBEdit1->text();
-        Database1.exec(INSERT_SUPPLY, params);
-    } else {
-        // M_NO is the code the vendor had when Edit was pressed.
-        params.insert(QStringLiteral(":pocust_no"), M_NO);
-        updateOneRow(UPDATE_SUPPLY, params);
-    }
 }
 
 void TRef_Supply_Sql::addStarted()

@@ -59,7 +59,6 @@ public:
 
 protected:
     bool validate() override;
-    void writeRow() override;
     void addStarted() override;
     void pickerHandOver() override;
 };

@@ -1,6 +1,7 @@
 #include "registries/customer_rules.h"
 
 #include "core/Nuvikfunc.h"
+#include "platform/errors.h"
 #include "platform/pascal.h"
 #include "platform/paths.h"
 #include "registries/register_rules.h"
@@ -13,7 +14,14 @@ QString GEN_LAST_CUST_NO(platform::Connection& db)
     if (!query.last())
         return QStringLiteral("0000001");
     const int next = pascal::StrToInt(query.value(0).toString()) + 1;
-    return Nuvikfunc::LEADZERO(QString::number(next), 7);
+    const QString code = Nuvikfunc::LEADZERO(QString::number(next), 7);
+    // Text order keeps "9999999" after "10000000", so past seven digits the
+    // same code would come again; the table has no key to refuse it.
+    if (db.exec(QStringLiteral("select cust_no from customer where cust_no = :code"),
+                {{QStringLiteral(":code"), code}})
+            .next())
+        throw platform::DbError(QStringLiteral("The customer code %1 is taken.").arg(code));
+    return code;
 }
 
 PickedCustomer pickCustomer(const QSqlRecord& row, const QStringList& creditEntries)

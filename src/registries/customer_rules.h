@@ -15,7 +15,8 @@ namespace cRef_Cust_Sql {
 // The next customer code: the last code in text order plus one, left-filled
 // with zeros to 7 characters (never cut: 9999999 gives 10000000); "0000001"
 // for an empty table. Throws platform::ConvertError when the last code is
-// no number, platform::DbError when the lookup fails.
+// no number, platform::DbError when the lookup fails or a customer already
+// has the code (after "10000000", which text order puts before "9999999").
 QString GEN_LAST_CUST_NO(platform::Connection& db);
 
 // The customer that the picker hands to the stay screen, from a `customer`

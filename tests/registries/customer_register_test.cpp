@@ -253,6 +253,21 @@ TEST_F(CustomerRegisterTest, EditOfAVanishedRowReportsTheFailure)
     EXPECT_EQ(0, folder->count("customer"));
 }
 
+// "10000000" sorts before "9999999": the code after it would be given twice.
+TEST_F(CustomerRegisterTest, ACodeThatACustomerHasIsNeverGivenAgain)
+{
+    addCustomer({"9999999", "Last seven"});
+    addCustomer({"10000000", "First eight"});
+    open();
+    screen->SpeedButton1Click();
+    screen->DBEdit2->setText("Guest");
+    screen->Button8Click();
+    EXPECT_EQ(QStringList{"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}, dialogs->texts());
+    EXPECT_EQ(1, folder->count("customer", "cust_no = '10000000'"));
+    EXPECT_EQ(2, folder->count("customer"));
+    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+}
+
 TEST_F(CustomerRegisterTest, AStoredCodeThatIsNoNumberFailsTheSave)
 {
     addCustomer({"ABC", "Odd"});
@@ -413,6 +428,20 @@ TEST_F(CustomerSearchTest, TheNameOrderLastsUntilTheNextSave)
     screen->Button8Click();
     screen->DBNavigator1->last();
     EXPECT_QSTRING_EQ("000000A", shownCode());  // code order again
+}
+
+// The panel's grid moves the list, and a moved list refills the fields: an
+// edit must not be able to pick up another customer's values that way.
+TEST_F(CustomerSearchTest, AddAndEditCloseThePanel)
+{
+    for (auto start : {&TRef_Cust_Sql::SpeedButton1Click, &TRef_Cust_Sql::SpeedButton3Click}) {
+        screen->BitBtn1Click();
+        ASSERT_TRUE(screen->Panel3->isVisible());
+        (screen->*start)();
+        EXPECT_FALSE(screen->Panel3->isVisible());
+        screen->DBEdit2->setText("Typed");
+        screen->SpeedButton6Click();
+    }
 }
 
 TEST_F(CustomerRegisterTest, EnterWalksTheFieldsAndEndsOnSaveWhileEditing)

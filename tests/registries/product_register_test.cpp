@@ -411,6 +411,39 @@ TEST_F(ProductRegisterTest, SearchPanelFindsByTheBeginningOfCodeOrName)
     EXPECT_QSTRING_EQ("P003", screen->DBEdit6->text());
 }
 
+// Its OK button moves the browse list, which refills the fields: adding or
+// editing closes the panel.
+TEST_F(ProductRegisterTest, AddAndEditCloseTheSearchPanel)
+{
+    addProduct("P001", "Water");
+    open();
+    using Start = void (TRef_Part_Sql::*)();
+    for (Start start : {Start(&TRef_Part_Sql::SpeedButton1Click), Start(&TRef_Part_Sql::SpeedButton7Click),
+                        Start(&TRef_Part_Sql::SpeedButton3Click)}) {
+        screen->SpeedButton5Click();
+        ASSERT_TRUE(screen->Panel7->isVisible());
+        (screen->*start)();
+        EXPECT_FALSE(screen->Panel7->isVisible());
+        screen->SpeedButton6Click();
+    }
+}
+
+TEST_F(ProductRegisterTest, RefreshStaysOnTheProductOrGoesToTheLast)
+{
+    addProduct("P001", "Alpha");
+    addProduct("P005", "Echo");
+    addProduct("P009", "India");
+    open();
+    screen->DBNavigator1->prior();
+    folder->exec("update product set pro_name = 'Echo Bar' where pro_no = 'P005'");
+    screen->SpeedButton11Click();
+    EXPECT_QSTRING_EQ("Echo Bar", screen->DBEdit7->text());
+    // Deleted meanwhile by another window: the last product.
+    folder->exec("delete from product where pro_no = 'P005'");
+    screen->SpeedButton11Click();
+    EXPECT_QSTRING_EQ("P009", screen->DBEdit6->text());
+}
+
 TEST_F(ProductRegisterTest, LotFieldIsForAddingAndEditingOnly)
 {
     addProduct("P001", "Water");

@@ -6,6 +6,8 @@
 #include "registries/cRef_Supply_Sql.h"
 #include "registries/register_rules.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 // The purchase screen as the vendor picker sees it.
@@ -164,6 +166,27 @@ TEST_F(VendorRegisterTest, RefusedSavesWriteNothing)
     screen->DBEdit1->setText("V0002");
     screen->Button8Click();
     EXPECT_EQ(1, folder->count("supply", "cust_no = 'V0002' and cust_name = ''"));
+}
+
+// Enter walks the shown fields to Save; the hidden discount is not on the way.
+TEST_F(VendorRegisterTest, EnterWalksTheShownFieldsToSave)
+{
+    addVendor("V0001", "Alpha");
+    open();
+    screen->SpeedButton1Click();
+    auto enter = [](QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    };
+    screen->DBEdit1->setText("V0002");
+    const QList<QWidget*> walk = {screen->DBEdit1,  screen->DBEdit2,     screen->DBEdit3,
+                                  screen->DBEdit4,  screen->DBEdit6,     screen->DBEdit11,
+                                  screen->DBEdit9,  screen->DBEdit5,     screen->DBComboBox1,
+                                  screen->DBEdit7,  screen->Button8};
+    for (int i = 0; i + 1 < walk.size(); ++i) {
+        enter(walk[i] == screen->DBComboBox1 ? screen->DBComboBox1->lineEdit() : walk[i]);
+        EXPECT_EQ(walk[i + 1], screen->focusWidget()) << "after " << i;
+    }
 }
 
 TEST_F(VendorRegisterTest, CaptionsFollowTheScreenLanguage)

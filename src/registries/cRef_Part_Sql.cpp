@@ -3,11 +3,9 @@
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
-#include "platform/paths.h"
 #include "registries/product_rules.h"
 
 #include <QHeaderView>
-#include <QPixmap>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -41,7 +39,6 @@ const QString PART_LIST = QStringLiteral(" select pro_no, pro_name from product 
 const QString SHORT_CODE = QStringLiteral("จำนวนหลักต้องอยู่ระหว่าง 4 ถึง 13 หลัก เท่านั้น...");
 const QString BAD_TAX = QStringLiteral("อัตราภาษีผิด...");
 const QString NO_CODE = QStringLiteral("ข้อมูลไม่ครบ ....");
-const QString NO_PICTURE = QStringLiteral("ไม่พบรูป ...");
 
 // The search list's titles: English on English and Lao screens.
 const Caption PART_LIST_TITLES[] = {{"DBGrid4#0", "รหัส", "Product No"},
@@ -291,17 +288,9 @@ void TRef_Part_Sql::SWAP_EDIT()
                            : QString());
     // A missing picture is reported as the event loop reports it; the fields
     // are filled by then.
-    dialogs::runGuarded([&] { showPicture(code); });
+    dialogs::runGuarded([&] { showRecordPicture(Image1, Label21, myVar::M_PATH, code); });
 }
 
-void TRef_Part_Sql::showPicture(const QString& code)
-{
-    Image1->clear();
-    const registers::RecordPicture picture = registers::recordPicture(myVar::M_PATH, code);
-    Label21->setText(picture.own ? code + QStringLiteral(".jpg") : NO_PICTURE);
-    Image1->setPixmap(QPixmap(paths::nativePath(picture.file))
-                          .scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
 
 void TRef_Part_Sql::SHOWBUTTON()
 {

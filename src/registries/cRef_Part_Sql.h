@@ -83,7 +83,6 @@ protected:
 
 private:
     void openPartList();
-    void showPicture(const QString& code);
 };
 
 namespace cRef_Part_Sql {

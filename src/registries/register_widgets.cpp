@@ -1,7 +1,11 @@
 #include "registries/register_widgets.h"
 
+#include "platform/paths.h"
+#include "registries/register_rules.h"
+
 #include <QAbstractItemModel>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QStyle>
 
@@ -154,4 +158,15 @@ void FieldGrid::addRow(QWidget* field, const char* labelName, QWidget* beside)
 void FieldGrid::finish()
 {
     grid_->setRowStretch(row_, 1);
+}
+
+void showRecordPicture(QLabel* image, QLabel* name, const QString& mPath, const QString& code)
+{
+    image->clear();
+    name->setText(QStringLiteral("ไม่พบรูป ..."));
+    const registers::RecordPicture picture = registers::recordPicture(mPath, code);
+    if (picture.own)
+        name->setText(code + QStringLiteral(".jpg"));
+    image->setPixmap(QPixmap(paths::nativePath(picture.file))
+                         .scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -43,6 +43,12 @@ private:
     QToolButton* last_;
 };
 
+// Shows the picture of a customer, product or room in `image`, scaled to fit
+// it, and names it in `name`: "<code>.jpg", or "ไม่พบรูป ..." when temp.jpg
+// stands in. When neither file can be read both show that nothing was found
+// and platform::FileError is thrown for the caller's error box.
+void showRecordPicture(QLabel* image, QLabel* name, const QString& mPath, const QString& code);
+
 // A titled group of radio buttons with one item index (-1: none chosen).
 class RadioGroup : public QGroupBox {
     Q_OBJECT

@@ -2,7 +2,6 @@
 
 #include "core/myVar.h"
 #include "platform/dialogs.h"
-#include "platform/paths.h"
 #include "rooms/room_rules.h"
 
 #include <QHeaderView>
@@ -261,18 +260,9 @@ void TRef_Accessory::SWAP_EDIT()
 
 void TRef_Accessory::showPicture()
 {
-    Image1->clear();
-    Label10->setText(cRef_Accessory::NO_PICTURE);
     // Without temp.jpg the standard error box names the missing file; the
     // fields are filled already.
-    dialogs::runGuarded([this] {
-        const QString code = Edit1->text();
-        const registers::RecordPicture picture = registers::recordPicture(myVar::M_PATH, code);
-        if (picture.own)
-            Label10->setText(code + QStringLiteral(".jpg"));
-        Image1->setPixmap(QPixmap(paths::nativePath(picture.file))
-                              .scaled(PICTURE_SIZE, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    });
+    dialogs::runGuarded([this] { showRecordPicture(Image1, Label10, myVar::M_PATH, Edit1->text()); });
 }
 
 void TRef_Accessory::RadioGroup1Click()

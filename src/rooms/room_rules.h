@@ -39,7 +39,4 @@ extern const QString UPDATE_ROOM;
 // number (an empty price included).
 QVariantMap roomParams(const QString& oldCode, const RoomEntry& room);
 
-// The picture label of a room without a picture of its own.
-inline const QString NO_PICTURE = QStringLiteral("ไม่พบรูป ...");
-
 }  // namespace cRef_Accessory

@@ -343,6 +343,7 @@ TEST_F(ProductRegisterTest, PictureFallsBackToTempJpg)
     EXPECT_TRUE(dialogs->texts().front().contains("temp.jpg"));
     EXPECT_QSTRING_EQ("Bravo", screen->DBEdit7->text());
     EXPECT_TRUE(screen->Image1->pixmap().isNull());
+    EXPECT_QSTRING_EQ("ไม่พบรูป ...", screen->Label21->text());
 }
 
 TEST_F(ProductRegisterTest, LaoScreenShowsEnglishWithAThaiSearchKind)

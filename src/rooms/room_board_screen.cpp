@@ -7,6 +7,7 @@
 #include "platform/pascal.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -124,9 +125,11 @@ void RoomBoardScreen::buildControls()
     for (QDateEdit* picker : pickers) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        // Queued, so the picker holds the chosen day when the fill reads it.
-        connect(picker->calendarWidget(), &QCalendarWidget::clicked, this,
-                &RoomBoardScreen::DateTimePicker1CloseUp, Qt::QueuedConnection);
+        // The board fills whenever the drop-down calendar closes, however the
+        // day was chosen (a click, the keyboard) or not (Escape, a click
+        // elsewhere). Queued, so the picker holds its final day when the fill
+        // reads it.
+        picker->calendarWidget()->window()->installEventFilter(this);
     }
 
     auto* legend = new QGridLayout;
@@ -217,6 +220,13 @@ void RoomBoardScreen::buildControls()
     connect(RadioGroup2, &platform::RadioGroup::clicked, this, &RoomBoardScreen::RadioGroup2Click);
     connect(ComboBox1, &QComboBox::activated, this, &RoomBoardScreen::ComboBox1Change);
     connect(PageControl1, &QTabWidget::currentChanged, this, &RoomBoardScreen::PageControl1Change);
+}
+
+bool RoomBoardScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(this, &RoomBoardScreen::DateTimePicker1CloseUp, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void RoomBoardScreen::FormCreate()

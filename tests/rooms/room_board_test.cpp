@@ -6,6 +6,9 @@
 #include "rooms/croom_status_type.h"
 #include "rooms/room_board.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QMouseEvent>
 #include <memory>
 
 using room_board::Order;
@@ -46,6 +49,12 @@ void addBooking(const ProgramFolder& folder, const QString& room, const QString&
                 {{":room", room}, {":b", begin}, {":e", end}, {":f", fgBook}});
 }
 
+void dropIndexes(const ProgramFolder& folder)
+{
+    for (const char* index : {"invoice_room", "h_booking_detail_room", "accessory_slot"})
+        folder.exec(QStringLiteral("drop index ") + QLatin1String(index));
+}
+
 }  // namespace
 
 class RoomBoardTest : public ProgramTest {
@@ -62,10 +71,11 @@ protected:
     }
 };
 
-TEST_F(RoomBoardTest, AStayCountsForEveryRangeItSharesANightWith)
+TEST_F(RoomBoardTest, AStayOrBookingCountsForEveryRangeItSharesANightWith)
 {
     useRooms(*folder, 3);
     addStay(*folder, "0001", "01/12/2026", "10/12/2026");
+    addBooking(*folder, "0002", "01/12/2026", "10/12/2026");
     struct Case { const char* begin; const char* end; const char* status; };
     const Case cases[] = {
         {"01/12/2026", "01/12/2026", "1"},
@@ -77,9 +87,19 @@ TEST_F(RoomBoardTest, AStayCountsForEveryRangeItSharesANightWith)
         {"20/11/2026", "30/11/2026", "0"},
         {"05/12/2026", "03/12/2026", "0"},  // a range that ends before it starts
     };
-    for (const Case& c : cases)
-        EXPECT_QSTRING_EQ(c.status, statusOf("0001", c.begin, c.end)) << c.begin << "-" << c.end;
-    EXPECT_QSTRING_EQ("0", statusOf("0002", "01/12/2026", "10/12/2026"));
+    // The same on a file made without the indexes, where every lookup reads
+    // the whole table.
+    for (const bool indexed : {true, false}) {
+        if (!indexed)
+            dropIndexes(*folder);
+        for (const Case& c : cases) {
+            EXPECT_QSTRING_EQ(c.status, statusOf("0001", c.begin, c.end))
+                << c.begin << "-" << c.end << (indexed ? "" : " without indexes");
+            EXPECT_QSTRING_EQ(QString(c.status) == "1" ? "2" : "0", statusOf("0002", c.begin, c.end))
+                << "booking " << c.begin << "-" << c.end << (indexed ? "" : " without indexes");
+        }
+        EXPECT_QSTRING_EQ("0", statusOf("0003", "01/12/2026", "10/12/2026"));
+    }
 }
 
 TEST_F(RoomBoardTest, OnlyOccupyingStaysAndActiveBookingsCount)
@@ -216,6 +236,38 @@ TEST_F(RoomBoardScreenTest, TheDayBoardRatesTheChosenDay)
     board->DateTimePicker1->setDate(QDate(2026, 12, 11));
     board->DateTimePicker1CloseUp();
     EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
+}
+
+// Opens a picker's drop-down calendar as a click on its arrow does, and
+// closes it again as Escape or a click elsewhere does.
+void openAndCloseCalendar(QDateEdit* picker)
+{
+    const QPointF arrow(picker->width() - 4, picker->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, picker->mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picker, &press);
+    QWidget* popup = picker->calendarWidget()->window();
+    ASSERT_TRUE(popup->isVisible());
+    popup->hide();
+    QApplication::processEvents();
+}
+
+TEST_F(RoomBoardScreenTest, ClosingACalendarRefillsTheBoardAndTypingDoesNot)
+{
+    useRooms(*folder, 2);
+    addStay(*folder, "0001", "01/12/2026", "10/12/2026");
+    auto board = std::make_unique<Troom_status>();
+    board->show();
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    board->DateTimePicker1->setDate(QDate(2026, 12, 11));
+    board->DateTimePicker2->setDate(QDate(2026, 12, 12));
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    openAndCloseCalendar(board->DateTimePicker2);
+    EXPECT_EQ(board->DateTimePicker2->date(), QDate(2026, 12, 12));
+    EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
+    board->DateTimePicker1->setDate(QDate(2026, 12, 9));
+    openAndCloseCalendar(board->DateTimePicker1);
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
 }
 
 TEST_F(RoomBoardScreenTest, TheDayBoardSaysWhenThereIsNothingToPrint)

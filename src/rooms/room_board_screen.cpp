@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int kCellSize = 59;
+// The width of a cell's caption: a tenth of the board, so that a long room
+// name neither widens its column nor runs into its neighbours.
+constexpr int kCaptionWidth = 66;
 
 // The range board has no Lao captions of its own: a Lao screen keeps its
 // Thai ones.
@@ -84,6 +87,15 @@ QLabel* captionLabel(const QString& name, QWidget* parent)
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+// A caption too long for its cell is cut short with an ellipsis; the whole
+// text shows as the cell's tip.
+void setCellCaption(QLabel* label, const QString& caption)
+{
+    const QString shown = label->fontMetrics().elidedText(caption, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == caption ? QString() : caption);
 }
 
 }  // namespace
@@ -207,9 +219,12 @@ void RoomBoardScreen::buildControls()
     for (int k = 0; k < room_board::kPageSize; ++k) {
         Images[k] = pictureLabel(QStringLiteral("Image%1").arg(k + 1), Graphic);
         Labels[k] = captionLabel(QStringLiteral("Label%1").arg(k + 1), Graphic);
+        Labels[k]->setFixedWidth(kCaptionWidth);
+        // The caption stays right under its picture however tall the row.
         auto* cell = new QVBoxLayout;
         cell->addWidget(Images[k], 0, Qt::AlignHCenter);
-        cell->addWidget(Labels[k]);
+        cell->addWidget(Labels[k], 0, Qt::AlignHCenter);
+        cell->addStretch(1);
         board->addLayout(cell, k / 10, k % 10);
     }
 
@@ -324,10 +339,10 @@ void RoomBoardScreen::fillPictureBoard()
     for (int k = 0; k < room_board::kPageSize; ++k) {
         if (k < rooms_.size()) {
             Images[k]->setPixmap(picture(room_board::pictureName(rooms_[k].statusCode)));
-            Labels[k]->setText(room_board::cellCaption(rooms_[k], order));
+            setCellCaption(Labels[k], room_board::cellCaption(rooms_[k], order));
         } else {
             Images[k]->clear();
-            Labels[k]->clear();
+            setCellCaption(Labels[k], QString());
         }
     }
 }

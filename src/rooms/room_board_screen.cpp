@@ -337,7 +337,11 @@ void RoomBoardScreen::fillPictureBoard()
 {
     const room_board::Order order = selectedOrder();
     for (int k = 0; k < room_board::kPageSize; ++k) {
-        if (k < rooms_.size()) {
+        const bool room = k < rooms_.size();
+        // A cell without a room shows nothing, not even its frame, so that it
+        // does not read as a room.
+        Images[k]->setFrameShape(room ? QFrame::StyledPanel : QFrame::NoFrame);
+        if (room) {
             Images[k]->setPixmap(picture(room_board::pictureName(rooms_[k].statusCode)));
             setCellCaption(Labels[k], room_board::cellCaption(rooms_[k], order));
         } else {

@@ -299,7 +299,7 @@ void openAndCloseCalendar(QDateEdit* picker)
     QApplication::processEvents();
 }
 
-TEST_F(RoomBoardScreenTest, ClosingACalendarRefillsTheBoardAndTypingDoesNot)
+TEST_F(RoomBoardScreenTest, ClosingACalendarOrProcessRefillsTheBoardAndTypingDoesNot)
 {
     useRooms(*folder, 2);
     addStay(*folder, "0001", "01/12/2026", "10/12/2026");
@@ -315,6 +315,10 @@ TEST_F(RoomBoardScreenTest, ClosingACalendarRefillsTheBoardAndTypingDoesNot)
     board->DateTimePicker1->setDate(QDate(2026, 12, 9));
     openAndCloseCalendar(board->DateTimePicker1);
     EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    board->DateTimePicker1->setDate(QDate(2026, 12, 11));
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    board->Button3->click();
+    EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
 }
 
 TEST_F(RoomBoardScreenTest, TheDayBoardSaysWhenThereIsNothingToPrint)

@@ -47,8 +47,30 @@ struct LargeFolder {
         QFile::copy(database, databaseWithoutIndexes);
         platform::Connection copy;
         copy.setDatabaseName(databaseWithoutIndexes);
-        copy.exec(QStringLiteral("drop index invoice_room"));
-        copy.exec(QStringLiteral("drop index h_booking_detail_room"));
+        QStringList indexes;
+        for (QSqlQuery names = copy.exec(QStringLiteral(
+                 "select name from sqlite_master where type = 'index' and sql is not null"));
+             names.next();)
+            indexes << names.value(0).toString();
+        for (const QString& index : indexes)
+            copy.exec(QStringLiteral("drop index ") + index);
+    }
+
+    // What was generated, read back from the file.
+    void printCounts()
+    {
+        platform::Connection db(platform::Connection::Mode::ReadOnly);
+        db.setDatabaseName(database);
+        const auto count = [&](const char* table) {
+            return db.scalar(QStringLiteral("select count(*) from ") + QLatin1String(table)).toLongLong();
+        };
+        std::printf("Generated %lld rooms, %lld stays (%lld open) and %lld bookings (%lld active); "
+                    "range %s to %s\n",
+                    count("accessory"), count("invoice"),
+                    db.scalar(QStringLiteral("select count(*) from invoice where fg_use = '1'")).toLongLong(),
+                    count("h_booking_detail"),
+                    db.scalar(QStringLiteral("select count(*) from h_booking_detail where fg_book = '1'")).toLongLong(),
+                    qPrintable(kBegin), qPrintable(kEnd));
     }
 
     void fill()
@@ -188,16 +210,24 @@ public:
             if (run.run_type == Run::RT_Iteration)
                 seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
+    // Each fill against the room-by-room statements on the same file, and the
+    // delivered file's fill against the room-by-room statements on a file
+    // without the indexes, as a file made before them is.
     void printRatios() const
     {
+        struct Pair {
+            const char* fast;
+            const char* slow;
+        };
         for (const std::string fill : {"BM_PageFill", "BM_AllRoomsFill"}) {
-            for (const std::string file : {"/indexed:1", "/indexed:0"}) {
-                const auto fast = seconds_.find(fill + file);
-                const auto slow = seconds_.find(fill + "RoomByRoom" + file);
+            for (const Pair pair : {Pair{"/indexed:1", "/indexed:1"}, Pair{"/indexed:0", "/indexed:0"},
+                                    Pair{"/indexed:1", "/indexed:0"}}) {
+                const auto fast = seconds_.find(fill + pair.fast);
+                const auto slow = seconds_.find(fill + "RoomByRoom" + pair.slow);
                 if (fast == seconds_.end() || slow == seconds_.end() || fast->second <= 0)
                     continue;
-                std::printf("%s%s: %.3f ms set-based, %.3f ms room by room, %.1f times faster\n",
-                            fill.c_str(), file.c_str(), fast->second, slow->second,
+                std::printf("%s: set-based%s %.3f ms, room by room%s %.3f ms, %.1f times faster\n",
+                            fill.c_str(), pair.fast, fast->second, pair.slow, slow->second,
                             slow->second / fast->second);
             }
         }
@@ -214,7 +244,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::printf("Generating %d stays and %d bookings...\n", kStays, kBookings);
-    largeFolder();
+    largeFolder().printCounts();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();

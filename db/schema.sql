@@ -767,7 +767,15 @@ CREATE TABLE quotation1 (
 );
 
 -- The room boards and the booking checks look stays and bookings up by room
--- and read their nights; these keep them fast on a large file (the nights in
--- the index spare a read of every row) and change no result.
-CREATE INDEX invoice_room ON invoice (accessory_no, fg_use, time_begin, time_end);
-CREATE INDEX h_booking_detail_room ON h_booking_detail (room_no, fg_book, book_beg, book_end);
+-- and read their nights; these keep them fast on a large file and change no
+-- result. The key of the last night (YYYYMMDD, as the statements build it)
+-- lets a lookup skip the room's stays and bookings that ended before the
+-- first day asked about; the nights spare a read of the row. The boards find
+-- the rooms of a page by their slot.
+CREATE INDEX invoice_room ON invoice
+  (accessory_no, fg_use, (substr(time_end,7,4)||substr(time_end,4,2)||substr(time_end,1,2)),
+   time_begin, time_end);
+CREATE INDEX h_booking_detail_room ON h_booking_detail
+  (room_no, fg_book, (substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2)),
+   book_beg, book_end);
+CREATE INDEX accessory_slot ON accessory (acc_index);

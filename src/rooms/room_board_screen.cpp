@@ -7,6 +7,7 @@
 #include "platform/pascal.h"
 
 #include <QCalendarWidget>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr int kCellSize = 59;
+// The width of a cell's caption: a tenth of the board, so that a long room
+// name neither widens its column nor runs into its neighbours.
+constexpr int kCaptionWidth = 66;
 
 // The range board has no Lao captions of its own: a Lao screen keeps its
 // Thai ones.
@@ -85,6 +89,15 @@ QLabel* captionLabel(const QString& name, QWidget* parent)
     return label;
 }
 
+// A caption too long for its cell is cut short with an ellipsis; the whole
+// text shows as the cell's tip.
+void setCellCaption(QLabel* label, const QString& caption)
+{
+    const QString shown = label->fontMetrics().elidedText(caption, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == caption ? QString() : caption);
+}
+
 }  // namespace
 
 RoomBoardScreen::RoomBoardScreen(Kind kind, QWidget* parent)
@@ -124,9 +137,11 @@ void RoomBoardScreen::buildControls()
     for (QDateEdit* picker : pickers) {
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        // Queued, so the picker holds the chosen day when the fill reads it.
-        connect(picker->calendarWidget(), &QCalendarWidget::clicked, this,
-                &RoomBoardScreen::DateTimePicker1CloseUp, Qt::QueuedConnection);
+        // The board fills whenever the drop-down calendar closes, however the
+        // day was chosen (a click, the keyboard) or not (Escape, a click
+        // elsewhere). Queued, so the picker holds its final day when the fill
+        // reads it.
+        picker->calendarWidget()->window()->installEventFilter(this);
     }
 
     auto* legend = new QGridLayout;
@@ -204,9 +219,12 @@ void RoomBoardScreen::buildControls()
     for (int k = 0; k < room_board::kPageSize; ++k) {
         Images[k] = pictureLabel(QStringLiteral("Image%1").arg(k + 1), Graphic);
         Labels[k] = captionLabel(QStringLiteral("Label%1").arg(k + 1), Graphic);
+        Labels[k]->setFixedWidth(kCaptionWidth);
+        // The caption stays right under its picture however tall the row.
         auto* cell = new QVBoxLayout;
         cell->addWidget(Images[k], 0, Qt::AlignHCenter);
-        cell->addWidget(Labels[k]);
+        cell->addWidget(Labels[k], 0, Qt::AlignHCenter);
+        cell->addStretch(1);
         board->addLayout(cell, k / 10, k % 10);
     }
 
@@ -217,6 +235,13 @@ void RoomBoardScreen::buildControls()
     connect(RadioGroup2, &platform::RadioGroup::clicked, this, &RoomBoardScreen::RadioGroup2Click);
     connect(ComboBox1, &QComboBox::activated, this, &RoomBoardScreen::ComboBox1Change);
     connect(PageControl1, &QTabWidget::currentChanged, this, &RoomBoardScreen::PageControl1Change);
+}
+
+bool RoomBoardScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(this, &RoomBoardScreen::DateTimePicker1CloseUp, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 void RoomBoardScreen::FormCreate()
@@ -312,12 +337,16 @@ void RoomBoardScreen::fillPictureBoard()
 {
     const room_board::Order order = selectedOrder();
     for (int k = 0; k < room_board::kPageSize; ++k) {
-        if (k < rooms_.size()) {
+        const bool room = k < rooms_.size();
+        // A cell without a room shows nothing, not even its frame, so that it
+        // does not read as a room.
+        Images[k]->setFrameShape(room ? QFrame::StyledPanel : QFrame::NoFrame);
+        if (room) {
             Images[k]->setPixmap(picture(room_board::pictureName(rooms_[k].statusCode)));
-            Labels[k]->setText(room_board::cellCaption(rooms_[k], order));
+            setCellCaption(Labels[k], room_board::cellCaption(rooms_[k], order));
         } else {
             Images[k]->clear();
-            Labels[k]->clear();
+            setCellCaption(Labels[k], QString());
         }
     }
 }

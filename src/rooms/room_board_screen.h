@@ -65,6 +65,8 @@ public:
 
 protected:
     explicit RoomBoardScreen(Kind kind, QWidget* parent = nullptr);
+    // Watches the date pickers' drop-down calendars for their closing.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

@@ -6,6 +6,9 @@
 #include "rooms/croom_status_type.h"
 #include "rooms/room_board.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QMouseEvent>
 #include <memory>
 
 using room_board::Order;
@@ -46,6 +49,12 @@ void addBooking(const ProgramFolder& folder, const QString& room, const QString&
                 {{":room", room}, {":b", begin}, {":e", end}, {":f", fgBook}});
 }
 
+void dropIndexes(const ProgramFolder& folder)
+{
+    for (const char* index : {"invoice_room", "h_booking_detail_room", "accessory_slot"})
+        folder.exec(QStringLiteral("drop index ") + QLatin1String(index));
+}
+
 }  // namespace
 
 class RoomBoardTest : public ProgramTest {
@@ -62,10 +71,11 @@ protected:
     }
 };
 
-TEST_F(RoomBoardTest, AStayCountsForEveryRangeItSharesANightWith)
+TEST_F(RoomBoardTest, AStayOrBookingCountsForEveryRangeItSharesANightWith)
 {
     useRooms(*folder, 3);
     addStay(*folder, "0001", "01/12/2026", "10/12/2026");
+    addBooking(*folder, "0002", "01/12/2026", "10/12/2026");
     struct Case { const char* begin; const char* end; const char* status; };
     const Case cases[] = {
         {"01/12/2026", "01/12/2026", "1"},
@@ -77,9 +87,19 @@ TEST_F(RoomBoardTest, AStayCountsForEveryRangeItSharesANightWith)
         {"20/11/2026", "30/11/2026", "0"},
         {"05/12/2026", "03/12/2026", "0"},  // a range that ends before it starts
     };
-    for (const Case& c : cases)
-        EXPECT_QSTRING_EQ(c.status, statusOf("0001", c.begin, c.end)) << c.begin << "-" << c.end;
-    EXPECT_QSTRING_EQ("0", statusOf("0002", "01/12/2026", "10/12/2026"));
+    // The same on a file made without the indexes, where every lookup reads
+    // the whole table.
+    for (const bool indexed : {true, false}) {
+        if (!indexed)
+            dropIndexes(*folder);
+        for (const Case& c : cases) {
+            EXPECT_QSTRING_EQ(c.status, statusOf("0001", c.begin, c.end))
+                << c.begin << "-" << c.end << (indexed ? "" : " without indexes");
+            EXPECT_QSTRING_EQ(QString(c.status) == "1" ? "2" : "0", statusOf("0002", c.begin, c.end))
+                << "booking " << c.begin << "-" << c.end << (indexed ? "" : " without indexes");
+        }
+        EXPECT_QSTRING_EQ("0", statusOf("0003", "01/12/2026", "10/12/2026"));
+    }
 }
 
 TEST_F(RoomBoardTest, OnlyOccupyingStaysAndActiveBookingsCount)
@@ -96,6 +116,10 @@ TEST_F(RoomBoardTest, OnlyOccupyingStaysAndActiveBookingsCount)
     EXPECT_QSTRING_EQ("2", statusOf("0003", "01/12/2026", "31/12/2026"));
     EXPECT_QSTRING_EQ("1", statusOf("0004", "01/12/2026", "05/12/2026"));
     EXPECT_QSTRING_EQ("2", statusOf("0004", "05/12/2026", "05/12/2026"));
+    // A code holding a quote is looked up like any other.
+    folder->exec("insert into accessory (acc_index, accessory_no, accessory_type) values (5, 'O''5', 'STD')");
+    addStay(*folder, "O'5", "05/12/2026", "05/12/2026");
+    EXPECT_QSTRING_EQ("1", statusOf("O'5", "05/12/2026", "05/12/2026"));
 }
 
 TEST_F(RoomBoardTest, PagesHoldTheirFiftySlotsOnly)
@@ -175,7 +199,12 @@ TEST_F(RoomBoardScreenTest, TheBoardOpensOnTodayWithThePictureBoardFilled)
     EXPECT_QSTRING_EQ("ใช้งาน", board->Query1->item(2, 5)->text());
     EXPECT_QSTRING_EQ("2", board->Query1->item(3, 4)->text());
     EXPECT_QSTRING_EQ("37", board->Labels[36]->text());
-    EXPECT_FALSE(board->Images[36]->pixmap().isNull());
+    // Each cell shows the legend's picture of its status.
+    const qint64 free = board->Image51->pixmap().cacheKey();
+    EXPECT_EQ(board->Images[0]->pixmap().cacheKey(), free);
+    EXPECT_EQ(board->Images[2]->pixmap().cacheKey(), board->Image52->pixmap().cacheKey());
+    EXPECT_EQ(board->Images[3]->pixmap().cacheKey(), board->Image53->pixmap().cacheKey());
+    EXPECT_EQ(board->Images[36]->pixmap().cacheKey(), free);
     for (int k = 37; k < 50; ++k) {
         EXPECT_TRUE(board->Images[k]->pixmap().isNull()) << k;
         EXPECT_QSTRING_EQ("", board->Labels[k]->text());
@@ -183,16 +212,54 @@ TEST_F(RoomBoardScreenTest, TheBoardOpensOnTodayWithThePictureBoardFilled)
     EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 
-TEST_F(RoomBoardScreenTest, OrderByTypeShowsTypeCodesInTheCells)
+TEST_F(RoomBoardScreenTest, EachOrderSortsTheRoomsAndCaptionsTheCellsWithWhatItSorts)
 {
     useRooms(*folder, 4);
+    folder->exec("update accessory set accessory_name = 'B' where acc_index = 1");
+    folder->exec("update accessory set accessory_name = 'A' where acc_index = 2");
+    const QString longName = QString(40, QChar(u'ห'));
+    folder->exec("update accessory set accessory_name = :n where acc_index = 3", {{":n", longName}});
     auto board = std::make_unique<Troom_status>();
-    board->RadioGroup2->setItemIndex(3);
+    struct Case { int option; QStringList captions; QStringList indexes; };
+    const Case cases[] = {
+        {0, {"1", "2", "3", "4"}, {"1", "2", "3", "4"}},
+        {1, {"0001", "0002", "0003", "0004"}, {"1", "2", "3", "4"}},
+        {2, {"A", "B", "Room 4"}, {"2", "1", "4", "3"}},
+        {3, {"DLX", "DLX", "STD", "STD"}, {"2", "4", "1", "3"}},
+    };
+    for (const Case& c : cases) {
+        board->RadioGroup2->setItemIndex(c.option);
+        board->RadioGroup2Click();
+        for (int k = 0; k < c.captions.size(); ++k)
+            EXPECT_QSTRING_EQ(c.captions[k], board->Labels[k]->text()) << c.option << " cell " << k;
+        QStringList indexes;
+        for (int row = 0; row < board->Query1->rowCount(); ++row)
+            indexes << board->Query1->item(row, 0)->text();
+        EXPECT_EQ(indexes, c.indexes) << c.option;
+        EXPECT_QSTRING_EQ("", board->Labels[4]->text());
+    }
+    // A name too long for its cell is cut short and shown whole as its tip.
+    board->RadioGroup2->setItemIndex(2);
     board->RadioGroup2Click();
-    EXPECT_QSTRING_EQ("DLX", board->Labels[0]->text());
-    EXPECT_QSTRING_EQ("DLX", board->Labels[1]->text());
-    EXPECT_QSTRING_EQ("STD", board->Labels[2]->text());
-    EXPECT_QSTRING_EQ("", board->Labels[4]->text());
+    EXPECT_TRUE(board->Labels[3]->text().endsWith(QChar(0x2026)));
+    EXPECT_QSTRING_EQ(longName, board->Labels[3]->toolTip());
+}
+
+TEST_F(RoomBoardScreenTest, TheTextTabLeavesThePicturesAsTheyWereUntilTheGraphicTabReturns)
+{
+    useRooms(*folder, 2);
+    auto board = std::make_unique<Troom_status>();
+    const qint64 free = board->Image51->pixmap().cacheKey();
+    addStay(*folder, "0001", "05/12/2026", "05/12/2026");
+    board->PageControl1->setCurrentWidget(board->Text);
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    EXPECT_EQ(board->Images[0]->pixmap().cacheKey(), free);
+    // The pictures were read once, when the board opened.
+    for (const char* picture : {"use.jpg", "no_use.jpg", "booking.jpg"})
+        QFile::remove(folder->file(picture));
+    board->PageControl1->setCurrentWidget(board->Graphic);
+    EXPECT_EQ(board->Images[0]->pixmap().cacheKey(), board->Image52->pixmap().cacheKey());
+    EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 
 TEST_F(RoomBoardScreenTest, AnotherPageShowsItsRooms)
@@ -215,6 +282,42 @@ TEST_F(RoomBoardScreenTest, TheDayBoardRatesTheChosenDay)
     EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
     board->DateTimePicker1->setDate(QDate(2026, 12, 11));
     board->DateTimePicker1CloseUp();
+    EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
+}
+
+// Opens a picker's drop-down calendar as a click on its arrow does, and
+// closes it again as Escape or a click elsewhere does.
+void openAndCloseCalendar(QDateEdit* picker)
+{
+    const QPointF arrow(picker->width() - 4, picker->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, picker->mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picker, &press);
+    QWidget* popup = picker->calendarWidget()->window();
+    ASSERT_TRUE(popup->isVisible());
+    popup->hide();
+    QApplication::processEvents();
+}
+
+TEST_F(RoomBoardScreenTest, ClosingACalendarOrProcessRefillsTheBoardAndTypingDoesNot)
+{
+    useRooms(*folder, 2);
+    addStay(*folder, "0001", "01/12/2026", "10/12/2026");
+    auto board = std::make_unique<Troom_status>();
+    board->show();
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    board->DateTimePicker1->setDate(QDate(2026, 12, 11));
+    board->DateTimePicker2->setDate(QDate(2026, 12, 12));
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    openAndCloseCalendar(board->DateTimePicker2);
+    EXPECT_EQ(board->DateTimePicker2->date(), QDate(2026, 12, 12));
+    EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
+    board->DateTimePicker1->setDate(QDate(2026, 12, 9));
+    openAndCloseCalendar(board->DateTimePicker1);
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    board->DateTimePicker1->setDate(QDate(2026, 12, 11));
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    board->Button3->click();
     EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
 }
 

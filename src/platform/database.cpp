@@ -69,6 +69,27 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantMap& params)
     query.setForwardOnly(false);
     if (!query.prepare(sql))
         throw DbError(errorText(query.lastError()));
+    bindAndExec(query, params);
+    return query;
+}
+
+QSqlQuery& Connection::execPrepared(const QString& sql, const QVariantMap& params)
+{
+    QSqlDatabase db = database();
+    auto it = prepared_.find(sql);
+    if (it == prepared_.end()) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw DbError(errorText(query.lastError()));
+        it = prepared_.insert(sql, query);
+    }
+    bindAndExec(*it, params);
+    return *it;
+}
+
+void Connection::bindAndExec(QSqlQuery& query, const QVariantMap& params)
+{
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
         const QString key = it.key().startsWith(QLatin1Char(':')) ? it.key()
                                                                    : QLatin1Char(':') + it.key();
@@ -76,7 +97,6 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantMap& params)
     }
     if (!query.exec())
         throw DbError(errorText(query.lastError()));
-    return query;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
@@ -107,6 +127,7 @@ void Connection::transaction(const std::function<void()>& work)
 
 void Connection::close()
 {
+    prepared_.clear();
     if (!QSqlDatabase::contains(name_))
         return;
     {

@@ -9,6 +9,7 @@
 
 #include "platform/errors.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -41,6 +42,12 @@ public:
     // query is positioned before the first row.
     QSqlQuery exec(const QString& sql, const QVariantMap& params = {});
 
+    // As exec(), but each distinct text is prepared once for this connection
+    // and its prepared statement is run again on later calls: for a statement
+    // run over and over, such as a board refilled on every click. The query
+    // returned is reset by the next call with the same text.
+    QSqlQuery& execPrepared(const QString& sql, const QVariantMap& params = {});
+
     // The first column of the first row, or an invalid QVariant when there is
     // no row.
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
@@ -52,9 +59,12 @@ public:
     void close();
 
 private:
+    static void bindAndExec(QSqlQuery& query, const QVariantMap& params);
+
     Mode mode_;
     QString name_;
     QString fileName_;
+    QHash<QString, QSqlQuery> prepared_;
 };
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "rooms/room_board.h"
 
-#include <QSet>
 #include <QSqlQuery>
 
 namespace room_board {
@@ -34,35 +33,30 @@ QString dateKeyOf(const char* column)
         .arg(QLatin1String(column));
 }
 
-struct Marker {
-    const char* roomColumn;
-    const char* table;
-    const char* flagCondition;
-    const char* beginColumn;
-    const char* endColumn;
-};
-
-const Marker stays{"accessory_no", "invoice", "fg_use = '1'", "time_begin", "time_end"};
-const Marker bookings{"room_no", "h_booking_detail", "fg_book = '1'", "book_beg", "book_end"};
-
-// The codes of the page's rooms that one of the marker's rows holds during
-// the range: the row's nights and the range share at least one night.
-QSet<QString> roomsMarked(platform::Connection& db, const Marker& m, int page,
-                          const QString& beginKey, const QString& endKey)
+// The rooms with their type names and statuses in one statement: a stay
+// still occupying the room (fg_use "1") or an active booking (fg_book "1")
+// marks it when its nights and the range share at least one night. A range
+// that ends before it starts marks nothing. Each marker table is searched
+// once for all the page's rooms, through its index where the file has it.
+QString pageSql(int page, Order order)
 {
-    const QString sql = QStringLiteral(" select distinct %1 from %2 "
-                                       " where %1 in (select accessory_no from accessory %3) "
-                                       "  and %4 "
-                                       "  and %5 <= :mpEnd and %6 >= :mpBegin ")
-                            .arg(QLatin1String(m.roomColumn), QLatin1String(m.table),
-                                 pageCondition(page), QLatin1String(m.flagCondition),
-                                 dateKeyOf(m.beginColumn), dateKeyOf(m.endColumn));
-    QSqlQuery query = db.exec(sql, {{QStringLiteral(":mpBegin"), beginKey},
-                                    {QStringLiteral(":mpEnd"), endKey}});
-    QSet<QString> rooms;
-    while (query.next())
-        rooms.insert(query.value(0).toString());
-    return rooms;
+    const QString pageRooms = QStringLiteral("(select accessory_no from accessory %1)").arg(pageCondition(page));
+    return QStringLiteral(
+               " select acc_index, accessory_no, accessory_name, accessory_type, "
+               " (select accessory_type_name from accessory_type t "
+               "   where t.accessory_type = accessory.accessory_type limit 1), "
+               " case when :mpBegin > :mpEnd then '0' "
+               "  when accessory_no in (select accessory_no from invoice "
+               "   where accessory_no in %1 and fg_use = '1' "
+               "    and %2 <= :mpEnd and %3 >= :mpBegin) then '1' "
+               "  when accessory_no in (select room_no from h_booking_detail "
+               "   where room_no in %1 and fg_book = '1' "
+               "    and %4 <= :mpEnd and %5 >= :mpBegin) then '2' "
+               "  else '0' end "
+               " from accessory ")
+               .arg(pageRooms, dateKeyOf("time_begin"), dateKeyOf("time_end"), dateKeyOf("book_beg"),
+                    dateKeyOf("book_end"))
+        + pageCondition(page) + orderClause(order);
 }
 
 }  // namespace
@@ -78,12 +72,9 @@ QStringList pageNames()
 QVector<Room> loadPage(platform::Connection& db, int page, Order order, const QString& beginKey,
                        const QString& endKey)
 {
-    QSqlQuery rooms = db.exec(
-        QStringLiteral(" select acc_index, accessory_no, accessory_name, accessory_type, "
-                       " (select accessory_type_name from accessory_type t "
-                       "   where t.accessory_type = accessory.accessory_type limit 1) "
-                       " from accessory ")
-        + pageCondition(page) + orderClause(order));
+    // A board refills on every click: its few statements are prepared once.
+    QSqlQuery& rooms = db.execPrepared(pageSql(page, order), {{QStringLiteral(":mpBegin"), beginKey},
+                                                              {QStringLiteral(":mpEnd"), endKey}});
     QVector<Room> result;
     while (rooms.next()) {
         Room room;
@@ -92,20 +83,11 @@ QVector<Room> loadPage(platform::Connection& db, int page, Order order, const QS
         room.accessoryName = rooms.value(2).toString();
         room.accessoryType = rooms.value(3).toString();
         room.roomType = rooms.value(4).toString();
-        room.statusCode = QStringLiteral("0");
+        room.statusCode = rooms.value(5).toString();
         result.append(room);
     }
-    if (result.isEmpty() || endKey < beginKey)
-        return result;
-
-    const QSet<QString> inUse = roomsMarked(db, stays, page, beginKey, endKey);
-    const QSet<QString> booked = roomsMarked(db, bookings, page, beginKey, endKey);
-    for (Room& room : result) {
-        if (inUse.contains(room.accessoryNo))
-            room.statusCode = QStringLiteral("1");
-        else if (booked.contains(room.accessoryNo))
-            room.statusCode = QStringLiteral("2");
-    }
+    // Reset the statement so the file is not held between fills.
+    rooms.finish();
     return result;
 }
 

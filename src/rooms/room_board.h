@@ -5,9 +5,9 @@
 // occupying it (fg_use "1") shares at least one night with the range; booked
 // ("2") when it is not in use and an active booking (fg_book "1") shares a
 // night with it; free ("0") otherwise. A range that ends before it starts
-// matches nothing. The statuses of a whole page come from one room query, one
-// stay query and one booking query, so a fill costs the same whatever the
-// number of rooms on the page.
+// matches nothing. A whole page, its rooms with their type names and
+// statuses, comes from one statement that searches the stays and the
+// bookings once for all the page's rooms.
 
 #include "platform/database.h"
 

@@ -78,3 +78,38 @@ TEST_F(ConnectionTest, TwoConnectionsSeeEachOthersCommittedWrites)
     db.exec("insert into broker (broker_no) values ('A1')");
     EXPECT_EQ(other.scalar("select count(*) from broker").toInt(), 1);
 }
+
+TEST_F(ConnectionTest, APreparedStatementRunsAgainWithNewValuesAndReportsErrors)
+{
+    db.exec("insert into broker (broker_no, broker_name) values ('A1', 'Alpha'), ('B2', 'Bravo')");
+    const QString sql = "select broker_name from broker where broker_no = :m";
+    for (const auto& [code, name] : {std::pair{"A1", "Alpha"}, std::pair{"B2", "Bravo"}}) {
+        QSqlQuery& query = db.execPrepared(sql, {{":m", code}});
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toString(), name);
+        EXPECT_FALSE(query.next());
+    }
+    EXPECT_THROW(db.execPrepared("select * from no_such_table"), platform::DbError);
+
+    // Pointed at another file, the statement runs there.
+    const QString copy = folder->path() + "copy.s3db";
+    ASSERT_TRUE(QFile::copy(myVar::MPROVIDER, copy));
+    db.exec("delete from broker");
+    EXPECT_FALSE(db.execPrepared(sql, {{":m", "A1"}}).next());
+    db.setDatabaseName(copy);
+    EXPECT_TRUE(db.execPrepared(sql, {{":m", "A1"}}).next());
+}
+
+TEST_F(ConnectionTest, APreparedStatementReadToItsEndDoesNotHoldTheFile)
+{
+    platform::Connection board(platform::Connection::Mode::ReadOnly);
+    board.setDatabaseName(myVar::MPROVIDER);
+    QSqlQuery& rooms = board.execPrepared("select accessory_no from accessory");
+    while (rooms.next()) {
+    }
+    platform::Connection writer;
+    writer.setDatabaseName(myVar::MPROVIDER);
+    writer.database().exec("PRAGMA busy_timeout = 0");
+    EXPECT_NO_THROW(writer.transaction([&] { writer.exec("insert into broker (broker_no) values ('A1')"); }));
+    EXPECT_EQ(folder->count("broker"), 1);
+}

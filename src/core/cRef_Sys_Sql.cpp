@@ -335,7 +335,7 @@ void TRef_Sys_Sql::SpeedButton8Click()
         return;
     }
 
-    systemSettings::save(Database1, MOF_NO, Table4, values,
+    systemSettings::save(Database1, MOF_NO, values,
                          myVar::M_PATH + QLatin1String(cashDrawerFile));
     myVar::M_LANGQUE = values.langque.toString();
     myVar::M_LANG_BILL = values.lang_bill.toString();

@@ -26,7 +26,8 @@ const QString updateRow = QStringLiteral(
     "fg_control=:pfg_control,timmer=:ptimmer,relay_port=:prelay_port,skin_business=:pskin_business \n"
     " where of_no =:pof_no ");
 
-// The settings the screen does not show; a save writes back what it read.
+// The settings the screen does not show; a save writes back what the row
+// holds at that moment.
 const char* const hiddenColumns[] = {"accessory_name", "type_vat", "pos_chk_stk", "line6",
                                      "hide_date",      "fg_control", "timmer",    "relay_port",
                                      "skin_business"};
@@ -101,7 +102,7 @@ QVariant choiceValue(int itemIndex, const QVariant& stored)
     return itemIndex < 0 ? stored : QVariant(pascal::IntToStr(itemIndex));
 }
 
-void save(platform::Connection& db, const QString& of_no, const Row& row, const Values& v,
+void save(platform::Connection& db, const QString& of_no, const Values& v,
           const QString& cashFile)
 {
     QVariantMap params = {
@@ -124,16 +125,18 @@ void save(platform::Connection& db, const QString& of_no, const Row& row, const 
         {":plangque", v.langque},
         {":plang_bill", v.lang_bill},
     };
-    for (const char* column : hiddenColumns)
-        params.insert(QStringLiteral(":p") + QLatin1String(column),
-                      row.value(QLatin1String(column)));
-
     std::optional<QString> before;
     if (paths::fileExists(cashFile))
         before = paths::loadText(cashFile);
     bool fileWritten = false;
     try {
         db.transaction([&] {
+            // Read within the save, not when the window opened: another
+            // program or window may have changed them since.
+            const Row row = read(db);
+            for (const char* column : hiddenColumns)
+                params.insert(QStringLiteral(":p") + QLatin1String(column),
+                              row.value(QLatin1String(column)));
             if (db.exec(updateRow, params).numRowsAffected() < 1)
                 throw platform::DbError(
                     QStringLiteral("The settings row of establishment \"%1\" was not found")

@@ -50,11 +50,11 @@ int choiceIndex(const QVariant& stored, int itemCount);
 QVariant choiceValue(int itemIndex, const QVariant& stored);
 
 // Writes the checked values into the settings row of establishment `of_no`,
-// keeping the settings that the screen does not show as they are in `row`,
-// and rewrites the cash-drawer file `cashFile` with the port. The row and the
+// keeping the settings that the screen does not show as the row holds them
+// when the save runs, and rewrites the cash-drawer file `cashFile` with the port. The row and the
 // file change together or not at all. Throws platform::Error when the
 // statement fails or finds no row, or the file cannot be written.
-void save(platform::Connection& db, const QString& of_no, const Row& row,
-          const Values& values, const QString& cashFile);
+void save(platform::Connection& db, const QString& of_no, const Values& values,
+          const QString& cashFile);
 
 }  // namespace systemSettings

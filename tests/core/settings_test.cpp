@@ -281,6 +281,17 @@ TEST_F(SettingsTest, SettingsTheScreenDoesNotShowSurviveASave)
     EXPECT_QSTRING_EQ(before, folder->scalar(hidden).toString());
 }
 
+TEST_F(SettingsTest, AHiddenSettingChangedWhileTheWindowIsOpenSurvivesItsSave)
+{
+    openForEdit();
+    folder->exec("update zelvosys set timmer = '9', skin_business = '4'");
+    screen->RadioGroup10->setItemIndex(1);
+    save();
+    EXPECT_QSTRING_EQ("1", column("have_vat").toString());
+    EXPECT_QSTRING_EQ("9", column("timmer").toString());
+    EXPECT_QSTRING_EQ("4", column("skin_business").toString());
+}
+
 TEST_F(SettingsTest, AStoredChoiceTheScreenCannotShowIsKeptUnlessTheUserChoosesAnother)
 {
     folder->exec("update zelvosys set langque = '2', line5 = '7', view1 = null, line1 = 'x'");

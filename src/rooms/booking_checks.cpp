@@ -221,7 +221,11 @@ void updateBooking(platform::Connection& db, const Booking& booking)
     QVariantMap params = bookingParams(booking);
     params.insert(QStringLiteral(":pfg_book"), booking.fg_book);
     params.insert(QStringLiteral(":pobook_id"), booking.bookId);
-    db.exec(UPDATE_BOOKING_SQL, params);
+    // A booking deleted in another window since it was opened is not
+    // silently "saved".
+    if (db.exec(UPDATE_BOOKING_SQL, params).numRowsAffected() < 1)
+        throw platform::DbError(
+            QStringLiteral("Booking %1 is no longer there.").arg(booking.bookId));
 }
 
 void deleteBooking(platform::Connection& db, int bookId)

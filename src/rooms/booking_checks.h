@@ -101,7 +101,7 @@ struct Booking {
 QString insertBooking(platform::Connection& db, const Booking& booking, const QString& bookDate);
 
 // Rewrites the booking `booking.bookId`, its status included; the day it was
-// taken stays.
+// taken stays. Throws platform::DbError when no booking has that number.
 void updateBooking(platform::Connection& db, const Booking& booking);
 
 void deleteBooking(platform::Connection& db, int bookId);

@@ -282,6 +282,14 @@ TEST_F(BookingChecksTest, UpdateRewritesTheBookingButNotTheDayItWasTaken)
     EXPECT_EQ(folder->count("h_booking_detail"), 0);
 }
 
+TEST_F(BookingChecksTest, UpdateOfABookingNoLongerThereFails)
+{
+    Booking edited = newBooking("0000001");
+    edited.bookId = 41;
+    EXPECT_THROW(updateBooking(db, edited), platform::DbError);
+    EXPECT_EQ(folder->count("h_booking_detail"), 0);
+}
+
 TEST_F(BookingChecksTest, ListFiltersAndOrders)
 {
     addBooking("0102", "05/04/2026", "06/04/2026", "1");  // 1

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSqlQuery>
 #include <QStyle>
@@ -680,15 +681,21 @@ void RegisterScreen::Button8Click()
         if (!savedCodeIsFree())
             return;
         Database1.transaction([this] { writeRow(); });
-        openList(setup_.listAfterSaveSql.isEmpty() ? setup_.listSql : setup_.listAfterSaveSql);
-        positionAfterSave();
+    } catch (const std::exception&) {
+        dialogs::showMessage(registers::SAVE_FAILED);
+        return;
+    }
+    // The row is written: the screen leaves "add"/"edit" even when the list
+    // cannot be read again (that error goes to the standard error box), so a
+    // second Save can never write the row twice.
+    const auto saved = qScopeGuard([this] {
         MPROCESS = registers::NORMAL;
         LOCK_CONTROL();
         SHOWBUTTON();
         DBNavigator1->setEnabled(true);
-    } catch (const std::exception&) {
-        dialogs::showMessage(registers::SAVE_FAILED);
-    }
+    });
+    openList(setup_.listAfterSaveSql.isEmpty() ? setup_.listSql : setup_.listAfterSaveSql);
+    positionAfterSave();
 }
 
 bool RegisterScreen::savedCodeIsFree()

@@ -93,9 +93,11 @@
 // Behaviour the registers share (and rely on)
 //   - Save: validate(); then, guarded, writeRow() in one transaction of
 //     Database1, the list re-read in code order and positionAfterSave(),
-//     mode "normal". Any failure shows SAVE_FAILED and keeps the mode with
-//     the add/edit buttons; the navigator stays off until a save succeeds or
-//     Cancel, so a failed save can never carry one row's values onto another.
+//     mode "normal". Any failure of the save shows SAVE_FAILED and keeps the
+//     mode with the add/edit buttons; the navigator stays off until a save
+//     succeeds or Cancel, so a failed save can never carry one row's values
+//     onto another. Once the row is written the mode is "normal" again, even
+//     when re-reading the list fails (the standard error box says so).
 //   - Typed codes (codeLookupSql set): Save also refuses, with
 //     DUPLICATE_CODE, a code that another row has, whether typed by Add or
 //     changed by Edit, so that two rows can never share a code.

@@ -45,6 +45,7 @@ public:
     QLineEdit* DBEdit1;
     QLineEdit* DBEdit2;
     bool failAfterInsert = false;
+    bool failAfterSave = false;
     int handedOver = 0;
 
 protected:
@@ -63,7 +64,12 @@ protected:
         if (failAfterInsert)
             throw platform::DbError("the second statement failed");
     }
-    void positionAfterSave() override { moveTo(MPROCESS == registers::EDIT ? MBOOKMARK : 0); }
+    void positionAfterSave() override
+    {
+        if (failAfterSave)
+            throw platform::DbError("database is locked");
+        moveTo(MPROCESS == registers::EDIT ? MBOOKMARK : 0);
+    }
     void pickerHandOver() override { ++handedOver; }
 };
 
@@ -122,6 +128,23 @@ TEST_F(RegisterBaseTest, AFailedSaveLeavesNothingHalfWritten)
     EXPECT_EQ(QStringList{"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}, dialogs->texts());
     EXPECT_EQ(types, folder->count("accessory_type"));
     EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+}
+
+// The row is written, but the list cannot follow: that is no failed save, and
+// a second Save must not write the row again.
+TEST_F(RegisterBaseTest, ASavedRowWhoseListCannotBeReadLeavesAddMode)
+{
+    open(false);
+    const int types = folder->count("accessory_type");
+    screen->SpeedButton1Click();
+    screen->DBEdit1->setText("ZZZ");
+    screen->failAfterSave = true;
+    EXPECT_FALSE(dialogs::runGuarded([&] { screen->Button8Click(); }));
+    EXPECT_EQ(QStringList{"database is locked"}, dialogs->texts());
+    EXPECT_EQ(types + 1, folder->count("accessory_type"));
+    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_FALSE(screen->Button8->isEnabled());
+    EXPECT_TRUE(screen->SpeedButton1->isEnabled());
 }
 
 TEST_F(RegisterBaseTest, EditReturnsToItsBookmark)

@@ -114,6 +114,8 @@ const char* const backupQuestions[] = {
     "To Restore Data must delete xx ",
 };
 
+const char* const thaiBackupFailed = "สำรองข้อมูลไม่สำเร็จ  ";
+
 QString backupFolder()
 {
     return paths::nativePath(myVar::M_PATH + QStringLiteral("backup\\"));
@@ -281,8 +283,13 @@ void Tmain::FormCloseQuery()
         dialogs::showMessage(QStringLiteral("file dest  ") + target);
     }
     const bool copied = files::backupDatabase(source, target);
-    if (english)
+    if (english) {
         dialogs::showMessage(copied ? QStringLiteral("ok ") + day : QStringLiteral("Error"));
+    } else if (!copied) {
+        // Said nothing, a failed copy would leave the user trusting a backup
+        // that was never made.
+        dialogs::showError(QString::fromUtf8(thaiBackupFailed) + target);
+    }
 }
 
 void Tmain::FormClose()

@@ -263,6 +263,22 @@ TEST_F(MainWindowTest, EnglishExitWithoutABackupFolderSaysErrorAndMakesNone)
     EXPECT_EQ(1, terminated);
 }
 
+TEST_F(MainWindowTest, ThaiExitSaysWhenTheBackupFailed)
+{
+    startIn("0");
+    pascal::setToday(QDate(2024, 3, 5));
+    ASSERT_TRUE(QDir(folder->path()).rmdir("backup"));
+    window.show();
+    dialogs->answer(dialogs::mrYes);
+
+    window.close();
+
+    ASSERT_EQ(2u, dialogs->shown().size());
+    EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().back().kind);
+    EXPECT_QSTRING_EQ("สำรองข้อมูลไม่สำเร็จ  " + backupFile(5), dialogs->lastText());
+    EXPECT_EQ(1, terminated);
+}
+
 TEST_F(MainWindowTest, LaoExitAsksNothing)
 {
     startIn("2");

@@ -637,7 +637,8 @@ struct CsvMessages {
     const char* failed;
 };
 
-// Screen languages "0", "1", "2"; any other shows only the no-rows message.
+// Screen languages "0", "1", "2"; any other shows the English no-rows and
+// failure messages and no saved message.
 constexpr CsvMessages CSV_MESSAGES[3] = {
     {"ไม่มีรายการ...", "บันทึกลงแฟ้ม  ", " สำเร็จ...", "ไม่สามารถดำเนิการได้..."},
     {"No Data...", "Save  ", " OK...", " File not save..."},
@@ -702,8 +703,8 @@ void EXPORTTOCSV(const QString& path, QSqlQuery& dataset)
     try {
         paths::saveText(path, lines.join(crlf) + crlf);
     } catch (const platform::FileError&) {
-        if (messages)
-            dialogs::showMessage(u(messages->failed));
+        // A failure is never silent, whatever the screen language.
+        dialogs::showMessage(u(messages ? messages->failed : CSV_MESSAGES[1].failed));
         return;
     }
     if (messages)

@@ -216,7 +216,7 @@ TEST_F(CsvExport, AFileThatCannotBeWrittenIsReportedNotRaised)
         {"0", {s("ไม่สามารถดำเนิการได้...")}},
         {"1", {" File not save..."}},
         {"2", {s(" ໄມ່ສາມາຮຸດຳເນຶນກາຮໄດ້...")}},
-        {"5", {}},
+        {"5", {" File not save..."}},
     };
     for (const auto& c : cases) {
         myVar::M_LANGQUE = c.lang;

@@ -946,7 +946,10 @@ void Troom_booking::Button5Click()
         else
             updateBooking(Database1, booking);
     } catch (const platform::Error&) {
+        // Nothing was written: the booking stays on the entry page as typed,
+        // to be saved again or cancelled.
         say(CANNOT_SAVE);
+        return;
     }
 
     showListPage();

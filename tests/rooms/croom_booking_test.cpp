@@ -455,6 +455,36 @@ TEST_F(BookingScreenTest, AFailedSaveIsReportedAndLeavesNothingHalfWritten)
     EXPECT_EQ(dialogs->texts(), QStringList{"ໄມ່ສາມາຮຸບິນທຄກຊ້ອມຼລໄດ້ ລອງອີກຕຮິ້ງ,,,"});
     EXPECT_EQ(folder->count("customer"), 0);
     EXPECT_EQ(folder->count("h_booking_detail"), 0);
+    // The booking stays as typed, so "try again" can be done.
+    EXPECT_QSTRING_EQ("TabSheet2", currentPage());
+    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_QSTRING_EQ("Somchai", screen->Edit2->text());
+    EXPECT_TRUE(screen->Button5->isEnabled());
+
+    folder->exec("drop trigger refuse");
+    screen->Button5Click();
+    EXPECT_EQ(folder->count("customer"), 1);
+    EXPECT_EQ(folder->count("h_booking_detail"), 1);
+    EXPECT_QSTRING_EQ("TabSheet1", currentPage());
+    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+}
+
+TEST_F(BookingScreenTest, SavingABookingDeletedMeanwhileFailsAndCanBeCancelled)
+{
+    addBooking("0101", "10/03/2026", "11/03/2026");
+    open("1");
+    listEverything();
+    screen->Button1Click();
+    screen->Edit2->setText("Changed");
+    folder->exec("delete from h_booking_detail");
+    screen->Button6Click();
+    dialogs->clear();
+    screen->Button5Click();
+
+    EXPECT_EQ(dialogs->texts(), QStringList{"Cannot save now...  Try again later..."});
+    EXPECT_EQ(folder->count("h_booking_detail"), 0);
+    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    screen->Button4Click();
     EXPECT_QSTRING_EQ("TabSheet1", currentPage());
     EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
 }

@@ -157,6 +157,9 @@ void TRef_Office_Sql::OPENMASTER()
 
 void TRef_Office_Sql::SpeedButton3Click()
 {
+    // Save writes every field: they start from the row as stored now, so a
+    // change made elsewhere since the window read it is not written over.
+    OPENMASTER();
     MPROCESS = QStringLiteral("edit");
     setEditing(true);
     FREE_CONTROL();

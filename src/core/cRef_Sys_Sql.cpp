@@ -303,6 +303,10 @@ void TRef_Sys_Sql::SHOWBUTTON()
 void TRef_Sys_Sql::SpeedButton3Click()
 {
     MPROCESS = QStringLiteral("edit");
+    // Save writes every setting shown: they start from the row as stored
+    // now, so a change made elsewhere since the window read it is not
+    // written over.
+    Table4 = systemSettings::read(Database2);
     SWAP_DATA();
     FREE_CONTROL();
     setEditing(true);

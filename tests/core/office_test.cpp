@@ -240,6 +240,19 @@ TEST_F(OfficeTest, CancelKeepsTheTypedTextsReadOnlyAndRefreshBringsBackTheRow)
     }
 }
 
+TEST_F(OfficeTest, EditStartsFromTheRowAsStoredSoAChangeMadeElsewhereSurvives)
+{
+    open();
+    folder->exec("update zelvosys set of_tel = '02-changed', of_email = 'new@mail'");
+    screen->SpeedButton3Click();
+    EXPECT_QSTRING_EQ("02-changed", screen->Edit7->text());
+    screen->Edit1->setText("Palm Lodge");
+    screen->SpeedButton8Click();
+    EXPECT_QSTRING_EQ("Palm Lodge", column("of_name"));
+    EXPECT_QSTRING_EQ("02-changed", column("of_tel"));
+    EXPECT_QSTRING_EQ("new@mail", column("of_email"));
+}
+
 TEST_F(OfficeTest, RefreshShowsTheRowAsStoredInAnyMode)
 {
     open();

@@ -376,6 +376,18 @@ TEST_F(SettingsTest, EditAndCancelFillTheControlsFromTheRowAgain)
     }
 }
 
+TEST_F(SettingsTest, EditStartsFromTheRowAsStoredSoAChangeMadeElsewhereSurvives)
+{
+    open();
+    folder->exec("update zelvosys set lang_bill = '1', prefix2 = 'BBBB'");
+    screen->SpeedButton3Click();
+    screen->RadioGroup10->setItemIndex(1);
+    save();
+    EXPECT_QSTRING_EQ("1", column("have_vat").toString());
+    EXPECT_QSTRING_EQ("1", column("lang_bill").toString());
+    EXPECT_QSTRING_EQ("BBBB", column("prefix2").toString());
+}
+
 TEST_F(SettingsTest, RefreshReadsTheRowAgainInAnyMode)
 {
     openForEdit();

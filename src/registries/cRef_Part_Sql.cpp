@@ -34,6 +34,9 @@ const QString UPDATE_PRODUCT = QStringLiteral(
     " pro_sp4=:ppro_sp4,pro_sp5=:ppro_sp5,pro_rorder=:ppro_rorder,warn_term=:pwarn_term,lot_default=:plot_default \n"
     " where pro_no =:popro_no ");
 
+const QString STORED_WARRANTY =
+    QStringLiteral(" select warn_term from product where pro_no =:popro_no ");
+
 const QString PART_LIST = QStringLiteral(" select pro_no, pro_name from product \n");
 
 const QString SHORT_CODE = QStringLiteral("จำนวนหลักต้องอยู่ระหว่าง 4 ถึง 13 หลัก เท่านั้น...");
@@ -384,7 +387,12 @@ QVariantMap TRef_Part_Sql::rowParams()
     for (const char* tier : {":ppro_sp2", ":ppro_sp3", ":ppro_sp4", ":ppro_sp5"})
         params.insert(QString::fromLatin1(tier), salePrice);
     params.insert(QStringLiteral(":pcut_stock"), Edit1->text());
-    params.insert(QStringLiteral(":pwarn_term"), warnTerm);
+    // The warranty term is not edited here: an edit keeps the one stored
+    // now, not the one the list read, which may have changed since.
+    params.insert(QStringLiteral(":pwarn_term"),
+                  MPROCESS == registers::EDIT
+                      ? Database1.scalar(STORED_WARRANTY, {{QStringLiteral(":popro_no"), M_NO}})
+                      : QVariant(warnTerm));
     return params;
 }
 

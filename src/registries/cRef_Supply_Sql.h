@@ -59,6 +59,7 @@ public:
 
 protected:
     bool validate() override;
+    QVariantMap rowParams() override;
     void addStarted() override;
     void pickerHandOver() override;
 };

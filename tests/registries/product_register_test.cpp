@@ -210,6 +210,18 @@ TEST_F(ProductRegisterTest, SaveCopiesTheSalePriceIntoTheTierPrices)
     EXPECT_QSTRING_EQ("1", column("P002", "cut_stock").toString());
 }
 
+TEST_F(ProductRegisterTest, EditKeepsAWarrantyTermChangedSinceTheListWasRead)
+{
+    addProduct("P001", "Water");
+    open();
+    folder->exec("update product set warn_term = '6 ด.'");
+    screen->SpeedButton3Click();
+    screen->DBEdit7->setText("Still water");
+    screen->Button8Click();
+    EXPECT_QSTRING_EQ("Still water", column("P001", "pro_name").toString());
+    EXPECT_QSTRING_EQ("6 ด.", column("P001", "warn_term").toString());
+}
+
 TEST_F(ProductRegisterTest, AddStartsFromDefaultsAndAddCopyFromTheCurrentProduct)
 {
     addProduct("P001", "Water", "1", 0, "L1");

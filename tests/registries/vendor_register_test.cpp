@@ -135,6 +135,18 @@ TEST_F(VendorRegisterTest, EditWritesAChangedCodeOverTheOldOne)
     EXPECT_QSTRING_EQ("V0007", screen->DBEdit1->text());
 }
 
+TEST_F(VendorRegisterTest, EditKeepsADiscountChangedSinceTheListWasRead)
+{
+    addVendor("V0001", "Alpha", 5);
+    open();
+    folder->exec("update supply set cust_disc = 7.5");
+    screen->SpeedButton3Click();
+    screen->DBEdit2->setText("Alpha Ltd");
+    screen->Button8Click();
+    EXPECT_QSTRING_EQ("Alpha Ltd", column("V0001", "cust_name").toString());
+    EXPECT_EQ(7.5, column("V0001", "cust_disc").toDouble());
+}
+
 TEST_F(VendorRegisterTest, RefusedSavesWriteNothing)
 {
     struct Case {

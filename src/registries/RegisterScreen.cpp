@@ -661,6 +661,7 @@ void RegisterScreen::SpeedButton3Click()
     STAGEINSERT();
     MPROCESS = registers::EDIT;
     MBOOKMARK = currentRow();
+    editedRow_ = currentRecord();
     M_NO = registers::displayText(currentValue(setup_.codeColumn));
     FREE_CONTROL();
     editStarted();
@@ -756,17 +757,36 @@ void RegisterScreen::writeRow()
 
 QVariantMap RegisterScreen::rowParams()
 {
+    // An edit writes every field, but one left as Edit showed it keeps what
+    // the row holds now: another window may have changed it since the list
+    // was read, and that change must not be written over.
+    const QSqlRecord stored = MPROCESS == registers::EDIT ? storedRow() : QSqlRecord();
     QVariantMap params;
     for (const Binding& b : bindings_) {
         if (b.column.isEmpty())
             continue;
+        const bool untouched =
+            !stored.isEmpty() && fieldText(b.field) == registers::displayText(editedRow_.value(b.column));
         if (b.value == Value::NumberOrZero && fieldText(b.field).isEmpty())
             setFieldText(b.field, QStringLiteral("0"));
         const QString text = fieldText(b.field);
-        params.insert(QStringLiteral(":p") + b.column,
-                      b.value == Value::Text ? QVariant(text) : QVariant(pascal::StrToFloat(text)));
+        // Converted in any case: a field that is no number fails the save.
+        const QVariant value =
+            b.value == Value::Text ? QVariant(text) : QVariant(pascal::StrToFloat(text));
+        params.insert(QStringLiteral(":p") + b.column, untouched ? stored.value(b.column) : value);
     }
     return params;
+}
+
+QSqlRecord RegisterScreen::storedRow()
+{
+    // M_NO is the code the row had when Edit was pressed, as the update finds it.
+    QSqlQuery rows = Database1.exec(setup_.listSql);
+    while (rows.next()) {
+        if (registers::displayText(rows.value(setup_.codeColumn)) == M_NO)
+            return rows.record();
+    }
+    return QSqlRecord();
 }
 
 QString RegisterScreen::newCode()

@@ -61,8 +61,9 @@
 //        rowParams()           the values Save binds: every bound field as
 //                              ":p" + its column (Value::Number fields
 //                              through pascal::StrToFloat, which throws on a
-//                              text that is no number); add what the table
-//                              lacks;
+//                              text that is no number); in "edit" a field
+//                              left as Edit showed it binds the value the
+//                              row holds now; add what the table lacks;
 //        newCode()             the code of a new row; default the code
 //                              field's text (a running code is generated);
 //        validate()            Save's checks in the register's order, each
@@ -410,6 +411,8 @@ private:
     void setToolbarNormal(bool normal);
     void search();
     bool savedCodeIsFree();
+    // The row being edited as the file holds it now; empty when it is gone.
+    QSqlRecord storedRow();
     int column(const QString& name) const;
     registers::Language language() const;
 
@@ -423,5 +426,6 @@ private:
     QHash<QObject*, std::function<void()>> leaveHandlers_;
     QHash<QObject*, std::function<void()>> enterHandlers_;
     QString listSqlNow_;
+    QSqlRecord editedRow_;  // the row as the list showed it when Edit was pressed
     bool closed_ = false;
 };

@@ -25,9 +25,6 @@ const QString UPDATE_SUPPLY = QStringLiteral(
     " cust_disc=:pcust_disc,cust_group=:pcust_group \n"
     " where cust_no =:pocust_no ");
 
-const QString STORED_DISCOUNT =
-    QStringLiteral(" select cust_disc from supply where cust_no =:pocust_no ");
-
 const QString NO_CODE = QStringLiteral("ไม่มีข้อมูลรหัสลูกค้า ... ");
 
 RegisterSetup vendorSetup()
@@ -127,17 +124,6 @@ bool TRef_Supply_Sql::validate()
     if (!creditTermListed())
         return refuse(DBComboBox1, registers::BAD_CREDIT);
     return true;
-}
-
-QVariantMap TRef_Supply_Sql::rowParams()
-{
-    QVariantMap params = RegisterScreen::rowParams();
-    // The discount is not edited here: an edit keeps the one stored now, not
-    // the one the list read, which may have changed since.
-    if (MPROCESS == registers::EDIT)
-        params.insert(QStringLiteral(":pcust_disc"),
-                      Database1.scalar(STORED_DISCOUNT, {{QStringLiteral(":pocust_no"), M_NO}}));
-    return params;
 }
 
 void TRef_Supply_Sql::addStarted()

@@ -59,7 +59,6 @@ public:
 
 protected:
     bool validate() override;
-    QVariantMap rowParams() override;
     void addStarted() override;
     void pickerHandOver() override;
 };

@@ -238,6 +238,29 @@ TEST_F(CustomerRegisterTest, EditKeepsTheCodeAndWritesNoDiscount)
     EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
 }
 
+// Another window changed the customer after this list was read: the fields
+// this edit left alone keep that change; those it changed win.
+TEST_F(CustomerRegisterTest, AnEditWritesOverOnlyWhatItChanged)
+{
+    addCustomer({"0000001", "Alpha", "A-1", "Lao", "7 ว.", 3});
+    open();
+    folder->exec("update customer set cust_tel = '02-999', cust_cre = '30 ว.', cust_com = 4.5, "
+                 "cust_name = 'Alpha (other window)'");
+    screen->SpeedButton3Click();
+    screen->DBEdit2->setText("Alpha Tours");
+    screen->DBEdit3->setText("1 Beach Road");
+    screen->Button8Click();
+
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    EXPECT_QSTRING_EQ("Alpha Tours", column("0000001", "cust_name"));
+    EXPECT_QSTRING_EQ("1 Beach Road", column("0000001", "cust_add1"));
+    EXPECT_QSTRING_EQ("02-999", column("0000001", "cust_tel"));
+    EXPECT_QSTRING_EQ("30 ว.", column("0000001", "cust_cre"));
+    EXPECT_QSTRING_EQ("4.5", column("0000001", "cust_com"));
+    EXPECT_QSTRING_EQ("A-1", column("0000001", "cust_card"));
+    EXPECT_QSTRING_EQ("02-999", screen->DBEdit9->text());
+}
+
 // An edit whose row another window deleted meanwhile is reported, not
 // passed off as saved.
 TEST_F(CustomerRegisterTest, EditOfAVanishedRowReportsTheFailure)

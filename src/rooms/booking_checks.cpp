@@ -216,16 +216,49 @@ QString insertBooking(platform::Connection& db, const Booking& booking, const QS
     return row.mem_no;
 }
 
-void updateBooking(platform::Connection& db, const Booking& booking)
+void updateBooking(platform::Connection& db, const Booking& booking, const Booking& loaded)
 {
-    QVariantMap params = bookingParams(booking);
-    params.insert(QStringLiteral(":pfg_book"), booking.fg_book);
-    params.insert(QStringLiteral(":pobook_id"), booking.bookId);
-    // A booking deleted in another window since it was opened is not
-    // silently "saved".
-    if (db.exec(UPDATE_BOOKING_SQL, params).numRowsAffected() < 1)
-        throw platform::DbError(
-            QStringLiteral("Booking %1 is no longer there.").arg(booking.bookId));
+    db.transaction([&] {
+        // A booking deleted in another window since it was opened is not
+        // silently "saved".
+        QSqlQuery row = db.exec(QString::fromLatin1(SLIP_SQL),
+                                {{QStringLiteral(":pbook_id"), booking.bookId}});
+        if (!row.next())
+            throw platform::DbError(
+                QStringLiteral("Booking %1 is no longer there.").arg(booking.bookId));
+        const auto text = [&](const char* column) {
+            return row.value(QString::fromLatin1(column)).toString();
+        };
+        // What the user left as it was loaded keeps what the row holds now.
+        Booking merged = booking;
+        const auto keep = [&](auto Booking::*field, const auto& stored) {
+            if (booking.*field == loaded.*field)
+                merged.*field = stored;
+        };
+        keep(&Booking::room_no, text("room_no"));
+        keep(&Booking::mem_no, text("mem_no"));
+        keep(&Booking::mem_name, text("mem_name"));
+        keep(&Booking::broker_no, text("broker_no"));
+        keep(&Booking::broker_name, text("broker_name"));
+        keep(&Booking::mem_add1, text("mem_add1"));
+        keep(&Booking::mem_add2, text("mem_add2"));
+        keep(&Booking::mem_add4, text("mem_add4"));
+        keep(&Booking::mem_zip, text("mem_zip"));
+        keep(&Booking::mem_tel, text("mem_tel"));
+        keep(&Booking::mem_fax, text("mem_fax"));
+        keep(&Booking::mem_email, text("mem_email"));
+        keep(&Booking::mem_cre, text("mem_cre"));
+        keep(&Booking::mem_com, row.value(QStringLiteral("mem_com")).toDouble());
+        keep(&Booking::fg_book, text("fg_book"));
+        keep(&Booking::book_rem, text("book_rem"));
+        if (booking.nights.first == loaded.nights.first && booking.nights.last == loaded.nights.last)
+            merged.nights = {pascal::StrToDate(text("book_beg")), pascal::StrToDate(text("book_end"))};
+
+        QVariantMap params = bookingParams(merged);
+        params.insert(QStringLiteral(":pfg_book"), merged.fg_book);
+        params.insert(QStringLiteral(":pobook_id"), booking.bookId);
+        db.exec(UPDATE_BOOKING_SQL, params);
+    });
 }
 
 void deleteBooking(platform::Connection& db, int bookId)

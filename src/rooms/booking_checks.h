@@ -101,8 +101,11 @@ struct Booking {
 QString insertBooking(platform::Connection& db, const Booking& booking, const QString& bookDate);
 
 // Rewrites the booking `booking.bookId`, its status included; the day it was
-// taken stays. Throws platform::DbError when no booking has that number.
-void updateBooking(platform::Connection& db, const Booking& booking);
+// taken stays. A value that `booking` holds as `loaded` (the booking as the
+// screen read it) held it was not changed by the user: it keeps what the row
+// holds now, so a change made in another window since is not written over.
+// Throws platform::DbError when no booking has that number.
+void updateBooking(platform::Connection& db, const Booking& booking, const Booking& loaded);
 
 void deleteBooking(platform::Connection& db, int bookId);
 

@@ -777,6 +777,7 @@ void Troom_booking::Button1Click()
     // The booking keeps the commission it was stored with unless another
     // booker is picked for it.
     MCUST_COM = row.value(QStringLiteral("mem_com")).toDouble();
+    loaded_ = entryBooking();
 
     MDATETIMEPICKER1 = DateTimePicker1->date();
     MDATETIMEPICKER2 = DateTimePicker2->date();
@@ -944,7 +945,7 @@ void Troom_booking::Button5Click()
         if (adding)
             Edit5->setText(insertBooking(Database1, booking, pascal::DateToStr(pascal::Date())));
         else
-            updateBooking(Database1, booking);
+            updateBooking(Database1, booking, loaded_);
     } catch (const platform::Error&) {
         // Nothing was written: the booking stays on the entry page as typed,
         // to be saved again or cancelled.

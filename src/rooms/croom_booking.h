@@ -189,6 +189,10 @@ private:
     QSqlRecord currentBooking() const;
     void locateBooking(int bookId);
 
+    // The booking as Edit loaded it: what the user leaves so is not written
+    // over a change made elsewhere meanwhile.
+    croom_booking::Booking loaded_;
+
     // Connections first, so the models that use them are destroyed before.
     platform::Connection Database1{platform::Connection::Mode::ReadWrite};
     platform::Connection Database2{platform::Connection::Mode::ReadOnly};

@@ -265,7 +265,7 @@ TEST_F(BookingChecksTest, UpdateRewritesTheBookingButNotTheDayItWasTaken)
     edited.fg_book = "0";
     edited.mem_com = 7.5;
 
-    updateBooking(db, edited);
+    updateBooking(db, edited, Booking{});
 
     QSqlQuery row = db.exec("select * from h_booking_detail");
     ASSERT_TRUE(row.next());
@@ -286,7 +286,7 @@ TEST_F(BookingChecksTest, UpdateOfABookingNoLongerThereFails)
 {
     Booking edited = newBooking("0000001");
     edited.bookId = 41;
-    EXPECT_THROW(updateBooking(db, edited), platform::DbError);
+    EXPECT_THROW(updateBooking(db, edited, Booking{}), platform::DbError);
     EXPECT_EQ(folder->count("h_booking_detail"), 0);
 }
 

@@ -469,6 +469,28 @@ TEST_F(BookingScreenTest, AFailedSaveIsReportedAndLeavesNothingHalfWritten)
     EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
 }
 
+// Another window changed the booking after this list was read: what this
+// edit left alone keeps that change; what it changed wins.
+TEST_F(BookingScreenTest, AnEditWritesOverOnlyWhatItChanged)
+{
+    const int id = addBooking("0101", "10/03/2026", "11/03/2026");
+    open("1");
+    listEverything();
+    screen->Button1Click();
+    folder->exec("update h_booking_detail set mem_tel = '02-999', book_end = '13/03/2026', "
+                 "mem_name = 'Other window'");
+    screen->Edit2->setText("This window");
+    screen->Button6Click();
+    screen->Button5Click();
+
+    EXPECT_QSTRING_EQ("This window", column(id, "mem_name"));
+    EXPECT_QSTRING_EQ("02-999", column(id, "mem_tel"));
+    EXPECT_QSTRING_EQ("10/03/2026", column(id, "book_beg"));
+    EXPECT_QSTRING_EQ("13/03/2026", column(id, "book_end"));
+    EXPECT_QSTRING_EQ("remark 10/03/2026", column(id, "book_rem"));
+    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+}
+
 TEST_F(BookingScreenTest, SavingABookingDeletedMeanwhileFailsAndCanBeCancelled)
 {
     addBooking("0101", "10/03/2026", "11/03/2026");

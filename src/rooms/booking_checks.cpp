@@ -235,22 +235,19 @@ void updateBooking(platform::Connection& db, const Booking& booking, const Booki
             if (booking.*field == loaded.*field)
                 merged.*field = stored;
         };
-        keep(&Booking::room_no, text("room_no"));
-        keep(&Booking::mem_no, text("mem_no"));
-        keep(&Booking::mem_name, text("mem_name"));
-        keep(&Booking::broker_no, text("broker_no"));
-        keep(&Booking::broker_name, text("broker_name"));
-        keep(&Booking::mem_add1, text("mem_add1"));
-        keep(&Booking::mem_add2, text("mem_add2"));
-        keep(&Booking::mem_add4, text("mem_add4"));
-        keep(&Booking::mem_zip, text("mem_zip"));
-        keep(&Booking::mem_tel, text("mem_tel"));
-        keep(&Booking::mem_fax, text("mem_fax"));
-        keep(&Booking::mem_email, text("mem_email"));
-        keep(&Booking::mem_cre, text("mem_cre"));
+        static const std::pair<QString Booking::*, const char*> textColumns[] = {
+            {&Booking::room_no, "room_no"}, {&Booking::mem_no, "mem_no"},
+            {&Booking::mem_name, "mem_name"}, {&Booking::broker_no, "broker_no"},
+            {&Booking::broker_name, "broker_name"}, {&Booking::mem_add1, "mem_add1"},
+            {&Booking::mem_add2, "mem_add2"}, {&Booking::mem_add4, "mem_add4"},
+            {&Booking::mem_zip, "mem_zip"}, {&Booking::mem_tel, "mem_tel"},
+            {&Booking::mem_fax, "mem_fax"}, {&Booking::mem_email, "mem_email"},
+            {&Booking::mem_cre, "mem_cre"}, {&Booking::fg_book, "fg_book"},
+            {&Booking::book_rem, "book_rem"},
+        };
+        for (const auto& [field, column] : textColumns)
+            keep(field, text(column));
         keep(&Booking::mem_com, row.value(QStringLiteral("mem_com")).toDouble());
-        keep(&Booking::fg_book, text("fg_book"));
-        keep(&Booking::book_rem, text("book_rem"));
         if (booking.nights.first == loaded.nights.first && booking.nights.last == loaded.nights.last)
             merged.nights = {pascal::StrToDate(text("book_beg")), pascal::StrToDate(text("book_end"))};
 

@@ -765,11 +765,11 @@ QVariantMap RegisterScreen::rowParams()
     for (const Binding& b : bindings_) {
         if (b.column.isEmpty())
             continue;
-        const bool untouched =
-            !stored.isEmpty() && fieldText(b.field) == registers::displayText(editedRow_.value(b.column));
         if (b.value == Value::NumberOrZero && fieldText(b.field).isEmpty())
             setFieldText(b.field, QStringLiteral("0"));
         const QString text = fieldText(b.field);
+        const bool untouched =
+            !stored.isEmpty() && text == registers::displayText(editedRow_.value(b.column));
         // Converted in any case: a field that is no number fails the save.
         const QVariant value =
             b.value == Value::Text ? QVariant(text) : QVariant(pascal::StrToFloat(text));

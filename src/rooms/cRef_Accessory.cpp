@@ -219,11 +219,11 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
     bindField(Edit2, QStringLiteral("accessory_name"));
     bindField(Memo1, QStringLiteral("accessory_detail"), Lock::Never);
     bindField(Edit9, QStringLiteral("accessory_link"), Lock::Never);
-    bindField(Edit3, QStringLiteral("acc_price1"));
-    bindField(Edit4, QStringLiteral("acc_price2"));
-    bindField(Edit5, QStringLiteral("acc_price3"));
-    bindField(Edit6, QStringLiteral("acc_price4"));
-    bindField(Edit7, QStringLiteral("acc_price5"));
+    bindField(Edit3, QStringLiteral("acc_price1"), Lock::InNormal, Value::Number);
+    bindField(Edit4, QStringLiteral("acc_price2"), Lock::InNormal, Value::Number);
+    bindField(Edit5, QStringLiteral("acc_price3"), Lock::InNormal, Value::Number);
+    bindField(Edit6, QStringLiteral("acc_price4"), Lock::InNormal, Value::Number);
+    bindField(Edit7, QStringLiteral("acc_price5"), Lock::InNormal, Value::Number);
     // The last price leads to Save while editing, else back to the code.
     setEnterSequence({Edit1, Edit2, Memo1, Edit9, Edit3, Edit4, Edit5, Edit6, Edit7}, Edit1);
 
@@ -378,7 +378,14 @@ void TRef_Accessory::writeRow()
     for (int i = 0; i < 5; ++i)
         room.prices[i] = prices[i]->text();
     // M_NO: the code shown when Edit was pressed; the list finds it again.
-    updateOneRow(cRef_Accessory::UPDATE_ROOM, cRef_Accessory::roomParams(M_NO, room));
+    QVariantMap params = cRef_Accessory::roomParams(M_NO, room);
+    // A field left as Edit showed it keeps what the row holds now.
+    const QVariantMap fields = rowParams();
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (params.contains(it.key()))
+            params.insert(it.key(), it.value());
+    }
+    updateOneRow(cRef_Accessory::UPDATE_ROOM, params);
 }
 
 void TRef_Accessory::positionAfterCancel()

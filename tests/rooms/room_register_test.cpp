@@ -119,6 +119,27 @@ TEST_F(RoomRegisterTest, ASaveStoresTheSlotOfTheCodeAndTheEditedValues)
     EXPECT_EQ(1, folder->count("accessory", "accessory_no = '0105'"));
 }
 
+// Another window changed the room after this list was read: the fields this
+// edit left alone keep that change; those it changed win.
+TEST_F(RoomRegisterTest, AnEditWritesOverOnlyWhatItChanged)
+{
+    open();
+    const QString room = code();
+    folder->exec("update accessory set acc_price2 = 777, accessory_detail = 'garden view', "
+                 "accessory_name = 'other window' where accessory_no = :r",
+                 {{":r", room}});
+    screen->SpeedButton3Click();
+    screen->Edit2->setText("this window");
+    screen->Edit3->setText("850");
+    screen->Button8Click();
+
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("this window", column(room, "accessory_name").toString());
+    EXPECT_DOUBLE_EQ(850, column(room, "acc_price1").toDouble());
+    EXPECT_DOUBLE_EQ(777, column(room, "acc_price2").toDouble());
+    EXPECT_QSTRING_EQ("garden view", column(room, "accessory_detail").toString());
+}
+
 TEST_F(RoomRegisterTest, AfterASaveTheListIsInSlotOrder)
 {
     folder->exec("delete from accessory");

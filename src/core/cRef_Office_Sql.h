@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/database.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>

@@ -30,7 +30,6 @@ public:
 
     // Points the connection at a database file; opens nothing yet.
     void setDatabaseName(const QString& fileName);
-    QString databaseName() const { return fileName_; }
 
     // The open database; opens it on first use. Throws DbError when the file
     // is missing or cannot be opened.

@@ -410,7 +410,6 @@ int RegisterScreen::column(const QString& name) const
 
 void RegisterScreen::openList(const QString& sql)
 {
-    listSqlNow_ = sql;
     Table1.setQuery(Database2.exec(sql));
     while (Table1.canFetchMore())
         Table1.fetchMore();

@@ -352,7 +352,6 @@ protected:
     // Helpers for the hooks.
     const RegisterSetup& setup() const { return setup_; }
     QLineEdit* codeField() const { return codeField_; }
-    QComboBox* creditField() const { return creditField_; }
     // True when the credit-term field's text is an entry of the shown list,
     // compared exactly.
     bool creditTermListed() const;
@@ -420,6 +419,5 @@ private:
     QHash<QObject*, QWidget*> enterSteps_;
     QHash<QObject*, std::function<void()>> leaveHandlers_;
     QHash<QObject*, std::function<void()>> enterHandlers_;
-    QString listSqlNow_;
     bool closed_ = false;
 };

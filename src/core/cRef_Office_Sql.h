@@ -43,10 +43,6 @@ public:
     void FREE_CONTROL();
     void SHOWBUTTON();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
-
 private:
     QList<QLineEdit*> fields() const;
     void setFieldsReadOnly(bool readOnly);

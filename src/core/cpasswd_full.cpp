@@ -4,6 +4,7 @@
 #include "core/cmain.h"
 #include "core/editToolbar.h"
 #include "core/myVar.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
 
@@ -128,6 +129,9 @@ Tpasswd_full::Tpasswd_full(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("passwd_full"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    // A window the desktop shows without activating it must not offer
+    // go-to-work or the user panel before anyone signed in.
+    platform::onActivate(this, [this] { FormActivate(); });
     FormCreate();
 }
 
@@ -172,21 +176,6 @@ void Tpasswd_full::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
-}
-
-void Tpasswd_full::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // A window the desktop shows without activating it must not offer
-    // go-to-work or the user panel before anyone signed in.
-    FormActivate();
-}
-
-bool Tpasswd_full::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QWidget::event(event);
 }
 
 void Tpasswd_full::button1Click()

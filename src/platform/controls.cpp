@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QGridLayout>
@@ -78,6 +79,34 @@ void Image::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
+}
+
+namespace {
+
+class ActivationFilter : public QObject {
+public:
+    ActivationFilter(QWidget* form, std::function<void()> activate)
+        : QObject(form), activate_(std::move(activate))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent()
+            && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
+            activate_();
+        return false;
+    }
+
+private:
+    std::function<void()> activate_;
+};
+
+}  // namespace
+
+void onActivate(QWidget* form, std::function<void()> activate)
+{
+    form->installEventFilter(new ActivationFilter(form, std::move(activate)));
 }
 
 }  // namespace platform

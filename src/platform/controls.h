@@ -1,12 +1,14 @@
 #pragma once
 // Two controls of the component library that Qt has no exact match for: a
 // radio group (a titled box of exclusive choices whose value is the number of
-// the chosen item, -1 for none) and a picture that reports a click.
+// the chosen item, -1 for none) and a picture that reports a click; and the
+// form's activation event.
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStringList>
+#include <functional>
 
 namespace platform {
 
@@ -50,5 +52,10 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// Runs `activate` when `form` is shown and each time it becomes the active
+// window. A window the desktop shows without activating it (behind another,
+// or on a screen without focus) still runs its first-activation set-up.
+void onActivate(QWidget* form, std::function<void()> activate);
 
 }  // namespace platform

@@ -268,6 +268,24 @@ T* named(T* widget, const char* name)
     return widget;
 }
 
+// The customer and room finders: the prompt with its search field, the list
+// under them, the two buttons at the bottom right.
+void layOutFinder(QWidget* finder, QLabel* prompt, QLineEdit* search, QTableView* list,
+                  QPushButton* first, QPushButton* second)
+{
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(prompt);
+    searchRow->addWidget(search, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(first);
+    buttons->addWidget(second);
+    auto* layout = new QVBoxLayout(finder);
+    layout->addLayout(searchRow);
+    layout->addWidget(list, 1);
+    layout->addLayout(buttons);
+}
+
 }  // namespace
 
 Troom_booking::Troom_booking(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -517,17 +535,7 @@ void Troom_booking::buildPickerPanel()
     Button18 = named(new QPushButton(Panel2), "Button18");
     Button11 = named(new QPushButton(Panel2), "Button11");
 
-    auto* search = new QHBoxLayout;
-    search->addWidget(Label9);
-    search->addWidget(Edit15, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button18);
-    buttons->addWidget(Button11);
-    auto* panel = new QVBoxLayout(Panel2);
-    panel->addLayout(search);
-    panel->addWidget(DBGrid4, 1);
-    panel->addLayout(buttons);
+    layOutFinder(Panel2, Label9, Edit15, DBGrid4, Button18, Button11);
 
     connect(Edit15, &QLineEdit::returnPressed, this, &Troom_booking::Edit15KeyPress);
     connect(Button18, &QPushButton::clicked, this, &Troom_booking::Button18Click);
@@ -543,17 +551,7 @@ void Troom_booking::buildRoomPage()
     Button16 = named(new QPushButton(find), "Button16");
     Button17 = named(new QPushButton(find), "Button17");
 
-    auto* search = new QHBoxLayout;
-    search->addWidget(Label19);
-    search->addWidget(Edit13, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button16);
-    buttons->addWidget(Button17);
-    auto* page = new QVBoxLayout(find);
-    page->addLayout(search);
-    page->addWidget(DBGrid1, 1);
-    page->addLayout(buttons);
+    layOutFinder(find, Label19, Edit13, DBGrid1, Button16, Button17);
 
     connect(Edit13, &QLineEdit::returnPressed, this, &Troom_booking::Edit13KeyPress);
     connect(DBGrid1, &QTableView::clicked, this, &Troom_booking::DBGrid1CellClick);

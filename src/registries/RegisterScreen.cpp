@@ -1,6 +1,7 @@
 #include "registries/RegisterScreen.h"
 
 #include "core/Nuvikfunc.h"
+#include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -390,14 +391,8 @@ void RegisterScreen::applyCaption(const registers::Caption& caption)
         }
         return;
     }
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(text);
-    else if (auto* box = qobject_cast<QGroupBox*>(control))
-        box->setTitle(text);
-    else if (auto* widget = qobject_cast<QWidget*>(control))
-        widget->setWindowTitle(text);
+    if (auto* widget = qobject_cast<QWidget*>(control))
+        captions::setCaption(widget, text);
 }
 
 // ---------------------------------------------------------------------------

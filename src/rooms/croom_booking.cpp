@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/pascal.h"
 #include "platform/report.h"
+#include "registries/register_rules.h"
 #include "rooms/booking_print.h"
 
 #include <QCloseEvent>
@@ -216,10 +217,8 @@ void setCurrentRow(QTableView* grid, int row)
 // (case-sensitive) and puts that row's full text into `edit`.
 void locatePrefix(QTableView* grid, QSqlQueryModel& model, const QString& field, QLineEdit* edit)
 {
-    const QString typed = edit->text();
-    const int row = findRow(model, field, [&](const QVariant& v) {
-        return v.toString().startsWith(typed, Qt::CaseSensitive);
-    });
+    fetchAll(model);
+    const int row = registers::locatePrefix(model, model.record().indexOf(field), edit->text());
     if (row < 0)
         return;
     setCurrentRow(grid, row);

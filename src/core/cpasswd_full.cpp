@@ -605,13 +605,9 @@ void Tpasswd_full::buildControls()
     searchKinds->addWidget(RadioGroup1Name);
     Label12 = named<QLabel>(Panel4, "Label12");
     Edit8 = named<QLineEdit>(Panel4, "Edit8");
-    DBGrid1 = named<QTableView>(Panel4, "DBGrid1");
+    DBGrid1 = platform::listGrid(Panel4, "DBGrid1");
     DBGrid1->setModel(&query_per);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->verticalHeader()->hide();
     // Room for several staff members, so the search is not a peephole.
     DBGrid1->setMinimumHeight(DBGrid1->horizontalHeader()->sizeHint().height()
                               + 6 * DBGrid1->verticalHeader()->defaultSectionSize());

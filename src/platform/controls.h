@@ -1,13 +1,14 @@
 #pragma once
 // Two controls of the component library that Qt has no exact match for: a
 // radio group (a titled box of exclusive choices whose value is the number of
-// the chosen item, -1 for none) and a picture that reports a click; and the
-// form's activation event.
+// the chosen item, -1 for none) and a picture that reports a click; the data
+// grid of a list; and the form's activation event.
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStringList>
+#include <QTableView>
 #include <functional>
 
 namespace platform {
@@ -52,6 +53,10 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A read-only grid of whole rows, one chosen at a time, without row numbers:
+// how the screens show a list to browse or pick from.
+QTableView* listGrid(QWidget* parent, const char* name);
 
 // Runs `activate` when `form` is shown and each time it becomes the active
 // window. A window the desktop shows without activating it (behind another,

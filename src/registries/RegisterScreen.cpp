@@ -3,6 +3,7 @@
 #include "core/Nuvikfunc.h"
 #include "core/captions.h"
 #include "core/myVar.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
@@ -131,14 +132,9 @@ void RegisterScreen::buildSearchPanel()
     Edit101 = new QLineEdit(Panel3);
     Edit101->setObjectName(QStringLiteral("Edit101"));
     layout->addWidget(Edit101);
-    DBGrid1 = new QTableView(Panel3);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = platform::listGrid(Panel3, "DBGrid1");
     DBGrid1->setModel(&Table1);
     DBGrid1->setSelectionModel(&DataSource1);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
     layout->addWidget(DBGrid1, 1);
     SearchClose = new QPushButton(Panel3);
     SearchClose->setObjectName(setup_.searchCloseName);

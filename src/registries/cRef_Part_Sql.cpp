@@ -1,6 +1,7 @@
 #include "registries/cRef_Part_Sql.h"
 
 #include "core/myVar.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
 #include "registries/product_rules.h"
@@ -208,13 +209,8 @@ TRef_Part_Sql::TRef_Part_Sql() : RegisterScreen(productSetup())
     RadioGroup1 = new RadioGroup(Panel7);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setItems({QString(), QString()});
-    DBGrid4 = new QTableView(Panel7);
-    DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
+    DBGrid4 = platform::listGrid(Panel7, "DBGrid4");
     DBGrid4->setModel(&list_part);
-    DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid4->verticalHeader()->hide();
     DBGrid4->horizontalHeader()->setStretchLastSection(true);
     Button12 = new QPushButton(Panel7);
     Button12->setObjectName(QStringLiteral("Button12"));

@@ -227,13 +227,8 @@ void locatePrefix(QTableView* grid, QSqlQueryModel& model, const QString& field,
 
 QTableView* makeGrid(QWidget* parent, const char* name)
 {
-    auto* grid = new QTableView(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTableView* grid = platform::listGrid(parent, name);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-    grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
 }

@@ -93,6 +93,16 @@ QTableView* listGrid(QWidget* parent, const char* name)
     return grid;
 }
 
+QFrame* floatingPanel(QWidget* page, const char* name)
+{
+    auto* panel = new QFrame(page);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
 namespace {
 
 class ActivationFilter : public QObject {

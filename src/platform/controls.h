@@ -2,9 +2,11 @@
 // Two controls of the component library that Qt has no exact match for: a
 // radio group (a titled box of exclusive choices whose value is the number of
 // the chosen item, -1 for none) and a picture that reports a click; the data
-// grid of a list; and the form's activation event.
+// grid of a list, the raised panel that floats over a page; and the form's
+// activation event.
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStringList>
@@ -57,6 +59,10 @@ protected:
 // A read-only grid of whole rows, one chosen at a time, without row numbers:
 // how the screens show a list to browse or pick from.
 QTableView* listGrid(QWidget* parent, const char* name);
+
+// A raised panel that floats over a page (a finder, a picker), painted over
+// what lies under it.
+QFrame* floatingPanel(QWidget* page, const char* name);
 
 // Runs `activate` when `form` is shown and each time it becomes the active
 // window. A window the desktop shows without activating it (behind another,

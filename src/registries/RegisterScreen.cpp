@@ -115,11 +115,7 @@ void RegisterScreen::buildToolbar(QHBoxLayout* layout)
 
 void RegisterScreen::buildSearchPanel()
 {
-    Panel3 = new QFrame(RefPage);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFrameShape(QFrame::Panel);
-    Panel3->setFrameShadow(QFrame::Raised);
-    Panel3->setAutoFillBackground(true);
+    Panel3 = platform::floatingPanel(RefPage, "Panel3");
     auto* layout = new QVBoxLayout(Panel3);
 
     RadioGroup1 = new RadioGroup(Panel3);

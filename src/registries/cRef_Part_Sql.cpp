@@ -195,11 +195,7 @@ TRef_Part_Sql::TRef_Part_Sql() : RegisterScreen(productSetup())
     side->addStretch(1);
 
     // The search panel floats over the page's top left corner.
-    Panel7 = new QFrame(RefPage);
-    Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setFrameShape(QFrame::Panel);
-    Panel7->setFrameShadow(QFrame::Raised);
-    Panel7->setAutoFillBackground(true);
+    Panel7 = platform::floatingPanel(RefPage, "Panel7");
     auto* panel = new QVBoxLayout(Panel7);
     Label10 = new QLabel(Panel7);
     Label10->setObjectName(QStringLiteral("Label10"));

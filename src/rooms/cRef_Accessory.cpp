@@ -33,11 +33,7 @@ constexpr int LONG_TEXT = 250;
 // A raised panel over the page, hidden until it is opened.
 QFrame* panelOn(QWidget* page, const char* name, QSize size)
 {
-    auto* panel = new QFrame(page);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setAutoFillBackground(true);
+    QFrame* panel = platform::floatingPanel(page, name);
     panel->resize(size);
     new QVBoxLayout(panel);
     panel->hide();

@@ -515,11 +515,8 @@ void Troom_booking::buildEntryPage()
 void Troom_booking::buildPickerPanel()
 {
     // The panel floats over the entry page while a customer is picked.
-    Panel2 = named(new QFrame(TabSheet2), "Panel2");
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setFrameShadow(QFrame::Raised);
+    Panel2 = platform::floatingPanel(TabSheet2, "Panel2");
     Panel2->setLineWidth(2);
-    Panel2->setAutoFillBackground(true);
     Panel2->resize(520, 340);
     Panel2->hide();
     Label9 = named(new QLabel(Panel2), "Label9");

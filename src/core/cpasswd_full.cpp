@@ -447,8 +447,7 @@ void Tpasswd_full::moveUser(int step)
 void Tpasswd_full::openStaffList()
 {
     query_per.setQuery(Database2.exec(QString::fromLatin1(staffList)));
-    while (query_per.canFetchMore())
-        query_per.fetchMore();
+    platform::fetchAll(query_per);
     for (int column = 0; column < 2; ++column)
         query_per.setHeaderData(column, Qt::Horizontal, captions::caption(gridTitles[column], myVar::M_LANGQUE));
     if (query_per.rowCount() > 0)

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -65,5 +66,9 @@ private:
     QString fileName_;
     QHash<QString, QSqlQuery> prepared_;
 };
+
+// Reads every row of a list's query into the model, so that its row count is
+// the list's and a search sees every row.
+void fetchAll(QSqlQueryModel& model);
 
 }  // namespace platform

@@ -398,8 +398,7 @@ int RegisterScreen::column(const QString& name) const
 void RegisterScreen::openList(const QString& sql)
 {
     Table1.setQuery(Database2.exec(sql));
-    while (Table1.canFetchMore())
-        Table1.fetchMore();
+    platform::fetchAll(Table1);
     applyGridColumns();
 }
 

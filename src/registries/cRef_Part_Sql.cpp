@@ -427,8 +427,7 @@ void TRef_Part_Sql::openPartList()
     else if (RadioGroup1->itemIndex() == 1)
         sql += QStringLiteral(" order by pro_name ");
     list_part.setQuery(Database2.exec(sql));
-    while (list_part.canFetchMore())
-        list_part.fetchMore();
+    platform::fetchAll(list_part);
     const auto language = registers::screenLanguage(myVar::M_LANGQUE);
     for (int c = 0; c < 2; ++c)
         list_part.setHeaderData(c, Qt::Horizontal,

@@ -281,8 +281,7 @@ void TRef_Accessory::Button3Click()
     if (MPROCESS == registers::NORMAL)
         return;
     ListType.setQuery(Database1.exec(LIST_TYPE));
-    while (ListType.canFetchMore())
-        ListType.fetchMore();
+    platform::fetchAll(ListType);
     DBGrid2->setColumnHidden(0, true);
     ListType.setHeaderData(1, Qt::Horizontal,
                            registers::captionText(TYPE_COLUMN,

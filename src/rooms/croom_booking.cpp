@@ -187,17 +187,11 @@ const QString LIST_CUSTOMERS_SQL = QStringLiteral(" select * from customer");
 const QString LIST_ROOMS_SQL = QStringLiteral(" select * from accessory  order by acc_index ");
 const QString HELP_VIDEO = QStringLiteral("help_deraruvudar\\yv_booking.mp4");
 
-void fetchAll(QSqlQueryModel& model)
-{
-    while (model.canFetchMore())
-        model.fetchMore();
-}
-
 // The first row whose `field` satisfies `match`, or -1.
 int findRow(QSqlQueryModel& model, const QString& field,
             const std::function<bool(const QVariant&)>& match)
 {
-    fetchAll(model);
+    platform::fetchAll(model);
     const int column = model.record().indexOf(field);
     for (int row = 0; row < model.rowCount(); ++row) {
         if (match(model.data(model.index(row, column))))
@@ -217,7 +211,7 @@ void setCurrentRow(QTableView* grid, int row)
 // (case-sensitive) and puts that row's full text into `edit`.
 void locatePrefix(QTableView* grid, QSqlQueryModel& model, const QString& field, QLineEdit* edit)
 {
-    fetchAll(model);
+    platform::fetchAll(model);
     const int row = registers::locatePrefix(model, model.record().indexOf(field), edit->text());
     if (row < 0)
         return;
@@ -641,7 +635,7 @@ void Troom_booking::SHOW_DETAIL(const QString& searchText)
     const ListQuery list = bookingListQuery(RadioGroup5->itemIndex(), RadioGroup3->itemIndex(),
                                             RadioGroup2->itemIndex(), pascal::Trim(searchText));
     Query2.setQuery(Database2.exec(list.sql, list.params));
-    fetchAll(Query2);
+    platform::fetchAll(Query2);
     arrangeColumns(DBGrid2, DBGRID2_COLUMNS);
     setCurrentRow(DBGrid2, 0);
     DataSource2DataChange();
@@ -680,7 +674,7 @@ void Troom_booking::Button13Click()
     Edit13->clear();
     Edit13->setFocus();
     list_room.setQuery(Database2.exec(LIST_ROOMS_SQL));
-    fetchAll(list_room);
+    platform::fetchAll(list_room);
     arrangeColumns(DBGrid1, DBGRID1_COLUMNS);
 }
 
@@ -1009,7 +1003,7 @@ void Troom_booking::Button8Click()
     Edit15->clear();
     Edit15->setFocus();
     list_member.setQuery(Database2.exec(LIST_CUSTOMERS_SQL));
-    fetchAll(list_member);
+    platform::fetchAll(list_member);
     arrangeColumns(DBGrid4, DBGRID4_COLUMNS);
 }
 

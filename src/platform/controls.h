@@ -56,6 +56,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A control under its given name, the one that tests and caption tables find
+// it by.
+template <typename T>
+T* named(T* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
 // A read-only grid of whole rows, one chosen at a time, without row numbers:
 // how the screens show a list to browse or pick from.
 QTableView* listGrid(QWidget* parent, const char* name);

@@ -248,13 +248,7 @@ void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns)
     grid->resizeColumnsToContents();
 }
 
-// A control with its given name as member and objectName.
-template <typename T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using platform::named;
 
 // The customer and room finders: the prompt with its search field, the list
 // under them, the two buttons at the bottom right.

@@ -484,6 +484,18 @@ void RegisterScreen::DataSource1DataChange()
 // ---------------------------------------------------------------------------
 // Entry fields
 
+namespace {
+
+QStringList entriesOf(const QComboBox* combo)
+{
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    return entries;
+}
+
+}  // namespace
+
 QString RegisterScreen::fieldText(const QWidget* field)
 {
     if (auto* edit = qobject_cast<const QLineEdit*>(field))
@@ -506,10 +518,7 @@ void RegisterScreen::setFieldText(QWidget* field, const QString& text)
         edit->setCursorPosition(0);
     } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
         // The stored text selects its entry, or none when it is not one.
-        QStringList entries;
-        for (int i = 0; i < combo->count(); ++i)
-            entries << combo->itemText(i);
-        const int index = registers::entryIndex(entries, text);
+        const int index = registers::entryIndex(entriesOf(combo), text);
         combo->setCurrentIndex(index);
         if (index < 0)
             combo->setEditText(text);
@@ -530,12 +539,7 @@ bool RegisterScreen::creditTermListed() const
 
 QStringList RegisterScreen::creditEntries() const
 {
-    QStringList entries;
-    if (creditField_) {
-        for (int i = 0; i < creditField_->count(); ++i)
-            entries << creditField_->itemText(i);
-    }
-    return entries;
+    return creditField_ ? entriesOf(creditField_) : QStringList();
 }
 
 void RegisterScreen::SWAP_EDIT()

@@ -250,6 +250,16 @@ void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns)
 
 using platform::named;
 
+// Two buttons at the right of a page's foot.
+QHBoxLayout* footButtons(QPushButton* first, QPushButton* second)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(first);
+    buttons->addWidget(second);
+    return buttons;
+}
+
 // The customer and room finders: the prompt with its search field, the list
 // under them, the two buttons at the bottom right.
 void layOutFinder(QWidget* finder, QLabel* prompt, QLineEdit* search, QTableView* list,
@@ -258,14 +268,10 @@ void layOutFinder(QWidget* finder, QLabel* prompt, QLineEdit* search, QTableView
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(prompt);
     searchRow->addWidget(search, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(first);
-    buttons->addWidget(second);
     auto* layout = new QVBoxLayout(finder);
     layout->addLayout(searchRow);
     layout->addWidget(list, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(footButtons(first, second));
 }
 
 }  // namespace
@@ -475,15 +481,10 @@ void Troom_booking::buildEntryPage()
     grid->addWidget(Label22, 11, 0, Qt::AlignTop);
     grid->addWidget(Memo1, 11, 1, 1, 4);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button4);
-    buttons->addWidget(Button5);
-
     auto* page = new QVBoxLayout(p);
     page->addLayout(grid);
     page->addStretch();
-    page->addLayout(buttons);
+    page->addLayout(footButtons(Button4, Button5));
 
     connect(Button6, &QPushButton::clicked, this, &Troom_booking::Button6Click);
     connect(Button5, &QPushButton::clicked, this, &Troom_booking::Button5Click);

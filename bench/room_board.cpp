@@ -8,7 +8,6 @@
 // is still active. A copy without the indexes shows what a file delivered
 // without them costs. Run: build/bench_room_board
 
-#include "core/myVar.h"
 #include "platform/database.h"
 #include "platform/pascal.h"
 #include "program_folder.h"
@@ -24,7 +23,6 @@
 
 #include <cstdio>
 #include <map>
-#include <memory>
 
 namespace {
 
@@ -125,7 +123,9 @@ int fillRoomByRoom(platform::Connection& db, int page)
 {
     QString sql = QStringLiteral(" select acc_index, accessory_no, accessory_name, accessory_type from accessory ");
     if (page != room_board::kAllRooms)
-        sql += QStringLiteral(" where acc_index between %1 and %2  ").arg(page * 50 + 1).arg(page * 50 + 50);
+        sql += QStringLiteral(" where acc_index between %1 and %2  ")
+                   .arg(page * room_board::kPageSize + 1)
+                   .arg((page + 1) * room_board::kPageSize);
     sql += QStringLiteral(" order by acc_index ");
     QSqlQuery rooms = db.exec(sql);
     const QVariantMap range{{QStringLiteral(":mpBegin"), pascal::dateKey(kBegin)},
@@ -155,43 +155,41 @@ int fillRoomByRoom(platform::Connection& db, int page)
     return inUse;
 }
 
-QString fileOf(const benchmark::State& state)
+// Runs `fill` on a read-only connection to the file of the benchmark's
+// argument.
+template <typename Fill>
+void measure(benchmark::State& state, Fill fill)
 {
-    return state.range(0) ? largeFolder().database : largeFolder().databaseWithoutIndexes;
+    platform::Connection db(platform::Connection::Mode::ReadOnly);
+    db.setDatabaseName(state.range(0) ? largeFolder().database : largeFolder().databaseWithoutIndexes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fill(db));
 }
 
 void BM_PageFill(benchmark::State& state)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(fileOf(state));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(room_board::loadPage(db, 0, room_board::Order::Index,
-                                                      pascal::dateKey(kBegin), pascal::dateKey(kEnd)));
+    measure(state, [](platform::Connection& db) {
+        return room_board::loadPage(db, 0, room_board::Order::Index, pascal::dateKey(kBegin),
+                                    pascal::dateKey(kEnd));
+    });
 }
 
 void BM_AllRoomsFill(benchmark::State& state)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(fileOf(state));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(room_board::loadPage(db, room_board::kAllRooms, room_board::Order::Index,
-                                                      pascal::dateKey(kBegin), pascal::dateKey(kEnd)));
+    measure(state, [](platform::Connection& db) {
+        return room_board::loadPage(db, room_board::kAllRooms, room_board::Order::Index,
+                                    pascal::dateKey(kBegin), pascal::dateKey(kEnd));
+    });
 }
 
 void BM_PageFillRoomByRoom(benchmark::State& state)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(fileOf(state));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(fillRoomByRoom(db, 0));
+    measure(state, [](platform::Connection& db) { return fillRoomByRoom(db, 0); });
 }
 
 void BM_AllRoomsFillRoomByRoom(benchmark::State& state)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(fileOf(state));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(fillRoomByRoom(db, room_board::kAllRooms));
+    measure(state, [](platform::Connection& db) { return fillRoomByRoom(db, room_board::kAllRooms); });
 }
 
 // Argument 1: the file with its indexes; 0: the same file without them.
@@ -208,7 +206,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
     // Each fill against the room-by-room statements on the same file, and the
     // delivered file's fill against the room-by-room statements on a file
@@ -222,9 +220,9 @@ public:
         for (const std::string fill : {"BM_PageFill", "BM_AllRoomsFill"}) {
             for (const Pair pair : {Pair{"/indexed:1", "/indexed:1"}, Pair{"/indexed:0", "/indexed:0"},
                                     Pair{"/indexed:1", "/indexed:0"}}) {
-                const auto fast = seconds_.find(fill + pair.fast);
-                const auto slow = seconds_.find(fill + "RoomByRoom" + pair.slow);
-                if (fast == seconds_.end() || slow == seconds_.end() || fast->second <= 0)
+                const auto fast = milliseconds_.find(fill + pair.fast);
+                const auto slow = milliseconds_.find(fill + "RoomByRoom" + pair.slow);
+                if (fast == milliseconds_.end() || slow == milliseconds_.end() || fast->second <= 0)
                     continue;
                 std::printf("%s: set-based%s %.3f ms, room by room%s %.3f ms, %.1f times faster\n",
                             fill.c_str(), pair.fast, fast->second, pair.slow, slow->second,
@@ -234,7 +232,7 @@ public:
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    std::map<std::string, double> milliseconds_;
 };
 
 }  // namespace

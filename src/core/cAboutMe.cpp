@@ -4,7 +4,6 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QPainter>
@@ -152,19 +151,7 @@ TAboutMe::TAboutMe(QWidget* parent)
 
     connect(Button1, &QPushButton::clicked, this, &TAboutMe::Button1Click);
     connect(Image2, &platform::Image::clicked, this, &TAboutMe::Image2Click);
-}
-
-void TAboutMe::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FormActivate();
-}
-
-bool TAboutMe::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QWidget::event(event);
+    platform::onActivate(this, [this] { FormActivate(); });
 }
 
 void TAboutMe::FormActivate()

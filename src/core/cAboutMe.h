@@ -36,10 +36,6 @@ public:
     void Button1Click();
     void Image2Click();
     static QStringList GETIPS();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 };
 
 namespace cAboutMe {

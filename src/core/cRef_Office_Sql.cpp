@@ -6,7 +6,6 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QPixmap>
@@ -105,25 +104,13 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(SpeedButton2, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton2Click);
     connect(Image1, &platform::Image::clicked, this, &TRef_Office_Sql::Image1Click);
     connect(Image2, &platform::Image::clicked, this, &TRef_Office_Sql::Image1Click);
+    platform::onActivate(this, [this] { FormActivate(); });
 
     captions::apply(this, captionTable, myVar::M_LANGQUE);
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);
     OPENMASTER();
     resize(640, 0);
-}
-
-void TRef_Office_Sql::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FormActivate();
-}
-
-bool TRef_Office_Sql::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QWidget::event(event);
 }
 
 void TRef_Office_Sql::FormActivate()

@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/database.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
@@ -43,10 +42,6 @@ public:
     void LOCK_CONTROL();
     void FREE_CONTROL();
     void SHOWBUTTON();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     QList<QLineEdit*> fields() const;

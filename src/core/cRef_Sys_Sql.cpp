@@ -7,7 +7,6 @@
 #include "platform/paths.h"
 #include "platform/pascal.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -227,19 +226,7 @@ void TRef_Sys_Sql::buildControls()
     connect(SpeedButton8, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton8Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TRef_Sys_Sql::SpeedButton2Click);
     connect(Image2, &platform::Image::clicked, this, &TRef_Sys_Sql::Image2Click);
-}
-
-void TRef_Sys_Sql::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    FormActivate();
-}
-
-bool TRef_Sys_Sql::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QWidget::event(event);
+    platform::onActivate(this, [this] { FormActivate(); });
 }
 
 void TRef_Sys_Sql::FormActivate()

@@ -52,10 +52,6 @@ public:
     void SpeedButton2Click();   // Exit
     void Image2Click();         // help video
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
-
 private:
     QList<QLineEdit*> lockedFields() const;
     systemSettings::Values typedValues() const;

@@ -35,6 +35,8 @@ void setItemCaption(QWidget* control, int item, const QString& text)
         grid->model()->setHeaderData(item, Qt::Horizontal, text);
 }
 
+}  // namespace
+
 void setCaption(QWidget* control, const QString& text)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(control))
@@ -48,8 +50,6 @@ void setCaption(QWidget* control, const QString& text)
     else
         control->setWindowTitle(text);
 }
-
-}  // namespace
 
 QString caption(const Texts& texts, const QString& language)
 {

@@ -29,6 +29,10 @@ QString caption(const Texts& texts, const QString& language);
 // for any other value or where the language has none.
 QString message(const Texts& texts, const QString& language);
 
+// Sets one control's caption: a button's or label's text, a group's or a
+// menu's title, any other widget's window title.
+void setCaption(QWidget* control, const QString& text);
+
 // One row of a screen's caption table: the control's objectName ("" for the
 // window itself, "Name#i" for the i-th item of a radio group, the i-th tab of
 // a page control or the i-th column title of a grid) and its texts.

@@ -4,6 +4,7 @@
 #include "core/cmain.h"
 #include "core/editToolbar.h"
 #include "core/myVar.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
 
@@ -106,17 +107,11 @@ public:
     }
 };
 
-template <typename T>
-T* named(QWidget* parent, const char* name)
-{
-    T* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using platform::named;
 
 QFrame* panel(QWidget* parent, const char* name)
 {
-    QFrame* frame = named<QFrame>(parent, name);
+    QFrame* frame = named(new QFrame(parent), name);
     frame->setFrameShape(QFrame::StyledPanel);
     return frame;
 }
@@ -128,6 +123,9 @@ Tpasswd_full::Tpasswd_full(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("passwd_full"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    // A window the desktop shows without activating it must not offer
+    // go-to-work or the user panel before anyone signed in.
+    platform::onActivate(this, [this] { FormActivate(); });
     FormCreate();
 }
 
@@ -172,21 +170,6 @@ void Tpasswd_full::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
-}
-
-void Tpasswd_full::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // A window the desktop shows without activating it must not offer
-    // go-to-work or the user panel before anyone signed in.
-    FormActivate();
-}
-
-bool Tpasswd_full::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QWidget::event(event);
 }
 
 void Tpasswd_full::button1Click()
@@ -458,8 +441,7 @@ void Tpasswd_full::moveUser(int step)
 void Tpasswd_full::openStaffList()
 {
     query_per.setQuery(Database2.exec(QString::fromLatin1(staffList)));
-    while (query_per.canFetchMore())
-        query_per.fetchMore();
+    platform::fetchAll(query_per);
     for (int column = 0; column < 2; ++column)
         query_per.setHeaderData(column, Qt::Horizontal, captions::caption(gridTitles[column], myVar::M_LANGQUE));
     if (query_per.rowCount() > 0)
@@ -496,29 +478,29 @@ void Tpasswd_full::buildControls()
 {
     // Login panel.
     Panel1 = panel(this, "Panel1");
-    Label1 = named<QLabel>(Panel1, "Label1");
-    Edit1 = named<QLineEdit>(Panel1, "Edit1");
-    Label2 = named<QLabel>(Panel1, "Label2");
-    Edit2 = named<QLineEdit>(Panel1, "Edit2");
+    Label1 = named(new QLabel(Panel1), "Label1");
+    Edit1 = named(new QLineEdit(Panel1), "Edit1");
+    Label2 = named(new QLabel(Panel1), "Label2");
+    Edit2 = named(new QLineEdit(Panel1), "Edit2");
     Edit2->setEchoMode(QLineEdit::Password);
     auto* passwordStyle = new PasswordStyle;
     passwordStyle->setParent(Edit2);
     Edit2->setStyle(passwordStyle);
     for (QLineEdit* edit : {Edit1, Edit2})
         edit->setMinimumWidth(200);
-    button1 = named<QPushButton>(Panel1, "button1");
+    button1 = named(new QPushButton(Panel1), "button1");
     button1->setAutoDefault(true);
-    Image2 = named<QToolButton>(Panel1, "Image2");
+    Image2 = named(new QToolButton(Panel1), "Image2");
     Image2->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     Image2->setAutoRaise(true);
-    Label9 = named<QLabel>(Panel1, "Label9");
-    Label14 = named<QLabel>(Panel1, "Label14");
+    Label9 = named(new QLabel(Panel1), "Label9");
+    Label14 = named(new QLabel(Panel1), "Label14");
     for (QLabel* label : {Label9, Label14}) {
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("color: red"));
     }
-    Button2 = named<QPushButton>(Panel1, "Button2");
-    Button3 = named<QPushButton>(Panel1, "Button3");
+    Button2 = named(new QPushButton(Panel1), "Button2");
+    Button3 = named(new QPushButton(Panel1), "Button3");
     for (QPushButton* button : {Button2, Button3})
         button->setAutoDefault(true);
 
@@ -540,35 +522,35 @@ void Tpasswd_full::buildControls()
     // User panel.
     Panel2 = panel(this, "Panel2");
     Panel3 = panel(Panel2, "Panel3");
-    Button4 = named<QPushButton>(Panel3, "Button4");
-    Button5 = named<QPushButton>(Panel3, "Button5");
-    DBNavigator1 = named<QWidget>(Panel3, "DBNavigator1");
-    DBNavigator1Prior = named<QToolButton>(DBNavigator1, "DBNavigator1Prior");
+    Button4 = named(new QPushButton(Panel3), "Button4");
+    Button5 = named(new QPushButton(Panel3), "Button5");
+    DBNavigator1 = named(new QWidget(Panel3), "DBNavigator1");
+    DBNavigator1Prior = named(new QToolButton(DBNavigator1), "DBNavigator1Prior");
     DBNavigator1Prior->setArrowType(Qt::LeftArrow);
-    DBNavigator1Next = named<QToolButton>(DBNavigator1, "DBNavigator1Next");
+    DBNavigator1Next = named(new QToolButton(DBNavigator1), "DBNavigator1Next");
     DBNavigator1Next->setArrowType(Qt::RightArrow);
     auto* navigator = new QHBoxLayout(DBNavigator1);
     navigator->setContentsMargins(0, 0, 0, 0);
     navigator->addWidget(DBNavigator1Prior);
     navigator->addWidget(DBNavigator1Next);
-    Button6 = named<QPushButton>(Panel3, "Button6");
-    Button7 = named<QPushButton>(Panel3, "Button7");
+    Button6 = named(new QPushButton(Panel3), "Button6");
+    Button7 = named(new QPushButton(Panel3), "Button7");
     auto* toolbar = new QHBoxLayout(Panel3);
     for (QWidget* control : std::initializer_list<QWidget*>{Button4, Button5, DBNavigator1, Button6, Button7})
         toolbar->addWidget(control);
     toolbar->addStretch();
 
-    Label11 = named<QLabel>(Panel2, "Label11");
-    Edit7 = named<QLineEdit>(Panel2, "Edit7");
+    Label11 = named(new QLabel(Panel2), "Label11");
+    Edit7 = named(new QLineEdit(Panel2), "Edit7");
     Edit7->setReadOnly(true);
-    Button8 = named<QPushButton>(Panel2, "Button8");
-    Label10 = named<QLabel>(Panel2, "Label10");
-    Edit9 = named<QLineEdit>(Panel2, "Edit9");
+    Button8 = named(new QPushButton(Panel2), "Button8");
+    Label10 = named(new QLabel(Panel2), "Label10");
+    Edit9 = named(new QLineEdit(Panel2), "Edit9");
     Edit9->setReadOnly(true);
-    Edit3 = named<QLineEdit>(Panel2, "Edit3");
+    Edit3 = named(new QLineEdit(Panel2), "Edit3");
     Edit3->hide();
-    Label3 = named<QLabel>(Panel2, "Label3");
-    DBRadioGroup1 = named<QGroupBox>(Panel2, "DBRadioGroup1");
+    Label3 = named(new QLabel(Panel2), "Label3");
+    DBRadioGroup1 = named(new QGroupBox(Panel2), "DBRadioGroup1");
     DBRadioGroup1Items = new QButtonGroup(DBRadioGroup1);
     auto* levels = new QHBoxLayout(DBRadioGroup1);
     for (int level = 1; level <= 5; ++level) {
@@ -576,15 +558,15 @@ void Tpasswd_full::buildControls()
         DBRadioGroup1Items->addButton(item, level);
         levels->addWidget(item);
     }
-    Label4 = named<QLabel>(Panel2, "Label4");
-    Edit4 = named<QLineEdit>(Panel2, "Edit4");
-    Label5 = named<QLabel>(Panel2, "Label5");
-    Edit5 = named<QLineEdit>(Panel2, "Edit5");
+    Label4 = named(new QLabel(Panel2), "Label4");
+    Edit4 = named(new QLineEdit(Panel2), "Edit4");
+    Label5 = named(new QLabel(Panel2), "Label5");
+    Edit5 = named(new QLineEdit(Panel2), "Edit5");
     for (QLineEdit* edit : {Edit4, Edit5})
         edit->setMaxLength(16);
-    Label13 = named<QLabel>(Panel2, "Label13");
-    Label8 = named<QLabel>(Panel2, "Label8");
-    Label7 = named<QLabel>(Panel2, "Label7");
+    Label13 = named(new QLabel(Panel2), "Label13");
+    Label8 = named(new QLabel(Panel2), "Label8");
+    Label7 = named(new QLabel(Panel2), "Label7");
 
     auto* userGrid = new QGridLayout(Panel2);
     userGrid->addWidget(Panel3, 0, 0, 1, 3);
@@ -608,25 +590,21 @@ void Tpasswd_full::buildControls()
 
     // Staff search panel.
     Panel4 = panel(this, "Panel4");
-    RadioGroup1 = named<QGroupBox>(Panel4, "RadioGroup1");
-    RadioGroup1Code = named<QRadioButton>(RadioGroup1, "RadioGroup1Code");
-    RadioGroup1Name = named<QRadioButton>(RadioGroup1, "RadioGroup1Name");
+    RadioGroup1 = named(new QGroupBox(Panel4), "RadioGroup1");
+    RadioGroup1Code = named(new QRadioButton(RadioGroup1), "RadioGroup1Code");
+    RadioGroup1Name = named(new QRadioButton(RadioGroup1), "RadioGroup1Name");
     auto* searchKinds = new QHBoxLayout(RadioGroup1);
     searchKinds->addWidget(RadioGroup1Code);
     searchKinds->addWidget(RadioGroup1Name);
-    Label12 = named<QLabel>(Panel4, "Label12");
-    Edit8 = named<QLineEdit>(Panel4, "Edit8");
-    DBGrid1 = named<QTableView>(Panel4, "DBGrid1");
+    Label12 = named(new QLabel(Panel4), "Label12");
+    Edit8 = named(new QLineEdit(Panel4), "Edit8");
+    DBGrid1 = platform::listGrid(Panel4, "DBGrid1");
     DBGrid1->setModel(&query_per);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->verticalHeader()->hide();
     // Room for several staff members, so the search is not a peephole.
     DBGrid1->setMinimumHeight(DBGrid1->horizontalHeader()->sizeHint().height()
                               + 6 * DBGrid1->verticalHeader()->defaultSectionSize());
-    Button9 = named<QPushButton>(Panel4, "Button9");
+    Button9 = named(new QPushButton(Panel4), "Button9");
     Button9->setAutoDefault(true);
     auto* searchGrid = new QGridLayout(Panel4);
     searchGrid->addWidget(RadioGroup1, 0, 0, 1, 2);

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include <QEvent>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QGridLayout>
@@ -78,6 +80,55 @@ void Image::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
+}
+
+QTableView* listGrid(QWidget* parent, const char* name)
+{
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+QFrame* floatingPanel(QWidget* page, const char* name)
+{
+    auto* panel = new QFrame(page);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+namespace {
+
+class ActivationFilter : public QObject {
+public:
+    ActivationFilter(QWidget* form, std::function<void()> activate)
+        : QObject(form), activate_(std::move(activate))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent()
+            && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
+            activate_();
+        return false;
+    }
+
+private:
+    std::function<void()> activate_;
+};
+
+}  // namespace
+
+void onActivate(QWidget* form, std::function<void()> activate)
+{
+    form->installEventFilter(new ActivationFilter(form, std::move(activate)));
 }
 
 }  // namespace platform

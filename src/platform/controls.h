@@ -1,12 +1,17 @@
 #pragma once
 // Two controls of the component library that Qt has no exact match for: a
 // radio group (a titled box of exclusive choices whose value is the number of
-// the chosen item, -1 for none) and a picture that reports a click.
+// the chosen item, -1 for none) and a picture that reports a click; the data
+// grid of a list, the raised panel that floats over a page; and the form's
+// activation event.
 
 #include <QButtonGroup>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStringList>
+#include <QTableView>
+#include <functional>
 
 namespace platform {
 
@@ -50,5 +55,27 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
+
+// A control under its given name, the one that tests and caption tables find
+// it by.
+template <typename T>
+T* named(T* control, const char* name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// A read-only grid of whole rows, one chosen at a time, without row numbers:
+// how the screens show a list to browse or pick from.
+QTableView* listGrid(QWidget* parent, const char* name);
+
+// A raised panel that floats over a page (a finder, a picker), painted over
+// what lies under it.
+QFrame* floatingPanel(QWidget* page, const char* name);
+
+// Runs `activate` when `form` is shown and each time it becomes the active
+// window. A window the desktop shows without activating it (behind another,
+// or on a screen without focus) still runs its first-activation set-up.
+void onActivate(QWidget* form, std::function<void()> activate);
 
 }  // namespace platform

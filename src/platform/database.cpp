@@ -137,4 +137,14 @@ void Connection::close()
     QSqlDatabase::removeDatabase(name_);
 }
 
+void fetchAll(QSqlQueryModel& model)
+{
+    // A model that never ran a query says it can fetch more for ever: stop as
+    // soon as a fetch brings nothing.
+    for (int before = -1; model.canFetchMore() && model.rowCount() != before;) {
+        before = model.rowCount();
+        model.fetchMore();
+    }
+}
+
 }  // namespace platform

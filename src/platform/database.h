@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -30,7 +31,6 @@ public:
 
     // Points the connection at a database file; opens nothing yet.
     void setDatabaseName(const QString& fileName);
-    QString databaseName() const { return fileName_; }
 
     // The open database; opens it on first use. Throws DbError when the file
     // is missing or cannot be opened.
@@ -66,5 +66,9 @@ private:
     QString fileName_;
     QHash<QString, QSqlQuery> prepared_;
 };
+
+// Reads every row of a list's query into the model, so that its row count is
+// the list's and a search sees every row.
+void fetchAll(QSqlQueryModel& model);
 
 }  // namespace platform

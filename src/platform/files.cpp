@@ -22,17 +22,6 @@ std::function<bool(const QString&)>& opener()
 
 }  // namespace
 
-bool copyFile(const QString& source, const QString& target)
-{
-    const QString from = paths::nativePath(source);
-    const QString to = paths::nativePath(target);
-    if (!QFileInfo(from).isFile())
-        return false;
-    if (QFileInfo::exists(to) && !QFile::remove(to))
-        return false;
-    return QFile::copy(from, to);
-}
-
 bool backupDatabase(const QString& source, const QString& target)
 {
     const QString from = paths::nativePath(source);

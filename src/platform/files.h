@@ -1,5 +1,5 @@
 #pragma once
-// File copy, the consistent database backup, opening a document with the
+// The consistent database backup, opening a document with the
 // desktop's program, and the computer's IPv4 addresses.
 
 #include <QString>
@@ -7,9 +7,6 @@
 #include <functional>
 
 namespace files {
-
-// Copies a file, replacing the target. False when it failed.
-bool copyFile(const QString& source, const QString& target);
 
 // A consistent copy of an SQLite database file made with SQLite's online
 // backup, even while other connections hold the file open; replaces the

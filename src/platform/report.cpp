@@ -1,6 +1,7 @@
 #include "platform/report.h"
 
 #include "platform/application.h"
+#include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -335,12 +336,7 @@ Rows rowsOf(QSqlQuery& query)
 
 Rows rowsOf(QSqlQueryModel& model)
 {
-    // A model that never ran a query says it can fetch more for ever: stop as
-    // soon as a fetch brings nothing.
-    for (int before = -1; model.canFetchMore() && model.rowCount() != before;) {
-        before = model.rowCount();
-        model.fetchMore();
-    }
+    platform::fetchAll(model);
     Rows rows;
     rows.reserve(model.rowCount());
     for (int i = 0; i < model.rowCount(); ++i)

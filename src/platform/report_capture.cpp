@@ -2,30 +2,33 @@
 
 namespace report {
 
-QStringList Capture::texts() const
+namespace {
+
+template <typename Keep>
+QStringList textsWhere(const std::vector<DrawnText>& texts, Keep keep)
 {
     QStringList result;
-    for (const DrawnText& drawn : texts_)
-        result << drawn.text;
+    for (const DrawnText& drawn : texts)
+        if (keep(drawn))
+            result << drawn.text;
     return result;
+}
+
+}  // namespace
+
+QStringList Capture::texts() const
+{
+    return textsWhere(texts_, [](const DrawnText&) { return true; });
 }
 
 QStringList Capture::textsOnPage(int page) const
 {
-    QStringList result;
-    for (const DrawnText& drawn : texts_)
-        if (drawn.page == page)
-            result << drawn.text;
-    return result;
+    return textsWhere(texts_, [page](const DrawnText& drawn) { return drawn.page == page; });
 }
 
 QStringList Capture::texts(Section section) const
 {
-    QStringList result;
-    for (const DrawnText& drawn : texts_)
-        if (drawn.section == section)
-            result << drawn.text;
-    return result;
+    return textsWhere(texts_, [section](const DrawnText& drawn) { return drawn.section == section; });
 }
 
 const DrawnText* Capture::find(const QString& text) const

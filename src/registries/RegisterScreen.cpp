@@ -1,7 +1,9 @@
 #include "registries/RegisterScreen.h"
 
 #include "core/Nuvikfunc.h"
+#include "core/captions.h"
 #include "core/myVar.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
@@ -114,11 +116,7 @@ void RegisterScreen::buildToolbar(QHBoxLayout* layout)
 
 void RegisterScreen::buildSearchPanel()
 {
-    Panel3 = new QFrame(RefPage);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFrameShape(QFrame::Panel);
-    Panel3->setFrameShadow(QFrame::Raised);
-    Panel3->setAutoFillBackground(true);
+    Panel3 = platform::floatingPanel(RefPage, "Panel3");
     auto* layout = new QVBoxLayout(Panel3);
 
     RadioGroup1 = new RadioGroup(Panel3);
@@ -131,14 +129,9 @@ void RegisterScreen::buildSearchPanel()
     Edit101 = new QLineEdit(Panel3);
     Edit101->setObjectName(QStringLiteral("Edit101"));
     layout->addWidget(Edit101);
-    DBGrid1 = new QTableView(Panel3);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = platform::listGrid(Panel3, "DBGrid1");
     DBGrid1->setModel(&Table1);
     DBGrid1->setSelectionModel(&DataSource1);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
     layout->addWidget(DBGrid1, 1);
     SearchClose = new QPushButton(Panel3);
     SearchClose->setObjectName(setup_.searchCloseName);
@@ -391,14 +384,8 @@ void RegisterScreen::applyCaption(const registers::Caption& caption)
         }
         return;
     }
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(text);
-    else if (auto* box = qobject_cast<QGroupBox*>(control))
-        box->setTitle(text);
-    else if (auto* widget = qobject_cast<QWidget*>(control))
-        widget->setWindowTitle(text);
+    if (auto* widget = qobject_cast<QWidget*>(control))
+        captions::setCaption(widget, text);
 }
 
 // ---------------------------------------------------------------------------
@@ -411,10 +398,8 @@ int RegisterScreen::column(const QString& name) const
 
 void RegisterScreen::openList(const QString& sql)
 {
-    listSqlNow_ = sql;
     Table1.setQuery(Database2.exec(sql));
-    while (Table1.canFetchMore())
-        Table1.fetchMore();
+    platform::fetchAll(Table1);
     applyGridColumns();
 }
 
@@ -500,6 +485,18 @@ void RegisterScreen::DataSource1DataChange()
 // ---------------------------------------------------------------------------
 // Entry fields
 
+namespace {
+
+QStringList entriesOf(const QComboBox* combo)
+{
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    return entries;
+}
+
+}  // namespace
+
 QString RegisterScreen::fieldText(const QWidget* field)
 {
     if (auto* edit = qobject_cast<const QLineEdit*>(field))
@@ -522,10 +519,7 @@ void RegisterScreen::setFieldText(QWidget* field, const QString& text)
         edit->setCursorPosition(0);
     } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
         // The stored text selects its entry, or none when it is not one.
-        QStringList entries;
-        for (int i = 0; i < combo->count(); ++i)
-            entries << combo->itemText(i);
-        const int index = registers::entryIndex(entries, text);
+        const int index = registers::entryIndex(entriesOf(combo), text);
         combo->setCurrentIndex(index);
         if (index < 0)
             combo->setEditText(text);
@@ -546,12 +540,7 @@ bool RegisterScreen::creditTermListed() const
 
 QStringList RegisterScreen::creditEntries() const
 {
-    QStringList entries;
-    if (creditField_) {
-        for (int i = 0; i < creditField_->count(); ++i)
-            entries << creditField_->itemText(i);
-    }
-    return entries;
+    return creditField_ ? entriesOf(creditField_) : QStringList();
 }
 
 void RegisterScreen::SWAP_EDIT()

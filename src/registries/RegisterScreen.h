@@ -355,7 +355,6 @@ protected:
     // Helpers for the hooks.
     const RegisterSetup& setup() const { return setup_; }
     QLineEdit* codeField() const { return codeField_; }
-    QComboBox* creditField() const { return creditField_; }
     // True when the credit-term field's text is an entry of the shown list,
     // compared exactly.
     bool creditTermListed() const;
@@ -425,7 +424,6 @@ private:
     QHash<QObject*, QWidget*> enterSteps_;
     QHash<QObject*, std::function<void()>> leaveHandlers_;
     QHash<QObject*, std::function<void()>> enterHandlers_;
-    QString listSqlNow_;
     QSqlRecord editedRow_;  // the row as the list showed it when Edit was pressed
     bool closed_ = false;
 };

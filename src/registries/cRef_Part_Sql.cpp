@@ -1,6 +1,7 @@
 #include "registries/cRef_Part_Sql.h"
 
 #include "core/myVar.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
 #include "registries/product_rules.h"
@@ -197,11 +198,7 @@ TRef_Part_Sql::TRef_Part_Sql() : RegisterScreen(productSetup())
     side->addStretch(1);
 
     // The search panel floats over the page's top left corner.
-    Panel7 = new QFrame(RefPage);
-    Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setFrameShape(QFrame::Panel);
-    Panel7->setFrameShadow(QFrame::Raised);
-    Panel7->setAutoFillBackground(true);
+    Panel7 = platform::floatingPanel(RefPage, "Panel7");
     auto* panel = new QVBoxLayout(Panel7);
     Label10 = new QLabel(Panel7);
     Label10->setObjectName(QStringLiteral("Label10"));
@@ -211,13 +208,8 @@ TRef_Part_Sql::TRef_Part_Sql() : RegisterScreen(productSetup())
     RadioGroup1 = new RadioGroup(Panel7);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setItems({QString(), QString()});
-    DBGrid4 = new QTableView(Panel7);
-    DBGrid4->setObjectName(QStringLiteral("DBGrid4"));
+    DBGrid4 = platform::listGrid(Panel7, "DBGrid4");
     DBGrid4->setModel(&list_part);
-    DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid4->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid4->verticalHeader()->hide();
     DBGrid4->horizontalHeader()->setStretchLastSection(true);
     Button12 = new QPushButton(Panel7);
     Button12->setObjectName(QStringLiteral("Button12"));
@@ -443,8 +435,7 @@ void TRef_Part_Sql::openPartList()
     else if (RadioGroup1->itemIndex() == 1)
         sql += QStringLiteral(" order by pro_name ");
     list_part.setQuery(Database2.exec(sql));
-    while (list_part.canFetchMore())
-        list_part.fetchMore();
+    platform::fetchAll(list_part);
     const auto language = registers::screenLanguage(myVar::M_LANGQUE);
     for (int c = 0; c < 2; ++c)
         list_part.setHeaderData(c, Qt::Horizontal,

@@ -75,11 +75,7 @@ QString displayText(const QVariant& value)
 
 int entryIndex(const QStringList& entries, const QString& text)
 {
-    for (int i = 0; i < entries.size(); ++i) {
-        if (entries.at(i) == text)
-            return i;
-    }
-    return -1;
+    return static_cast<int>(entries.indexOf(text));
 }
 
 namespace {
@@ -96,7 +92,7 @@ RecordPicture recordPicture(const QString& mPath, const QString& code)
     const QString own = mPath + QStringLiteral("picture\\") + code + QStringLiteral(".jpg");
     if (readable(own))
         return {own, true};
-    const QString temp = mPath + QStringLiteral("picture\\") + QStringLiteral("temp") + QStringLiteral(".jpg");
+    const QString temp = mPath + QStringLiteral("picture\\temp.jpg");
     if (!readable(temp))
         throw platform::FileError(
             QStringLiteral("Unable to open file \"%1\"").arg(paths::nativePath(temp)));

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QStyle>
+#include <QToolButton>
 
 DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent)
 {
@@ -21,12 +22,11 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent)
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, slot);
         layout->addWidget(button);
-        return button;
     };
-    first_ = make("First", QStyle::SP_MediaSkipBackward, &DBNavigator::first);
-    prior_ = make("Prior", QStyle::SP_MediaSeekBackward, &DBNavigator::prior);
-    next_ = make("Next", QStyle::SP_MediaSeekForward, &DBNavigator::next);
-    last_ = make("Last", QStyle::SP_MediaSkipForward, &DBNavigator::last);
+    make("First", QStyle::SP_MediaSkipBackward, &DBNavigator::first);
+    make("Prior", QStyle::SP_MediaSeekBackward, &DBNavigator::prior);
+    make("Next", QStyle::SP_MediaSeekForward, &DBNavigator::next);
+    make("Last", QStyle::SP_MediaSkipForward, &DBNavigator::last);
 }
 
 void DBNavigator::setDataSource(QItemSelectionModel* source)

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QPointer>
-#include <QToolButton>
 #include <QWidget>
 
 // First, Prior, Next and Last over the current row of a list (the current
@@ -28,19 +27,10 @@ public:
     void next();
     void last();
 
-    QToolButton* firstButton() const { return first_; }
-    QToolButton* priorButton() const { return prior_; }
-    QToolButton* nextButton() const { return next_; }
-    QToolButton* lastButton() const { return last_; }
-
 private:
     void moveTo(int row);
 
     QPointer<QItemSelectionModel> source_;
-    QToolButton* first_;
-    QToolButton* prior_;
-    QToolButton* next_;
-    QToolButton* last_;
 };
 
 // Shows the picture of a customer, product or room in `image`, scaled to fit

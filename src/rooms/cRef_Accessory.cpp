@@ -1,6 +1,7 @@
 #include "rooms/cRef_Accessory.h"
 
 #include "core/myVar.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "rooms/room_rules.h"
 
@@ -29,25 +30,10 @@ const Caption TYPE_COLUMN{QStringLiteral("DBGrid2#0"), QStringLiteral("ประ
 // The description and the link hold at most 250 characters, as their columns.
 constexpr int LONG_TEXT = 250;
 
-// A read-only grid of whole rows, one selectable at a time.
-QTableView* gridOn(QWidget* parent, const char* name)
-{
-    auto* grid = new QTableView(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    return grid;
-}
 // A raised panel over the page, hidden until it is opened.
 QFrame* panelOn(QWidget* page, const char* name, QSize size)
 {
-    auto* panel = new QFrame(page);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Raised);
-    panel->setAutoFillBackground(true);
+    QFrame* panel = platform::floatingPanel(page, name);
     panel->resize(size);
     new QVBoxLayout(panel);
     panel->hide();
@@ -192,7 +178,7 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
     // clicked in it shows in the fields. Its grid shares the list's current
     // row.
     Panel3 = panelOn(RefPage, "Panel3", FINDER_SIZE);
-    DBGrid1 = gridOn(Panel3, "DBGrid1");
+    DBGrid1 = platform::listGrid(Panel3, "DBGrid1");
     DBGrid1->setModel(&Table1);
     DBGrid1->setSelectionModel(&DataSource1);
     Panel3->layout()->addWidget(DBGrid1);
@@ -202,7 +188,7 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
 
     // The type picker, beside the type field, leaving the fields free.
     Panel2 = panelOn(RefPage, "Panel2", PICKER_SIZE);
-    DBGrid2 = gridOn(Panel2, "DBGrid2");
+    DBGrid2 = platform::listGrid(Panel2, "DBGrid2");
     DBGrid2->setModel(&ListType);
     DBGrid2->horizontalHeader()->setStretchLastSection(true);
     Panel2->layout()->addWidget(DBGrid2);
@@ -295,8 +281,7 @@ void TRef_Accessory::Button3Click()
     if (MPROCESS == registers::NORMAL)
         return;
     ListType.setQuery(Database1.exec(LIST_TYPE));
-    while (ListType.canFetchMore())
-        ListType.fetchMore();
+    platform::fetchAll(ListType);
     DBGrid2->setColumnHidden(0, true);
     ListType.setHeaderData(1, Qt::Horizontal,
                            registers::captionText(TYPE_COLUMN,

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/pascal.h"
 #include "platform/report.h"
+#include "registries/register_rules.h"
 #include "rooms/booking_print.h"
 
 #include <QCloseEvent>
@@ -186,17 +187,11 @@ const QString LIST_CUSTOMERS_SQL = QStringLiteral(" select * from customer");
 const QString LIST_ROOMS_SQL = QStringLiteral(" select * from accessory  order by acc_index ");
 const QString HELP_VIDEO = QStringLiteral("help_deraruvudar\\yv_booking.mp4");
 
-void fetchAll(QSqlQueryModel& model)
-{
-    while (model.canFetchMore())
-        model.fetchMore();
-}
-
 // The first row whose `field` satisfies `match`, or -1.
 int findRow(QSqlQueryModel& model, const QString& field,
             const std::function<bool(const QVariant&)>& match)
 {
-    fetchAll(model);
+    platform::fetchAll(model);
     const int column = model.record().indexOf(field);
     for (int row = 0; row < model.rowCount(); ++row) {
         if (match(model.data(model.index(row, column))))
@@ -216,10 +211,8 @@ void setCurrentRow(QTableView* grid, int row)
 // (case-sensitive) and puts that row's full text into `edit`.
 void locatePrefix(QTableView* grid, QSqlQueryModel& model, const QString& field, QLineEdit* edit)
 {
-    const QString typed = edit->text();
-    const int row = findRow(model, field, [&](const QVariant& v) {
-        return v.toString().startsWith(typed, Qt::CaseSensitive);
-    });
+    platform::fetchAll(model);
+    const int row = registers::locatePrefix(model, model.record().indexOf(field), edit->text());
     if (row < 0)
         return;
     setCurrentRow(grid, row);
@@ -228,13 +221,8 @@ void locatePrefix(QTableView* grid, QSqlQueryModel& model, const QString& field,
 
 QTableView* makeGrid(QWidget* parent, const char* name)
 {
-    auto* grid = new QTableView(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTableView* grid = platform::listGrid(parent, name);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-    grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
 }
@@ -260,12 +248,30 @@ void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns)
     grid->resizeColumnsToContents();
 }
 
-// A control with its given name as member and objectName.
-template <typename T>
-T* named(T* widget, const char* name)
+using platform::named;
+
+// Two buttons at the right of a page's foot.
+QHBoxLayout* footButtons(QPushButton* first, QPushButton* second)
 {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(first);
+    buttons->addWidget(second);
+    return buttons;
+}
+
+// The customer and room finders: the prompt with its search field, the list
+// under them, the two buttons at the bottom right.
+void layOutFinder(QWidget* finder, QLabel* prompt, QLineEdit* search, QTableView* list,
+                  QPushButton* first, QPushButton* second)
+{
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(prompt);
+    searchRow->addWidget(search, 1);
+    auto* layout = new QVBoxLayout(finder);
+    layout->addLayout(searchRow);
+    layout->addWidget(list, 1);
+    layout->addLayout(footButtons(first, second));
 }
 
 }  // namespace
@@ -475,15 +481,10 @@ void Troom_booking::buildEntryPage()
     grid->addWidget(Label22, 11, 0, Qt::AlignTop);
     grid->addWidget(Memo1, 11, 1, 1, 4);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button4);
-    buttons->addWidget(Button5);
-
     auto* page = new QVBoxLayout(p);
     page->addLayout(grid);
     page->addStretch();
-    page->addLayout(buttons);
+    page->addLayout(footButtons(Button4, Button5));
 
     connect(Button6, &QPushButton::clicked, this, &Troom_booking::Button6Click);
     connect(Button5, &QPushButton::clicked, this, &Troom_booking::Button5Click);
@@ -503,11 +504,8 @@ void Troom_booking::buildEntryPage()
 void Troom_booking::buildPickerPanel()
 {
     // The panel floats over the entry page while a customer is picked.
-    Panel2 = named(new QFrame(TabSheet2), "Panel2");
-    Panel2->setFrameShape(QFrame::Panel);
-    Panel2->setFrameShadow(QFrame::Raised);
+    Panel2 = platform::floatingPanel(TabSheet2, "Panel2");
     Panel2->setLineWidth(2);
-    Panel2->setAutoFillBackground(true);
     Panel2->resize(520, 340);
     Panel2->hide();
     Label9 = named(new QLabel(Panel2), "Label9");
@@ -517,17 +515,7 @@ void Troom_booking::buildPickerPanel()
     Button18 = named(new QPushButton(Panel2), "Button18");
     Button11 = named(new QPushButton(Panel2), "Button11");
 
-    auto* search = new QHBoxLayout;
-    search->addWidget(Label9);
-    search->addWidget(Edit15, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button18);
-    buttons->addWidget(Button11);
-    auto* panel = new QVBoxLayout(Panel2);
-    panel->addLayout(search);
-    panel->addWidget(DBGrid4, 1);
-    panel->addLayout(buttons);
+    layOutFinder(Panel2, Label9, Edit15, DBGrid4, Button18, Button11);
 
     connect(Edit15, &QLineEdit::returnPressed, this, &Troom_booking::Edit15KeyPress);
     connect(Button18, &QPushButton::clicked, this, &Troom_booking::Button18Click);
@@ -543,17 +531,7 @@ void Troom_booking::buildRoomPage()
     Button16 = named(new QPushButton(find), "Button16");
     Button17 = named(new QPushButton(find), "Button17");
 
-    auto* search = new QHBoxLayout;
-    search->addWidget(Label19);
-    search->addWidget(Edit13, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Button16);
-    buttons->addWidget(Button17);
-    auto* page = new QVBoxLayout(find);
-    page->addLayout(search);
-    page->addWidget(DBGrid1, 1);
-    page->addLayout(buttons);
+    layOutFinder(find, Label19, Edit13, DBGrid1, Button16, Button17);
 
     connect(Edit13, &QLineEdit::returnPressed, this, &Troom_booking::Edit13KeyPress);
     connect(DBGrid1, &QTableView::clicked, this, &Troom_booking::DBGrid1CellClick);
@@ -652,7 +630,7 @@ void Troom_booking::SHOW_DETAIL(const QString& searchText)
     const ListQuery list = bookingListQuery(RadioGroup5->itemIndex(), RadioGroup3->itemIndex(),
                                             RadioGroup2->itemIndex(), pascal::Trim(searchText));
     Query2.setQuery(Database2.exec(list.sql, list.params));
-    fetchAll(Query2);
+    platform::fetchAll(Query2);
     arrangeColumns(DBGrid2, DBGRID2_COLUMNS);
     setCurrentRow(DBGrid2, 0);
     DataSource2DataChange();
@@ -691,7 +669,7 @@ void Troom_booking::Button13Click()
     Edit13->clear();
     Edit13->setFocus();
     list_room.setQuery(Database2.exec(LIST_ROOMS_SQL));
-    fetchAll(list_room);
+    platform::fetchAll(list_room);
     arrangeColumns(DBGrid1, DBGRID1_COLUMNS);
 }
 
@@ -1024,7 +1002,7 @@ void Troom_booking::Button8Click()
     Edit15->clear();
     Edit15->setFocus();
     list_member.setQuery(Database2.exec(LIST_CUSTOMERS_SQL));
-    fetchAll(list_member);
+    platform::fetchAll(list_member);
     arrangeColumns(DBGrid4, DBGRID4_COLUMNS);
 }
 

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QStringList>
 #include <QWidget>
 #include <optional>
 

@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "screen_support.h"
 
 #include "core/cmain.h"
 #include "core/cpasswd_full.h"
@@ -8,8 +9,6 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -495,10 +494,7 @@ TEST_F(LoginTest, TheMenuOpensANewWindowEachTimeAndTheHelpPictureItsVideo)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(QStringList({"เปิดไฟล์ไม่ได้ help_deraruvudar\\yv_add_user.mp4"}), dialogs->texts());
 
-    QDir().mkpath("help_deraruvudar");
-    QFile video("help_deraruvudar/yv_add_user.mp4");
-    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
-    video.close();
+    ASSERT_TRUE(makeHelpVideo("yv_add_user.mp4"));
     first->Image2->click();
     EXPECT_QSTRING_EQ("help_deraruvudar/yv_add_user.mp4", opened);
 }

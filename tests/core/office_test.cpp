@@ -8,7 +8,6 @@
 #include "core/myVar.h"
 #include "platform/files.h"
 
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -329,10 +328,7 @@ TEST_F(OfficeTest, TheLogoAndTheHelpPictureOpenTheHelpVideo)
         opened << name;
         return true;
     });
-    QDir().mkpath("help_deraruvudar");
-    QFile video("help_deraruvudar/yv_ref_office.mp4");
-    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
-    video.close();
+    ASSERT_TRUE(makeHelpVideo("yv_ref_office.mp4"));
 
     open();
     clickOn(screen->Image1);

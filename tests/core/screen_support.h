@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -11,6 +13,15 @@
 inline void runDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// An empty help video of that name where the help pictures look for it
+// (help_deraruvudar under the working folder). False when it cannot be made.
+inline bool makeHelpVideo(const QString& name)
+{
+    QDir().mkpath(QStringLiteral("help_deraruvudar"));
+    QFile video(QStringLiteral("help_deraruvudar/") + name);
+    return video.open(QIODevice::WriteOnly);
 }
 
 // A left click on a control, as the mouse gives it.

@@ -504,10 +504,7 @@ TEST_F(SettingsTest, TheHelpPictureOpensTheHelpVideo)
         opened << name;
         return true;
     });
-    QDir().mkpath("help_deraruvudar");
-    QFile video("help_deraruvudar/yv_ref_sys.mp4");
-    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
-    video.close();
+    ASSERT_TRUE(makeHelpVideo("yv_ref_sys.mp4"));
     open();
     clickOn(screen->Image2);
     EXPECT_EQ(QStringList{"help_deraruvudar/yv_ref_sys.mp4"}, opened);

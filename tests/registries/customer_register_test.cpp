@@ -6,8 +6,8 @@
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "register_fixture.h"
 #include "registries/cRef_Cust_Sql.h"
-#include "test_support.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -31,15 +31,8 @@ public:
     std::vector<cRef_Cust_Sql::PickedCustomer> received;
 };
 
-class CustomerRegisterTest : public ProgramTest {
+class CustomerRegisterTest : public RegisterTest<TRef_Cust_Sql> {
 protected:
-    void TearDown() override
-    {
-        if (screen)
-            delete screen.data();
-        ProgramTest::TearDown();
-    }
-
     void addCustomer(const Row& r)
     {
         folder->exec(QStringLiteral(
@@ -53,19 +46,13 @@ protected:
                       {":fax", r.fax}, {":birth", r.birth}});
     }
 
-    // Opens the register as the menu or a stay window does, and shows it.
+    // Opens the register as the menu or a stay window does, and shows it
+    // without making it the active window.
     TRef_Cust_Sql* open(QWidget* opener = nullptr)
     {
         screen = new TRef_Cust_Sql(opener);
         screen->show();
         return screen;
-    }
-
-    // Closes the window and lets it free itself.
-    void close()
-    {
-        screen->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QString shownCode() const { return screen->DBEdit1->text(); }
@@ -74,8 +61,6 @@ protected:
         return folder->scalar("select " + col + " from customer where cust_no = :no", {{":no", no}})
             .toString();
     }
-
-    QPointer<TRef_Cust_Sql> screen;
 };
 
 TEST_F(CustomerRegisterTest, OpensOnTheHighestCodeInNormalMode)

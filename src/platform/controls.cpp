@@ -8,7 +8,8 @@
 
 namespace platform {
 
-RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
+RadioGroup::RadioGroup(QWidget* parent, CodeChoice codeChoice)
+    : QGroupBox(parent), codeChoice_(codeChoice)
 {
     auto* grid = new QGridLayout(this);
     grid->setAlignment(Qt::AlignTop);
@@ -37,10 +38,13 @@ void RadioGroup::setItems(const QStringList& items)
         buttons_.removeButton(button);
         delete button;
     }
-    for (int i = 0; i < items.size(); ++i)
-        buttons_.addButton(new QRadioButton(items[i], this), i);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        button->setObjectName(objectName() + QLatin1Char('_') + QString::number(i));
+        buttons_.addButton(button, i);
+    }
     layOut();
-    setItemIndex(chosen);
+    checkItem(chosen);
 }
 
 QStringList RadioGroup::items() const
@@ -57,7 +61,25 @@ void RadioGroup::setItemText(int index, const QString& text)
         button->setText(text);
 }
 
+QString RadioGroup::itemText(int index) const
+{
+    const QAbstractButton* button = buttons_.button(index);
+    return button ? button->text() : QString();
+}
+
 void RadioGroup::setItemIndex(int index)
+{
+    if (codeChoice_ == CodeChoice::Silent) {
+        checkItem(index);
+        return;
+    }
+    if (index == itemIndex() || !buttons_.button(index))
+        return;
+    checkItem(index);
+    emit clicked(index);
+}
+
+void RadioGroup::checkItem(int index)
 {
     if (QAbstractButton* button = buttons_.button(index)) {
         button->setChecked(true);

@@ -18,29 +18,40 @@ namespace platform {
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    explicit RadioGroup(QWidget* parent = nullptr);
+    // What choosing an item in code does. Silent: it only shows the choice,
+    // and a number outside the items chooses none. AsClick (the registers'
+    // groups): a new choice acts as the user's click on the item, emitting
+    // clicked(), and a number outside the items changes nothing.
+    enum class CodeChoice { Silent, AsClick };
+
+    explicit RadioGroup(QWidget* parent = nullptr, CodeChoice codeChoice = CodeChoice::Silent);
 
     // Lays the items out in this many columns, filled row by row (1 at first).
     void setColumns(int columns);
     // Replaces the items, keeping the chosen number where it still exists.
+    // Item i is named "<group's objectName>_<i>".
     void setItems(const QStringList& items);
     QStringList items() const;
     void setItemText(int index, const QString& text);
-    int count() const { return buttons_.buttons().size(); }
+    QString itemText(int index) const;
+    int count() const { return static_cast<int>(buttons_.buttons().size()); }
 
     // The number of the chosen item, counted from 0; -1 when none is chosen.
     int itemIndex() const { return buttons_.checkedId(); }
-    // Chooses an item; a number outside the items chooses none.
+    // Chooses an item as the group's CodeChoice says.
     void setItemIndex(int index);
 
 signals:
-    // The user chose an item.
+    // The user chose an item (or, for an AsClick group, the code did).
     void clicked(int index);
 
 private:
     void layOut();
+    // Shows `index` as chosen, none for a number outside the items.
+    void checkItem(int index);
 
     QButtonGroup buttons_;
+    CodeChoice codeChoice_;
     int columns_ = 1;
 };
 

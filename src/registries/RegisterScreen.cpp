@@ -119,9 +119,7 @@ void RegisterScreen::buildSearchPanel()
     Panel3 = platform::floatingPanel(RefPage, "Panel3");
     auto* layout = new QVBoxLayout(Panel3);
 
-    RadioGroup1 = new RadioGroup(Panel3);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setItems({QString(), QString()});
+    RadioGroup1 = registerRadioGroup(Panel3, "RadioGroup1", 2);
     layout->addWidget(RadioGroup1);
     Label45 = new QLabel(Panel3);
     Label45->setObjectName(QStringLiteral("Label45"));
@@ -139,7 +137,7 @@ void RegisterScreen::buildSearchPanel()
 
     Panel3->hide();
 
-    connect(RadioGroup1, &RadioGroup::clicked, this, &RegisterScreen::RadioGroup1Click);
+    connect(RadioGroup1, &platform::RadioGroup::clicked, this, &RegisterScreen::RadioGroup1Click);
     connect(Edit101, &QLineEdit::returnPressed, this, [this] { Edit101KeyPress(Qt::Key_Return); });
     connect(DBGrid1, &QTableView::clicked, this, &RegisterScreen::DBGrid1CellClick);
     connect(SearchClose, &QPushButton::clicked, this, &RegisterScreen::SearchCloseClick);
@@ -369,7 +367,7 @@ void RegisterScreen::applyCaption(const registers::Caption& caption)
         return;
     if (hash >= 0) {
         const int item = caption.control.mid(hash + 1).toInt();
-        if (auto* group = qobject_cast<RadioGroup*>(control)) {
+        if (auto* group = qobject_cast<platform::RadioGroup*>(control)) {
             group->setItemText(item, text);
         } else if (auto* grid = qobject_cast<QTableView*>(control); grid && grid->model()) {
             // The i-th shown column: of the grid's columns when the search

@@ -317,7 +317,7 @@ public:
     // The search panel (null without one).
     QToolButton* BitBtn1 = nullptr;
     QFrame* Panel3 = nullptr;
-    RadioGroup* RadioGroup1 = nullptr;
+    platform::RadioGroup* RadioGroup1 = nullptr;
     QLabel* Label45 = nullptr;
     QLineEdit* Edit101 = nullptr;
     QTableView* DBGrid1 = nullptr;

@@ -164,9 +164,7 @@ TRef_Part_Sql::TRef_Part_Sql() : RegisterScreen(productSetup())
     grid.addRow(DBEdit4, "Label6", Label15);
     grid.addRow(DBEdit3, "Label4", Label5);
     grid.addRow(ComboBox1, "Label27");
-    RadioGroup2 = new RadioGroup(fields);
-    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    RadioGroup2->setItems({QString(), QString()});
+    RadioGroup2 = registerRadioGroup(fields, "RadioGroup2", 2);
     RadioGroup2->setItemIndex(0);
     grid.addRow(RadioGroup2, "");
     grid.finish();
@@ -205,9 +203,7 @@ TRef_Part_Sql::TRef_Part_Sql() : RegisterScreen(productSetup())
     Edit5 = new QLineEdit(Panel7);
     Edit5->setObjectName(QStringLiteral("Edit5"));
     Edit5->setMaxLength(40);
-    RadioGroup1 = new RadioGroup(Panel7);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setItems({QString(), QString()});
+    RadioGroup1 = registerRadioGroup(Panel7, "RadioGroup1", 2);
     DBGrid4 = platform::listGrid(Panel7, "DBGrid4");
     DBGrid4->setModel(&list_part);
     DBGrid4->horizontalHeader()->setStretchLastSection(true);
@@ -242,7 +238,7 @@ TRef_Part_Sql::TRef_Part_Sql() : RegisterScreen(productSetup())
     connect(SpeedButton7, &QToolButton::clicked, this, &TRef_Part_Sql::SpeedButton7Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TRef_Part_Sql::SpeedButton5Click);
     connect(DBEdit2, &QLineEdit::textChanged, this, &TRef_Part_Sql::DBEdit2Change);
-    connect(RadioGroup1, &RadioGroup::clicked, this, &TRef_Part_Sql::RadioGroup1Click);
+    connect(RadioGroup1, &platform::RadioGroup::clicked, this, &TRef_Part_Sql::RadioGroup1Click);
     connect(Edit5, &QLineEdit::returnPressed, this, [this] { Edit5KeyPress(Qt::Key_Return); });
     connect(DBGrid4, &QTableView::clicked, this, &TRef_Part_Sql::DBGrid4CellClick);
     connect(Button12, &QPushButton::clicked, this, &TRef_Part_Sql::Button12Click);

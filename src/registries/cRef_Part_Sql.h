@@ -59,14 +59,14 @@ public:
     QLabel* Label21;         // the picture's file name, or that it is missing
     QPushButton* Button1;    // barcode buttons without a job
     QPushButton* Button2;
-    RadioGroup* RadioGroup2;  // the 13th-digit choice, without effect
+    platform::RadioGroup* RadioGroup2;  // the 13th-digit choice, without effect
 
     // The search panel and its own list (the base builds none, so these
     // names are the product's own).
     QFrame* Panel7;
     QLabel* Label10;
     QLineEdit* Edit5;
-    RadioGroup* RadioGroup1;
+    platform::RadioGroup* RadioGroup1;
     QTableView* DBGrid4;
     QPushButton* Button12;
     QSqlQueryModel list_part;

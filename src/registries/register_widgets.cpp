@@ -6,7 +6,6 @@
 #include <QAbstractItemModel>
 #include <QHBoxLayout>
 #include <QPixmap>
-#include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
 
@@ -68,57 +67,13 @@ void DBNavigator::moveTo(int row)
                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
+platform::RadioGroup* registerRadioGroup(QWidget* parent, const char* name, int items)
 {
-    new QHBoxLayout(this);
-    buttons_.setExclusive(true);
-    connect(&buttons_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
-}
-
-void RadioGroup::setItems(const QStringList& items)
-{
-    for (QAbstractButton* button : buttons_.buttons()) {
-        buttons_.removeButton(button);
-        delete button;
-    }
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items.at(i), this);
-        button->setObjectName(objectName() + QLatin1Char('_') + QString::number(i));
-        buttons_.addButton(button, i);
-        layout()->addWidget(button);
-    }
-}
-
-void RadioGroup::setItemText(int index, const QString& text)
-{
-    if (QAbstractButton* button = buttons_.button(index))
-        button->setText(text);
-}
-
-QString RadioGroup::itemText(int index) const
-{
-    const QAbstractButton* button = buttons_.button(index);
-    return button ? button->text() : QString();
-}
-
-int RadioGroup::count() const
-{
-    return static_cast<int>(buttons_.buttons().size());
-}
-
-int RadioGroup::itemIndex() const
-{
-    return buttons_.checkedId();
-}
-
-void RadioGroup::setItemIndex(int index)
-{
-    if (index == itemIndex())
-        return;
-    if (QAbstractButton* button = buttons_.button(index)) {
-        button->setChecked(true);
-        emit clicked(index);
-    }
+    auto* group = platform::named(
+        new platform::RadioGroup(parent, platform::RadioGroup::CodeChoice::AsClick), name);
+    group->setItems(QStringList(items));
+    group->setColumns(items);
+    return group;
 }
 
 FieldGrid::FieldGrid(QWidget* page) : page_(page), grid_(new QGridLayout(page))

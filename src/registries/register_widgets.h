@@ -1,11 +1,11 @@
 #pragma once
 // Small controls of the register screens: the record navigator over the
-// browse list's current row, the radio group with its item index, and the
+// browse list's current row, the radio group as the registers use it, and the
 // grid that lays out a register page's entry fields.
 
-#include <QButtonGroup>
+#include "platform/controls.h"
+
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QItemSelectionModel>
@@ -39,28 +39,9 @@ private:
 // and platform::FileError is thrown for the caller's error box.
 void showRecordPicture(QLabel* image, QLabel* name, const QString& mPath, const QString& code);
 
-// A titled group of radio buttons with one item index (-1: none chosen).
-class RadioGroup : public QGroupBox {
-    Q_OBJECT
-public:
-    explicit RadioGroup(QWidget* parent = nullptr);
-
-    void setItems(const QStringList& items);
-    void setItemText(int index, const QString& text);
-    QString itemText(int index) const;
-    int count() const;
-
-    int itemIndex() const;
-    // Chooses an item; emits clicked(index) when the choice changes, as a
-    // click on the item would.
-    void setItemIndex(int index);
-
-signals:
-    void clicked(int index);
-
-private:
-    QButtonGroup buttons_;
-};
+// A register's radio group under its given name, its items side by side;
+// choosing an item in code acts as a click on it.
+platform::RadioGroup* registerRadioGroup(QWidget* parent, const char* name, int items);
 
 // The entry fields of a register page, one row each: the label (right-aligned,
 // captioned by the register's caption table under its objectName), the

@@ -151,9 +151,7 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
         cursor.removeSelectedText();
     });
 
-    RadioGroup1 = new RadioGroup(RefPage);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setItems({QString(), QString()});
+    RadioGroup1 = registerRadioGroup(RefPage, "RadioGroup1", 2);
     RadioGroup1->setItemIndex(0);
     Image1 = new QLabel(RefPage);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -193,7 +191,7 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
     DBGrid2->horizontalHeader()->setStretchLastSection(true);
     Panel2->layout()->addWidget(DBGrid2);
 
-    connect(RadioGroup1, &RadioGroup::clicked, this, &TRef_Accessory::RadioGroup1Click);
+    connect(RadioGroup1, &platform::RadioGroup::clicked, this, &TRef_Accessory::RadioGroup1Click);
     connect(Button1, &QPushButton::clicked, this, &TRef_Accessory::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TRef_Accessory::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TRef_Accessory::Button3Click);

@@ -1,0 +1,61 @@
+#include "test_support.h"
+
+#include "platform/controls.h"
+
+#include <QList>
+
+namespace {
+
+using platform::RadioGroup;
+
+// Choosing in code: a silent group only shows the choice (an unknown number
+// clears it); a register's group acts as a click and ignores an unknown one.
+TEST(RadioGroup, ChoosingInCodeFollowsTheGroupsKind)
+{
+    struct Case {
+        RadioGroup::CodeChoice kind;
+        int chosen;  // before
+        int set;
+        int expected;
+        QList<int> clicks;
+    } cases[] = {
+        {RadioGroup::CodeChoice::Silent, 0, 2, 2, {}},
+        {RadioGroup::CodeChoice::Silent, 1, 5, -1, {}},
+        {RadioGroup::CodeChoice::Silent, 1, -1, -1, {}},
+        {RadioGroup::CodeChoice::AsClick, 0, 2, 2, {2}},
+        {RadioGroup::CodeChoice::AsClick, 1, 1, 1, {}},
+        {RadioGroup::CodeChoice::AsClick, 1, 5, 1, {}},
+        {RadioGroup::CodeChoice::AsClick, 1, -1, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        RadioGroup group(nullptr, c.kind);
+        group.setObjectName(QStringLiteral("RadioGroup1"));
+        group.setItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        group.setItemIndex(c.chosen);
+        QList<int> clicks;
+        QObject::connect(&group, &RadioGroup::clicked, [&](int index) { clicks << index; });
+        group.setItemIndex(c.set);
+        EXPECT_EQ(c.expected, group.itemIndex());
+        EXPECT_EQ(c.clicks, clicks);
+        EXPECT_QSTRING_EQ("c", group.itemText(2));
+        EXPECT_TRUE(group.findChild<QWidget*>(QStringLiteral("RadioGroup1_2")));
+    }
+}
+
+// New items keep the choice where it still exists, without a click.
+TEST(RadioGroup, NewItemsKeepTheChoiceSilently)
+{
+    RadioGroup group(nullptr, RadioGroup::CodeChoice::AsClick);
+    group.setItems({QStringLiteral("a"), QStringLiteral("b")});
+    group.setItemIndex(1);
+    int clicks = 0;
+    QObject::connect(&group, &RadioGroup::clicked, [&] { ++clicks; });
+    group.setItems({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")});
+    EXPECT_EQ(1, group.itemIndex());
+    group.setItems({QStringLiteral("x")});
+    EXPECT_EQ(-1, group.itemIndex());
+    EXPECT_EQ(0, clicks);
+}
+
+}  // namespace

@@ -25,6 +25,8 @@ const char* textOf(const Texts& texts, const QString& language)
     return "";
 }
 
+}  // namespace
+
 void setItemCaption(QWidget* control, int item, const QString& text)
 {
     if (auto* group = qobject_cast<platform::RadioGroup*>(control))
@@ -34,8 +36,6 @@ void setItemCaption(QWidget* control, int item, const QString& text)
     else if (auto* grid = qobject_cast<QAbstractItemView*>(control); grid && grid->model())
         grid->model()->setHeaderData(item, Qt::Horizontal, text);
 }
-
-}  // namespace
 
 void setCaption(QWidget* control, const QString& text)
 {
@@ -62,25 +62,31 @@ QString message(const Texts& texts, const QString& language)
     return QString::fromUtf8(textOf(texts, language));
 }
 
+bool apply(QWidget* form, const QString& control, const QString& text)
+{
+    if (control.isEmpty()) {
+        form->setWindowTitle(text);
+    } else if (control.contains(QLatin1Char('#'))) {
+        auto* owner = form->findChild<QWidget*>(control.section(QLatin1Char('#'), 0, 0));
+        if (!owner)
+            return false;
+        setItemCaption(owner, control.section(QLatin1Char('#'), 1).toInt(), text);
+    } else if (auto* widget = form->findChild<QWidget*>(control)) {
+        setCaption(widget, text);
+    } else if (auto* item = form->findChild<QAction*>(control)) {
+        item->setText(text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void apply(QWidget* form, std::span<const Row> table, const QString& language)
 {
     for (const Row& row : table) {
-        const QString text = caption(row.texts, language);
-        const QString name = QString::fromLatin1(row.control);
-        if (name.isEmpty()) {
-            form->setWindowTitle(text);
-        } else if (name.contains(QLatin1Char('#'))) {
-            auto* control = form->findChild<QWidget*>(name.section(QLatin1Char('#'), 0, 0));
-            Q_ASSERT_X(control, "captions::apply", row.control);
-            if (control)
-                setItemCaption(control, name.section(QLatin1Char('#'), 1).toInt(), text);
-        } else if (auto* control = form->findChild<QWidget*>(name)) {
-            setCaption(control, text);
-        } else if (auto* item = form->findChild<QAction*>(name)) {
-            item->setText(text);
-        } else {
-            Q_ASSERT_X(false, "captions::apply", row.control);
-        }
+        [[maybe_unused]] const bool found =
+            apply(form, QString::fromLatin1(row.control), caption(row.texts, language));
+        Q_ASSERT_X(found, "captions::apply", row.control);
     }
 }
 

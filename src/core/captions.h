@@ -46,4 +46,13 @@ struct Row {
 // title, the window's title).
 void apply(QWidget* form, std::span<const Row> table, const QString& language);
 
+// Sets one caption: `text` on the control of `form` that `control` names, as
+// a Row names it. False when `form` has no control of that name. The
+// register screens apply their own tables (chosen texts) through this.
+bool apply(QWidget* form, const QString& control, const QString& text);
+
+// Sets the i-th item, tab or column title of a radio group, a page control or
+// a grid.
+void setItemCaption(QWidget* control, int item, const QString& text);
+
 }  // namespace captions

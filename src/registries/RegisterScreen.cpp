@@ -356,34 +356,21 @@ void RegisterScreen::SWITCH_LANGQUE()
 void RegisterScreen::applyCaption(const registers::Caption& caption)
 {
     const QString text = registers::captionText(caption, language(), setup_.laoFallback);
-    if (caption.control.isEmpty()) {
-        setWindowTitle(text);
+    // "DBGrid1#i" names the i-th shown column when the register names the
+    // search grid's columns, not the i-th of the list's.
+    static const QString searchGridItem = QStringLiteral("DBGrid1#");
+    if (DBGrid1 && !setup_.gridColumns.empty() && caption.control.startsWith(searchGridItem)) {
+        const int item = caption.control.mid(searchGridItem.size()).toInt();
+        const int c = item < static_cast<int>(setup_.gridColumns.size())
+                          ? column(setup_.gridColumns.at(item).column)
+                          : -1;
+        if (c >= 0)
+            captions::setItemCaption(DBGrid1, c, text);
         return;
     }
-    const qsizetype hash = caption.control.indexOf(QLatin1Char('#'));
-    const QString name = hash < 0 ? caption.control : caption.control.left(hash);
-    QObject* control = objectName() == name ? this : findChild<QObject*>(name);
-    if (!control)
-        return;
-    if (hash >= 0) {
-        const int item = caption.control.mid(hash + 1).toInt();
-        if (auto* group = qobject_cast<platform::RadioGroup*>(control)) {
-            group->setItemText(item, text);
-        } else if (auto* grid = qobject_cast<QTableView*>(control); grid && grid->model()) {
-            // The i-th shown column: of the grid's columns when the search
-            // grid names them, else of the model's.
-            int c = item;
-            if (grid == DBGrid1 && !setup_.gridColumns.empty())
-                c = item < static_cast<int>(setup_.gridColumns.size())
-                        ? column(setup_.gridColumns.at(item).column)
-                        : -1;
-            if (c >= 0)
-                grid->model()->setHeaderData(c, Qt::Horizontal, text);
-        }
-        return;
-    }
-    if (auto* widget = qobject_cast<QWidget*>(control))
-        captions::setCaption(widget, text);
+    // A row for a control that this register lacks (a search panel it does
+    // not have) is passed over.
+    captions::apply(this, caption.control, text);
 }
 
 // ---------------------------------------------------------------------------

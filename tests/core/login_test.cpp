@@ -4,7 +4,6 @@
 #include "core/cmain.h"
 #include "core/cpasswd_full.h"
 #include "core/myVar.h"
-#include "platform/files.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -488,15 +487,13 @@ TEST_F(LoginTest, TheMenuOpensANewWindowEachTimeAndTheHelpPictureItsVideo)
     EXPECT_FALSE(first->Panel2->isVisible());
     EXPECT_FALSE(first->Table1.isEmpty());
 
-    QString opened;
-    files::setDocumentOpener([&](const QString& path) { opened = path; return true; });
     first->Image2->click();
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(openedDocuments.isEmpty());
     EXPECT_EQ(QStringList({"เปิดไฟล์ไม่ได้ help_deraruvudar\\yv_add_user.mp4"}), dialogs->texts());
 
     ASSERT_TRUE(makeHelpVideo("yv_add_user.mp4"));
     first->Image2->click();
-    EXPECT_QSTRING_EQ("help_deraruvudar/yv_add_user.mp4", opened);
+    EXPECT_EQ(QStringList{"help_deraruvudar/yv_add_user.mp4"}, openedDocuments);
 }
 
 TEST_F(LoginTest, EnterMovesThroughTheLoginFields)

@@ -6,7 +6,6 @@
 
 #include "core/cRef_Office_Sql.h"
 #include "core/myVar.h"
-#include "platform/files.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -323,11 +322,6 @@ TEST_F(OfficeTest, EnterMovesAlongTheFieldsAndFromTheEmailBackToTheName)
 
 TEST_F(OfficeTest, TheLogoAndTheHelpPictureOpenTheHelpVideo)
 {
-    QStringList opened;
-    files::setDocumentOpener([&](const QString& name) {
-        opened << name;
-        return true;
-    });
     ASSERT_TRUE(makeHelpVideo("yv_ref_office.mp4"));
 
     open();
@@ -335,17 +329,15 @@ TEST_F(OfficeTest, TheLogoAndTheHelpPictureOpenTheHelpVideo)
     clickOn(screen->Image2);
     EXPECT_EQ((QStringList{"help_deraruvudar/yv_ref_office.mp4",
                            "help_deraruvudar/yv_ref_office.mp4"}),
-              opened);
+              openedDocuments);
     EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 
 TEST_F(OfficeTest, AMissingHelpVideoIsReported)
 {
-    bool opened = false;
-    files::setDocumentOpener([&](const QString&) { return opened = true; });
     open();
     screen->Image1Click();
-    EXPECT_FALSE(opened);
+    EXPECT_TRUE(openedDocuments.isEmpty());
     EXPECT_EQ(QStringList{"เปิดไฟล์ไม่ได้ help_deraruvudar\\yv_ref_office.mp4"}, dialogs->texts());
 }
 

@@ -10,7 +10,6 @@
 #include "core/myVar.h"
 #include "core/systemSettings.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -499,15 +498,10 @@ TEST_F(SettingsTest, CaptionsAndItemsAreEnglishOnAnEnglishScreenAndThaiOtherwise
 
 TEST_F(SettingsTest, TheHelpPictureOpensTheHelpVideo)
 {
-    QStringList opened;
-    files::setDocumentOpener([&](const QString& name) {
-        opened << name;
-        return true;
-    });
     ASSERT_TRUE(makeHelpVideo("yv_ref_sys.mp4"));
     open();
     clickOn(screen->Image2);
-    EXPECT_EQ(QStringList{"help_deraruvudar/yv_ref_sys.mp4"}, opened);
+    EXPECT_EQ(QStringList{"help_deraruvudar/yv_ref_sys.mp4"}, openedDocuments);
 }
 
 TEST_F(SettingsTest, ExitClosesAndFreesTheWindow)

@@ -5,7 +5,6 @@
 #include "core/cmain.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "register_fixture.h"
 #include "registries/cRef_Cust_Sql.h"
 
@@ -481,12 +480,12 @@ TEST_F(CustomerRegisterTest, EnterWalksTheFieldsAndEndsOnSaveWhileEditing)
 
 TEST_F(CustomerRegisterTest, HelpOpensTheRegistersVideo)
 {
-    QStringList opened;
-    files::setDocumentOpener([&](const QString& f) { opened << f; return false; });
+    documentsOpen = false;
     open();
     screen->Image1Click();
-    ASSERT_EQ(1, opened.size());
-    EXPECT_TRUE(opened[0].endsWith("help_deraruvudar/yv_ref_cust.mp4")) << opened[0].toStdString();
+    ASSERT_EQ(1, openedDocuments.size());
+    EXPECT_TRUE(openedDocuments[0].endsWith("help_deraruvudar/yv_ref_cust.mp4"))
+        << openedDocuments[0].toStdString();
     EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 

@@ -3,7 +3,6 @@
 
 #include "core/myVar.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/pascal.h"
 #include "platform/controls.h"
 #include "rooms/croom_booking.h"
@@ -605,14 +604,12 @@ TEST_F(BookingScreenTest, AClickOnAnEmptyListSaysThereIsNoBooking)
 
 TEST_F(BookingScreenTest, HelpOpensTheBookingVideo)
 {
-    QString opened;
-    files::setDocumentOpener([&](const QString& path) {
-        opened = path;
-        return false;
-    });
+    documentsOpen = false;
     open();
     screen->Image1Click();
-    EXPECT_TRUE(opened.endsWith("help_deraruvudar/yv_booking.mp4")) << opened.toStdString();
+    ASSERT_EQ(1, openedDocuments.size());
+    EXPECT_TRUE(openedDocuments[0].endsWith("help_deraruvudar/yv_booking.mp4"))
+        << openedDocuments[0].toStdString();
     EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 

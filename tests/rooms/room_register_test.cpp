@@ -1,7 +1,6 @@
 #include "test_support.h"
 
 #include "core/myVar.h"
-#include "platform/files.h"
 #include "rooms/cRef_Accessory.h"
 #include "rooms/room_rules.h"
 
@@ -424,15 +423,11 @@ TEST_F(RoomRegisterTest, CaptionsAreEnglishOnAnEnglishScreenAndThaiOtherwise)
 
 TEST_F(RoomRegisterTest, TheHelpPictureOpensTheRoomVideo)
 {
-    QStringList opened;
-    files::setDocumentOpener([&](const QString& file) {
-        opened << file;
-        return true;
-    });
     open();
     screen->Image2->click();
-    ASSERT_EQ(1, opened.size());
-    EXPECT_TRUE(opened.front().endsWith("help_deraruvudar/yv_ref_room.mp4")) << opened.front().toStdString();
+    ASSERT_EQ(1, openedDocuments.size());
+    EXPECT_TRUE(openedDocuments.front().endsWith("help_deraruvudar/yv_ref_room.mp4"))
+        << openedDocuments.front().toStdString();
 }
 
 TEST_F(RoomRegisterTest, EnterLeadsThroughTheFieldsToSaveOnlyWhileEditing)

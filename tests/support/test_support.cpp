@@ -8,7 +8,10 @@ void ProgramTest::SetUp()
     dialogs = std::make_unique<DialogScript>();
     reports = std::make_unique<ReportCapture>();
     // No test may start a desktop program.
-    files::setDocumentOpener([](const QString&) { return true; });
+    files::setDocumentOpener([this](const QString& name) {
+        openedDocuments << name;
+        return documentsOpen;
+    });
 }
 
 void ProgramTest::TearDown()

@@ -7,6 +7,7 @@
 #include "report_capture.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -34,4 +35,8 @@ protected:
     std::unique_ptr<ProgramFolder> folder;
     std::unique_ptr<DialogScript> dialogs;
     std::unique_ptr<ReportCapture> reports;
+    // The documents (help videos) the program asked the desktop to open, and
+    // whether the desktop says it opened them. No desktop program starts.
+    QStringList openedDocuments;
+    bool documentsOpen = true;
 };

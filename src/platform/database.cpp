@@ -4,7 +4,10 @@
 
 #include <QAtomicInteger>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSqlError>
+
+Q_LOGGING_CATEGORY(lcDatabase, "ruravevira.database")
 
 namespace platform {
 namespace {
@@ -19,6 +22,15 @@ QString errorText(const QSqlError& error)
 {
     const QString db = error.databaseText();
     return db.isEmpty() ? error.text() : db;
+}
+
+// Every failure is logged with the statement that met it, so that what a user
+// reports can be traced; the user sees the screen's own message.
+[[noreturn]] void fail(const QString& sql, const QSqlError& error)
+{
+    const QString message = errorText(error);
+    qCWarning(lcDatabase).noquote() << "statement failed:" << sql << "--" << message;
+    throw DbError(message);
 }
 
 }  // namespace
@@ -59,7 +71,7 @@ QSqlDatabase Connection::database()
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
     if (!db.open())
-        throw DbError(errorText(db.lastError()));
+        fail(QStringLiteral("open ") + file, db.lastError());
     return db;
 }
 
@@ -68,7 +80,7 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantMap& params)
     QSqlQuery query(database());
     query.setForwardOnly(false);
     if (!query.prepare(sql))
-        throw DbError(errorText(query.lastError()));
+        fail(sql, query.lastError());
     bindAndExec(query, params);
     return query;
 }
@@ -81,7 +93,7 @@ QSqlQuery& Connection::execPrepared(const QString& sql, const QVariantMap& param
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.prepare(sql))
-            throw DbError(errorText(query.lastError()));
+            fail(sql, query.lastError());
         it = prepared_.insert(sql, query);
     }
     bindAndExec(*it, params);
@@ -96,7 +108,7 @@ void Connection::bindAndExec(QSqlQuery& query, const QVariantMap& params)
         query.bindValue(key, it.value());
     }
     if (!query.exec())
-        throw DbError(errorText(query.lastError()));
+        fail(query.lastQuery(), query.lastError());
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
@@ -110,19 +122,40 @@ QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
 void Connection::transaction(const std::function<void()>& work)
 {
     QSqlDatabase db = database();
-    if (!db.transaction())
-        throw DbError(errorText(db.lastError()));
+    // A save reads before it writes (duplicate codes, clashes, numbers). A
+    // plain BEGIN would take the write lock only at the first write, and
+    // SQLite cannot wait for a lock it must upgrade: another desk's save would
+    // fail at once. BEGIN IMMEDIATE takes the write lock first, inside the busy
+    // wait, so saves of two desks run one after the other and the checks a
+    // save makes still hold when it writes.
+    runStatement(db, QStringLiteral("BEGIN IMMEDIATE"));
     try {
         work();
     } catch (...) {
-        db.rollback();
+        rollback(db);
         throw;
     }
-    if (!db.commit()) {
-        const QString message = errorText(db.lastError());
-        db.rollback();
-        throw DbError(message);
+    try {
+        runStatement(db, QStringLiteral("COMMIT"));
+    } catch (...) {
+        rollback(db);
+        throw;
     }
+}
+
+void Connection::runStatement(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        fail(sql, query.lastError());
+}
+
+void Connection::rollback(QSqlDatabase& db)
+{
+    // Nothing to undo when the engine already rolled the transaction back.
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("ROLLBACK")) && db.isOpen())
+        qCDebug(lcDatabase) << "rollback:" << errorText(query.lastError());
 }
 
 void Connection::close()

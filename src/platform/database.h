@@ -52,14 +52,20 @@ public:
     // no row.
     QVariant scalar(const QString& sql, const QVariantMap& params = {});
 
-    // Runs `work` in one transaction: commits when it returns, rolls back and
-    // rethrows when it throws, so a failed save leaves nothing half-written.
+    // Runs `work` in one write transaction (BEGIN IMMEDIATE: the write lock is
+    // taken first, waiting up to the busy timeout while another desk holds
+    // it): commits when it returns, rolls back and rethrows when it throws, so
+    // a failed save leaves nothing half-written. The checks that guard a save
+    // belong inside `work`, where no other desk can write between check and
+    // write.
     void transaction(const std::function<void()>& work);
 
     void close();
 
 private:
     static void bindAndExec(QSqlQuery& query, const QVariantMap& params);
+    static void runStatement(QSqlDatabase& db, const QString& sql);
+    static void rollback(QSqlDatabase& db);
 
     Mode mode_;
     QString name_;

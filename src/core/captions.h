@@ -10,6 +10,7 @@
 #include <QString>
 #include <span>
 
+class QTableView;
 class QWidget;
 
 namespace captions {
@@ -54,5 +55,17 @@ bool apply(QWidget* form, const QString& control, const QString& text);
 // Sets the i-th item, tab or column title of a radio group, a page control or
 // a grid.
 void setItemCaption(QWidget* control, int item, const QString& text);
+
+// One column that a list grid shows: the statement's field and its title. A
+// grid shows some of its statement's fields, so its titles go by field name.
+struct GridColumn {
+    const char* field;
+    Texts title;
+};
+
+// Shows a grid's columns in their order with their titles in the language,
+// and hides the statement's other fields. The grid's model is a
+// QSqlQueryModel.
+void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns, const QString& language);
 
 }  // namespace captions

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/pascal.h"
 #include "platform/paths.h"
+#include "purchasing/cInstock.h"
 #include "registries/cRef_Broker.h"
 #include "registries/cRef_Cust_Sql.h"
 #include "registries/cRef_Part_Sql.h"
@@ -367,6 +368,7 @@ void Tmain::mmroom_statusClick()
 void Tmain::mminstockClick()
 {
     MPARAMETER = 3;
+    openScreen(cInstock::instock);
 }
 
 void Tmain::mmbookingClick()

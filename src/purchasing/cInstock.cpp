@@ -464,6 +464,7 @@ void Tinstock::buildHeader()
     connect(Edit2, &QLineEdit::returnPressed, this, &Tinstock::Edit2KeyPress);
     connect(DBEdit1, &QLineEdit::editingFinished, this, &Tinstock::DBEdit1Exit);
     connect(ComboBox1, &QComboBox::activated, this, &Tinstock::ComboBox1CloseUp);
+    connect(ComboBox1, &QComboBox::activated, this, &Tinstock::ComboBox1Click);
     // Enter moves the cursor from field to field.
     connect(DBEdit2, &QLineEdit::returnPressed, DBEdit1, [this] { DBEdit1->setFocus(); });
     connect(DBEdit1, &QLineEdit::returnPressed, ComboBox1, [this] { ComboBox1->setFocus(); });
@@ -1578,6 +1579,12 @@ QString duplicateLotText(const QString& code, const QString& lot)
            + QStringLiteral(" Cannot save... ");
 }
 
+// The lot as the lines store it: an empty lot is the empty text, never null.
+QString lotText(const QString& lot)
+{
+    return lot.isNull() ? QStringLiteral("") : lot;
+}
+
 Currency number(const QLineEdit* field)
 {
     return Currency::fromDouble(pascal::StrToFloat(field->text()));
@@ -1922,7 +1929,7 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
     DBEdit17->clear();
     DBEdit18->clear();
     DBEdit19->setText(found ? product.value(QStringLiteral("warn_term")).toString() : QString());
-    MHAVE = BALANCE_STOCK(Database1, code, MFG_STK);
+    MHAVE = BALANCE_STOCK(Database1, code, lotText(MFG_STK));
     showStock();
     MaskEdit1->setReadOnly(false);
     MaskEdit1->setFocus();
@@ -2017,7 +2024,7 @@ void Tinstock::AFTER_QUERY()
         showIndicator(Shape4, Label25, "blue", UPDATE_STOCK);
     MOLD_QTY = M1.M1PRO_QTY;
     if (MYMODE2 == ADD || MYMODE2 == EDIT) {
-        MHAVE = money("pro_total") + BALANCE_STOCK(Database1, M1.M1PRO_NO, M1.M1ATTRIB);
+        MHAVE = money("pro_total") + BALANCE_STOCK(Database1, M1.M1PRO_NO, lotText(M1.M1ATTRIB));
         showStock();
     }
     Edit5->setText(plain(M1.M1PRO_QTY));
@@ -2272,7 +2279,7 @@ void Tinstock::BitBtn2Click()
         return;
     }
     const LineRecord line = readLine(Table4.record(row));
-    if (!deleteLeavesEnoughStock(BALANCE_STOCK(Database1, line.M1PRO_NO, line.M1ATTRIB), line.M1PRO_QTY)) {
+    if (!deleteLeavesEnoughStock(BALANCE_STOCK(Database1, line.M1PRO_NO, lotText(line.M1ATTRIB)), line.M1PRO_QTY)) {
         say(DELETE_STOCK);
         return;
     }
@@ -2282,7 +2289,7 @@ void Tinstock::BitBtn2Click()
     try {
         Database1.transaction([&] {
             // Another desk may have sold from the lot since the check above.
-            if (!deleteLeavesEnoughStock(BALANCE_STOCK(Database1, line.M1PRO_NO, line.M1ATTRIB), line.M1PRO_QTY))
+            if (!deleteLeavesEnoughStock(BALANCE_STOCK(Database1, line.M1PRO_NO, lotText(line.M1ATTRIB)), line.M1PRO_QTY))
                 throw Refused{captions::message(DELETE_STOCK, language())};
             deleteLine(Database1, line.M1AUTO);
             const DocumentTotals totals =

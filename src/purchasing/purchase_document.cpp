@@ -96,6 +96,9 @@ QVariantMap bindRow(const Row& row, std::span<const Column<Row>> columns)
                 QVariant value;
                 if constexpr (std::is_same_v<T, Currency>)
                     value = (row.*member).toDouble();
+                else if constexpr (std::is_same_v<T, QString>)
+                    // An empty text is stored as the empty text, not as null.
+                    value = (row.*member).isNull() ? QStringLiteral("") : row.*member;
                 else
                     value = row.*member;
                 params.insert(QStringLiteral(":p") + QString::fromLatin1(column.name), value);

@@ -970,41 +970,37 @@ void Tinstock::PROCESS_SUM_RECORD()
 
 void Tinstock::GET_MASTER()
 {
-    q_master.setQuery(Database1.exec(seriesListSql(), {{QStringLiteral(":pkey"), seriesKey()}}));
-    platform::fetchAll(q_master);
-    DBNavigator1->setDataSource(nullptr);
-    delete masterSelection;
-    masterSelection = new QItemSelectionModel(&q_master, this);
-    connect(masterSelection, &QItemSelectionModel::currentRowChanged, this,
-            &Tinstock::Data_MasterDataChange);
-    DBNavigator1->setDataSource(masterSelection);
-    if (q_master.rowCount() > 0)
-        masterSelection->setCurrentIndex(q_master.index(q_master.rowCount() - 1, 0),
-                                         QItemSelectionModel::ClearAndSelect);
+    openList(seriesListSql(), {{QStringLiteral(":pkey"), seriesKey()}}, QString());
 }
 
 void Tinstock::OPEN_MASTER(int position)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor {
-        ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-    } restore;
-    const QString number = numberAt(Database1, seriesKey(), position);
-    q_master.setQuery(Database1.exec(seriesListSql() + QStringLiteral(" limit 0 "),
-                                     {{QStringLiteral(":pkey"), seriesKey()}}));
-    if (number.isEmpty())
-        return;
-    q_master.setQuery(Database1.exec(
-        QStringLiteral(" select inv_no, inv_date, cust_name from order0 where inv_no = :pinv_no "),
-        {{QStringLiteral(":pinv_no"), number}}));
+    openList(seriesListSql() + QStringLiteral(" limit 1 offset :pposition "),
+             {{QStringLiteral(":pkey"), seriesKey()}, {QStringLiteral(":pposition"), position}}, QString());
+    QApplication::restoreOverrideCursor();
+}
+
+int Tinstock::openList(const QString& sql, const QVariantMap& params, const QString& invNo)
+{
+    q_master.setQuery(Database1.exec(sql, params));
     platform::fetchAll(q_master);
+    // A fresh current row, so that the row opened always loads its document.
     DBNavigator1->setDataSource(nullptr);
     delete masterSelection;
     masterSelection = new QItemSelectionModel(&q_master, this);
-    connect(masterSelection, &QItemSelectionModel::currentRowChanged, this,
-            &Tinstock::Data_MasterDataChange);
+    connect(masterSelection, &QItemSelectionModel::currentRowChanged, this, &Tinstock::Data_MasterDataChange);
     DBNavigator1->setDataSource(masterSelection);
-    masterSelection->setCurrentIndex(q_master.index(0, 0), QItemSelectionModel::ClearAndSelect);
+    int row = q_master.rowCount() - 1;
+    for (int r = 0; r < q_master.rowCount() && !invNo.isEmpty(); ++r) {
+        if (q_master.record(r).value(0).toString().compare(invNo, Qt::CaseInsensitive) == 0) {
+            row = r;
+            break;
+        }
+    }
+    if (row >= 0)
+        masterSelection->setCurrentIndex(q_master.index(row, 0), QItemSelectionModel::ClearAndSelect);
+    return row;
 }
 
 void Tinstock::Data_MasterDataChange()
@@ -1065,16 +1061,7 @@ void Tinstock::OPEN_DETAIL()
 void Tinstock::showDocument(const QString& invNo)
 {
     PROCESS_SUM_RECORD();
-    GET_MASTER();
-    MPOINTER_RECCORD = std::max(0, MSUM_RECCORD - 1);
-    for (int row = 0; row < q_master.rowCount(); ++row) {
-        if (q_master.record(row).value(QStringLiteral("inv_no")).toString().compare(invNo, Qt::CaseInsensitive)
-            == 0) {
-            masterSelection->setCurrentIndex(q_master.index(row, 0), QItemSelectionModel::ClearAndSelect);
-            MPOINTER_RECCORD = row;
-            break;
-        }
-    }
+    MPOINTER_RECCORD = std::max(0, openList(seriesListSql(), {{QStringLiteral(":pkey"), seriesKey()}}, invNo));
 }
 
 void Tinstock::Edit15KeyPress()

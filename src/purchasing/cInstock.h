@@ -340,6 +340,11 @@ private:
     void showTotals();
     void TOTAL_PRICE();
     void reloadLines(const QString& invNo);
+    // Opens the document list on a statement and moves it to the row of
+    // invNo, or to its last row; gives that row (-1 for an empty list).
+    int openList(const QString& sql, const QVariantMap& params, const QString& invNo);
+    // Recounts the series and shows the document invNo (the last one when it
+    // is gone) at its place in the series, as Refresh does.
     void showDocument(const QString& invNo);
     void showLineButtons(bool shown);
     void enableNavigation(bool enabled);

@@ -202,16 +202,6 @@ int positionInSeries(platform::Connection& db, const QString& key, const QString
         .toInt();
 }
 
-QString numberAt(platform::Connection& db, const QString& key, int position)
-{
-    if (position < 0)
-        return QString();
-    return db.scalar(QStringLiteral(" select inv_no from order0 ") + SERIES_WHERE
-                         + QStringLiteral(" order by inv_no limit 1 offset :pposition "),
-                     {{QStringLiteral(":pkey"), key}, {QStringLiteral(":pposition"), position}})
-        .toString();
-}
-
 QString searchSql(int by, bool all)
 {
     static const char* const columns[] = {"inv_no", "inv_date", "cust_name"};

@@ -82,8 +82,6 @@ int countSeries(platform::Connection& db, const QString& key);
 QString seriesListSql();
 // The position, counted from 0, of a number in its series ordered by number.
 int positionInSeries(platform::Connection& db, const QString& key, const QString& invNo);
-// The number at a position of the series; "" beyond its end.
-QString numberAt(platform::Connection& db, const QString& key, int position);
 
 // The search list of the search tab: by number (0), date (1) or vendor name
 // (2), matching `pattern` with like, or the whole series when `all`.

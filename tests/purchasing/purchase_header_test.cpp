@@ -8,6 +8,9 @@
 #include "platform/controls.h"
 
 #include <QStackedWidget>
+#include <QApplication>
+
+
 
 namespace {
 
@@ -510,6 +513,68 @@ TEST_F(PurchaseHeaderTest, StaffNameFindsItsCodeWhateverTheLetterCase)
     Tinstock* screen = open();
     EXPECT_QSTRING_EQ("00002", screen->DECODE_SALE_NO("SOMCHAI dee"));
     EXPECT_QSTRING_EQ("0", screen->DECODE_SALE_NO("Nobody"));
+}
+
+}  // namespace
+
+namespace {
+
+class PurchasePickerTest : public PurchaseTest {};
+
+TEST_F(PurchasePickerTest, TheVendorAndStaffRegistersWriteIntoTheWindowThatOpenedThem)
+{
+    folder->exec("insert into sale (sale_no, sale_name) values ('00002', 'Somchai')");
+    Tinstock* other = open();
+    Tinstock* screen = open();
+    screen->SpeedButton1Click();
+
+    screen->Button10Click();
+    EXPECT_QSTRING_EQ("1", myVar::M_SUPPLY_ADD);
+    QPointer<TRef_Supply_Sql> vendors = cRef_Supply_Sql::Ref_Supply_Sql;
+    ASSERT_TRUE(vendors);
+    vendors->show();
+    QApplication::processEvents();
+    vendors->DBNavigator1->first();  // V001 "Siam Supply", term "30 ว.", discount 50
+    vendors->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_QSTRING_EQ("V001", screen->Edit2->text());
+    EXPECT_QSTRING_EQ("Siam Supply", screen->Edit3->text());
+    EXPECT_QSTRING_EQ("30 ว.", screen->ComboBox1->currentText());
+    EXPECT_QSTRING_EQ("14/02/2025", screen->DBEdit4->text());
+    EXPECT_QSTRING_EQ("50", screen->DBEdit6->text());
+    EXPECT_QSTRING_EQ("", other->Edit2->text());
+
+    screen->Button26Click();
+    QPointer<TRef_Sale_Sql> staff = cRef_Sale_Sql::Ref_Sale_Sql;
+    ASSERT_TRUE(staff);
+    staff->show();
+    QApplication::processEvents();
+    staff->DBNavigator1->last();
+    staff->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_QSTRING_EQ("Somchai", screen->ComboBox3->text());
+    EXPECT_QSTRING_EQ("00002", screen->MSALE_NO);
+
+    save(screen, "000001");
+    EXPECT_QSTRING_EQ("00002", stored("select sale_no from order0"));
+    EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));
+}
+
+TEST_F(PurchasePickerTest, TheMenuOpensAPurchaseScreenAndTheTimerClearsTheNotice)
+{
+    cmain::Tmain window;
+    window.mminstockClick();
+    QPointer<Tinstock> screen = cInstock::instock;
+    ASSERT_TRUE(screen);
+    screens.push_back(screen);
+    EXPECT_EQ(3, cmain::MPARAMETER);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->Timer1.isActive());
+    screen->MaskEdit1->setText("P001");
+    screen->Timer1Timer();
+    EXPECT_TRUE(screen->Panel19->isHidden());
+    EXPECT_QSTRING_EQ("", screen->MaskEdit1->text());
+    EXPECT_FALSE(screen->Timer1.isActive());
 }
 
 }  // namespace

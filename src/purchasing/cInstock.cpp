@@ -212,9 +212,6 @@ const captions::Texts LOTS_CLOSE = {"ปิด Lot-S/N", "Close Lot-S/N", ""};
 const char* const NO_AUTHORITY = "ไม่พบข้อมูลผู้มีอำนาจนี้...";
 const char* const ENTER_EXIT = "Enter Exit";
 const char* const GRADE_CAPTIONS[] = {"เกรด A", "เกรด B", "เกรด C", "เกรด D", "เกรด E"};
-const char* const COUNTERS_FAILED =
-    "ไม่สามารถกำหนดเลขใบสำคัญอัตโนมัติได้    ผู้ใช้งานจะต้องดำเนิการเองทันที ...";
-
 const QString NORMAL = QStringLiteral("normal");
 const QString ADD = QStringLiteral("add");
 const QString EDIT = QStringLiteral("edit");
@@ -268,6 +265,15 @@ void setCurrentRow(QTableView* grid, int row)
     if (row >= 0 && row < grid->model()->rowCount())
         grid->setCurrentIndex(grid->model()->index(row, 0));
 }
+
+// The hourglass while a handler reads or writes, restored however it ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 bool isEnter(QEvent* e)
 {
@@ -594,10 +600,7 @@ void Tinstock::FormActivate()
     if (!FIRSTACTIVE)
         return;
     FIRSTACTIVE = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct RestoreCursor {
-        ~RestoreCursor() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const WaitCursor wait;
 
     LOCK1();
     HMPARAMETER = cmain::MPARAMETER;
@@ -975,10 +978,9 @@ void Tinstock::GET_MASTER()
 
 void Tinstock::OPEN_MASTER(int position)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     openList(seriesListSql() + QStringLiteral(" limit 1 offset :pposition "),
              {{QStringLiteral(":pkey"), seriesKey()}, {QStringLiteral(":pposition"), position}}, QString());
-    QApplication::restoreOverrideCursor();
 }
 
 int Tinstock::openList(const QString& sql, const QVariantMap& params, const QString& invNo)
@@ -1080,12 +1082,16 @@ void Tinstock::Button25Click()
         say(NO_SEARCH_TEXT);
         return;
     }
-    Edit15KeyPress();
+    {
+        const WaitCursor wait;
+        Edit15KeyPress();
+    }
     DBGrid4->setFocus();
 }
 
 void Tinstock::Button24Click()
 {
+    const WaitCursor wait;
     Query_Search.setQuery(Database1.exec(searchSql(RadioGroup3->itemIndex(), true),
                                          {{QStringLiteral(":pkey"), seriesKey()}}));
     platform::fetchAll(Query_Search);
@@ -1511,8 +1517,8 @@ void Tinstock::CANCELPRODUCT()
     }
     const bool deleting = dialogs::confirm(QString::fromUtf8(CONFIRM_DELETE_AGAIN)) && !number.isEmpty();
     bool deleted = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        const WaitCursor wait;
         Database1.transaction([&] {
             if (deleting) {
                 if (lineCount(Database1, number) > 0)
@@ -1523,18 +1529,16 @@ void Tinstock::CANCELPRODUCT()
             documents::rewriteCounters(Database1, documents::NumberingScreen::Purchase);
         });
     } catch (const Refused& refused) {
-        QApplication::restoreOverrideCursor();
         dialogs::showMessage(refused.text);
         STATEBUTTON(4);
         return;
     } catch (const platform::Error& e) {
-        QApplication::restoreOverrideCursor();
+        // The delete and the counters are one transaction: nothing changed.
         qCWarning(lcInstock) << "delete:" << e.message();
-        sayThai(deleted ? COUNTERS_FAILED : LOCKED);
+        sayThai(LOCKED);
         STATEBUTTON(4);
         return;
     }
-    QApplication::restoreOverrideCursor();
     if (deleted) {
         showDocument(QString());
         if (MSUM_RECCORD == 0) {

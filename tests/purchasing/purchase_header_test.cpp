@@ -468,6 +468,22 @@ TEST_F(PurchaseHeaderTest, DeleteIsRefusedWithLinesAndNoStillRewritesTheCounters
     EXPECT_QSTRING_EQ("", stored("select que_srv_n from que"));
 }
 
+TEST_F(PurchaseHeaderTest, ADeleteWhoseCounterRewriteFailsDeletesNothing)
+{
+    addHeader("PURN3000001");
+    addHeader("PURN3000002");
+    folder->exec("update que set que_ord_n = 'PURN3000002'");
+    folder->exec("create trigger refuse before update on que begin select raise(abort, 'refused'); end");
+    Tinstock* screen = open();
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrYes);
+    screen->SpeedButton3Click();
+    EXPECT_QSTRING_EQ(LOCKED, dialogs->lastText());
+    EXPECT_EQ(2, folder->count("order0"));
+    EXPECT_QSTRING_EQ("PURN3000002", stored("select que_ord_n from que"));
+    EXPECT_QSTRING_EQ("PURN3000002", screen->DBEdit2->text());
+    EXPECT_TRUE(screen->SpeedButton1->isEnabled());
+}
+
 TEST_F(PurchaseHeaderTest, DeleteRightAfterAFirstSaveDeletesTheSavedDocument)
 {
     addHeader("PURN3000001");

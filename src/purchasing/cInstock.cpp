@@ -275,6 +275,14 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// Shows or hides a field with the label that captions it.
+void showField(QWidget* field, bool shown)
+{
+    field->setVisible(shown);
+    if (auto* label = field->parentWidget()->findChild<QLabel*>(field->objectName() + QStringLiteral("Label")))
+        label->setVisible(shown);
+}
+
 bool isEnter(QEvent* e)
 {
     if (e->type() != QEvent::KeyPress)
@@ -1679,6 +1687,11 @@ void Tinstock::buildLinePanel()
     indicator->addWidget(Label25, 1);
     fields->addLayout(indicator, 4, 2, 1, 2);
 
+    // The stock and warranty fields show once the code field is entered.
+    showField(Edit1, false);
+    DBEdit19->hide();
+    Label12->hide();
+
     auto* prices = new QGridLayout;
     prices->addWidget(named(new QLabel(p), "LabelSalePrice"), 1, 0);
     int column = 1;
@@ -1928,7 +1941,7 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
 
 void Tinstock::MaskEdit1Enter()
 {
-    Edit1->show();
+    showField(Edit1, true);
     DBEdit19->show();
     Label12->show();
     showUpdateStock(true);
@@ -2080,7 +2093,7 @@ void Tinstock::REFRESHSTOCK()
 {
     M1PICKED.clear();
     DBGrid3->setEnabled(false);
-    Edit1->hide();
+    showField(Edit1, false);
     DBEdit19->hide();
     Label12->hide();
     Edit7->clear();

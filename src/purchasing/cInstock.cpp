@@ -648,6 +648,8 @@ void Tinstock::FormActivate()
     Panel3->clear();
     for (QWidget* w : std::initializer_list<QWidget*>{Label24, DBEdit6, Label50})
         w->setVisible(!isKind4());
+    for (QWidget* w : std::initializer_list<QWidget*>{Label16, Label60, Label62})
+        w->setVisible(isKind4());
 
     SpeedButton9->hide();
     SHOWBUTTON();

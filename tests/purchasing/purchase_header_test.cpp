@@ -35,6 +35,7 @@ TEST_F(PurchaseHeaderTest, OpeningTakesTheKindFromTheSettingsAndShowsTheLastDocu
     EXPECT_QSTRING_EQ("PURN3000003", noVat->DBEdit2->text());
     EXPECT_QSTRING_EQ("ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย", noVat->windowTitle());
     EXPECT_FALSE(noVat->DBEdit6->isHidden());
+    EXPECT_TRUE(noVat->Label16->isHidden());
     // A second activation runs nothing again.
     noVat->DBEdit2->setText("typed");
     noVat->FormActivate();
@@ -45,6 +46,7 @@ TEST_F(PurchaseHeaderTest, OpeningTakesTheKindFromTheSettingsAndShowsTheLastDocu
     EXPECT_EQ(4, cmain::MPARAMETER);
     EXPECT_QSTRING_EQ("PURV4000009", vat->DBEdit2->text());
     EXPECT_TRUE(vat->DBEdit6->isHidden());
+    EXPECT_FALSE(vat->Label16->isHidden());
 
     // A tax setting that is neither "0" nor "1" gives kind 3.
     Tinstock* odd = open("0", "7");
@@ -54,6 +56,8 @@ TEST_F(PurchaseHeaderTest, OpeningTakesTheKindFromTheSettingsAndShowsTheLastDocu
 TEST_F(PurchaseHeaderTest, CreditListIsOneOf25TermsInEachLanguage)
 {
     Tinstock* english = open("1");
+    // An empty series of kind 3 shows no VAT figure.
+    EXPECT_TRUE(english->Label16->isHidden());
     ASSERT_EQ(25, english->ComboBox1->count());
     EXPECT_QSTRING_EQ("Cash", english->ComboBox1->itemText(0));
     EXPECT_QSTRING_EQ("1 D.", english->ComboBox1->itemText(1));

@@ -1283,16 +1283,7 @@ bool Tinstock::lookUpTypedVendor()
         Edit2->setFocus();
         return false;
     }
-    // The vendor's stored term selects its entry in either language: the
-    // register stores the entry text of the language it was typed in.
-    int term = -1;
-    for (int i = 0; i < Nuvikfunc::CREDIT_TERM_COUNT && term < 0; ++i) {
-        const Nuvikfunc::CreditTerm& t = Nuvikfunc::CREDIT_TERMS[size_t(i)];
-        for (const char* text : {t.thai, t.english, t.dueEnglish}) {
-            if (pascal::Trim(QString::fromUtf8(text)).compare(pascal::Trim(MCUST_CRE), Qt::CaseInsensitive) == 0)
-                term = i;
-        }
-    }
+    const int term = creditTermIndex(MCUST_CRE);
     T.TCUST_CRE = QString::number(term);
     T.TCUST_DISC = MCUST_DISC;
     ComboBox1->setCurrentIndex(term);

@@ -1,5 +1,6 @@
 #include "purchasing/purchase_document.h"
 
+#include "core/Nuvikfunc.h"
 #include "platform/errors.h"
 
 #include <QSqlQuery>
@@ -227,6 +228,23 @@ QString DECODE_SALE_NO(platform::Connection& db, const QString& name)
             return staff.value(0).toString();
     }
     return QStringLiteral("0");
+}
+
+int creditTermIndex(const QString& term)
+{
+    const QString wanted = pascal::Trim(term);
+    bool number = false;
+    const int index = wanted.toInt(&number, 10);
+    if (number && index >= 0 && index < Nuvikfunc::CREDIT_TERM_COUNT)
+        return index;
+    for (int i = 0; i < Nuvikfunc::CREDIT_TERM_COUNT; ++i) {
+        const Nuvikfunc::CreditTerm& t = Nuvikfunc::CREDIT_TERMS[size_t(i)];
+        for (const char* text : {t.thai, t.english, t.dueEnglish}) {
+            if (pascal::Trim(QString::fromUtf8(text)).compare(wanted, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+    }
+    return -1;
 }
 
 bool grantsEditPermission(platform::Connection& db, const QString& user, const QString& password)

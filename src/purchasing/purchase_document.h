@@ -93,6 +93,12 @@ QSqlRecord vendor(platform::Connection& db, const QString& custNo);
 // "0" when there is none.
 QString DECODE_SALE_NO(platform::Connection& db, const QString& name);
 
+// The position in the credit-term list of a vendor's stored term: its entry
+// text in either language (the register stores the text of the language it
+// was typed in; blanks and letter case aside) or the position itself in
+// digits; -1 for any other text.
+int creditTermIndex(const QString& term);
+
 // True when the user and password (exactly as typed) name a user of level 3
 // or lower.
 bool grantsEditPermission(platform::Connection& db, const QString& user, const QString& password);

@@ -101,3 +101,20 @@ TEST_F(PurchaseDocumentTest, ALineUpdateKeepsItsDocument)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PurchaseCreditTerm, AStoredTermFindsItsEntryInEitherLanguage)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"สด", 0},    {"Cash", 0},   {"CASH", 0},   {"1 ว. ", 1},  {"1 ว.", 1}, {"1 D.", 1},
+        {"45 D.", 6}, {"45 ว.", 6},  {"6 M.", 23},  {"M", 24},     {"7", 7},   {"24", 24},
+        {"25", -1},   {"-1", -1},    {"8 ว.", -1},  {"", -1},
+    };
+    for (const auto& [term, index] : cases) {
+        SCOPED_TRACE(term);
+        EXPECT_EQ(index, creditTermIndex(QString::fromUtf8(term)));
+    }
+}
+
+}  // namespace

@@ -1083,6 +1083,7 @@ void Tinstock::Edit15KeyPress()
                                           {QStringLiteral(":ppattern"), Edit15->text() + QLatin1Char('%')}}));
     platform::fetchAll(Query_Search);
     captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
+    setCurrentRow(DBGrid4, 0);
     Button25->setFocus();
 }
 
@@ -1106,6 +1107,7 @@ void Tinstock::Button24Click()
                                          {{QStringLiteral(":pkey"), seriesKey()}}));
     platform::fetchAll(Query_Search);
     captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
+    setCurrentRow(DBGrid4, 0);
 }
 
 void Tinstock::DBGrid4CellClick()

@@ -379,6 +379,11 @@ TEST_F(PurchaseHeaderTest, SearchListsTheSeriesAndBackOpensTheChosenDocument)
     screen->Button25Click();
     EXPECT_QSTRING_EQ("ไม่มีรายการค้นหา...", dialogs->lastText());
 
+    // "Back" takes the list's current row, the first after a search: by
+    // vendor name, Lao Trading's document.
+    screen->Button6Click();
+    EXPECT_QSTRING_EQ("PURN3000002", screen->DBEdit2->text());
+    screen->SpeedButton5Click();
     screen->RadioGroup3->setItemIndex(0);
     screen->Button24Click();
     screen->DBGrid4->setCurrentIndex(screen->DBGrid4->model()->index(1, 0));

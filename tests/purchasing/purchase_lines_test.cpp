@@ -409,6 +409,7 @@ TEST_F(PurchaseLinesTest, EnterInAnEmptyCodeFieldPostsALineThatDoesNotCount)
     screen->Button2Click();
     EXPECT_DOUBLE_EQ(0.0, line("stk_post"));
     EXPECT_DOUBLE_EQ(7.0, line("pro_qty"));
+    EXPECT_QSTRING_EQ("7", screen->Edit1->text());
 }
 
 TEST_F(PurchaseLinesTest, PermissionIsGrantedToLevelThreeSharedAndReleased)

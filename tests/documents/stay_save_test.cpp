@@ -1,6 +1,7 @@
 // The stay document's header save, payment, reopening and deleting, each one
 // write transaction, on a program folder without a window.
 
+#include "core/Nuvikfunc.h"
 #include "documents/document_numbering.h"
 #include "documents/stay_save.h"
 #include "stay_fixture.h"
@@ -98,17 +99,17 @@ TEST_F(StaySaveTest, AddSaveNumbersWritesTheHeaderOccupiesTheRoomAndEndsTheBooki
         {"accessory_no", "0003"},   {"acc_index", "3"},
         {"book_id", QString::number(found)},
         {"time_begin", "10/03/2026"}, {"time_end", "12/03/2026"},
-        {"time_all", "3.0"},        {"cust_no", "C001"},
+        {"time_all", "3"},        {"cust_no", "C001"},
         {"cust_name", "Somchai"},   {"cust_card", "3100"},
-        {"cust_birth", "01/02/1980"}, {"cust_com", "3.0"},
+        {"cust_birth", "01/02/1980"}, {"cust_com", "3"},
         {"sale_no", "00001"},       {"sale_name", QString::fromUtf8("ผู้ดูแลระบบ")},
         {"broker_no", "A01"},       {"ref_order", "ref 1"},
-        {"tax_rate", "0.0"},        {"total", "0.0"},
-        {"discount", "5.0"},        {"sum_total", "-5.0"},
-        {"cash", "0.0"},            {"due_date", "10/03/2026"},
+        {"tax_rate", "0"},        {"total", "0"},
+        {"discount", "5"},        {"sum_total", "-5"},
+        {"cash", "0"},            {"due_date", "10/03/2026"},
         {"p_bill", "026031C001"},   {"fg_bill", "0"},
         {"fg_ok", "1"},             {"cust_cre", "0"},
-        {"cust_disc", "5.0"},       {"earn", "0.0"},
+        {"cust_disc", "5"},       {"earn", "0"},
         {"fg_clear", "1"},          {"fg_time", "1"},
         {"fg_use", "1"},            {"timer", "0"},
         {"rem", "late"},
@@ -125,16 +126,18 @@ TEST_F(StaySaveTest, AddSaveNumbersWritesTheHeaderOccupiesTheRoomAndEndsTheBooki
     EXPECT_EQ(0, POST_MASTER(db, next).endedBookId);
 }
 
-TEST_F(StaySaveTest, VatKindTakesItsSeriesAndRateAndNoBillDiscount)
+TEST_F(StaySaveTest, VatKindTakesItsSeriesAndRate)
 {
     HeaderInput in = newStay(KIND_VAT);
     const SaveResult r = POST_MASTER(db, in);
     EXPECT_QSTRING_EQ("INVV2000001", r.saved.TINV_NO);
     EXPECT_QSTRING_EQ("INVV2000001", counter("que_inv_v"));
     EXPECT_QSTRING_EQ("", counter("que_inv_n"));
-    EXPECT_QSTRING_EQ("7.0", header("tax_rate", "INVV2000001"));
-    EXPECT_QSTRING_EQ("0.0", header("sum_total", "INVV2000001"));
-    EXPECT_QSTRING_EQ("0.0", header("cust_disc", "INVV2000001"));
+    EXPECT_QSTRING_EQ("7", header("tax_rate", "INVV2000001"));
+    // The bill discount typed is kept but takes nothing off a VAT document.
+    EXPECT_QSTRING_EQ("5", header("cust_disc", "INVV2000001"));
+    EXPECT_QSTRING_EQ("0", header("discount", "INVV2000001"));
+    EXPECT_QSTRING_EQ("0", header("sum_total", "INVV2000001"));
 }
 
 TEST_F(StaySaveTest, ChecksRunInOrderAndTheFirstFailureWritesNothing)
@@ -173,7 +176,7 @@ TEST_F(StaySaveTest, ChecksRunInOrderAndTheFirstFailureWritesNothing)
     HeaderInput in = newStay();
     in.lastNight = in.firstNight;
     POST_MASTER(db, in);
-    EXPECT_QSTRING_EQ("1.0", header("time_all"));
+    EXPECT_QSTRING_EQ("1", header("time_all"));
 }
 
 TEST_F(StaySaveTest, RefusedNumberOrFailedWriteLeavesTheFileUnchanged)
@@ -203,7 +206,7 @@ TEST_F(StaySaveTest, CustomerSavedIsTheOneTheCodeFieldShows)
     POST_MASTER(db, in);
     EXPECT_QSTRING_EQ("C002", header("cust_no"));
     EXPECT_QSTRING_EQ("Mali", header("cust_name"));
-    EXPECT_QSTRING_EQ("9.0", header("cust_com"));
+    EXPECT_QSTRING_EQ("9", header("cust_com"));
     EXPECT_QSTRING_EQ("026031C002", header("p_bill"));
 
     // The customer the window holds for the code keeps its take-over values.
@@ -250,13 +253,13 @@ TEST_F(StaySaveTest, EditOfAClosedStayFreesTheRoomOnlyWhenNoOtherOpenStayHoldsIt
     EXPECT_QSTRING_EQ("0", header("fg_clear"));
     EXPECT_QSTRING_EQ("0", header("fg_use"));
     EXPECT_QSTRING_EQ("1", roomUse("0003"));
-    EXPECT_QSTRING_EQ("300.0", header("cash"));  // not another document's amount
+    EXPECT_QSTRING_EQ("300", header("cash"));  // not another document's amount
 
     folder->exec("delete from invoice where inv_no = 'INVN1000002'");
     in.cashReceived = 500;
     POST_MASTER(db, in);
     EXPECT_QSTRING_EQ("0", roomUse("0003"));
-    EXPECT_QSTRING_EQ("500.0", header("cash"));
+    EXPECT_QSTRING_EQ("500", header("cash"));
     EXPECT_EQ(1, folder->count("invoice"));
 }
 

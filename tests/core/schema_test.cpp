@@ -393,7 +393,7 @@ TEST_F(SchemaTest, TheBoardPicturesShowTheirMeaning)
         EXPECT_NEAR(board.hue, centre.hsvHue(), 15) << board.file;
         EXPECT_GT(centre.hsvSaturation(), 128) << board.file;
     }
-    for (const char* picture : {"picture/temp.jpg", "logo.bmp"})
+    for (const char* picture : {"picture/temp.jpg", "logo.bmp", "refresh.jpg", "brand.jpg", "business.jpg"})
         EXPECT_FALSE(QImage(folder->file(QString::fromLatin1(picture))).isNull()) << picture;
 }
 
@@ -437,7 +437,8 @@ TEST_F(ProgramFolderScriptTest, MakesTheFolderThatTheTestsUse)
     // The whole text is the folder: absolute, with its separator, no line break.
     EXPECT_EQ(made().toUtf8(), readFile(made() + "app_path.txt"));
     for (const char* same : {"APP_DATABASE.txt", "App_Cash.txt", "use.jpg", "no_use.jpg",
-                             "booking.jpg", "logo.bmp", "picture/temp.jpg"})
+                             "booking.jpg", "logo.bmp", "picture/temp.jpg", "refresh.jpg",
+                             "brand.jpg", "business.jpg"})
         EXPECT_EQ(readFile(folder->file(QString::fromLatin1(same))),
                   readFile(made() + QString::fromLatin1(same)))
             << same;

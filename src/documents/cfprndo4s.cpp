@@ -181,14 +181,14 @@ void TfprnDO4s::RLBand1BeforePrint()
 
     report::Band& band = report_.pageHeader;
     band.height = px(196);
-    band.text(print_form::pxBox(77, 7, 572, 30), titleOf(s),
+    band.text(print_form::pxBox(77, 4, 572, 36), titleOf(s),
               {.size = 16, .bold = true, .align = report::Align::Center});
 
     const double officeLeft = print_form::placeLogo(band, s, print_form::pxBox(8, 30, 46, 56), 63, 7);
-    band.text(print_form::pxBox(officeLeft, 41, 440, 22), s.M_OF_ADD_SUM1, {.size = 11, .bold = true})
-        .text(print_form::pxBox(officeLeft, 63, 440, 22), s.M_OF_ADD_SUM2, LABEL)
-        .text(print_form::pxBox(61, 104, 494, 22), s.M_CUST_ADD_SUM1, LABEL)
-        .text(print_form::pxBox(61, 129, 476, 22), s.M_CUST_ADD_SUM2, LABEL);
+    band.text(print_form::pxBox(officeLeft, 40, 440, 24), s.M_OF_ADD_SUM1, {.size = 11, .bold = true})
+        .text(print_form::pxBox(officeLeft, 64, 440, 24), s.M_OF_ADD_SUM2, LABEL)
+        .text(print_form::pxBox(61, 104, 494, 24), s.M_CUST_ADD_SUM1, LABEL)
+        .text(print_form::pxBox(61, 129, 476, 24), s.M_CUST_ADD_SUM2, LABEL);
 
     // The document fields, their captions right-aligned before them.
     struct Field {
@@ -204,22 +204,22 @@ void TfprnDO4s::RLBand1BeforePrint()
     };
     for (const Field& f : fields) {
         if (frame)
-            band.text(print_form::pxBox(503, f.top, 120, 22), caption(*f.caption), LABEL_RIGHT);
-        band.text(print_form::pxBox(626, f.top, 100, 22), f.value, LABEL);
+            band.text(print_form::pxBox(503, f.top, 120, 24), caption(*f.caption), LABEL_RIGHT);
+        band.text(print_form::pxBox(626, f.top, 100, 24), f.value, LABEL);
     }
     if (!frame)
         return;
 
-    band.text(print_form::pxBox(4, 103, 56, 22), caption(GUEST), LABEL)
-        .text(print_form::pxBox(4, 127, 56, 22), caption(ADDRESS), LABEL);
+    band.text(print_form::pxBox(4, 103, 56, 24), caption(GUEST), LABEL)
+        .text(print_form::pxBox(4, 127, 56, 24), caption(ADDRESS), LABEL);
     band.line({px(2), px(156)}, {px(2 + 714), px(156)})
         .line({px(2), px(186)}, {px(2 + 714), px(186)});
     const bool item = s.MPRINT_ITEM == QLatin1String("1");
     const double description = item ? DESCRIPTION_AFTER_ITEM : DESCRIPTION_AFTER_CODE;
-    band.text(print_form::pxBox(7, 165, description - 9, 20), caption(CODE_HEAD), DETAIL)
-        .text(print_form::pxBox(163, 165, 150, 20), caption(DESCRIPTION_HEAD), DETAIL);
+    band.text(print_form::pxBox(7, 165, description - 9, 21), caption(CODE_HEAD), DETAIL)
+        .text(print_form::pxBox(163, 165, 150, 21), caption(DESCRIPTION_HEAD), DETAIL);
     for (const Column& c : COLUMNS)
-        band.text(print_form::pxBox(c.left, 165, c.right - c.left, 20), caption(c.head), DETAIL_RIGHT);
+        band.text(print_form::pxBox(c.left, 165, c.right - c.left, 21), caption(c.head), DETAIL_RIGHT);
 }
 
 void TfprnDO4s::RLBand2BeforePrint()
@@ -229,16 +229,16 @@ void TfprnDO4s::RLBand2BeforePrint()
     const bool item = snapshot_.MPRINT_ITEM == QLatin1String("1");
     const double description = item ? DESCRIPTION_AFTER_ITEM : DESCRIPTION_AFTER_CODE;
     if (item)
-        band.field(print_form::pxBox(7, 2, description - 9, 20),
+        band.field(print_form::pxBox(7, 1, description - 9, 21),
                    [](const report::Context& c) { return QString::number(c.row + 1); }, DETAIL);
     else
-        band.field(print_form::pxBox(7, 2, description - 9, 20), report::column(QStringLiteral("pro_no")),
+        band.field(print_form::pxBox(7, 1, description - 9, 21), report::column(QStringLiteral("pro_no")),
                    DETAIL);
-    band.field(print_form::pxBox(description, 2, COLUMNS[0].left - description - 4, 20),
+    band.field(print_form::pxBox(description, 1, COLUMNS[0].left - description - 4, 21),
                report::column(QStringLiteral("pro_name")), DETAIL);
     for (const Column& c : COLUMNS) {
         const QString field = QString::fromLatin1(c.field);
-        band.field(print_form::pxBox(c.left, 2, c.right - c.left, 20),
+        band.field(print_form::pxBox(c.left, 1, c.right - c.left, 21),
                    c.amount ? amountField(c.field) : report::column(field), DETAIL_RIGHT);
     }
 }
@@ -250,19 +250,22 @@ void TfprnDO4s::RLBand3BeforePrint()
     const double sumTotal = s.header.value(QStringLiteral("sum_total")).toDouble();
 
     report::Band& band = report_.pageFooter;
-    band.height = px(104);
+    // Deeper than the one line the form was drawn with, so that the words of
+    // a large total break into a second line instead of being cut off.
+    band.height = px(110);
     band.text(print_form::pxBox(612, 8, 105, 24), pascal::FormatFloat(QString::fromLatin1(AMOUNT_MASK), sumTotal),
               {.size = 10, .bold = true, .align = report::Align::Right})
-        .text(print_form::pxBox(17, 14, 486, 22), amountInWords(sumTotal, s.M_LANG_BILL), LABEL);
+        .text(print_form::pxBox(17, 12, 486, 46), amountInWords(sumTotal, s.M_LANG_BILL),
+              {.size = 10, .fit = report::Fit::Wrap});
     if (!frame)
         return;
     band.line({px(2), 0}, {px(716), 0})
         .text(print_form::pxBox(505, 8, 104, 24), billCaption(GRAND_TOTAL, s.M_LANG_BILL), LABEL_RIGHT)
-        .line({px(2), px(37)}, {px(716), px(37)})
-        .text(print_form::pxBox(17, 56, 100, 22), billCaption(GUEST_SIGN, s.M_LANG_BILL), LABEL_RIGHT)
-        .line({px(121), px(72)}, {px(121 + 126), px(72)})
-        .text(print_form::pxBox(440, 56, 100, 22), billCaption(STAFF_SIGN, s.M_LANG_BILL), LABEL_RIGHT)
-        .line({px(544), px(72)}, {px(544 + 126), px(72)});
+        .line({px(2), px(60)}, {px(716), px(60)})
+        .text(print_form::pxBox(17, 78, 100, 24), billCaption(GUEST_SIGN, s.M_LANG_BILL), LABEL_RIGHT)
+        .line({px(121), px(95)}, {px(121 + 126), px(95)})
+        .text(print_form::pxBox(440, 78, 100, 24), billCaption(STAFF_SIGN, s.M_LANG_BILL), LABEL_RIGHT)
+        .line({px(544), px(95)}, {px(544 + 126), px(95)});
 }
 
 bool printBill(BillPrint path, platform::Connection& db, const QString& invNo,

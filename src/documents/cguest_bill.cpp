@@ -58,10 +58,10 @@ void Tguest_bill::RLBand7BeforePrint()
 
     report::Band& band = report_.pageHeader;
     band.height = px(340);
-    band.text(pxBox(236, 7, 278, 32), caption(TITLE),
+    band.text(pxBox(236, 3, 278, 36), caption(TITLE),
               {.size = 16, .bold = true, .align = report::Align::Center});
     const double officeLeft = print_form::placeLogo(band, s, pxBox(32, 41, 62, 78), 104, 32);
-    band.text(pxBox(officeLeft, 41, 413, 26), s.M_OF_ADD_SUM1, {.size = 11, .bold = true})
+    band.text(pxBox(officeLeft, 41, 413, 27), s.M_OF_ADD_SUM1, {.size = 11, .bold = true})
         .text(pxBox(officeLeft, 70, 414, 24), s.M_OF_ADD_SUM2, LABEL);
 
     band.text(pxBox(506, 32, 110, 24), caption(BILL_NO), LABEL_RIGHT)

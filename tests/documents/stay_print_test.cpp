@@ -350,7 +350,7 @@ TEST_F(StayPrintTest, LogoMovesTheEstablishmentLinesAndMarginsFollowTheSettings)
     EXPECT_EQ(count(withLogo, report::Element::Kind::Picture), 1);
     const report::DrawnText& office = drawn(withLogo, "ชายหาดทองรีสอร์ท");
     EXPECT_NEAR(office.box.left(), 3 + 1 + report::px(63), 0.01);
-    EXPECT_NEAR(office.box.top(), 5 + 1 + report::px(41), 0.01);
+    EXPECT_NEAR(office.box.top(), 5 + 1 + report::px(40), 0.01);
     EXPECT_NEAR(drawn(withLogo, KIND2).box.left(), 3 + 1 + report::px(626), 0.01);
 
     settings("line4 = '0', prn_top = 0, prn_left = 0");

@@ -37,6 +37,25 @@ void addTotals(report::Band& band, const ListPrintout& printout)
 
 }  // namespace
 
+std::vector<PrintColumn> printColumns(std::span<const ColumnText> columns,
+                                      const QString& language)
+{
+    std::vector<PrintColumn> result;
+    for (const ColumnText& c : columns)
+        result.push_back({c.left, c.width, QString::fromLatin1(c.field),
+                          captions::caption(c.heading, language), QString::fromLatin1(c.mask),
+                          c.align});
+    return result;
+}
+
+QStringList textsIn(std::span<const captions::Texts> texts, const QString& language)
+{
+    QStringList result;
+    for (const captions::Texts& text : texts)
+        result << captions::caption(text, language);
+    return result;
+}
+
 report::Field maskedColumn(const QString& field, const QString& mask)
 {
     if (mask.isEmpty())

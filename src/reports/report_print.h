@@ -6,12 +6,14 @@
 // row or at the foot of every page. A report gives the texts already in the
 // language it prints in.
 
+#include "core/captions.h"
 #include "platform/report.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace reports {
@@ -24,6 +26,22 @@ struct PrintColumn {
     QString mask;  // "" prints the value as it is; else FormatFloat with it
     report::Align align = report::Align::Left;
 };
+
+// A column as a report states it, its heading in the three languages.
+struct ColumnText {
+    double left;
+    double width;
+    const char* field;
+    const char* mask;
+    report::Align align;
+    captions::Texts heading;
+};
+
+// The columns with their headings in a language.
+std::vector<PrintColumn> printColumns(std::span<const ColumnText> columns,
+                                      const QString& language);
+// Texts in a language (footer captions).
+QStringList textsIn(std::span<const captions::Texts> texts, const QString& language);
 
 // A value printed on the detail band's second line, under a column.
 struct SecondLine {

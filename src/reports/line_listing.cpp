@@ -69,7 +69,9 @@ QString lines(Family family)
 
 QString tables(const char* fragment, Family family)
 {
-    return QString::fromLatin1(fragment).arg(header(family), lines(family));
+    return QString::fromLatin1(fragment)
+        .replace(QLatin1String("%1"), header(family))
+        .replace(QLatin1String("%2"), lines(family));
 }
 
 }  // namespace

@@ -175,17 +175,18 @@ ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(DBGrid1, 1);
 
-    auto* footer = new QHBoxLayout;
+    // Each total under its caption.
+    auto* footer = new QGridLayout;
+    int column = 0;
     for (const FooterLabel& f : FOOTER) {
-        footer->addWidget(label(this, f.caption));
+        footer->addWidget(label(this, f.caption), 0, column, Qt::AlignRight);
         QLabel* value = label(this, f.value);
         value->setFrameShape(QFrame::Panel);
         value->setFrameShadow(QFrame::Sunken);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setMinimumWidth(110);
         value->setText(QStringLiteral("0.00"));
         totalLabels_.push_back(value);
-        footer->addWidget(value);
+        footer->addWidget(value, 1, column++);
     }
     layout->addLayout(footer);
 
@@ -233,6 +234,8 @@ void ReportScreen::FormActivate()
     for (int i = 0; i < int(setup_.columns.size()); ++i)
         setColumnTitle(i, captions::caption(setup_.columns[size_t(i)].title, language));
     enableRowButtons(false);
+    // The report's filters stand left, next to the period.
+    filterRow_->addStretch(1);
     firstActivation();
     fillOffices();
     MFIRSTRUN = false;

@@ -167,13 +167,13 @@ const Column COLUMNS_1[] = {
 // Print-out 2 keeps the form's Thai headings on English screens.
 const Column COLUMNS_2[] = {
     {0, 22, "INV_NO", "", LEFT, {"ใบสำคัญ", "", "ເລກບຶລ"}},
-    {23, 19, "INV_DATE", "", LEFT, {"วันที่", "", "ວິນທີ່"}},
-    {43, 32, "CUST_NAME", "", LEFT, {}},
-    {76, 44, "PRO_NAME", "", LEFT, {"สินค้า", "", "ຮາຍການສຶນຄ້າ"}},
-    {121, 25, "ATTRIB", "", LEFT, {"Lot/SN", "", "Lot/SN"}},
-    {147, 14, "PRO_QTY", "#,##0.00", RIGHT, {"จำนวน", "", "ຂຳນວນ"}},
-    {162, 11, "PRO_UNIT", "", LEFT, {"หน่วยนับ", "", "ຫນ່ວຍນັບ"}},
-    {174, 16, "PRICE", "#,##0.00", RIGHT, {"ราคา", "", "ຮາຄາ"}},
+    {23, 18, "INV_DATE", "", LEFT, {"วันที่", "", "ວິນທີ່"}},
+    {42, 30, "CUST_NAME", "", LEFT, {}},
+    {73, 40, "PRO_NAME", "", LEFT, {"สินค้า", "", "ຮາຍການສຶນຄ້າ"}},
+    {114, 24, "ATTRIB", "", LEFT, {"Lot/SN", "", "Lot/SN"}},
+    {139, 15, "PRO_QTY", "#,##0.00", RIGHT, {"จำนวน", "", "ຂຳນວນ"}},
+    {155, 15, "PRO_UNIT", "", LEFT, {"หน่วยนับ", "", "ຫນ່ວຍນັບ"}},
+    {171, 19, "PRICE", "#,##0.00", RIGHT, {"ราคา", "", "ຮາຄາ"}},
 };
 
 const Texts FOOTER_1[] = {
@@ -223,7 +223,7 @@ report::Report RLReport2(const reports::ReportRows& rows, int tag, const QString
 {
     // The detail text prints under the product name.
     return listing(rows, tag, language, totals, TITLE_2, COLUMNS_2, FOOTER_2,
-                   reports::SecondLine{report::px(22) - 0.4, 76, 44, QStringLiteral("ATTRIB2")});
+                   reports::SecondLine{report::px(22) - 0.4, 73, 40, QStringLiteral("ATTRIB2")});
 }
 
 }  // namespace crbuy_sale_lod_sn

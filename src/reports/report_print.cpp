@@ -24,7 +24,7 @@ void addTotals(report::Band& band, const ListPrintout& printout)
 {
     const double width = PAGE_WIDTH / 5;
     band.height = 2 * LINE + 4;
-    band.line({0, 1}, {PAGE_WIDTH, 1});
+    band.line({-1, 1}, {PAGE_WIDTH + 1, 1});
     for (int i = 0; i < 5; ++i) {
         const double left = i * width;
         band.text({left, 1.5, width - 2, LINE}, printout.footerCaptions.value(i),
@@ -32,7 +32,7 @@ void addTotals(report::Band& band, const ListPrintout& printout)
             .text({left, 1.5 + LINE, width - 2, LINE}, printout.footerValues.value(i),
                   aligned(VALUE, report::Align::Right));
     }
-    band.line({0, 2 * LINE + 3}, {PAGE_WIDTH, 2 * LINE + 3});
+    band.line({-1, 2 * LINE + 3}, {PAGE_WIDTH + 1, 2 * LINE + 3});
 }
 
 }  // namespace
@@ -86,7 +86,8 @@ report::Report listReport(const ListPrintout& printout, report::Rows rows)
                     {.size = 10, .align = report::Align::Center});
         top += LINE + 1;
     }
-    header.frame({0, top, PAGE_WIDTH, LINE + 1});
+    // The box stands a little outside the columns, so no heading touches it.
+    header.frame({-1, top, PAGE_WIDTH + 2, LINE + 1});
     for (const PrintColumn& c : printout.columns) {
         header.text({c.left, top + 0.5, c.width, LINE}, c.heading, aligned(HEADING, c.align));
         r.detail.field({c.left, 0.4, c.width, DETAIL_LINE}, maskedColumn(c.field, c.mask),

@@ -161,7 +161,7 @@ const reports::ColumnText COLUMNS[] = {
     {61, 30, "SALE_NAME", "", LEFT, {"พนง.", "Sale", "ພນງ."}},
     {92, 45, "PRO_NAME", "", LEFT, {"รายการ", "Item", "ຮາຍການສິນຄ້າ"}},
     {138, 16, "PRO_QTY", "#,##0.00", RIGHT, {"จำนวน", "QTY", "QTY"}},
-    {155, 13, "PRO_UNIT", "", LEFT, {"หน่วยนับ", "Unit", "ນັບ"}},
+    {156, 12, "PRO_UNIT", "", LEFT, {"หน่วยนับ", "Unit", "ນັບ"}},
     {169, 21, "PRICE", "#,##0.00", RIGHT, {"ราคา", "Amount", "Amount"}},
 };
 

@@ -4,6 +4,7 @@
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/pascal.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "reports/report_rows.h"
 
 #include "platform/errors.h"
+#include "platform/pascal.h"
 
 #include <QSet>
 #include <QSqlError>

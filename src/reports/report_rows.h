@@ -5,7 +5,7 @@
 // print-outs and the CSV file alike. The report screens (ReportScreen.h) call
 // these; the tests call them without a window.
 
-#include "platform/pascal.h"
+#include "platform/currency.h"
 #include "platform/report.h"
 
 #include <QHash>

@@ -280,13 +280,14 @@ void ReportScreen::PROCESS_SERVICE()
 
     // Everything is read before anything is shown: a failing statement
     // leaves the grid, the totals and the buttons of the last good run.
+    // Read forward once: the rows are kept here, not by the query.
     const Statement line = lineStatement();
-    QSqlQuery lines = Database1.exec(line.sql, line.params);
+    QSqlQuery& lines = Database1.execPrepared(line.sql, line.params);
     auto rows = std::make_shared<const ReportRows>(readRows(
         lines, setup_.fields, [this](CalcRow& row) { calculate(row); }));
     std::vector<double> discounts;
     if (const std::optional<Statement> discount = discountStatement()) {
-        QSqlQuery headers = Database1.exec(discount->sql, discount->params);
+        QSqlQuery& headers = Database1.execPrepared(discount->sql, discount->params);
         discounts = firstColumn(headers);
     }
     const QString& typeVat = setup_.typeVat ? *setup_.typeVat : myVar::MTYPE_VAT;

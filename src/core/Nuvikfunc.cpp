@@ -680,25 +680,42 @@ void throwIfFailed(const QSqlQuery& dataset)
 
 void EXPORTTOCSV(const QString& path, QSqlQuery& dataset)
 {
+    QStringList fields;
+    std::vector<QVariantList> rows;
+    if (dataset.first()) {
+        const QSqlRecord record = dataset.record();
+        for (int i = 0; i < record.count(); ++i)
+            fields << record.fieldName(i);
+        do {
+            QVariantList row;
+            for (int i = 0; i < record.count(); ++i)
+                row << dataset.value(i);
+            rows.push_back(std::move(row));
+        } while (dataset.next());
+    }
+    throwIfFailed(dataset);
+    EXPORTTOCSV(path, fields, rows);
+}
+
+void EXPORTTOCSV(const QString& path, const QStringList& fields,
+                 const std::vector<QVariantList>& rows)
+{
     const CsvMessages* messages = csvMessages();
-    if (!dataset.first()) {
-        throwIfFailed(dataset);
+    if (rows.empty()) {
         dialogs::showMessage(u(messages ? messages->noRows : "No Data..."));
         return;
     }
-    const QSqlRecord record = dataset.record();
     QStringList lines;
     QStringList cells;
-    for (int i = 0; i < record.count(); ++i)
-        cells << quoted(record.fieldName(i));
+    for (const QString& field : fields)
+        cells << quoted(field);
     lines << cells.join(QLatin1Char(','));
-    do {
+    for (const QVariantList& row : rows) {
         cells.clear();
-        for (int i = 0; i < record.count(); ++i)
-            cells << quoted(valueText(dataset.value(i)));
+        for (const QVariant& value : row)
+            cells << quoted(valueText(value));
         lines << cells.join(QLatin1Char(','));
-    } while (dataset.next());
-    throwIfFailed(dataset);
+    }
 
     const QString crlf = QStringLiteral("\r\n");
     try {

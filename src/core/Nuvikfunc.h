@@ -8,7 +8,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
+#include <vector>
 
 class QSqlQuery;
 
@@ -154,5 +156,9 @@ QString DECODE_SATANG(const QString& satang);
 // that cannot be written is reported, not raised. Throws platform::DbError
 // when reading the rows fails, before anything is written.
 void EXPORTTOCSV(const QString& path, QSqlQuery& dataset);
+// The same file from rows a screen has computed (calculated fields included):
+// the field names, then the values of each row in field order.
+void EXPORTTOCSV(const QString& path, const QStringList& fields,
+                 const std::vector<QVariantList>& rows);
 
 }  // namespace Nuvikfunc

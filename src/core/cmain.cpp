@@ -14,6 +14,8 @@
 #include "platform/paths.h"
 #include "purchasing/cInstock.h"
 #include "registries/cRef_Broker.h"
+#include "reports/crbuy_sale_lod_sn.h"
+#include "reports/crbuy_sale_name.h"
 #include "registries/cRef_Cust_Sql.h"
 #include "registries/cRef_Part_Sql.h"
 #include "registries/cRef_Sale_Sql.h"
@@ -446,16 +448,19 @@ void Tmain::mmsettingClick()
 void Tmain::mms_rep_instockClick()
 {
     myVar::M_RBUY_SALE_SN = QStringLiteral("0");
+    openScreen(crbuy_sale_lod_sn::rbuy_sale_lod_sn);
 }
 
 void Tmain::mms_rep_outstockClick()
 {
     myVar::M_RBUY_SALE_SN = QStringLiteral("1");
+    openScreen(crbuy_sale_lod_sn::rbuy_sale_lod_sn);
 }
 
 void Tmain::mms_rep_outstock_on_dateClick()
 {
     myVar::M_RBUY_SALE_NAME = QStringLiteral("1");
+    openScreen(crbuy_sale_name::rbuy_sale_name);
 }
 
 void Tmain::mms_rep_incomeClick() {}

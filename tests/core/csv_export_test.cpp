@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <vector>
 
 using Nuvikfunc::EXPORTTOCSV;
@@ -227,4 +228,40 @@ TEST_F(CsvExport, AFileThatCannotBeWrittenIsReportedNotRaised)
         EXPECT_EQ(QSql::AfterLastRow, query.at());
     }
     EXPECT_FALSE(QFile::exists(folder->file("no such folder")));
+}
+
+TEST_F(CsvExport, ComputedRowsWriteTheFileAQueryOfTheSameValuesWrites)
+{
+    addThreeCustomers();
+    QSqlQuery query = db.exec(CUSTOMERS_SQL);
+    EXPORTTOCSV(csvPath(), query);
+    const QByteArray fromQuery = fileBytes(csvFile());
+
+    // The same rows as a screen holds them after computing.
+    QStringList fields;
+    std::vector<QVariantList> rows;
+    QSqlQuery again = db.exec(CUSTOMERS_SQL);
+    for (int i = 0; i < again.record().count(); ++i)
+        fields << again.record().fieldName(i);
+    while (again.next()) {
+        QVariantList row;
+        for (int i = 0; i < fields.size(); ++i)
+            row << again.value(i);
+        rows.push_back(row);
+    }
+    QFile::remove(csvFile());
+    dialogs->clear();
+    EXPORTTOCSV(csvPath(), fields, rows);
+    EXPECT_EQ(fromQuery, fileBytes(csvFile()));
+    EXPECT_EQ(QStringList{s("บันทึกลงแฟ้ม  ") + csvPath() + s(" สำเร็จ...")}, dialogs->texts());
+
+    // A calculated value (a double) is written as the query writes a real.
+    dialogs->clear();
+    EXPORTTOCSV(csvPath(), {"calc", "none"}, {{2.5 * 3, QVariant()}});
+    EXPECT_EQ(QByteArray("'calc','none'\r\n'7.5',''\r\n"), fileBytes(csvFile()));
+
+    dialogs->clear();
+    EXPORTTOCSV(myVar::M_PATH + "CSV\\new.csv", fields, {});
+    EXPECT_EQ(QStringList{s("ไม่มีรายการ...")}, dialogs->texts());
+    EXPECT_FALSE(QFile::exists(folder->file("CSV/new.csv")));
 }

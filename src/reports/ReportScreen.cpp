@@ -1,0 +1,391 @@
+#include "reports/ReportScreen.h"
+
+#include "core/Nuvikfunc.h"
+#include "core/myVar.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/pascal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace reports {
+
+const captions::Texts CANNOT_PROCESS = {"ไม่สามารถดำเนินการได้...", "Cannot process...", ""};
+
+// ---------------------------------------------------------------------------
+// The grid's model
+
+ReportModel::ReportModel(std::span<const GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(columns), rows_(std::make_shared<ReportRows>())
+{
+    for (const GridColumn& column : columns_)
+        titles_ << QString::fromUtf8(column.title.thai);
+}
+
+void ReportModel::setRows(std::shared_ptr<const ReportRows> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+int ReportModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_->count();
+}
+
+int ReportModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant ReportModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const GridColumn& column = columns_[size_t(index.column())];
+    const QVariant value = rows_->value(index.row(), QString::fromLatin1(column.field));
+    const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int
+                        || value.typeId() == QMetaType::LongLong;
+    if (role == Qt::TextAlignmentRole)
+        return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    if (role != Qt::DisplayRole || value.isNull())
+        return {};
+    if (number && *column.mask)
+        return pascal::FormatFloat(QString::fromLatin1(column.mask), value.toDouble());
+    if (value.typeId() == QMetaType::Double)
+        return pascal::FloatToStr(value.toDouble());
+    return value.toString();
+}
+
+QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return titles_.value(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool ReportModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                                int role)
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= titles_.size()
+        || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    titles_[section] = value.toString();
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The screen
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name)
+{
+    return platform::named(new QLabel(parent), name);
+}
+
+QPushButton* button(QWidget* parent, const char* name)
+{
+    return platform::named(new QPushButton(parent), name);
+}
+
+QDateEdit* picker(QWidget* parent, const char* name)
+{
+    auto* edit = platform::named(new QDateEdit(pascal::Date(), parent), name);
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    // Room for the whole date beside the drop-down arrow.
+    edit->setMinimumWidth(edit->sizeHint().width() + 12);
+    return edit;
+}
+
+// The footer: caption label and value label of the five totals.
+struct FooterLabel {
+    const char* caption;
+    const char* value;
+};
+constexpr FooterLabel FOOTER[] = {
+    {"Label11", "Label12"},  // sum
+    {"Label9", "Label10"},   // discount
+    {"Label4", "Label7"},    // after discount
+    {"Label3", "Label6"},    // tax
+    {"Label5", "Label8"},    // grand total
+};
+
+}  // namespace
+
+ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
+    : QWidget(parent, Qt::Window), setup_(std::move(setup))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(setup_.size);
+    Database1.setDatabaseName(myVar::MPROVIDER);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+
+    filterRow_ = new QHBoxLayout;
+    periodGrid_ = new QGridLayout;
+    Label1 = label(this, "Label1");
+    DT_Picker1 = picker(this, "DT_Picker1");
+    Label2 = label(this, "Label2");
+    DT_Picker2 = picker(this, "DT_Picker2");
+    Label31 = label(this, "Label31");
+    ComboBox2 = platform::named(new QComboBox(this), "ComboBox2");
+    ComboBox2->setEditable(true);
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    periodGrid_->addWidget(Label1, 0, 0);
+    periodGrid_->addWidget(DT_Picker1, 0, 1);
+    periodGrid_->addWidget(Label2, 1, 0);
+    periodGrid_->addWidget(DT_Picker2, 1, 1);
+    periodGrid_->addWidget(Label31, 2, 0);
+    periodGrid_->addWidget(ComboBox2, 2, 1);
+    periodGrid_->setAlignment(Qt::AlignTop);
+    filterRow_->addLayout(periodGrid_);
+    layout->addLayout(filterRow_);
+
+    buttonBar_ = new QHBoxLayout;
+    SpeedButton3 = button(this, "SpeedButton3");
+    buttonBar_->addWidget(SpeedButton3);
+    csvButton = button(this, setup_.csvButton);
+    buttonBar_->addWidget(csvButton);
+    buttonBar_->addStretch(1);
+    SpeedButton2 = button(this, "SpeedButton2");
+    buttonBar_->addWidget(SpeedButton2);
+    layout->addLayout(buttonBar_);
+
+    DBGrid1 = platform::listGrid(this, "DBGrid1");
+    model_ = new ReportModel(setup_.columns, this);
+    DBGrid1->setModel(model_);
+    for (int i = 0; i < int(setup_.columns.size()); ++i)
+        DBGrid1->setColumnHidden(i, !setup_.columns[size_t(i)].shown);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(DBGrid1, 1);
+
+    // Each total under its caption.
+    auto* footer = new QGridLayout;
+    int column = 0;
+    for (const FooterLabel& f : FOOTER) {
+        footer->addWidget(label(this, f.caption), 0, column, Qt::AlignRight);
+        QLabel* value = label(this, f.value);
+        value->setFrameShape(QFrame::Panel);
+        value->setFrameShadow(QFrame::Sunken);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setText(QStringLiteral("0.00"));
+        totalLabels_.push_back(value);
+        footer->addWidget(value, 1, column++);
+    }
+    layout->addLayout(footer);
+
+    for (QWidget* part : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(DT_Picker1),
+                          static_cast<QWidget*>(Label2), static_cast<QWidget*>(DT_Picker2)})
+        part->setVisible(setup_.hasPeriod);
+    Label31->setVisible(setup_.hasOffices);
+    ComboBox2->setVisible(setup_.hasOffices);
+    for (int i = 0; i < footer->count(); ++i)
+        footer->itemAt(i)->widget()->setVisible(setup_.hasFooter);
+
+    connect(SpeedButton3, &QPushButton::clicked, this, &ReportScreen::SpeedButton3Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &ReportScreen::SpeedButton2Click);
+    connect(csvButton, &QPushButton::clicked, this, &ReportScreen::csvButtonClick);
+    connect(DBGrid1, &QTableView::clicked, this, [this] { DBGrid1CellClick(); });
+    platform::onActivate(this, [this] { FormActivate(); });
+}
+
+ReportScreen::~ReportScreen()
+{
+    DBGrid1->setModel(nullptr);
+}
+
+QPushButton* ReportScreen::addButton(const char* name)
+{
+    QPushButton* added = button(this, name);
+    buttonBar_->insertWidget(buttonBar_->indexOf(SpeedButton2) - 1, added);
+    return added;
+}
+
+QPushButton* ReportScreen::addPrintButton(const char* name, std::function<report::Report()> build)
+{
+    QPushButton* added = button(this, name);
+    buttonBar_->insertWidget(buttonBar_->indexOf(csvButton), added);
+    printButtons_.emplace_back(added, std::move(build));
+    connect(added, &QPushButton::clicked, this,
+            [this, added] { report::preview(printout(added->objectName()), this); });
+    return added;
+}
+
+void ReportScreen::processOnEnter(QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::returnPressed, this, &ReportScreen::PROCESS_SERVICE);
+}
+
+void ReportScreen::FormActivate()
+{
+    if (!MFIRSTRUN)
+        return;
+    Tag = setup_.modeGlobal ? pascal::StrToIntDef(*setup_.modeGlobal, 0) : setup_.fixedTag;
+    const QString& language = myVar::M_LANGQUE;
+    captions::apply(this, setup_.captions, language);
+    for (int i = 0; i < int(setup_.columns.size()); ++i)
+        setColumnTitle(i, captions::caption(setup_.columns[size_t(i)].title, language));
+    enableRowButtons(false);
+    // The report's filters stand left, next to the period.
+    filterRow_->addStretch(1);
+    firstActivation();
+    if (setup_.hasOffices)
+        fillOffices();
+    MFIRSTRUN = false;
+}
+
+void ReportScreen::fillOffices()
+{
+    ComboBox2->clear();
+    const QString all = allOfficesWord(myVar::M_LANGQUE);
+    if (!all.isEmpty())
+        ComboBox2->addItem(all);
+    QSqlQuery offices = Database1.exec(officeListSql());
+    while (offices.next())
+        ComboBox2->addItem(offices.value(0).toString());
+    ComboBox2->setCurrentIndex(ComboBox2->count() > 0 ? 0 : -1);
+}
+
+QString ReportScreen::officeListSql() const
+{
+    return QString::fromLatin1(SALES_OFFICES);
+}
+
+QString ReportScreen::fromKey() const
+{
+    return pascal::dateKey(MPICKER1);
+}
+
+QString ReportScreen::toKey() const
+{
+    return pascal::dateKey(MPICKER2);
+}
+
+void ReportScreen::PROCESS_SERVICE()
+{
+    if (setup_.hasOffices)
+        myVar::M_BRANCH = TRACK_BRANCH_NO(ComboBox2->currentText());
+    MPICKER1 = pascal::DateToStr(DT_Picker1->date());
+    MPICKER2 = pascal::DateToStr(DT_Picker2->date());
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+
+    // Everything is read before anything is shown: a failing statement
+    // leaves the grid, the totals and the buttons of the last good run.
+    // Read forward once: the rows are kept here, not by the query.
+    const Statement line = lineStatement();
+    QSqlQuery& lines = Database1.execPrepared(line.sql, line.params);
+    auto rows = std::make_shared<const ReportRows>(readRows(
+        lines, setup_.fields, [this](CalcRow& row) { calculate(row); }));
+    std::vector<double> discounts;
+    if (const std::optional<Statement> discount = discountStatement()) {
+        QSqlQuery& headers = Database1.execPrepared(discount->sql, discount->params);
+        discounts = firstColumn(headers);
+    }
+    const QString& typeVat = setup_.typeVat ? *setup_.typeVat : myVar::MTYPE_VAT;
+    const Totals totals = computeTotals(*rows, setup_.totals, discounts, typeVat);
+
+    model_->setRows(rows);
+    totals_ = totals;
+    if (setup_.sharedTotals) {
+        myVar::MSUM = totals.MSUM;
+        myVar::MDISC = totals.MDISC;
+        myVar::MAFTER_DISC = totals.MAFTER_DISC;
+        myVar::MTAX = totals.MTAX;
+        myVar::MAFTER_TAX = totals.MAFTER_TAX;
+        myVar::MGRAND_TOTAL = totals.MGRAND_TOTAL;
+    }
+    showTotals();
+    enableRowButtons(!rows->isEmpty());
+}
+
+QStringList ReportScreen::footerTexts() const
+{
+    return totalTexts(totals_, QString::fromLatin1(setup_.totalsMask));
+}
+
+void ReportScreen::showTotals()
+{
+    const QStringList texts = footerTexts();
+    for (size_t i = 0; i < totalLabels_.size(); ++i)
+        totalLabels_[i]->setText(texts.value(int(i)));
+}
+
+std::vector<QPushButton*> ReportScreen::rowButtons() const
+{
+    std::vector<QPushButton*> buttons;
+    for (const auto& [printButton, build] : printButtons_)
+        buttons.push_back(printButton);
+    buttons.push_back(csvButton);
+    return buttons;
+}
+
+void ReportScreen::enableRowButtons(bool enabled)
+{
+    for (QPushButton* rowButton : rowButtons())
+        rowButton->setEnabled(enabled);
+}
+
+report::Report ReportScreen::printout(const QString& name) const
+{
+    for (const auto& [printButton, build] : printButtons_)
+        if (printButton->objectName() == name)
+            return build();
+    throw platform::Error(QStringLiteral("No print-out '%1'").arg(name));
+}
+
+QString ReportScreen::csvFileName() const
+{
+    return captions::message(setup_.csvFiles, myVar::M_LANGQUE);
+}
+
+void ReportScreen::csvButtonClick()
+{
+    const QString name = csvFileName();
+    if (name.isEmpty())
+        return;
+    try {
+        Nuvikfunc::EXPORTTOCSV(myVar::M_PATH + QStringLiteral("CSV\\") + name, rows().fields(),
+                               rows().values());
+    } catch (const std::exception&) {
+        dialogs::showMessage(captions::caption(CANNOT_PROCESS, myVar::M_LANGQUE));
+    }
+}
+
+QString ReportScreen::currentText(const QString& field) const
+{
+    const QModelIndex current = DBGrid1->currentIndex();
+    return current.isValid() ? rows().text(current.row(), field) : QString();
+}
+
+void ReportScreen::setColumnTitle(int column, const QString& title)
+{
+    model_->setHeaderData(column, Qt::Horizontal, title, Qt::DisplayRole);
+}
+
+void ReportScreen::SpeedButton2Click()
+{
+    close();
+}
+
+}  // namespace reports

@@ -1,0 +1,247 @@
+#pragma once
+// The period report screen: the one pattern that every period report (line
+// listing, sales by date and time, room income, room use, booking history,
+// and the pieces the product, best-seller and sales-against-purchases reports
+// take) is made of, written once. A report is a subclass that CONFIGURES this
+// base; it never copies a handler of it.
+//
+// What the base carries
+//   - a window of fixed size (minimise and close only) that frees itself
+//     when closed, and its own read-only connection Database1 to MPROVIDER
+//     (a report never writes);
+//   - the period: Label1 + DT_Picker1 (from), Label2 + DT_Picker2 (to), both
+//     today at creation, in periodGrid() rows 0 and 1, columns 0 and 1
+//     (columns 2 on are the report's: time fields);
+//   - the office choice: Label31 + ComboBox2 (editable), filled at the first
+//     activation with the "all" word of the screen language (none in Lao)
+//     and the codes of officeListSql(), the first item chosen;
+//   - the button bar: SpeedButton3 Process, the print buttons the report adds
+//     with addPrintButton(), the CSV button (ReportSetup::csvButton), the
+//     report's own buttons (addButton()), SpeedButton2 Exit;
+//   - the grid DBGrid1 over the rows of the last Process, its columns as
+//     ReportSetup::columns states (field, titles, mask, shown), whole rows
+//     selected; the footer Label11/Label12 sum, Label9/Label10 discount,
+//     Label4/Label7 after discount, Label3/Label6 tax, Label5/Label8 grand
+//     total, values "0.00" until the first Process;
+//   - PROCESS_SERVICE: M_BRANCH from the office choice, MPICKER1/MPICKER2
+//     from the pickers, the wait cursor, the line statement run ONCE into
+//     ReportRows (calculated fields included), the discount statement, the
+//     totals (report_rows.h computeTotals), the footer, and the print and CSV
+//     buttons enabled exactly when rows were found. A statement that fails
+//     throws (the application's error box shows it): the cursor comes back,
+//     and the grid, the totals and the buttons keep the last good run;
+//   - the CSV export of those same rows through Nuvikfunc::EXPORTTOCSV, its
+//     file M_PATH + "CSV\" + csvFileName(), nothing when that is empty (Lao),
+//     a failure escaping it shown as "ไม่สามารถดำเนินการได้..." /
+//     "Cannot process...";
+//   - the first activation (once): Tag from the mode global, captions, print
+//     and CSV buttons disabled, the report's firstActivation(), the office
+//     list.
+//
+// How a report configures it
+//   1. Pass a ReportSetup to the constructor:
+//        size          the fixed window size;
+//        captions      one caption table (captions.h) for the window, the
+//                      buttons (SpeedButton3, SpeedButton2, print buttons,
+//                      CSV button), Label1, Label2, Label31, the footer
+//                      captions Label11, Label9, Label4, Label3, Label5 and
+//                      the report's own controls; Thai = the form's texts;
+//        fields        the row fields in order (report_rows.h Field):
+//                      statement columns (found by name; a name given twice
+//                      is NAME_1 the second time) and calculated fields
+//                      where they stand; this is the CSV file's column order;
+//        columns       the grid columns (GridColumn: field, titles, mask,
+//                      shown); titles are set at the first activation;
+//        totals        the amount and VAT fields and the arithmetic;
+//        totalsMask    the footer's display mask;
+//        sharedTotals  true: Process also writes myVar::MSUM .. MGRAND_TOTAL;
+//        modeGlobal    the mode global read as Tag at the first activation
+//                      (nullptr: Tag := fixedTag);
+//        csvButton, csvFiles   the CSV button's name and the file names
+//                      (Thai, English, Lao; "" writes nothing);
+//        typeVat       the VAT mode the totals use (default the shared
+//                      myVar::MTYPE_VAT, read at each Process);
+//        hasPeriod, hasOffices, hasFooter   false for a report that takes
+//                      the pattern without its period, office choice (no
+//                      office list, M_BRANCH left alone) or totals footer.
+//   2. In its own constructor: add its controls to periodGrid() and
+//      filterRow() (beside the period), its buttons with addButton();
+//      addPrintButton(name, builder) for each print-out (the
+//      builder makes the report::Report from rows(), totals() and
+//      footerTexts(), usually through report_print.h listReport);
+//      processOnEnter(edit) for fields whose Enter runs Process.
+//   3. Override:
+//        lineStatement()      the line query of the current choices (bound
+//                             values; fromKey()/toKey() give the period keys);
+//        discountStatement()  the header discounts, std::nullopt when none
+//                             count (report_rows.h discountKind());
+//        calculate(row)       the calculated fields of one row;
+//        officeListSql()      default SALES_OFFICES;
+//        csvFileName()        default ReportSetup::csvFiles by language;
+//        firstActivation()    the report's own set-up (captions by Tag, ...);
+//        DBGrid1CellClick()   what a click on a row does;
+//        PROCESS_SERVICE()    only to wrap the base's (a report that keeps
+//                             its own failures to itself).
+//   Handlers for the report's own controls are methods of the report;
+//   currentText(field) reads the grid's current row.
+
+#include "core/captions.h"
+#include "platform/database.h"
+#include "reports/report_rows.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace reports {
+
+struct GridColumn {
+    const char* field;     // "" for a column with no field (it shows nothing)
+    captions::Texts title;
+    const char* mask = "";  // FormatFloat mask for numbers; "" shows them plainly
+    bool shown = true;
+};
+
+struct ReportSetup {
+    QSize size{1000, 640};
+    std::span<const captions::Row> captions;
+    std::span<const Field> fields;
+    std::span<const GridColumn> columns;
+    TotalsRule totals;
+    const char* totalsMask = "###,###,##0.00";
+    bool sharedTotals = true;
+    const QString* modeGlobal = nullptr;
+    int fixedTag = 1;
+    const char* csvButton = "Button_CSV";
+    captions::Texts csvFiles;
+    // The VAT mode of the totals; null reads myVar::MTYPE_VAT at each Process.
+    const QString* typeVat = nullptr;
+    bool hasPeriod = true;
+    bool hasOffices = true;
+    bool hasFooter = true;
+};
+
+// The grid's rows: the columns of a report's ReportRows, formatted.
+class ReportModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ReportModel(std::span<const GridColumn> columns, QObject* parent);
+
+    void setRows(std::shared_ptr<const ReportRows> rows);
+    const ReportRows& rows() const { return *rows_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                       int role) override;
+
+private:
+    std::span<const GridColumn> columns_;
+    QStringList titles_;
+    std::shared_ptr<const ReportRows> rows_;
+};
+
+class ReportScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportScreen(ReportSetup setup, QWidget* parent = nullptr);
+    ~ReportScreen() override;
+
+    // State of the screen.
+    int Tag = 0;
+    bool MFIRSTRUN = true;
+    QString MPICKER1;  // the period of the last Process, "DD/MM/YYYY"
+    QString MPICKER2;
+
+    // Controls of the pattern.
+    QLabel* Label1 = nullptr;
+    QDateEdit* DT_Picker1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QDateEdit* DT_Picker2 = nullptr;
+    QLabel* Label31 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;  // Process
+    QPushButton* SpeedButton2 = nullptr;  // Exit
+    QPushButton* csvButton = nullptr;
+    QTableView* DBGrid1 = nullptr;
+
+    // Handlers.
+    void FormActivate();
+    void SpeedButton3Click() { PROCESS_SERVICE(); }
+    void SpeedButton2Click();
+    void csvButtonClick();
+    virtual void DBGrid1CellClick() {}
+    virtual void PROCESS_SERVICE();
+
+    // The rows and totals of the last Process (none before the first).
+    const ReportRows& rows() const { return model_->rows(); }
+    const Totals& totals() const { return totals_; }
+    // The five totals as the footer shows them.
+    QStringList footerTexts() const;
+    // The print-out a print button previews, as it would be shown now.
+    report::Report printout(const QString& button) const;
+    // The buttons that act on the rows: the print buttons and the CSV button.
+    std::vector<QPushButton*> rowButtons() const;
+
+protected:
+    virtual Statement lineStatement() const = 0;
+    virtual std::optional<Statement> discountStatement() const = 0;
+    virtual void calculate(CalcRow&) const {}
+    virtual QString officeListSql() const;
+    virtual QString csvFileName() const;
+    virtual void firstActivation() {}
+
+    // The period keys of the last Process ("YYYYMMDD").
+    QString fromKey() const;
+    QString toKey() const;
+
+    QGridLayout* periodGrid() const { return periodGrid_; }
+    QHBoxLayout* filterRow() const { return filterRow_; }
+    QHBoxLayout* buttonBar() const { return buttonBar_; }
+    QPushButton* addPrintButton(const char* name, std::function<report::Report()> build);
+    QPushButton* addButton(const char* name);  // a button of the report's own, in the bar
+    void processOnEnter(QLineEdit* edit);
+    // The grid's current row's value of a field ("" without a current row).
+    QString currentText(const QString& field) const;
+    void setColumnTitle(int column, const QString& title);
+    const ReportSetup& setup() const { return setup_; }
+    platform::Connection Database1{platform::Connection::Mode::ReadOnly};
+
+private:
+    void fillOffices();
+    void showTotals();
+    void enableRowButtons(bool enabled);
+
+    ReportSetup setup_;
+    ReportModel* model_ = nullptr;
+    Totals totals_;
+    QGridLayout* periodGrid_ = nullptr;
+    QHBoxLayout* filterRow_ = nullptr;
+    QHBoxLayout* buttonBar_ = nullptr;
+    std::vector<std::pair<QPushButton*, std::function<report::Report()>>> printButtons_;
+    std::vector<QLabel*> totalLabels_;
+};
+
+// The message shown when the CSV export fails in a way it does not report
+// itself.
+extern const captions::Texts CANNOT_PROCESS;
+
+}  // namespace reports

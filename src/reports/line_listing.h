@@ -1,0 +1,48 @@
+#pragma once
+// What the purchase and sale line listing computes, with no widget: its
+// statements, its row fields with their calculated amounts, and its two
+// print-outs.
+
+#include "reports/report_print.h"
+#include "reports/report_rows.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace crbuy_sale_lod_sn {
+
+// The row fields, calculated first (the CSV file's columns).
+extern const std::array<reports::Field, 25> FIELDS;
+
+// What a Process asks: the family (mode 0 purchases, 1 sales), the period
+// keys, the office filter and the VAT registration value that picks the kind.
+struct LineQuery {
+    reports::Family family = reports::Family::Sales;
+    QString fromKey;
+    QString toKey;
+    QString branch;  // "" all offices
+    QString haveVat;
+};
+
+reports::Statement lineStatement(const LineQuery& query);
+std::optional<reports::Statement> discountStatement(const LineQuery& query);
+
+// The calculated fields of a row in fixed point, under the tax system
+// `haveVat` and the VAT mode `typeVat`: the amount, the stored VAT when VAT
+// counts, and the line total in place of TOTAL.
+void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typeVat);
+
+// The detail band's height of a row: 38 report units with a detail text
+// (ATTRIB2), 22 without.
+double detailHeight(const report::Context& context);
+
+// Print-out 1 (the lines) and print-out 2 (with the lot or serial number and
+// the detail text), for the mode (0 purchases, 1 sales) and the screen
+// language, with the five totals as the footer shows them.
+report::Report RLReport1(const reports::ReportRows& rows, int tag, const QString& language,
+                         const QStringList& totals);
+report::Report RLReport2(const reports::ReportRows& rows, int tag, const QString& language,
+                         const QStringList& totals);
+
+}  // namespace crbuy_sale_lod_sn

@@ -1,0 +1,189 @@
+#pragma once
+// The report tests' fixture: documents written straight into the program
+// folder's database, and a report screen opened as its menu item opens it.
+
+#include "platform/pascal.h"
+#include "reports/ReportScreen.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+
+// A document header: invoice (kinds 1, 2) or order0 (kinds 3, 4).
+struct Doc {
+    QString inv_no;
+    QString inv_date;
+    QVariant inv_time = QStringLiteral("10:00:00");
+    QString of_no = QStringLiteral("000");
+    QVariant cust_no = QStringLiteral("C01");
+    QString cust_name = QStringLiteral("Somchai");
+    QVariant sale_no = QStringLiteral("S01");
+    QString sale_name = QStringLiteral("Malee");
+    double discount = 0;
+    QString ref_order;
+};
+
+// A document line: invoice1 or order1.
+struct Line {
+    QString inv_no;
+    QString pro_no = QStringLiteral("P01");
+    QString pro_name = QStringLiteral("Soap");
+    double pro_qty = 1;
+    double unit_price = 100;
+    double discount = 0;
+    double price = 100;
+    double tax = 0;
+    double total = 100;
+    QString attrib;
+    QString attrib2;
+    QString of_no = QStringLiteral("000");
+    int pro_type = 1;
+    QString pro_unit = QStringLiteral("pcs");
+};
+
+class ReportTest : public ProgramTest {
+protected:
+    void TearDown() override
+    {
+        for (const QPointer<QWidget>& screen : opened_)
+            if (screen)
+                screen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pascal::setToday(QDate());
+        ProgramTest::TearDown();
+    }
+
+    void addSale(const Doc& doc) const { addHeader(QStringLiteral("invoice"), doc); }
+    void addPurchase(const Doc& doc) const { addHeader(QStringLiteral("order0"), doc); }
+    void addSaleLine(const Line& line) const { addLine(QStringLiteral("invoice1"), line); }
+    void addPurchaseLine(const Line& line) const { addLine(QStringLiteral("order1"), line); }
+
+    void addHeader(const QString& table, const Doc& d) const
+    {
+        folder->exec(QStringLiteral("insert into %1 (inv_no, inv_date, inv_time, of_no, cust_no, "
+                                    "cust_name, sale_no, sale_name, discount, ref_order) values "
+                                    "(:no, :date, :time, :office, :cust, :custname, :sale, "
+                                    ":salename, :disc, :ref)")
+                         .arg(table),
+                     {{":no", d.inv_no},
+                      {":date", d.inv_date},
+                      {":time", d.inv_time},
+                      {":office", d.of_no},
+                      {":cust", d.cust_no},
+                      {":custname", d.cust_name},
+                      {":sale", d.sale_no},
+                      {":salename", d.sale_name},
+                      {":disc", d.discount},
+                      {":ref", d.ref_order}});
+    }
+
+    void addLine(const QString& table, const Line& l) const
+    {
+        folder->exec(QStringLiteral("insert into %1 (inv_no, of_no, pro_no, pro_name, pro_type, "
+                                    "attrib, attrib2, pro_qty, pro_unit, unit_price, discount, "
+                                    "price, tax, total, stk_post, type_price) values (:no, "
+                                    ":office, :pro, :name, :type, :a1, :a2, :qty, :unit, :up, "
+                                    ":disc, :price, :tax, :total, 1, '1')")
+                         .arg(table),
+                     {{":no", l.inv_no},
+                      {":office", l.of_no},
+                      {":pro", l.pro_no},
+                      {":name", l.pro_name},
+                      {":type", l.pro_type},
+                      {":a1", l.attrib},
+                      {":a2", l.attrib2},
+                      {":qty", l.pro_qty},
+                      {":unit", l.pro_unit},
+                      {":up", l.unit_price},
+                      {":disc", l.discount},
+                      {":price", l.price},
+                      {":tax", l.tax},
+                      {":total", l.total}});
+    }
+
+    // Opens a screen as its menu item does (new, shown) and keeps it to close.
+    template <class Screen>
+    Screen* open()
+    {
+        auto* screen = new Screen();
+        screen->show();
+        opened_.push_back(screen);
+        return screen;
+    }
+
+    static void setPeriod(reports::ReportScreen* screen, const QDate& from, const QDate& to)
+    {
+        screen->DT_Picker1->setDate(from);
+        screen->DT_Picker2->setDate(to);
+    }
+
+    // Clicks Process the way the event loop runs a handler: an exception
+    // ends in the application's error box.
+    static bool process(reports::ReportScreen* screen)
+    {
+        return dialogs::runGuarded([screen] { screen->SpeedButton3->click(); });
+    }
+
+    // A column of the rows of the last Process.
+    static QStringList column(const reports::ReportScreen* screen, const QString& field)
+    {
+        QStringList values;
+        for (int row = 0; row < screen->rows().count(); ++row)
+            values << screen->rows().text(row, field);
+        return values;
+    }
+
+    // The five footer values as the screen shows them.
+    static QStringList footer(const reports::ReportScreen* screen)
+    {
+        QStringList texts;
+        for (const char* name : {"Label12", "Label10", "Label7", "Label6", "Label8"})
+            texts << screen->findChild<QLabel*>(QString::fromLatin1(name))->text();
+        return texts;
+    }
+
+    static bool rowButtonsEnabled(const reports::ReportScreen* screen)
+    {
+        bool all = true;
+        bool any = false;
+        for (QPushButton* button : screen->rowButtons()) {
+            all = all && button->isEnabled();
+            any = any || button->isEnabled();
+        }
+        EXPECT_EQ(all, any) << "the print and CSV buttons go together";
+        return all;
+    }
+
+    static QStringList comboItems(const QComboBox* combo)
+    {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+
+    QString csvText(const QString& name) const
+    {
+        QFile file(folder->path() + QStringLiteral("CSV/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(file.readAll());
+    }
+
+    static QStringList csvLines(const QString& text)
+    {
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> opened_;
+};

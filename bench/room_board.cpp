@@ -11,6 +11,7 @@
 #include "platform/database.h"
 #include "platform/pascal.h"
 #include "program_folder.h"
+#include "ratio_reporter.h"
 #include "rooms/room_board.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -198,42 +200,18 @@ BENCHMARK(BM_PageFillRoomByRoom)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(bench
 BENCHMARK(BM_AllRoomsFill)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllRoomsFillRoomByRoom)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then how many times faster the set-based fill is.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+// Each fill against the room-by-room statements on the same file, and the
+// delivered file's fill against the room-by-room statements on a file
+// without the indexes, as a file made before them is.
+void printRatios(const bench::RatioReporter& reporter)
+{
+    for (const std::string fill : {"BM_PageFill", "BM_AllRoomsFill"}) {
+        for (const auto& [fast, slow] : {std::pair{"/indexed:1", "/indexed:1"}, std::pair{"/indexed:0", "/indexed:0"},
+                                         std::pair{"/indexed:1", "/indexed:0"}})
+            reporter.printRatio(fill, fill + fast, std::string("set-based") + fast, fill + "RoomByRoom" + slow,
+                                std::string("room by room") + slow);
     }
-    // Each fill against the room-by-room statements on the same file, and the
-    // delivered file's fill against the room-by-room statements on a file
-    // without the indexes, as a file made before them is.
-    void printRatios() const
-    {
-        struct Pair {
-            const char* fast;
-            const char* slow;
-        };
-        for (const std::string fill : {"BM_PageFill", "BM_AllRoomsFill"}) {
-            for (const Pair pair : {Pair{"/indexed:1", "/indexed:1"}, Pair{"/indexed:0", "/indexed:0"},
-                                    Pair{"/indexed:1", "/indexed:0"}}) {
-                const auto fast = milliseconds_.find(fill + pair.fast);
-                const auto slow = milliseconds_.find(fill + "RoomByRoom" + pair.slow);
-                if (fast == milliseconds_.end() || slow == milliseconds_.end() || fast->second <= 0)
-                    continue;
-                std::printf("%s: set-based%s %.3f ms, room by room%s %.3f ms, %.1f times faster\n",
-                            fill.c_str(), pair.fast, fast->second, pair.slow, slow->second,
-                            slow->second / fast->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> milliseconds_;
-};
+}
 
 }  // namespace
 
@@ -243,9 +221,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     std::printf("Generating %d stays and %d bookings...\n", kStays, kBookings);
     largeFolder().printCounts();
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -779,3 +779,35 @@ CREATE INDEX h_booking_detail_room ON h_booking_detail
   (room_no, fg_book, (substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2)),
    book_beg, book_end);
 CREATE INDEX accessory_slot ON accessory (acc_index);
+
+-- The document screens and the reports. None of these changes a result; a
+-- file delivered without them gives the same answers, only slower.
+--
+-- A series (the number's first five characters) and its highest number: the
+-- numbering, the counter rewrite after a delete, the document lists.
+CREATE INDEX invoice_series ON invoice ((substr(inv_no,1,5)), inv_no);
+CREATE INDEX order0_series ON order0 ((substr(inv_no,1,5)), inv_no);
+-- A document by its number: loading it, the totals written after each line.
+CREATE INDEX invoice_number ON invoice (inv_no);
+CREATE INDEX order0_number ON order0 (inv_no);
+-- A document's lines, in the order the screens show them.
+CREATE INDEX invoice1_document ON invoice1 (inv_no, pro_type);
+CREATE INDEX order1_document ON order1 (inv_no);
+-- Stock on hand: a product's counted lines of a lot, quantity included so the
+-- lines themselves are not read.
+CREATE INDEX invoice1_stock ON invoice1 (pro_no, stk_post, attrib, pro_qty);
+CREATE INDEX order1_stock ON order1 (pro_no, stk_post, attrib, pro_qty);
+-- The reports' periods, on the date key YYYYMMDD as their statements build it,
+-- and the sales by date and time on that key followed by the time.
+CREATE INDEX invoice_date ON invoice
+  ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
+CREATE INDEX order0_date ON order0
+  ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
+CREATE INDEX invoice1_date ON invoice1
+  ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
+CREATE INDEX order1_date ON order1
+  ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
+CREATE INDEX invoice_date_time ON invoice
+  ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)||inv_time));
+-- A product by its code: the line panels' product pick.
+CREATE INDEX product_code ON product (pro_no);

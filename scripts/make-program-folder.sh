@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds a program folder: dat_hotel.s3db from db/schema.sql and db/seed.sql,
 # the three text files the start-up reads, the folders backup, CSV and picture,
-# and the pictures of the room boards, the "no photo" picture and the logo.
+# and the pictures of the room boards, the "no photo" picture, the logo and the
+# document screens' pictures (refresh.jpg, brand.jpg, business.jpg).
 # The program is started with this folder as its working folder.
 #
 #   scripts/make-program-folder.sh DIR
@@ -39,6 +40,7 @@ printf '0' > "$dir/App_Cash.txt"
 mkdir -p "$dir/backup" "$dir/CSV" "$dir/picture"
 pictures="$source_dir/db/pictures"
 cp "$pictures/temp.jpg" "$dir/picture/temp.jpg"
-cp "$pictures/use.jpg" "$pictures/no_use.jpg" "$pictures/booking.jpg" "$pictures/logo.bmp" "$dir/"
+cp "$pictures/use.jpg" "$pictures/no_use.jpg" "$pictures/booking.jpg" "$pictures/logo.bmp" \
+   "$pictures/refresh.jpg" "$pictures/brand.jpg" "$pictures/business.jpg" "$dir/"
 
 echo "program folder: $dir"

@@ -1,6 +1,7 @@
 #include "core/Nuvikfunc.h"
 
 #include "core/myVar.h"
+#include "platform/currency.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/pascal.h"

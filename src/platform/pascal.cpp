@@ -111,7 +111,8 @@ Significant significant15(double v)
     return s;
 }
 
-// A value rounded half away from zero at `decimals` decimals, as digit texts:
+// A value rounded at `decimals` decimals (halves away from zero unless asked
+// otherwise), as digit texts:
 // the integer digits without leading zeros ("" for none) and exactly
 // `decimals` fraction digits.
 struct Fixed {
@@ -125,14 +126,20 @@ struct Fixed {
     }
 };
 
-Fixed roundedAt(double v, int decimals)
+Fixed roundedAt(double v, int decimals, Halves halves = Halves::AwayFromZero)
 {
     Significant s = significant15(v);
     const int keep = s.exponent + 1 + decimals;  // digits at or above 10^-decimals
     if (keep < 0) {
         s.digits.clear();
     } else if (keep < static_cast<int>(s.digits.size())) {
-        const bool up = s.digits[static_cast<size_t>(keep)] >= '5';
+        const size_t at = static_cast<size_t>(keep);
+        bool up = s.digits[at] >= '5';
+        if (halves == Halves::ToEven && s.digits[at] == '5'
+            && s.digits.find_first_not_of('0', at + 1) == std::string::npos) {
+            const bool lastKeptOdd = keep > 0 && (s.digits[at - 1] - '0') % 2 == 1;
+            up = lastKeptOdd;
+        }
         s.digits.resize(static_cast<size_t>(keep));
         if (up) {
             int i = keep - 1;
@@ -319,30 +326,6 @@ QStringList maskSections(const QString& mask)
     return sections;
 }
 
-// ---------------------------------------------------------------- Currency
-
-[[noreturn]] void overflow()
-{
-    throw platform::Error(QStringLiteral("Arithmetic overflow"));
-}
-
-Currency fromWide(__int128 raw)
-{
-    if (raw > std::numeric_limits<int64_t>::max() || raw < std::numeric_limits<int64_t>::min())
-        overflow();
-    return Currency::fromRaw(static_cast<int64_t>(raw));
-}
-
-// numerator / denominator rounded half away from zero.
-__int128 dividedRounded(__int128 numerator, __int128 denominator)
-{
-    const bool negative = (numerator < 0) != (denominator < 0);
-    const __int128 n = numerator < 0 ? -numerator : numerator;
-    const __int128 d = denominator < 0 ? -denominator : denominator;
-    const __int128 quotient = (2 * n + d) / (2 * d);
-    return negative ? -quotient : quotient;
-}
-
 // ---------------------------------------------------------------- clock
 
 std::optional<QDate> fixedDate;
@@ -500,38 +483,20 @@ QString FormatFloat(const QString& mask, double v)
     return chosen.format(value, !negativeSection);
 }
 
-// ---------------------------------------------------------------- Currency
+// ---------------------------------------------------------------- fixed point
 
-Currency Currency::fromDouble(double v)
+int64_t scaledDecimal(double v, int decimals, Halves halves)
 {
-    if (std::isnan(v))
+    if (!std::isfinite(v))
         throw platform::Error(QStringLiteral("Invalid floating point operation"));
-    if (!std::isfinite(v) || std::fabs(v) >= 1e15)
-        overflow();
-    const Fixed f = roundedAt(v, 4);
+    const Fixed f = roundedAt(v, decimals, halves);
     __int128 magnitude = 0;
-    for (const QChar c : f.integer + f.fraction)
+    for (const QChar c : f.integer + f.fraction) {
         magnitude = magnitude * 10 + (c.unicode() - u'0');
-    return fromWide(f.negative ? -magnitude : magnitude);
-}
-
-double Currency::toDouble() const { return static_cast<double>(raw_) / 10000.0; }
-
-Currency Currency::operator*(Currency o) const
-{
-    return fromWide(dividedRounded(static_cast<__int128>(raw_) * o.raw_, 10000));
-}
-
-Currency Currency::operator/(Currency o) const
-{
-    if (o.raw_ == 0)
-        throw platform::Error(QStringLiteral("Division by zero"));
-    return fromWide(dividedRounded(static_cast<__int128>(raw_) * 10000, o.raw_));
-}
-
-Currency Currency::roundedTo2() const
-{
-    return fromWide(dividedRounded(raw_, 100) * 100);
+        if (magnitude > std::numeric_limits<int64_t>::max())
+            throw platform::Error(QStringLiteral("Arithmetic overflow"));
+    }
+    return static_cast<int64_t>(f.negative ? -magnitude : magnitude);
 }
 
 // ---------------------------------------------------------------- dates

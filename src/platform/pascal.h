@@ -59,34 +59,14 @@ QString FloatToStr(double v);
 // FormatFloat("#", 0) == "".
 QString FormatFloat(const QString& mask, double v);
 
-// Four-decimal fixed-point money (the Currency type): a 64-bit count of
-// ten-thousandths. A double is taken to 15 significant digits, then rounded
-// half away from zero to four decimals; * and / round their exact result the
-// same way. A value beyond the range, a NaN and a division by zero throw
-// platform::Error.
-class Currency {
-public:
-    constexpr Currency() = default;
-    static Currency fromDouble(double v);
-    static constexpr Currency fromRaw(int64_t tenThousandths) { Currency c; c.raw_ = tenThousandths; return c; }
-    double toDouble() const;
-    constexpr int64_t raw() const { return raw_; }
+// How a value exactly halfway between two results is rounded.
+enum class Halves { AwayFromZero, ToEven };
 
-    Currency operator+(Currency o) const { return fromRaw(raw_ + o.raw_); }
-    Currency operator-(Currency o) const { return fromRaw(raw_ - o.raw_); }
-    Currency operator-() const { return fromRaw(-raw_); }
-    Currency operator*(Currency o) const;
-    Currency operator/(Currency o) const;
-    Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
-    Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
-    auto operator<=>(const Currency&) const = default;
-
-    // Rounded to two decimals (half away from zero), as the VAT of a line is.
-    Currency roundedTo2() const;
-
-private:
-    int64_t raw_ = 0;
-};
+// `v` taken to 15 significant digits and rounded at `decimals` decimals, as a
+// whole count of 10^-decimals (2.5 at 0 decimals is 3 away from zero, 2 to
+// even). The fixed-point types build on it. A result beyond 64 bits, a NaN
+// and an infinity throw platform::Error.
+int64_t scaledDecimal(double v, int decimals, Halves halves);
 
 // Dates as "DD/MM/YYYY" text (the program's short date format with "/").
 // StrToDate accepts d/m/yyyy with one- or two-digit day and month and a

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -380,6 +381,62 @@ TEST_F(SchemaTest, TheAdministratorCanLogInAndGoToWork)
     EXPECT_EQ(folder->count("market"), folder->scalar("select count(distinct usrname) from market").toInt());
 }
 
+// The document screens' and reports' statements as they are written find
+// the index meant for them: an index whose expression differs from the
+// statement's by a character is never used. Without the indexes the same
+// statements still run.
+TEST_F(SchemaTest, TheDocumentStatementsFindTheirIndexes)
+{
+    const QString dateKey = QStringLiteral("substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)");
+    const QVariantMap params{{":k", "INVN1"}, {":n", "INVN1000001"}, {":p", "P1"}, {":lot", ""},
+                             {":b", "20260101"}, {":e", "20260131"}};
+    const struct {
+        QString sql;
+        const char* index;
+    } statements[] = {
+        {"select inv_no from invoice where substr(inv_no,1,5) = :k order by inv_no desc", "invoice_series"},
+        {"select inv_no from order0 where substr(inv_no,1,5) = :k order by inv_no desc", "order0_series"},
+        {"select count(*) from order0 where substr(Inv_No,1,5) = :k", "order0_series"},
+        {"select * from invoice where inv_no = :n", "invoice_number"},
+        {"update order0 set total = 1 where inv_no = :n", "order0_number"},
+        {" select * from invoice1  where inv_no =:n  order by pro_type,auto ", "invoice1_document"},
+        {" select * from order1  where inv_no = :n  order by auto ", "order1_document"},
+        {" select Pro_Qty from Order1  where pro_No = :p  and stk_post = 2.00 ", "order1_stock"},
+        {" select Pro_Qty from invoice1  where pro_No = :p  and attrib =:lot  and stk_post = 1.00 ",
+         "invoice1_stock"},
+        {"select sum(total) from invoice where " + dateKey + " between :b and :e", "invoice_date"},
+        {"select sum(total) from order0 where " + dateKey + " between :b and :e", "order0_date"},
+        {"select sum(pro_qty) from invoice1 where " + dateKey + " between :b and :e", "invoice1_date"},
+        {"select sum(pro_qty) from order1 where " + dateKey + " between :b and :e", "order1_date"},
+        {"select inv_no from invoice where " + dateKey + "||inv_time between :b and :e", "invoice_date_time"},
+        {" Select * from Product  where Pro_No = :p ", "product_code"},
+    };
+    platform::Connection db;
+    db.setDatabaseName(folder->databaseFile());
+    const auto withoutUnused = [&params](const QString& sql) {
+        QVariantMap used;
+        for (auto it = params.begin(); it != params.end(); ++it)
+            if (sql.contains(it.key()))
+                used.insert(it.key(), it.value());
+        return used;
+    };
+    for (const auto& s : statements) {
+        QStringList plan;
+        for (QSqlQuery q = db.exec("explain query plan " + s.sql, withoutUnused(s.sql)); q.next();)
+            plan << q.value(3).toString();
+        EXPECT_TRUE(plan.join(' ').contains(QStringLiteral(" INDEX %1").arg(QLatin1String(s.index))))
+            << s.sql.toStdString() << " -> " << plan.join("; ").toStdString();
+    }
+
+    QStringList indexes;
+    for (QSqlQuery q = db.exec("select name from sqlite_master where type = 'index' and sql is not null"); q.next();)
+        indexes << q.value(0).toString();
+    for (const QString& index : indexes)
+        db.exec("drop index " + index);
+    for (const auto& s : statements)
+        EXPECT_NO_THROW(db.exec(s.sql, withoutUnused(s.sql))) << s.sql.toStdString();
+}
+
 TEST_F(SchemaTest, TheBoardPicturesShowTheirMeaning)
 {
     const struct {
@@ -393,7 +450,7 @@ TEST_F(SchemaTest, TheBoardPicturesShowTheirMeaning)
         EXPECT_NEAR(board.hue, centre.hsvHue(), 15) << board.file;
         EXPECT_GT(centre.hsvSaturation(), 128) << board.file;
     }
-    for (const char* picture : {"picture/temp.jpg", "logo.bmp"})
+    for (const char* picture : {"picture/temp.jpg", "logo.bmp", "refresh.jpg", "brand.jpg", "business.jpg"})
         EXPECT_FALSE(QImage(folder->file(QString::fromLatin1(picture))).isNull()) << picture;
 }
 
@@ -437,7 +494,8 @@ TEST_F(ProgramFolderScriptTest, MakesTheFolderThatTheTestsUse)
     // The whole text is the folder: absolute, with its separator, no line break.
     EXPECT_EQ(made().toUtf8(), readFile(made() + "app_path.txt"));
     for (const char* same : {"APP_DATABASE.txt", "App_Cash.txt", "use.jpg", "no_use.jpg",
-                             "booking.jpg", "logo.bmp", "picture/temp.jpg"})
+                             "booking.jpg", "logo.bmp", "picture/temp.jpg", "refresh.jpg",
+                             "brand.jpg", "business.jpg"})
         EXPECT_EQ(readFile(folder->file(QString::fromLatin1(same))),
                   readFile(made() + QString::fromLatin1(same)))
             << same;

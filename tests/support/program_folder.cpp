@@ -138,7 +138,8 @@ void makeProgramFolder(const QString& folder)
     // The same pictures as the script copies, so tests see a delivered folder.
     const std::pair<const char*, const char*> pictures[] = {
         {"temp.jpg", "picture/temp.jpg"}, {"use.jpg", "use.jpg"}, {"no_use.jpg", "no_use.jpg"},
-        {"booking.jpg", "booking.jpg"},   {"logo.bmp", "logo.bmp"},
+        {"booking.jpg", "booking.jpg"},   {"logo.bmp", "logo.bmp"},       {"refresh.jpg", "refresh.jpg"},
+        {"brand.jpg", "brand.jpg"},       {"business.jpg", "business.jpg"},
     };
     for (const auto& [from, to] : pictures) {
         const QString target = path + QString::fromLatin1(to);

@@ -2,7 +2,8 @@
 // A temporary program folder made as scripts/make-program-folder.sh makes one:
 // dat_hotel.s3db from db/schema.sql and db/seed.sql, app_path.txt,
 // APP_DATABASE.txt "3", App_Cash.txt "0", the folders backup, CSV and picture
-// (with temp.jpg), the board pictures and logo.bmp, all from db/pictures. The
+// (with temp.jpg), the board pictures, logo.bmp and the document screens'
+// refresh.jpg, brand.jpg and business.jpg, all from db/pictures. The
 // working folder is the program folder, as when the program is started there.
 
 #include <QString>

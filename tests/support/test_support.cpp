@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include "core/myVar.h"
 #include "platform/files.h"
 
 void ProgramTest::SetUp()
@@ -21,4 +22,16 @@ void ProgramTest::TearDown()
     reports.reset();
     dialogs.reset();
     folder.reset();
+}
+
+void DatabaseTest::SetUp()
+{
+    ProgramTest::SetUp();
+    db.setDatabaseName(myVar::MPROVIDER);
+}
+
+void DatabaseTest::TearDown()
+{
+    db.close();
+    ProgramTest::TearDown();
 }

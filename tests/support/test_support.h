@@ -3,6 +3,7 @@
 // that gives each test a fresh program folder and a dialog script.
 
 #include "dialog_script.h"
+#include "platform/database.h"
 #include "program_folder.h"
 #include "report_capture.h"
 
@@ -39,4 +40,14 @@ protected:
     // whether the desktop says it opened them. No desktop program starts.
     QStringList openedDocuments;
     bool documentsOpen = true;
+};
+
+// A ProgramTest with a read-write connection `db` to the folder's database,
+// as a screen's routines get one; it closes before the folder goes.
+class DatabaseTest : public ProgramTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    platform::Connection db;
 };

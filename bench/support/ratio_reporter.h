@@ -1,0 +1,31 @@
+#pragma once
+// Google Benchmark's console table, then how many times faster one run was
+// than another of the same program: speeds are judged as ratios to a
+// baseline measured in the same run, never as absolute times.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+
+    // "<label>: <fast> ms <fastName>, <slow> ms <slowName>, N times faster",
+    // when both runs (full benchmark names) took place.
+    void printRatio(const std::string& label, const std::string& fast, const std::string& fastName,
+                    const std::string& slow, const std::string& slowName) const;
+
+    // Each "<name>/indexed:1" against its "<name>/indexed:0": the delivered
+    // file against the copy without the added indexes.
+    void printIndexRatios() const;
+
+private:
+    std::map<std::string, double> milliseconds_;
+};
+
+}  // namespace bench

@@ -1,0 +1,126 @@
+#include "purchasing/purchase_math.h"
+
+#include "platform/errors.h"
+
+#include <QSqlQuery>
+
+namespace cInstock {
+namespace {
+
+constexpr int64_t kUnit = 10000;       // raw units of 1 in Currency
+constexpr int64_t kHundred = 100 * kUnit;
+
+// a * b * c / divisor in raw units, rounded once; overflow throws.
+Currency product3(Currency a, Currency b, __int128 c, __int128 divisor)
+{
+    __int128 ab = 0;
+    __int128 abc = 0;
+    if (__builtin_mul_overflow(static_cast<__int128>(a.raw()), static_cast<__int128>(b.raw()), &ab)
+        || __builtin_mul_overflow(ab, c, &abc))
+        throw platform::Error(QStringLiteral("Arithmetic overflow"));
+    return Currency::fromRatio(abc, divisor);
+}
+
+bool isVatDocument(int kind) { return kind == 4; }
+
+const QString kVatOnTop = QStringLiteral("0");
+const QString kVatIncluded = QStringLiteral("1");
+
+}  // namespace
+
+LineAmounts lineAmounts(int kind, const QString& MTYPE_VAT, const PurchaseLine& line)
+{
+    LineAmounts a;
+    // quantity x price x (100 - discount) / 100, in one rounding.
+    a.price = product3(line.pro_qty, line.unit_price, kHundred - line.discount.raw(),
+                       static_cast<__int128>(kUnit) * kHundred);
+    const Currency rate = line.tax_rate;
+    if (isVatDocument(kind) && MTYPE_VAT == kVatOnTop) {
+        a.tax = product3(a.price, rate, 1, kHundred);
+        a.total = a.price + a.tax;
+    } else if (isVatDocument(kind) && MTYPE_VAT == kVatIncluded) {
+        // price - price / ((rate + 100) / 100) = price x rate / (rate + 100)
+        const Currency base = rate + Currency::fromRaw(kHundred);
+        if (base.raw() == 0)
+            throw platform::Error(QStringLiteral("Division by zero"));
+        a.tax = product3(a.price, rate, 1, base.raw());
+        a.total = a.price;
+    } else {
+        a.total = a.price;
+    }
+    return a;
+}
+
+DocumentTotals TOTAL_PRICE(const PurchaseDocument& document)
+{
+    DocumentTotals t;
+    const bool vat = isVatDocument(document.kind);
+    for (const PurchaseLine& line : document.lines) {
+        const Currency amount = line.unit_price * line.pro_qty;
+        const Currency discount = line.discount > Currency()
+                                      ? product3(line.discount, amount, 1, kHundred)
+                                      : Currency();
+        const Currency net = amount - discount;
+        if (vat && line.tax_rate > Currency()) {
+            if (document.MTYPE_VAT == kVatOnTop) {
+                t.MSUMTAX += product3(line.tax_rate, net, 1, kHundred).roundedTo2();
+            } else if (document.MTYPE_VAT == kVatIncluded) {
+                const Currency base = line.tax_rate + Currency::fromRaw(kHundred);
+                t.MSUMTAX += net - product3(net, Currency::fromRaw(kHundred), 1, base.raw()).roundedTo2();
+            }
+        }
+        t.MSUMNET += net;
+    }
+    if (vat) {
+        if (document.MTYPE_VAT == kVatIncluded)
+            t.MSUMNET -= t.MSUMTAX;
+        t.MGRANDTOTAL = t.MSUMNET + t.MSUMTAX;
+    } else {
+        t.MSUMDISCOUNT = document.MDISC_MAIN_BATH;
+        t.MGRANDTOTAL = t.MSUMNET - t.MSUMDISCOUNT;
+    }
+    return t;
+}
+
+std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv_no)
+{
+    QSqlQuery q = db.exec(QStringLiteral(" select pro_qty, unit_price, discount, tax_rate from order1 "
+                                         " where inv_no = :pinv_no  order by auto "),
+                          {{QStringLiteral(":pinv_no"), inv_no}});
+    std::vector<PurchaseLine> lines;
+    while (q.next()) {
+        lines.push_back({Currency::fromDouble(q.value(0).toDouble()), Currency::fromDouble(q.value(1).toDouble()),
+                         Currency::fromDouble(q.value(2).toDouble()), Currency::fromDouble(q.value(3).toDouble())});
+    }
+    return lines;
+}
+
+Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const QString& FSN)
+{
+    const auto sumOf = [&db](const QString& sql, const QVariantMap& params) {
+        QSqlQuery& q = db.execPrepared(sql, params);
+        Currency sum;
+        while (q.next())
+            sum += Currency::fromDoubleHalfEven(q.value(0).toDouble());
+        return sum;
+    };
+    const Currency bought = sumOf(QStringLiteral(" select Pro_Qty from Order1 "
+                                                 " where pro_No = :mPro_No "
+                                                 " and stk_post = 2.00 "),
+                                  {{QStringLiteral(":mPro_No"), FPRO_NO}});
+    const Currency sold = sumOf(QStringLiteral(" select Pro_Qty from invoice1 "
+                                               " where pro_No = :mPro_No "
+                                               " and attrib =:p_sn "
+                                               " and stk_post = 1.00 "),
+                                {{QStringLiteral(":mPro_No"), FPRO_NO}, {QStringLiteral(":p_sn"), FSN}});
+    return bought - sold;
+}
+
+bool editLeavesTooLittleStock(Currency MOLD_QTY, Currency MHAVE, Currency MNEW_QTY)
+{
+    return MOLD_QTY - MHAVE > MNEW_QTY;
+}
+
+bool deleteLeavesEnoughStock(Currency balance, Currency lineQuantity) { return balance >= lineQuantity; }
+
+}  // namespace cInstock

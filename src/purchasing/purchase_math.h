@@ -1,0 +1,81 @@
+#pragma once
+// The purchase screen's arithmetic without a widget: a posted line's amount,
+// VAT and total, the document totals (TOTAL_PRICE) and the movement balance
+// of a product and a lot (BALANCE_STOCK), with the two stock checks that use
+// it.
+//
+// Money and quantities are four-decimal fixed point (pascal::Currency). Each
+// line's VAT is kept with four decimals; the document's VAT is the sum of the
+// lines' VAT, each rounded to two decimals. Kind 4 documents carry VAT, kind 3
+// documents none; MTYPE_VAT "0" adds the VAT on top of the prices, "1" finds
+// it inside them, and any other value gives no VAT.
+
+#include "platform/currency.h"
+#include "platform/database.h"
+
+#include <QString>
+#include <vector>
+
+namespace cInstock {
+
+using pascal::Currency;
+
+// The figures of a line that its amounts are computed from: quantity, buying
+// price per unit, discount in percent and VAT rate in percent.
+struct PurchaseLine {
+    Currency pro_qty;
+    Currency unit_price;
+    Currency discount;
+    Currency tax_rate;
+};
+
+// What a post stores on the line: M1PRICE (quantity times price less the
+// discount), M1TAX and M1TOTAL.
+struct LineAmounts {
+    Currency price;
+    Currency tax;
+    Currency total;
+};
+
+// A line as the post computes it: each figure rounded once, half away from
+// zero, at four decimals.
+LineAmounts lineAmounts(int kind, const QString& MTYPE_VAT, const PurchaseLine& line);
+
+// A document as TOTAL_PRICE sums it: its kind, the VAT mode, the bill
+// discount typed in the header (MDISC_MAIN_BATH) and its stored lines in
+// line order.
+struct PurchaseDocument {
+    int kind = 3;
+    QString MTYPE_VAT;
+    Currency MDISC_MAIN_BATH;
+    std::vector<PurchaseLine> lines;
+};
+
+struct DocumentTotals {
+    Currency MSUMNET;       // net of the lines (without the VAT inside them)
+    Currency MSUMDISCOUNT;  // the bill discount taken: kind 3 only
+    Currency MSUMTAX;       // VAT: kind 4 only
+    Currency MGRANDTOTAL;
+};
+
+DocumentTotals TOTAL_PRICE(const PurchaseDocument& document);
+
+// The stored lines of a document in line order (auto), as TOTAL_PRICE reads
+// them; an empty figure reads as 0.
+std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv_no);
+
+// The movement balance of a product and a lot: the quantities of the
+// product's purchase lines that count into stock (stk_post 2, any lot) less
+// those of its sale lines of exactly that lot (stk_post 1). Each quantity is
+// taken to four decimals, halves to even, before it is added. Reads only.
+Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const QString& FSN);
+
+// A line edited from its stored quantity MOLD_QTY to MNEW_QTY is refused
+// when that would leave the stock shown (MHAVE) below zero.
+bool editLeavesTooLittleStock(Currency MOLD_QTY, Currency MHAVE, Currency MNEW_QTY);
+
+// A purchase line may be deleted while the balance of its product and lot,
+// the line itself included, still covers its quantity.
+bool deleteLeavesEnoughStock(Currency balance, Currency lineQuantity);
+
+}  // namespace cInstock

@@ -6,9 +6,13 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTabWidget>
+#include <QTableView>
 #include <QWidget>
 
 namespace captions {
@@ -88,6 +92,24 @@ void apply(QWidget* form, std::span<const Row> table, const QString& language)
             apply(form, QString::fromLatin1(row.control), caption(row.texts, language));
         Q_ASSERT_X(found, "captions::apply", row.control);
     }
+}
+
+void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns, const QString& language)
+{
+    auto* model = static_cast<QSqlQueryModel*>(grid->model());
+    const QSqlRecord record = model->record();
+    QHeaderView* header = grid->horizontalHeader();
+    for (int column = 0; column < record.count(); ++column)
+        grid->setColumnHidden(column, true);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int column = record.indexOf(QString::fromLatin1(columns[i].field));
+        if (column < 0)
+            continue;
+        grid->setColumnHidden(column, false);
+        header->moveSection(header->visualIndex(column), int(i));
+        model->setHeaderData(column, Qt::Horizontal, caption(columns[i].title, language));
+    }
+    grid->resizeColumnsToContents();
 }
 
 }  // namespace captions

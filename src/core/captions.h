@@ -10,6 +10,7 @@
 #include <QString>
 #include <span>
 
+class QTableView;
 class QWidget;
 
 namespace captions {
@@ -54,5 +55,16 @@ bool apply(QWidget* form, const QString& control, const QString& text);
 // Sets the i-th item, tab or column title of a radio group, a page control or
 // a grid.
 void setItemCaption(QWidget* control, int item, const QString& text);
+
+// A column a list grid shows: the statement's field and its title.
+struct GridColumn {
+    const char* field;
+    Texts title;
+};
+
+// Shows a grid's columns in the order given, titled in `language`, and hides
+// the statement's other fields. The grid's model is a QSqlQueryModel; a field
+// the statement lacks is skipped.
+void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns, const QString& language);
 
 }  // namespace captions

@@ -101,12 +101,7 @@ const captions::Row CAPTIONS[] = {
     {"Button17", {"ยกเลิก", "Cancel", ""}},
 };
 
-// The columns a grid shows, in their order, with their titles. A grid shows
-// some of its statement's fields, so its titles go by field name.
-struct GridColumn {
-    const char* field;
-    captions::Texts title;
-};
+using captions::GridColumn;
 
 const GridColumn DBGRID2_COLUMNS[] = {
     {"room_no", {"เลขที่ห้อง", "Room No.", "ເລກຫ້ອງ"}},
@@ -231,21 +226,7 @@ QTableView* makeGrid(QWidget* parent, const char* name)
 // language, and hides the statement's other fields.
 void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns)
 {
-    auto* model = static_cast<QSqlQueryModel*>(grid->model());
-    const QSqlRecord record = model->record();
-    QHeaderView* header = grid->horizontalHeader();
-    for (int column = 0; column < record.count(); ++column)
-        grid->setColumnHidden(column, true);
-    for (size_t i = 0; i < columns.size(); ++i) {
-        const int column = record.indexOf(QString::fromLatin1(columns[i].field));
-        if (column < 0)
-            continue;
-        grid->setColumnHidden(column, false);
-        header->moveSection(header->visualIndex(column), int(i));
-        model->setHeaderData(column, Qt::Horizontal,
-                             captions::caption(columns[i].title, myVar::M_LANGQUE));
-    }
-    grid->resizeColumnsToContents();
+    captions::arrangeColumns(grid, columns, myVar::M_LANGQUE);
 }
 
 using platform::named;

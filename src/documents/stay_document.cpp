@@ -301,6 +301,14 @@ QVector<Line> OPEN_DETAIL(platform::Connection& db, const QString& invNo)
     return lines;
 }
 
+Header requireHeader(platform::Connection& db, const QString& invNo)
+{
+    std::optional<Header> header = readHeader(db, invNo);
+    if (!header)
+        throw platform::DbError(documentName(invNo) + QStringLiteral(" is no longer there."));
+    return *header;
+}
+
 std::optional<Document> readDocument(platform::Connection& db, const QString& invNo)
 {
     std::optional<Header> header = readHeader(db, invNo);
@@ -473,6 +481,11 @@ void execChanging(platform::Connection& db, const Statement& statement, const QS
 {
     if (db.exec(statement.sql, statement.params).numRowsAffected() < 1)
         throw platform::DbError(QStringLiteral("%1 is no longer there: nothing was changed.").arg(what));
+}
+
+QString documentName(const QString& invNo)
+{
+    return QStringLiteral("Document %1").arg(invNo);
 }
 
 }  // namespace cmobile

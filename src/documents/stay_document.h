@@ -145,6 +145,10 @@ std::optional<Header> readHeader(platform::Connection& db, const QString& invNo)
 // charge lines first, then by key): the screen's OPEN_DETAIL.
 QVector<Line> OPEN_DETAIL(platform::Connection& db, const QString& invNo);
 
+// The header of document `invNo` read inside a write: throws
+// platform::DbError when it is gone, so the write rolls back.
+Header requireHeader(platform::Connection& db, const QString& invNo);
+
 // Header and lines of document `invNo`; nothing when the header is gone.
 std::optional<Document> readDocument(platform::Connection& db, const QString& invNo);
 
@@ -289,5 +293,8 @@ Statement lineUpdate(const Line& line);
 // row is gone), throws platform::DbError saying `what` is no longer there,
 // so the caller's transaction rolls back.
 void execChanging(platform::Connection& db, const Statement& statement, const QString& what);
+
+// How the failures above name a document.
+QString documentName(const QString& invNo);
 
 }  // namespace cmobile

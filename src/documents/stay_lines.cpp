@@ -29,21 +29,6 @@ double sumOfQuantities(QSqlQuery query)
     return sum;
 }
 
-QString documentText(const QString& invNo)
-{
-    return QStringLiteral("Document %1").arg(invNo);
-}
-
-// The document's header inside the caller's transaction; a document deleted
-// meanwhile ends the write before anything is written.
-Header storedHeader(platform::Connection& db, const QString& invNo)
-{
-    std::optional<Header> header = readHeader(db, invNo);
-    if (!header)
-        throw platform::DbError(documentText(invNo) + QStringLiteral(" is no longer there."));
-    return *header;
-}
-
 // Recomputes the document's totals from its stored lines, with its own bill
 // discount and deposit, and writes them into its header.
 Totals writeTotals(platform::Connection& db, const Header& header, int kind, const QString& typeVat)
@@ -57,7 +42,7 @@ Totals writeTotals(platform::Connection& db, const Header& header, int kind, con
                    {QStringLiteral(":ptax"), totals.MSUMTAX},
                    {QStringLiteral(":psum_total"), totals.MGRANDTOTAL},
                    {QStringLiteral(":pinv_no"), header.TINV_NO}}},
-                 documentText(header.TINV_NO));
+                 documentName(header.TINV_NO));
     return totals;
 }
 
@@ -174,7 +159,7 @@ PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const P
 {
     PostResult result;
     db.transaction([&] {
-        const Header header = storedHeader(db, context.invNo);
+        const Header header = requireHeader(db, context.invNo);
         Line line = entry.line;
         line.M1INV_NO = header.TINV_NO;
         line.M1OF_NO = context.ofNo;
@@ -229,7 +214,7 @@ Totals deleteLine(platform::Connection& db, const QString& invNo, int lineAuto, 
 {
     Totals totals;
     db.transaction([&] {
-        const Header header = storedHeader(db, invNo);
+        const Header header = requireHeader(db, invNo);
         execChanging(db, {DELETE_LINE_SQL, {{QStringLiteral(":q_inv_id"), lineAuto}}},
                      QStringLiteral("Line %1").arg(lineAuto));
         totals = writeTotals(db, header, kind, typeVat);

@@ -32,7 +32,9 @@ struct HeaderInput {
     bool add = true;            // MYMODE "add" (a new document) or "edit"
     int kind = KIND_NO_VAT;
     QString prefix;             // the kind's series prefix read at activation
-    QString NEW_NO;             // the first number typed when the series is new
+    QString NEW_NO;             // the first number typed when the series is new: the
+                                // screen asks before the save when
+                                // documents::CHECK_NEW_PREFIX says it is
 
     Header header;              // the window's T values (the document loaded, or
                                 // what Add, the take-over and the agent list set)

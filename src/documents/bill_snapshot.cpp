@@ -12,7 +12,8 @@ namespace cmobile {
 namespace {
 
 const char* const headerQuery = "select * from invoice where inv_no =:p_inv_no";
-const char* const linesQuery = " select * from invoice1  where inv_no =:m_inv_no  order by pro_type,auto ";
+const char* const linesQuery =
+    " select * from invoice1  where inv_no =:m_inv_no  order by pro_type,auto ";
 const char* const customerQuery = "Select * from Customer where Cust_No =:m_Cust_No";
 const char* const establishmentQuery = "select of_name, of_add1, of_add2 from zelvosys";
 const char* const printSettingsQuery =
@@ -66,6 +67,16 @@ void publish(const BillSnapshot& s)
 
 }  // namespace
 
+QString BillSnapshot::headerText(const char* column) const
+{
+    return text(header, column);
+}
+
+QString BillSnapshot::customerText(const char* column) const
+{
+    return text(customer, column);
+}
+
 QString guestAddressLine(const report::Row& customer)
 {
     QString line;
@@ -82,15 +93,16 @@ BillSnapshot GET_ADDR(platform::Connection& db, const QString& invNo)
     BillSnapshot s;
     s.header = firstRow(db, headerQuery, {{QStringLiteral("p_inv_no"), invNo}});
     {
-        QSqlQuery lines = db.exec(QString::fromLatin1(linesQuery), {{QStringLiteral("m_inv_no"), invNo}});
+        QSqlQuery lines =
+            db.exec(QString::fromLatin1(linesQuery), {{QStringLiteral("m_inv_no"), invNo}});
         s.lines = report::rowsOf(lines);
     }
-    const QString custNo = text(s.header, "cust_no");
     if (!s.header.isEmpty())
-        s.customer = firstRow(db, customerQuery, {{QStringLiteral("m_Cust_No"), custNo}});
+        s.customer = firstRow(db, customerQuery,
+                              {{QStringLiteral("m_Cust_No"), s.headerText("cust_no")}});
 
     // The kind digit follows the 4-character prefix.
-    s.MHAVE_VAT = text(s.header, "inv_no").mid(4, 1) == QLatin1String("1") ? QStringLiteral("0")
+    s.MHAVE_VAT = s.headerText("inv_no").mid(4, 1) == QLatin1String("1") ? QStringLiteral("0")
                                                                            : QStringLiteral("1");
 
     const report::Row office = firstRow(db, establishmentQuery);
@@ -98,9 +110,9 @@ BillSnapshot GET_ADDR(platform::Connection& db, const QString& invNo)
     s.M_OF_ADD_SUM2 = text(office, "of_add1");
     if (!text(office, "of_add2").isEmpty())
         s.M_OF_ADD_SUM2 += QLatin1Char(' ') + text(office, "of_add2");
-    s.M_CUST_ADD_SUM1 = text(s.customer, "cust_name");
+    s.M_CUST_ADD_SUM1 = s.customerText("cust_name");
     s.M_CUST_ADD_SUM2 = guestAddressLine(s.customer);
-    s.MCREDIT = Nuvikfunc::DECODE_CREDIT(text(s.header, "cust_cre"));
+    s.MCREDIT = Nuvikfunc::DECODE_CREDIT(s.headerText("cust_cre"));
 
     s.MFORM = myVar::MFORM;
     s.MPRINT_LOGO = myVar::MPRINT_LOGO;

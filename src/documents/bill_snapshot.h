@@ -42,6 +42,10 @@ struct BillSnapshot {
 
     QString M_LANG_BILL;  // the language the form prints in
     QString M_PATH;       // the program folder, where logo.bmp lies
+
+    // A column of the header or of the customer row as text ("" when absent).
+    QString headerText(const char* column) const;
+    QString customerText(const char* column) const;
 };
 
 // The print preparation for document `invNo`: reads the header by its number

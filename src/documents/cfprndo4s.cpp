@@ -14,6 +14,7 @@ std::unique_ptr<TfprnDO4s> fprnDO4s;
 namespace {
 
 using captions::Texts;
+using print_form::pxBox;
 using report::px;
 
 // ---- the title ------------------------------------------------------------
@@ -99,14 +100,14 @@ const Texts STAFF_SIGN = {"พนักงาน", "Staff", "ພະນັກງ�
 
 const char* const AMOUNT_MASK = "#,##0.00";
 
-// A column of the lines: its head and its field, right-aligned to `right`
-// (report pixels) when it is a number column.
+// A column of the lines after the description: its head and its field,
+// both right-aligned to `right` (report pixels).
 struct Column {
     Texts head;
     const char* field;
     double left;
     double right;
-    bool amount;  // printed "#,##0.00" and right-aligned
+    bool amount;  // printed "#,##0.00"
 };
 
 // The first column (code or line number) and the description are placed by
@@ -156,7 +157,7 @@ QString amountInWords(double sumTotal, const QString& langBill)
 
 TfprnDO4s::TfprnDO4s(cmobile::BillSnapshot snapshot) : snapshot_(std::move(snapshot))
 {
-    report_.name = QStringLiteral("Bill ") + snapshot_.header.value(QStringLiteral("inv_no")).toString();
+    report_.name = QStringLiteral("Bill ") + snapshot_.headerText("inv_no");
     report_.rows = snapshot_.lines;
     RLReport1BeforePrint();
     RLBand1BeforePrint();
@@ -177,18 +178,17 @@ void TfprnDO4s::RLBand1BeforePrint()
     const QString& lang = s.M_LANG_BILL;
     const bool frame = s.MFORM != QLatin1String("0");  // plain paper: captions and lines too
     auto caption = [&](const Texts& texts) { return billCaption(texts, lang); };
-    auto header = [&](const char* column) { return s.header.value(QString::fromLatin1(column)).toString(); };
 
     report::Band& band = report_.pageHeader;
     band.height = px(196);
-    band.text(print_form::pxBox(77, 4, 572, 36), titleOf(s),
+    band.text(pxBox(77, 4, 572, 36), titleOf(s),
               {.size = 16, .bold = true, .align = report::Align::Center});
 
-    const double officeLeft = print_form::placeLogo(band, s, print_form::pxBox(8, 30, 46, 56), 63, 7);
-    band.text(print_form::pxBox(officeLeft, 40, 440, 24), s.M_OF_ADD_SUM1, {.size = 11, .bold = true})
-        .text(print_form::pxBox(officeLeft, 64, 440, 24), s.M_OF_ADD_SUM2, LABEL)
-        .text(print_form::pxBox(61, 104, 494, 24), s.M_CUST_ADD_SUM1, LABEL)
-        .text(print_form::pxBox(61, 129, 476, 24), s.M_CUST_ADD_SUM2, LABEL);
+    const double officeLeft = print_form::placeLogo(band, s, pxBox(8, 30, 46, 56), 63, 7);
+    band.text(pxBox(officeLeft, 40, 440, 24), s.M_OF_ADD_SUM1, {.size = 11, .bold = true})
+        .text(pxBox(officeLeft, 64, 440, 24), s.M_OF_ADD_SUM2, LABEL)
+        .text(pxBox(61, 104, 494, 24), s.M_CUST_ADD_SUM1, LABEL)
+        .text(pxBox(61, 129, 476, 24), s.M_CUST_ADD_SUM2, LABEL);
 
     // The document fields, their captions right-aligned before them.
     struct Field {
@@ -197,29 +197,28 @@ void TfprnDO4s::RLBand1BeforePrint()
         double top;
     };
     const Field fields[] = {
-        {&BILL_NO, header("inv_no"), 52},
-        {&DATE, header("inv_date"), 78},
+        {&BILL_NO, s.headerText("inv_no"), 52},
+        {&DATE, s.headerText("inv_date"), 78},
         {&CREDIT, s.MCREDIT, 102},
-        {&DUE_DATE, header("due_date"), 128},
+        {&DUE_DATE, s.headerText("due_date"), 128},
     };
     for (const Field& f : fields) {
         if (frame)
-            band.text(print_form::pxBox(503, f.top, 120, 24), caption(*f.caption), LABEL_RIGHT);
-        band.text(print_form::pxBox(626, f.top, 100, 24), f.value, LABEL);
+            band.text(pxBox(503, f.top, 120, 24), caption(*f.caption), LABEL_RIGHT);
+        band.text(pxBox(626, f.top, 100, 24), f.value, LABEL);
     }
     if (!frame)
         return;
 
-    band.text(print_form::pxBox(4, 103, 56, 24), caption(GUEST), LABEL)
-        .text(print_form::pxBox(4, 127, 56, 24), caption(ADDRESS), LABEL);
-    band.line({px(2), px(156)}, {px(2 + 714), px(156)})
-        .line({px(2), px(186)}, {px(2 + 714), px(186)});
-    const bool item = s.MPRINT_ITEM == QLatin1String("1");
-    const double description = item ? DESCRIPTION_AFTER_ITEM : DESCRIPTION_AFTER_CODE;
-    band.text(print_form::pxBox(7, 165, description - 9, 21), caption(CODE_HEAD), DETAIL)
-        .text(print_form::pxBox(163, 165, 150, 21), caption(DESCRIPTION_HEAD), DETAIL);
+    band.text(pxBox(4, 103, 56, 24), caption(GUEST), LABEL)
+        .text(pxBox(4, 127, 56, 24), caption(ADDRESS), LABEL);
+    band.line({px(2), px(156)}, {px(716), px(156)})
+        .line({px(2), px(186)}, {px(716), px(186)});
+    // The first head reaches over the description, whose head stands further right.
+    band.text(pxBox(7, 165, 150, 21), caption(CODE_HEAD), DETAIL)
+        .text(pxBox(163, 165, 150, 21), caption(DESCRIPTION_HEAD), DETAIL);
     for (const Column& c : COLUMNS)
-        band.text(print_form::pxBox(c.left, 165, c.right - c.left, 21), caption(c.head), DETAIL_RIGHT);
+        band.text(pxBox(c.left, 165, c.right - c.left, 21), caption(c.head), DETAIL_RIGHT);
 }
 
 void TfprnDO4s::RLBand2BeforePrint()
@@ -228,19 +227,17 @@ void TfprnDO4s::RLBand2BeforePrint()
     band.height = px(22);
     const bool item = snapshot_.MPRINT_ITEM == QLatin1String("1");
     const double description = item ? DESCRIPTION_AFTER_ITEM : DESCRIPTION_AFTER_CODE;
-    if (item)
-        band.field(print_form::pxBox(7, 1, description - 9, 21),
-                   [](const report::Context& c) { return QString::number(c.row + 1); }, DETAIL);
-    else
-        band.field(print_form::pxBox(7, 1, description - 9, 21), report::column(QStringLiteral("pro_no")),
-                   DETAIL);
-    band.field(print_form::pxBox(description, 1, COLUMNS[0].left - description - 4, 21),
+    const report::Field lineNumber = [](const report::Context& c) {
+        return QString::number(c.row + 1);
+    };
+    band.field(pxBox(7, 1, description - 9, 21),
+               item ? lineNumber : report::column(QStringLiteral("pro_no")), DETAIL);
+    band.field(pxBox(description, 1, COLUMNS[0].left - description - 4, 21),
                report::column(QStringLiteral("pro_name")), DETAIL);
-    for (const Column& c : COLUMNS) {
-        const QString field = QString::fromLatin1(c.field);
-        band.field(print_form::pxBox(c.left, 1, c.right - c.left, 21),
-                   c.amount ? amountField(c.field) : report::column(field), DETAIL_RIGHT);
-    }
+    for (const Column& c : COLUMNS)
+        band.field(pxBox(c.left, 1, c.right - c.left, 21),
+                   c.amount ? amountField(c.field) : report::column(QString::fromLatin1(c.field)),
+                   DETAIL_RIGHT);
 }
 
 void TfprnDO4s::RLBand3BeforePrint()
@@ -253,18 +250,19 @@ void TfprnDO4s::RLBand3BeforePrint()
     // Deeper than the one line the form was drawn with, so that the words of
     // a large total break into a second line instead of being cut off.
     band.height = px(110);
-    band.text(print_form::pxBox(612, 8, 105, 24), pascal::FormatFloat(QString::fromLatin1(AMOUNT_MASK), sumTotal),
+    band.text(pxBox(612, 8, 105, 24),
+              pascal::FormatFloat(QString::fromLatin1(AMOUNT_MASK), sumTotal),
               {.size = 10, .bold = true, .align = report::Align::Right})
-        .text(print_form::pxBox(17, 12, 486, 46), amountInWords(sumTotal, s.M_LANG_BILL),
+        .text(pxBox(17, 12, 486, 46), amountInWords(sumTotal, s.M_LANG_BILL),
               {.size = 10, .fit = report::Fit::Wrap});
     if (!frame)
         return;
     band.line({px(2), 0}, {px(716), 0})
-        .text(print_form::pxBox(505, 8, 104, 24), billCaption(GRAND_TOTAL, s.M_LANG_BILL), LABEL_RIGHT)
+        .text(pxBox(505, 8, 104, 24), billCaption(GRAND_TOTAL, s.M_LANG_BILL), LABEL_RIGHT)
         .line({px(2), px(60)}, {px(716), px(60)})
-        .text(print_form::pxBox(17, 78, 100, 24), billCaption(GUEST_SIGN, s.M_LANG_BILL), LABEL_RIGHT)
+        .text(pxBox(17, 78, 100, 24), billCaption(GUEST_SIGN, s.M_LANG_BILL), LABEL_RIGHT)
         .line({px(121), px(95)}, {px(121 + 126), px(95)})
-        .text(print_form::pxBox(440, 78, 100, 24), billCaption(STAFF_SIGN, s.M_LANG_BILL), LABEL_RIGHT)
+        .text(pxBox(440, 78, 100, 24), billCaption(STAFF_SIGN, s.M_LANG_BILL), LABEL_RIGHT)
         .line({px(544), px(95)}, {px(544 + 126), px(95)});
 }
 

@@ -33,7 +33,7 @@ const report::Style LABEL_RIGHT{.size = 10, .align = report::Align::Right};
 
 Tguest_bill::Tguest_bill(cmobile::BillSnapshot snapshot) : snapshot_(std::move(snapshot))
 {
-    report_.name = QStringLiteral("Check in ") + snapshot_.header.value(QStringLiteral("inv_no")).toString();
+    report_.name = QStringLiteral("Check in ") + snapshot_.headerText("inv_no");
     // No data of its own: one empty detail band between header and footer.
     report_.rows = {report::Row()};
     report_.detail.height = px(18);
@@ -51,10 +51,6 @@ void Tguest_bill::RLBand7BeforePrint()
 {
     const cmobile::BillSnapshot& s = snapshot_;
     auto caption = [&](const Texts& texts) { return captions::caption(texts, s.M_LANG_BILL); };
-    auto header = [&](const char* column) { return s.header.value(QString::fromLatin1(column)).toString(); };
-    auto customer = [&](const char* column) {
-        return s.customer.value(QString::fromLatin1(column)).toString();
-    };
 
     report::Band& band = report_.pageHeader;
     band.height = px(340);
@@ -65,31 +61,31 @@ void Tguest_bill::RLBand7BeforePrint()
         .text(pxBox(officeLeft, 70, 414, 24), s.M_OF_ADD_SUM2, LABEL);
 
     band.text(pxBox(506, 32, 110, 24), caption(BILL_NO), LABEL_RIGHT)
-        .text(pxBox(625, 32, 150, 24), header("inv_no"), LABEL)
+        .text(pxBox(625, 32, 150, 24), s.headerText("inv_no"), LABEL)
         .text(pxBox(506, 65, 110, 24), caption(DATE), LABEL_RIGHT)
-        .text(pxBox(625, 65, 150, 24), header("inv_date"), LABEL)
+        .text(pxBox(625, 65, 150, 24), s.headerText("inv_date"), LABEL)
         // Set lower than the others so that it shares the larger room
         // number's baseline.
         .text(pxBox(506, 100, 110, 24), caption(ROOM_NO), LABEL_RIGHT)
-        .text(pxBox(625, 95, 150, 30), header("accessory_no"), {.size = 13, .bold = true});
+        .text(pxBox(625, 95, 150, 30), s.headerText("accessory_no"), {.size = 13, .bold = true});
 
     band.frame(pxBox(34, 128, 695, 39))
         .text(pxBox(38, 139, 176, 24), caption(ARRIVAL), LABEL_RIGHT)
-        .text(pxBox(221, 139, 104, 24), header("time_begin"), LABEL)
+        .text(pxBox(221, 139, 104, 24), s.headerText("time_begin"), LABEL)
         .text(pxBox(334, 139, 170, 24), caption(DEPARTURE), LABEL_RIGHT)
-        .text(pxBox(513, 139, 104, 24), header("time_end"), LABEL);
+        .text(pxBox(513, 139, 104, 24), s.headerText("time_end"), LABEL);
 
     // The guest: name and address as the preparation built them, the card
     // and the nationality from the register row.
     band.text(pxBox(34, 180, 136, 24), caption(NAME), LABEL_RIGHT)
         .text(pxBox(178, 180, 540, 24), s.M_CUST_ADD_SUM1, LABEL)
         .text(pxBox(34, 213, 136, 24), caption(CARD), LABEL_RIGHT)
-        .text(pxBox(180, 213, 300, 24), customer("cust_card"), LABEL)
+        .text(pxBox(180, 213, 300, 24), s.customerText("cust_card"), LABEL)
         .text(pxBox(34, 244, 136, 24), caption(ADDRESS), LABEL_RIGHT)
         .text(pxBox(178, 244, 540, 50), s.M_CUST_ADD_SUM2,
               {.size = 10, .fit = report::Fit::Wrap})
         .text(pxBox(34, 300, 136, 24), caption(NATIONALITY), LABEL_RIGHT)
-        .text(pxBox(180, 300, 300, 24), customer("cust_add3"), LABEL);
+        .text(pxBox(180, 300, 300, 24), s.customerText("cust_add3"), LABEL);
     band.line({px(34), px(326)}, {px(34 + 695), px(326)});
 }
 

@@ -283,6 +283,13 @@ TEST_F(StayPrintTest, BillSaysTheDocumentWithItsCaptionsAndTotalInWordsInEachLan
             << c.lang;
         EXPECT_FALSE(c.words("980.00").isEmpty());
     }
+    // Another bill language keeps the form's own Lao captions and prints no words.
+    myVar::M_LANG_BILL = "7";
+    const report::Capture other = bill(KIND2, 2, "0");
+    for (const QString& caption : cases[2].captions)
+        EXPECT_TRUE(other.texts().contains(caption)) << caption.toStdString();
+    EXPECT_EQ(other.texts(Section::PageFooter).mid(0, 2), (QStringList{"980.00", ""}));
+
     myVar::M_LANG_BILL = "1";
     EXPECT_QSTRING_EQ("ThreeMillionFourHundredfifty-sixThousandSevenHundredsixty-sevenBaht and "
                       "eighty-nineStang",

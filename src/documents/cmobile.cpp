@@ -2255,28 +2255,23 @@ void Tmobile::Button88Click()
     in.MDISC_MAIN_BATH = MDISC_MAIN_BATH = pascal::StrToFloat(DBEdit6->text());
     in.MEARN_BATH = MEARN_BATH = pascal::StrToFloat(Edit19->text());
 
-    // A new series asks for its first number before the write begins.
-    if (adding) {
-        try {
-            const documents::SeriesState series =
-                documents::CHECK_NEW_PREFIX(Database1, HMPARAMETER, seriesKey());
-            if (series.newSeries) {
-                const documents::FirstNumberBox box =
-                    documents::firstNumberBox(documents::NumberingScreen::Stay, language());
-                in.NEW_NO = dialogs::inputQuery(box.title, box.prompt, box.defaultAnswer)
-                                .value_or(box.defaultAnswer);
-                for (const QString& warning : documents::CHKNEW_NO(in.NEW_NO))
-                    dialogs::showMessage(warning);
-            }
-        } catch (const platform::Error&) {
-            dialogs::showMessage(LOCKED);
-            return;
-        }
-    }
-
     SaveResult result;
     try {
-        result = POST_MASTER(Database1, in);
+        try {
+            result = POST_MASTER(Database1, in);
+        } catch (const documents::NumberingError& e) {
+            // A new series: once the checks have passed, the first number is
+            // asked for and the save runs again with it.
+            if (e.reason() != documents::NumberingError::Reason::NoFirstNumber)
+                throw;
+            const documents::FirstNumberBox box =
+                documents::firstNumberBox(documents::NumberingScreen::Stay, language());
+            in.NEW_NO = dialogs::inputQuery(box.title, box.prompt, box.defaultAnswer)
+                            .value_or(box.defaultAnswer);
+            for (const QString& warning : documents::CHKNEW_NO(in.NEW_NO))
+                dialogs::showMessage(warning);
+            result = POST_MASTER(Database1, in);
+        }
     } catch (const documents::NumberingError& e) {
         dialogs::showMessage(QString::fromUtf8(e.what()));
         dialogs::showMessage(NUMBER_REFUSED);

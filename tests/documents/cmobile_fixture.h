@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <functional>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>

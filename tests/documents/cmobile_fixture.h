@@ -126,6 +126,18 @@ protected:
         return folder->scalar("select max(book_id) from h_booking_detail").toInt();
     }
 
+    // A column of a stored header, and a room's fg_use.
+    QString header(const QString& column, const QString& invNo = "INVN1000001") const
+    {
+        return folder->scalar("select " + column + " from invoice where inv_no = :no", {{":no", invNo}})
+            .toString();
+    }
+    QString roomUse(const QString& room) const
+    {
+        return folder->scalar("select fg_use from accessory where accessory_no = :r", {{":r", room}})
+            .toString();
+    }
+
     static void setNights(Tmobile* w, const QString& first, const QString& last)
     {
         w->DateTimePicker1->setDate(pascal::StrToDate(first));

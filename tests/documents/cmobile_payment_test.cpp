@@ -6,16 +6,6 @@ namespace {
 
 class PaymentTest : public StayScreenTest {
 protected:
-    QString header(const QString& column, const QString& invNo = "INVN1000001") const
-    {
-        return folder->scalar("select " + column + " from invoice where inv_no = :no", {{":no", invNo}})
-            .toString();
-    }
-    QString roomUse(const QString& room) const
-    {
-        return folder->scalar("select fg_use from accessory where accessory_no = :r", {{":r", room}})
-            .toString();
-    }
     // An open stay of room 0005 with one line of 750.
     void openStay()
     {

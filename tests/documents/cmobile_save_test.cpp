@@ -41,16 +41,6 @@ protected:
         w->Button88Click();
     }
 
-    QString header(const QString& column, const QString& invNo = "INVN1000001") const
-    {
-        return folder->scalar("select " + column + " from invoice where inv_no = :no", {{":no", invNo}})
-            .toString();
-    }
-    QString roomUse(const QString& room) const
-    {
-        return folder->scalar("select fg_use from accessory where accessory_no = :r", {{":r", room}})
-            .toString();
-    }
 
     void postProduct(Tmobile* w, const char* code, const char* qty)
     {

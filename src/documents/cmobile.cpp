@@ -610,7 +610,8 @@ void Tmobile::buildWorkingTab()
     Button31->setFixedWidth(32);
     Label72 = label(p, "Label72");
     Memo2 = make<QPlainTextEdit>(p, "Memo2");
-    Memo2->setFixedHeight(48);
+    Memo2->setFixedHeight(56);
+    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* other = new QGridLayout;
     other->setColumnStretch(1, 1);
     other->addWidget(Label6, 0, 0);
@@ -628,6 +629,7 @@ void Tmobile::buildWorkingTab()
     DBGrid2 = makeGrid(p, "DBGrid2");
     Table4.setColumnCount(8);
     DBGrid2->setModel(&Table4);
+    DBGrid2->installEventFilter(this);
     BitBtn1 = make<QPushButton>(p, "BitBtn1");
     BitBtn3 = make<QPushButton>(p, "BitBtn3");
     BitBtn2 = make<QPushButton>(p, "BitBtn2");
@@ -894,8 +896,12 @@ void Tmobile::buildCashTab()
     foot->addStretch();
     foot->addWidget(Button30);
     foot->addWidget(Button19);
+    // The payment form keeps a readable width on a wide window.
+    auto* formBox = new QWidget(p);
+    formBox->setMaximumWidth(640);
+    formBox->setLayout(form);
     auto* page = new QVBoxLayout(p);
-    page->addLayout(form);
+    page->addWidget(formBox);
     page->addStretch();
     page->addLayout(foot);
     RadioGroup5->setItemIndex(0);
@@ -1481,9 +1487,7 @@ void Tmobile::showMainTab()
 
 void Tmobile::SWAP_EDIT()
 {
-    if (!currentHeader_)
-        Memo2->clear();
-    else
+    if (currentHeader_)
         Combobox2->setEditText(TACCESSORY_NO);
     SWAP_CUST();
     DBEdit2->setText(TINV_NO);
@@ -1553,6 +1557,10 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
             }
             if (watched == DBGrid3) {
                 DBGrid3KeyPress();
+                return true;
+            }
+            if (watched == DBGrid2) {
+                DBGrid2KeyPress();
                 return true;
             }
         }
@@ -1915,6 +1923,15 @@ void Tmobile::DataSource4DataChange()
         return;
     const int row = currentLine();
     static_cast<Line&>(*this) = row >= 0 ? lines_.at(row) : Line();
+}
+
+void Tmobile::DBGrid2KeyPress()
+{
+    // Enter walks the first six columns round; from a later one it stays.
+    const QModelIndex current = DBGrid2->currentIndex();
+    if (!current.isValid() || current.column() > 5)
+        return;
+    DBGrid2->setCurrentIndex(Table4.index(current.row(), current.column() == 5 ? 0 : current.column() + 1));
 }
 
 void Tmobile::showTotals()

@@ -117,6 +117,7 @@ public:
     bool CHECK_ROOM_BOOKING(const QString& room);
     void Data_MasterDataChange();
     void DataSource4DataChange();
+    void DBGrid2KeyPress();
     void GROUP_SEARCH();
 
     // CustomerReceiver: the customer register closed as this window's picker.

@@ -3,6 +3,9 @@
 
 #include "cmobile_fixture.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace {
 
 using FrameTest = StayScreenTest;
@@ -200,6 +203,21 @@ TEST_F(FrameTest, AddAfterAFullDocumentCarriesNothingOver)
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
     EXPECT_TRUE(w->Memo2->toPlainText().isEmpty());
     EXPECT_EQ(0, w->DBGrid2->model()->rowCount());
+}
+
+TEST_F(FrameTest, EnterInTheLineGridWalksTheFirstSixColumnsRound)
+{
+    addDocument({"INVN1000001", "0001"});
+    addLine("INVN1000001", "P1", 1, 10);
+    Tmobile* w = open();
+    QAbstractItemModel* lines = w->DBGrid2->model();
+    const std::pair<int, int> steps[] = {{0, 1}, {4, 5}, {5, 0}, {7, 7}};
+    for (auto [from, to] : steps) {
+        w->DBGrid2->setCurrentIndex(lines->index(0, from));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->DBGrid2, &enter);
+        EXPECT_EQ(to, w->DBGrid2->currentIndex().column()) << from;
+    }
 }
 
 TEST_F(FrameTest, AVatScreenAddsWithTheVatRate)

@@ -1591,6 +1591,8 @@ void Tmobile::FILL_LIST_ACCESSORY(const QString& mode)
     ListRoomName.setQuery(Database2.exec(names.sql, names.params));
     platform::fetchAll(ListRoomName);
     captions::arrangeColumns(DBGrid5, ROOM_NAME_COLUMNS, language());
+    if (ListRoomName.rowCount() > 0)
+        DBGrid5->setCurrentIndex(ListRoomName.index(0, 0));
 }
 
 void Tmobile::GET_MASTER_ACCESSORY_NO(const QString& room, const QString& mode)

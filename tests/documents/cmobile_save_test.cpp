@@ -115,6 +115,25 @@ TEST_F(SaveTest, ChecksStopTheSaveWithNothingWritten)
     }
 }
 
+TEST_F(SaveTest, AFailedWriteLeavesNothingAndTheDocumentToSaveAgain)
+{
+    const int id = addBooking("0005", "11/03/2026", "13/03/2026");
+    folder->exec("delete from que");  // no counter row: the number cannot be recorded
+    Tmobile* w = newStay();
+    ASSERT_EQ(id, w->MBOOK_ID);
+    saveFirst(w);
+    EXPECT_QSTRING_EQ("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  "
+                      "แล้วลองใหม่อีกครั้ง ... ",
+                      dialogs->lastText());
+    EXPECT_EQ(0, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("1", folder->scalar("select fg_book from h_booking_detail").toString());
+    EXPECT_QSTRING_EQ("0", roomUse("0005"));
+    EXPECT_QSTRING_EQ("add", w->MYMODE);
+    EXPECT_TRUE(w->Button88->isEnabled());
+    EXPECT_TRUE(w->SpeedButton6->isEnabled());
+    EXPECT_EQ(id, w->MBOOK_ID);
+}
+
 TEST_F(SaveTest, TheBookingFoundIsEndedOnceByTheSave)
 {
     const int id = addBooking("0005", "11/03/2026", "13/03/2026");

@@ -267,6 +267,15 @@ std::optional<Product> productFrom(QSqlQuery query)
     return fromRow(query, PRODUCT_COLUMNS);
 }
 
+// Modes "0" and "1" select by fg_use; any other text lists everything.
+Statement byUseMode(const QString& select, const QString& order, const QString& mode)
+{
+    if (mode != QLatin1String("0") && mode != QLatin1String("1"))
+        return {select + QLatin1Char(' ') + order, {}};
+    return {select + QStringLiteral(" where fg_use =:pfg_use ") + order,
+            {{QStringLiteral(":pfg_use"), mode}}};
+}
+
 QString firstText(platform::Connection& db, const QString& sql, const QVariantMap& params)
 {
     return db.scalar(sql, params).toString();
@@ -279,9 +288,14 @@ int stayKind(const QString& haveVat)
     return haveVat == QLatin1String("0") ? KIND_NO_VAT : KIND_VAT;
 }
 
+bool isVatKind(int kind)
+{
+    return kind % 2 == 0;
+}
+
 double kindTaxRate(int kind)
 {
-    return kind % 2 == 0 ? 7 : 0;
+    return isVatKind(kind) ? 7 : 0;
 }
 
 std::optional<Header> readHeader(platform::Connection& db, const QString& invNo)
@@ -334,15 +348,6 @@ Statement oneDocumentStatement(const QString& invNo)
     return {QStringLiteral("select inv_no, inv_date , cust_name from invoice "
                            "where Inv_No =:minv_no order by inv_no"),
             {{QStringLiteral(":minv_no"), invNo}}};
-}
-
-// Modes "0" and "1" select by fg_use; any other text lists everything.
-static Statement byUseMode(const QString& select, const QString& order, const QString& mode)
-{
-    if (mode != QLatin1String("0") && mode != QLatin1String("1"))
-        return {select + QLatin1Char(' ') + order, {}};
-    return {select + QStringLiteral(" where fg_use =:pfg_use ") + order,
-            {{QStringLiteral(":pfg_use"), mode}}};
 }
 
 Statement roomCodesStatement(const QString& mode)

@@ -35,6 +35,9 @@ inline constexpr int KIND_VAT = 2;
 // anything else VAT).
 int stayKind(const QString& haveVat);
 
+// True for a kind with VAT (the even kinds).
+bool isVatKind(int kind);
+
 // The header's VAT rate for a kind: 7 for the VAT kind, 0 otherwise.
 double kindTaxRate(int kind);
 

@@ -52,10 +52,10 @@ LineAmounts lineAmounts(double q, double u, double d, double r, int kind, const 
 {
     LineAmounts amounts;
     amounts.price = q * u - (q * u) * d / 100;
-    if (kind % 2 == 0 && typeVat == QLatin1String("1")) {
+    if (isVatKind(kind) && typeVat == QLatin1String("1")) {
         amounts.tax = amounts.price - amounts.price / ((r + 100) / 100);
         amounts.total = amounts.price;
-    } else if (kind % 2 == 0) {
+    } else if (isVatKind(kind)) {
         amounts.tax = r * amounts.price / 100;
         amounts.total = amounts.price + amounts.tax;
     } else {
@@ -68,7 +68,7 @@ Totals TOTAL_PRICE(const QVector<Line>& lines, int kind, const QString& typeVat,
                    double MDISC_MAIN_BATH, double MEARN_BATH)
 {
     Totals totals;
-    const bool vat = kind % 2 == 0;
+    const bool vat = isVatKind(kind);
     const bool included = typeVat == QLatin1String("1");
     for (const Line& line : lines) {
         const double amount = line.M1PRO_QTY * line.M1UNIT_PRICE;

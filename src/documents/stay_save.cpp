@@ -13,6 +13,8 @@ const QString ROOM_USE_SQL = QStringLiteral(
     "update accessory set fg_use =:pfg_use where accessory_no =:paccessory_no");
 const QString END_BOOKING_SQL = QStringLiteral(
     "update h_booking_detail set fg_book=:pfg_book where book_id =:pbook_id");
+const QString ACTIVE_BOOKING_SQL = QStringLiteral(
+    "select fg_book from h_booking_detail where book_id =:pbook_id");
 const QString OTHER_OPEN_STAY_SQL = QStringLiteral(
     "select inv_no from invoice where accessory_no =:paccessory_no and fg_clear = '1' "
     "and inv_no <>:pinv_no");
@@ -46,13 +48,15 @@ bool freeRoom(platform::Connection& db, const QString& room, const QString& invN
     return true;
 }
 
-// Ends booking `bookId`; false when it is no longer there.
+// Ends booking `bookId` when it is active; false when it was ended already
+// or is gone, so a booking is reported ended once, not at every later save.
 bool endBooking(platform::Connection& db, int bookId)
 {
-    return db.exec(END_BOOKING_SQL, {{QStringLiteral(":pfg_book"), CLOSED},
-                                     {QStringLiteral(":pbook_id"), bookId}})
-               .numRowsAffected()
-           > 0;
+    if (db.scalar(ACTIVE_BOOKING_SQL, {{QStringLiteral(":pbook_id"), bookId}}).toString() != OPEN)
+        return false;
+    db.exec(END_BOOKING_SQL, {{QStringLiteral(":pfg_book"), CLOSED},
+                              {QStringLiteral(":pbook_id"), bookId}});
+    return true;
 }
 
 // The checks that need no database, in the order the save runs them.

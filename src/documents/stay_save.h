@@ -78,7 +78,7 @@ struct SaveResult {
     SaveCheck check = SaveCheck::Passed;
     Header saved;          // the header as written (its number included)
     Totals totals;
-    int endedBookId = 0;   // the booking the save ended, 0 when none
+    int endedBookId = 0;   // the active booking the save ended, 0 when none
 };
 
 // POST_MASTER: checks, numbers a new document (the kind's counter row

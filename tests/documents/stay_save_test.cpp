@@ -123,7 +123,11 @@ TEST_F(StaySaveTest, AddSaveNumbersWritesTheHeaderOccupiesTheRoomAndEndsTheBooki
     next.room = "0004";
     EXPECT_QSTRING_EQ("INVN1000002", POST_MASTER(db, next).saved.TINV_NO);
     EXPECT_QSTRING_EQ("INVN1000002", counter());
+
+    // A later save with the same booking found reports nothing ended.
+    next.MBOOK_ID = found;
     EXPECT_EQ(0, POST_MASTER(db, next).endedBookId);
+    EXPECT_QSTRING_EQ("0", booking(found));
 }
 
 TEST_F(StaySaveTest, VatKindTakesItsSeriesAndRate)

@@ -1665,11 +1665,15 @@ void Tmobile::Edit2Enter()
 
 void Tmobile::ComboBox1CloseUp()
 {
+    // A document shown while browsing keeps its due date.
+    if (MYMODE != ADD && MYMODE != EDIT)
+        return;
     if (ComboBox1->currentText() == QLatin1String("M")) {
         DBEdit4->setReadOnly(false);
-        return;
+    } else {
+        CALCDUEDATE();
+        DBEdit4->setFocus();
     }
-    CALCDUEDATE();
 }
 
 void Tmobile::selectTermByText(const QString& text)

@@ -134,6 +134,35 @@ TEST_F(SaveTest, AFailedWriteLeavesNothingAndTheDocumentToSaveAgain)
     EXPECT_EQ(id, w->MBOOK_ID);
 }
 
+TEST_F(SaveTest, TheCreditTermSetsTheDueDate)
+{
+    // An English screen's cash term is cash.
+    Tmobile* w = newStay("0005", "1", "1");
+    saveFirst(w);
+    EXPECT_QSTRING_EQ("0", header("cust_cre"));
+    EXPECT_QSTRING_EQ("1", header("fg_ok"));
+    EXPECT_QSTRING_EQ("10/03/2026", header("due_date"));
+
+    // "M": the due date typed by hand is kept.
+    Tmobile* typed = newStay("0006");
+    typed->ComboBox1->setCurrentIndex(24);
+    typed->ComboBox1CloseUp();
+    EXPECT_FALSE(typed->DBEdit4->isReadOnly());
+    typed->DBEdit4->setText("01/05/2026");
+    typed->Button88Click();
+    EXPECT_QSTRING_EQ("24", header("cust_cre", "INVN1000002"));
+    EXPECT_QSTRING_EQ("0", header("fg_ok", "INVN1000002"));
+    EXPECT_QSTRING_EQ("01/05/2026", header("due_date", "INVN1000002"));
+
+    // Another term is computed from the document date.
+    Tmobile* month = newStay("0007");
+    month->ComboBox1->setCurrentIndex(18);
+    month->ComboBox1CloseUp();
+    EXPECT_QSTRING_EQ("30/04/2026", month->DBEdit4->text());
+    month->Button88Click();
+    EXPECT_QSTRING_EQ("30/04/2026", header("due_date", "INVN1000003"));
+}
+
 TEST_F(SaveTest, TheBookingFoundIsEndedOnceByTheSave)
 {
     const int id = addBooking("0005", "11/03/2026", "13/03/2026");

@@ -1223,7 +1223,7 @@ void Tmobile::firstActivation()
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     fillStaffList();
-    FILL_LIST_ACCESSORY(M_PARA == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" "));
+    FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
     showRoomLabels(Combobox2->currentText());
     enableEditDelete();
@@ -1444,23 +1444,11 @@ void Tmobile::SpeedButton6Click()
 {
     if (Panel26->isVisible())
         return;
-    SHOW_STAGE_MAIN(NORMAL);
-    Edit2->setEnabled(true);
-    Edit3->setEnabled(true);
-    Button10->setEnabled(false);
-    Button23->setEnabled(false);
-    LOCK1();
-
+    backToBrowsing();
     showMainTab();
-    Image1->setEnabled(true);
-    Combobox2->setEnabled(true);
-    Panel17->setEnabled(true);
-    PageControl2->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
-        w->show();
     STATEBUTTON(4);
 
-    FILL_LIST_ACCESSORY(M_PARA == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" "));
+    FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
     SWAP_EDIT();
 
@@ -1477,6 +1465,19 @@ void Tmobile::SpeedButton2Click()
 void Tmobile::Button4Click()
 {
     showMainTab();
+}
+
+QString Tmobile::browsingRooms() const
+{
+    // An add screen steps through the occupied rooms, an edit screen all.
+    return M_PARA == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" ");
+}
+
+void Tmobile::enableToolbar(bool on)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton3, SpeedButton4, SpeedButton2})
+        w->setEnabled(on);
+    SpeedButton1->setEnabled(on && M_PARA == QLatin1String("1"));
 }
 
 void Tmobile::showMainTab()
@@ -1634,7 +1635,7 @@ void Tmobile::Image1Click()
 {
     if (!Image1->isEnabled())
         return;
-    FILL_LIST_ACCESSORY(M_PARA == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" "));
+    FILL_LIST_ACCESSORY(browsingRooms());
 }
 
 void Tmobile::Button29Click()
@@ -2327,7 +2328,7 @@ void Tmobile::Button88Click()
 
     STATEBUTTON(5);
     backToBrowsing();
-    FILL_LIST_ACCESSORY(M_PARA == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" "));
+    FILL_LIST_ACCESSORY(browsingRooms());
     Combobox2->setEditText(MOLD_LIST);
     showSaved(result.saved.TINV_NO, MOLD_LIST);
     if (M_PARA != QLatin1String("0"))
@@ -2563,9 +2564,7 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     M_OLD_PRO_NO = M1PRO_NO;
     reloadProducts();
     locateProduct(M1PRO_NO);
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton1, SpeedButton3,
-                                                       SpeedButton4, SpeedButton2})
-        w->setEnabled(false);
+    enableToolbar(false);
     MaskEdit1->setEnabled(true);
     MaskEdit1->setReadOnly(false);
     Edit5->setReadOnly(false);
@@ -2855,10 +2854,7 @@ void Tmobile::closeLinePanel()
     MYMODE2 = NORMAL;
     paintLamp(Shape3, colourOfMode(MYMODE2));
     Panel2->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton1, SpeedButton3,
-                                                       SpeedButton4, SpeedButton2})
-        w->setEnabled(true);
-    SpeedButton1->setEnabled(M_PARA == QLatin1String("1"));
+    enableToolbar(true);
     Panel17->setEnabled(true);
     PageControl2->setEnabled(true);
     Edit8->setReadOnly(true);
@@ -3036,7 +3032,7 @@ void Tmobile::POST_CASH()
         });
     backToBrowsing();
     STATEBUTTON(4);
-    FILL_LIST_ACCESSORY(M_PARA == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" "));
+    FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
 }
 
@@ -3067,7 +3063,7 @@ void Tmobile::Button13Click()
     STATEBUTTON(4);
     DBNavigator1->setEnabled(true);
     const QString room = pascal::Trim(Combobox2->currentText());
-    FILL_LIST_ACCESSORY(M_PARA == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" "));
+    FILL_LIST_ACCESSORY(browsingRooms());
     Combobox2->setEditText(room);
     GET_MASTER_ACCESSORY_NO(room, M_PARA);
 }
@@ -3102,7 +3098,7 @@ void Tmobile::CANCELPRODUCT()
         return;
     }
     STATEBUTTON(4);
-    FILL_LIST_ACCESSORY(M_PARA == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" "));
+    FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
 }
 

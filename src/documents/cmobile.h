@@ -438,6 +438,8 @@ private:
     void loadPictures();
     void fillStaffList();
     void showMainTab();
+    QString browsingRooms() const;
+    void enableToolbar(bool on);
     void enableEditDelete();
     void clearCustomerFields();
     void forgetCustomer();

@@ -2485,6 +2485,8 @@ void Tmobile::BitBtn3Click()
         dialogs::showMessage(NO_LINE_TO_EDIT);
         return;
     }
+    // The line chosen in the grid, whatever an earlier panel left behind.
+    DataSource4DataChange();
     MYMODE2 = EDIT;
     Panel2->setEnabled(false);
     Panel17->setEnabled(false);
@@ -2884,6 +2886,7 @@ void Tmobile::BitBtn2Click()
     }
     if (!dialogs::confirm(thaiOrEnglish(CONFIRM_LINE_DELETE)))
         return;
+    DataSource4DataChange();
     Totals totals;
     try {
         totals = deleteLine(Database1, TINV_NO, M1AUTO, HMPARAMETER, MTYPE_VAT);

@@ -300,6 +300,12 @@ TEST_F(SaveTest, EditAndDeleteOfLinesNeedThePermission)
     EXPECT_TRUE(w->Button15->isVisibleTo(w));
     EXPECT_FALSE(w->Edit16->isVisibleTo(w));
 
+    // A line added and the panel closed leave the grid's line to edit.
+    w->BitBtn1Click();
+    w->MaskEdit1->setText("P2");
+    w->MaskEdit1KeyPress();
+    w->Button1Click();
+
     // Edit a line: its quantity changes, the totals follow.
     w->BitBtn3Click();
     EXPECT_QSTRING_EQ("edit", w->MYMODE2);

@@ -785,6 +785,7 @@ void Tmobile::buildSearchTab()
     page->addWidget(DBGrid4, 1);
     page->addLayout(foot);
     DBGrid4->setModel(&Query_Search);
+    DBGrid4->installEventFilter(this);
 
     connect(Edit15, &QLineEdit::returnPressed, this, &Tmobile::Edit15KeyPress);
     connect(RadioGroup3, &platform::RadioGroup::clicked, this, &Tmobile::GROUP_SEARCH);
@@ -826,6 +827,7 @@ void Tmobile::buildCustomerTab()
     page->addWidget(DBGrid1, 1);
     page->addLayout(foot);
     DBGrid1->setModel(&list_cust);
+    DBGrid1->installEventFilter(this);
 
     connect(Edit26, &QLineEdit::returnPressed, this, &Tmobile::Edit26KeyPress);
     connect(RadioGroup2, &platform::RadioGroup::clicked, this, &Tmobile::RadioGroup2Click);
@@ -1562,6 +1564,10 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
             }
             if (watched == DBGrid2) {
                 DBGrid2KeyPress();
+                return true;
+            }
+            if (watched == DBGrid4 || watched == DBGrid1) {
+                (watched == DBGrid4 ? Button6 : Button7)->setFocus();
                 return true;
             }
         }

@@ -7,12 +7,12 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QSqlQueryModel>
-#include <QSqlRecord>
-#include <QTableView>
 #include <QLabel>
 #include <QMenu>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTabWidget>
+#include <QTableView>
 #include <QWidget>
 
 namespace captions {

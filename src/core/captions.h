@@ -56,16 +56,15 @@ bool apply(QWidget* form, const QString& control, const QString& text);
 // a grid.
 void setItemCaption(QWidget* control, int item, const QString& text);
 
-// One column that a list grid shows: the statement's field and its title. A
-// grid shows some of its statement's fields, so its titles go by field name.
+// A column a list grid shows: the statement's field and its title.
 struct GridColumn {
     const char* field;
     Texts title;
 };
 
-// Shows a grid's columns in their order with their titles in the language,
-// and hides the statement's other fields. The grid's model is a
-// QSqlQueryModel.
+// Shows a grid's columns in the order given, titled in `language`, and hides
+// the statement's other fields. The grid's model is a QSqlQueryModel; a field
+// the statement lacks is skipped.
 void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns, const QString& language);
 
 }  // namespace captions

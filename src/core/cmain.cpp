@@ -8,6 +8,7 @@
 #include "core/cpoke.h"
 #include "core/myVar.h"
 #include "documents/cguest_bill.h"
+#include "documents/cmobile.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
@@ -385,11 +386,13 @@ void Tmain::mmbookingClick()
 void Tmain::mmoutstockClick()
 {
     myVar::M_PARA = QStringLiteral("1");
+    openScreen(cmobile::mobile);
 }
 
 void Tmain::mmeditClick()
 {
     myVar::M_PARA = QStringLiteral("0");
+    openScreen(cmobile::mobile);
 }
 
 void Tmain::mmcashClick()

@@ -93,6 +93,19 @@ QList<User> findUsers(platform::Connection& db, const QString& name, const QStri
                              {{":pusrname", pascal::Trim(name)}, {":ppasswd", pascal::Trim(password)}}));
 }
 
+bool grantsEditPermission(platform::Connection& db, const QString& name, const QString& password)
+{
+    QSqlQuery query_pass = db.exec(
+        QStringLiteral("select usrname, passwd, ac1 from market "
+                       "where usrname =:pusrname and passwd =:ppasswd"),
+        {{":pusrname", name}, {":ppasswd", password}});
+    // A row without a level (ac1 empty) grants nothing.
+    if (!query_pass.next())
+        return false;
+    const int level = query_pass.value(2).toInt();
+    return level >= 1 && level <= 3;
+}
+
 std::optional<Staff> findStaff(platform::Connection& db, const QString& code)
 {
     QSqlQuery query_per = db.exec(QString::fromLatin1(selectStaff), {{":q_sale_no", code}});

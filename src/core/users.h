@@ -32,6 +32,11 @@ QList<User> allUsers(platform::Connection& db);
 // surrounding blanks removed, compared exactly (letter case included).
 QList<User> findUsers(platform::Connection& db, const QString& name, const QString& password);
 
+// A supervisor's consent on a document screen's permission panel: true when
+// a user has exactly this login name and password, blanks included, and a
+// level of 1 to 3.
+bool grantsEditPermission(platform::Connection& db, const QString& name, const QString& password);
+
 // The staff member of a staff code, if there is one.
 std::optional<Staff> findStaff(platform::Connection& db, const QString& code);
 

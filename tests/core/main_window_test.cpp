@@ -326,6 +326,8 @@ TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
         {&cmain::Tmain::mmstaff, "TRef_Sale_Sql"},
         {&cmain::Tmain::mmref_agent, "TRef_Broker"},
         {&cmain::Tmain::mmproduct, "TRef_Part_Sql"},
+        {&cmain::Tmain::mmoutstock, "Tmobile"},
+        {&cmain::Tmain::mmedit, "Tmobile"},
     };
     const auto windowsOf = [](const char* screen) {
         QList<QWidget*> found;

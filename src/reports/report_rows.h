@@ -5,6 +5,7 @@
 // print-outs and the CSV file alike. The report screens (ReportScreen.h) call
 // these; the tests call them without a window.
 
+#include "platform/currency.h"
 #include "platform/pascal.h"
 #include "platform/report.h"
 

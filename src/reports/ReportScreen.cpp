@@ -4,6 +4,7 @@
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/pascal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -190,6 +191,14 @@ ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
     }
     layout->addLayout(footer);
 
+    for (QWidget* part : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(DT_Picker1),
+                          static_cast<QWidget*>(Label2), static_cast<QWidget*>(DT_Picker2)})
+        part->setVisible(setup_.hasPeriod);
+    Label31->setVisible(setup_.hasOffices);
+    ComboBox2->setVisible(setup_.hasOffices);
+    for (int i = 0; i < footer->count(); ++i)
+        footer->itemAt(i)->widget()->setVisible(setup_.hasFooter);
+
     connect(SpeedButton3, &QPushButton::clicked, this, &ReportScreen::SpeedButton3Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &ReportScreen::SpeedButton2Click);
     connect(csvButton, &QPushButton::clicked, this, &ReportScreen::csvButtonClick);
@@ -237,7 +246,8 @@ void ReportScreen::FormActivate()
     // The report's filters stand left, next to the period.
     filterRow_->addStretch(1);
     firstActivation();
-    fillOffices();
+    if (setup_.hasOffices)
+        fillOffices();
     MFIRSTRUN = false;
 }
 
@@ -270,7 +280,8 @@ QString ReportScreen::toKey() const
 
 void ReportScreen::PROCESS_SERVICE()
 {
-    myVar::M_BRANCH = TRACK_BRANCH_NO(ComboBox2->currentText());
+    if (setup_.hasOffices)
+        myVar::M_BRANCH = TRACK_BRANCH_NO(ComboBox2->currentText());
     MPICKER1 = pascal::DateToStr(DT_Picker1->date());
     MPICKER2 = pascal::DateToStr(DT_Picker2->date());
 
@@ -279,13 +290,14 @@ void ReportScreen::PROCESS_SERVICE()
 
     // Everything is read before anything is shown: a failing statement
     // leaves the grid, the totals and the buttons of the last good run.
+    // Read forward once: the rows are kept here, not by the query.
     const Statement line = lineStatement();
-    QSqlQuery lines = Database1.exec(line.sql, line.params);
+    QSqlQuery& lines = Database1.execPrepared(line.sql, line.params);
     auto rows = std::make_shared<const ReportRows>(readRows(
         lines, setup_.fields, [this](CalcRow& row) { calculate(row); }));
     std::vector<double> discounts;
     if (const std::optional<Statement> discount = discountStatement()) {
-        QSqlQuery headers = Database1.exec(discount->sql, discount->params);
+        QSqlQuery& headers = Database1.execPrepared(discount->sql, discount->params);
         discounts = firstColumn(headers);
     }
     const QString& typeVat = setup_.typeVat ? *setup_.typeVat : myVar::MTYPE_VAT;

@@ -75,7 +75,9 @@
 //        officeListSql()      default SALES_OFFICES;
 //        csvFileName()        default ReportSetup::csvFiles by language;
 //        firstActivation()    the report's own set-up (captions by Tag, ...);
-//        DBGrid1CellClick()   what a click on a row does.
+//        DBGrid1CellClick()   what a click on a row does;
+//        PROCESS_SERVICE()    only to wrap the base's (a report that keeps
+//                             its own failures to itself).
 //   Handlers for the report's own controls are methods of the report;
 //   currentText(field) reads the grid's current row.
 
@@ -127,6 +129,9 @@ struct ReportSetup {
     captions::Texts csvFiles;
     // The VAT mode of the totals; null reads myVar::MTYPE_VAT at each Process.
     const QString* typeVat = nullptr;
+    bool hasPeriod = true;
+    bool hasOffices = true;
+    bool hasFooter = true;
 };
 
 // The grid's rows: the columns of a report's ReportRows, formatted.
@@ -181,7 +186,7 @@ public:
     void SpeedButton2Click();
     void csvButtonClick();
     virtual void DBGrid1CellClick() {}
-    void PROCESS_SERVICE();
+    virtual void PROCESS_SERVICE();
 
     // The rows and totals of the last Process (none before the first).
     const ReportRows& rows() const { return model_->rows(); }

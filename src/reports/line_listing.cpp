@@ -47,9 +47,12 @@ const char* const LINES_SQL =
     " from  %1 , %2 where %1.inv_no = %2.inv_no "
     " and substr(%1.Inv_date,7,4) || substr(%1.Inv_date,4,2) || substr(%1.Inv_date,1,2) "
     " between :pfrom and :pto ";
-const char* const LINES_OFFICE = " and %2.of_no = :pbranch ";
+// The "+" keeps the office and the order from steering the search away from
+// the period's index: the period's few documents are found first, then
+// filtered and sorted.
+const char* const LINES_OFFICE = " and +%2.of_no = :pbranch ";
 const char* const LINES_KIND = " and substr(%1.Inv_No,5,1)=:pkind ";
-const char* const LINES_ORDER = " order by %1.inv_no ";
+const char* const LINES_ORDER = " order by +%1.inv_no ";
 
 const char* const DISCOUNT_SQL =
     " select discount  from  %1  where substr(%1.Inv_date,7,4)|| substr(%1.Inv_date,4,2)|| "

@@ -6,7 +6,6 @@
 // these; the tests call them without a window.
 
 #include "platform/currency.h"
-#include "platform/pascal.h"
 #include "platform/report.h"
 
 #include <QHash>
@@ -66,6 +65,7 @@ public:
 
 private:
     QStringList fields_;
+    QHash<QString, int> exact_;  // name -> position
     QHash<QString, int> index_;  // lower-case name -> position
     std::vector<QVariantList> rows_;
 };

@@ -57,7 +57,10 @@ const char* const LINES_SQL =
     " and substr(invoice.Inv_date,7,4)||  substr(invoice.Inv_date,4,2)||  "
     "substr(invoice.Inv_date,1,2)||  invoice.Inv_Time "
     " between :pfrom and :pto ";
-const char* const LINES_OFFICE = " and invoice1.of_no = :pbranch ";
+// The "+" keeps the office and the sort from steering the search away from
+// the period's index: the period's few documents are found first, then
+// filtered and sorted.
+const char* const LINES_OFFICE = " and +invoice1.of_no = :pbranch ";
 
 const char* const DISCOUNT_SQL =
     " select discount  from  invoice  where substr(invoice.Inv_date,7,4)||  "
@@ -82,14 +85,14 @@ const char* const NO_CODE = "q4er89123";
 // The sorts in the order of the choices. The date sorts by its key, so that
 // the days of two months or years come in calendar order.
 const char* const SORTS[] = {
-    " order by invoice.inv_no ",
-    " order by substr(invoice.Inv_date,7,4)||substr(invoice.Inv_date,4,2)||"
-    "substr(invoice.Inv_date,1,2) ",
-    " order by invoice.inv_time ",
-    " order by invoice.sale_no ",
-    " order by invoice.cust_no ",
-    " order by invoice1.pro_no ",
-    " order by invoice1.pro_name ",
+    " order by +invoice.inv_no ",
+    " order by +(substr(invoice.Inv_date,7,4)||substr(invoice.Inv_date,4,2)||"
+    "substr(invoice.Inv_date,1,2)) ",
+    " order by +invoice.inv_time ",
+    " order by +invoice.sale_no ",
+    " order by +invoice.cust_no ",
+    " order by +invoice1.pro_no ",
+    " order by +invoice1.pro_name ",
 };
 
 // The period, office, kind and person clauses that both statements share,

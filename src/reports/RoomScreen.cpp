@@ -2,6 +2,7 @@
 
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/pascal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

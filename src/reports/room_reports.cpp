@@ -98,7 +98,10 @@ const char* const LINE_COLUMNS =
     " from  invoice , invoice1 where invoice.inv_no = invoice1.inv_no "
     " and substr(invoice.Inv_date,7,4)||  substr(invoice.Inv_date,4,2)||  "
     "substr(invoice.Inv_date,1,2)  between :pfrom and :pto ";
-const char* const LINE_OFFICE = " and invoice1.of_no = :pbranch ";
+// The "+" keeps the office and the sort from steering the search away from
+// the period's index: the period's few documents are found first, then
+// filtered and sorted.
+const char* const LINE_OFFICE = " and +invoice1.of_no = :pbranch ";
 const char* const ROOM_CHARGE = " and invoice1.pro_type = '0'";
 
 const char* const DISCOUNT_SQL =
@@ -111,29 +114,16 @@ const char* const ROOM = " and invoice.accessory_no like :proom ";
 const char* const ONE_AGENT = " and invoice.broker_no like :pbroker ";
 const char* const NO_AGENT = " and invoice.broker_no = :pbroker ";
 
-// The sorts in the order of the choices, for room income and room use. A
-// date sorts by its key, so that days of two months or years come in
-// calendar order; room use's date is the first night.
-const char* const INCOME_SORTS[] = {
-    " order by invoice.inv_no ",
-    " order by substr(invoice.Inv_date,7,4)||substr(invoice.Inv_date,4,2)||"
-    "substr(invoice.Inv_date,1,2) ",
-    " order by invoice.inv_time ",
-    " order by invoice.sale_no ",
-    " order by invoice.cust_no ",
-    " order by invoice1.accessory_no ",
-    " order by invoice1.pro_name ",
+// The sorts in the order of the choices, the date's apart. A date sorts by
+// its key, so that days of two months or years come in calendar order; room
+// income's date is the document's, room use's the first night.
+const char* const SORTS[] = {
+    " order by +invoice.inv_no ",   nullptr,
+    " order by +invoice.inv_time ", " order by +invoice.sale_no ",
+    " order by +invoice.cust_no ",  " order by +invoice1.accessory_no ",
+    " order by +invoice1.pro_name ",
 };
-const char* const USE_SORTS[] = {
-    " order by invoice.inv_no ",
-    " order by substr(invoice.time_begin,7,4)||substr(invoice.time_begin,4,2)||"
-    "substr(invoice.time_begin,1,2) ",
-    " order by invoice.inv_time ",
-    " order by invoice.sale_no ",
-    " order by invoice.cust_no ",
-    " order by invoice1.accessory_no ",
-    " order by invoice1.pro_name ",
-};
+const char* const DATE_SORT = " order by +(substr(%1,7,4)||substr(%1,4,2)||substr(%1,1,2)) ";
 
 const char* const BOOKINGS_SQL =
     " select book_id , room_no, mem_no, book_date, book_beg , book_end , broker_no , "
@@ -209,9 +199,12 @@ Statement lineStatement(RoomReport report, const RoomQuery& q)
     if (!kind.isEmpty())
         add(s, KIND, ":pkind", kind);
     addRoomAndAgent(s, query, ROOM, ONE_AGENT, NO_AGENT);
-    const auto& sorts = report == RoomReport::Income ? INCOME_SORTS : USE_SORTS;
-    if (query.sort >= 0 && query.sort < int(std::size(sorts)))
-        s.sql += QString::fromLatin1(sorts[query.sort]);
+    if (query.sort == int(Sort::Date))
+        s.sql += QString::fromLatin1(DATE_SORT).arg(report == RoomReport::Income
+                                                        ? QLatin1String("invoice.Inv_date")
+                                                        : QLatin1String("invoice.time_begin"));
+    else if (query.sort >= 0 && query.sort < int(std::size(SORTS)))
+        s.sql += QString::fromLatin1(SORTS[query.sort]);
     return s;
 }
 

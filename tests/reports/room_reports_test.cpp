@@ -6,6 +6,7 @@
 #include "core/cmain.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/database.h"
 #include "report_fixture.h"
 #include "reports/crbuy_sale_room.h"
 #include "reports/croom_history.h"
@@ -13,6 +14,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSqlQuery>
 
 using namespace room_reports;
 using crbuy_sale_room::Trbuy_sale_room;
@@ -773,6 +775,41 @@ TEST_F(RoomReportTest, TheThreeWriteTheSameCsvFileExceptOnLaoScreens)
         EXPECT_TRUE(dialogs->shown().empty());
         EXPECT_FALSE(QFile::exists(folder->path() + "CSV/" + THAI_FILE));
         EXPECT_FALSE(QFile::exists(folder->path() + "CSV/" + ENGLISH_FILE));
+    }
+}
+
+// Whatever the choices, the stays of the period are found first through the
+// period's index; an office or a sort that steered the search elsewhere would
+// read every document line of the file.
+TEST_F(RoomReportTest, EveryChoiceFindsThePeriodsStaysThroughItsIndex)
+{
+    platform::Connection db(platform::Connection::Mode::ReadOnly);
+    db.setDatabaseName(folder->databaseFile());
+    const auto outerLoop = [&db](const reports::Statement& s) {
+        QSqlQuery plan = db.exec("explain query plan " + s.sql, s.params);
+        return plan.next() ? plan.value(3).toString() : QString();
+    };
+    for (RoomReport report : {RoomReport::Income, RoomReport::Use}) {
+        for (const char* branch : {"", "001"}) {
+            for (bool oneRoom : {false, true}) {
+                for (AgentChoice agent :
+                     {AgentChoice::All, AgentChoice::One, AgentChoice::NoAgent}) {
+                    for (int sort = -1; sort < 7; ++sort) {
+                        const RoomQuery query{.fromKey = "20240301", .toKey = "20240331",
+                                              .branch = branch, .haveVat = "0",
+                                              .oneRoom = oneRoom, .room = "1", .agent = agent,
+                                              .agentText = "B", .sort = sort};
+                        const QString lines = outerLoop(lineStatement(report, query));
+                        EXPECT_TRUE(lines.contains("invoice USING INDEX invoice_date"))
+                            << lines.toStdString() << " " << branch << oneRoom << int(agent)
+                            << sort;
+                        const QString discounts = outerLoop(*discountStatement(report, query));
+                        EXPECT_TRUE(discounts.contains("invoice USING INDEX invoice_date"))
+                            << discounts.toStdString();
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -108,6 +108,8 @@ QDateEdit* picker(QWidget* parent, const char* name)
     auto* edit = platform::named(new QDateEdit(pascal::Date(), parent), name);
     edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edit->setCalendarPopup(true);
+    // Room for the whole date beside the drop-down arrow.
+    edit->setMinimumWidth(edit->sizeHint().width() + 12);
     return edit;
 }
 

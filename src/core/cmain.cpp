@@ -17,6 +17,9 @@
 #include "registries/cRef_Broker.h"
 #include "reports/crbuy_sale_lod_sn.h"
 #include "reports/crbuy_sale_name.h"
+#include "reports/crbuy_sale_room.h"
+#include "reports/croom_history.h"
+#include "reports/croom_history_book.h"
 #include "registries/cRef_Cust_Sql.h"
 #include "registries/cRef_Part_Sql.h"
 #include "registries/cRef_Sale_Sql.h"
@@ -466,11 +469,20 @@ void Tmain::mms_rep_outstock_on_dateClick()
     openScreen(crbuy_sale_name::rbuy_sale_name);
 }
 
-void Tmain::mms_rep_incomeClick() {}
+void Tmain::mms_rep_incomeClick()
+{
+    openScreen(crbuy_sale_room::rbuy_sale_room);
+}
 
-void Tmain::mmrep_booking_lockClick() {}
+void Tmain::mmrep_booking_lockClick()
+{
+    openScreen(croom_history_book::room_history_book);
+}
 
-void Tmain::mm_rep_room_statusClick() {}
+void Tmain::mm_rep_room_statusClick()
+{
+    openScreen(croom_history::room_history);
+}
 
 void Tmain::mms_rep_custClick() {}
 

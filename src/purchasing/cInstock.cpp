@@ -4,6 +4,7 @@
 #include "core/captions.h"
 #include "core/cmain.h"
 #include "core/myVar.h"
+#include "core/users.h"
 #include "documents/document_numbering.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -2388,7 +2389,7 @@ void Tinstock::showPermissionPanel()
 
 void Tinstock::Button16Click()
 {
-    if (grantsEditPermission(Database1, Edit18->text(), Edit19->text())) {
+    if (users::grantsEditPermission(Database1, Edit18->text(), Edit19->text())) {
         myVar::MPASS_EDIT = true;
         for (QWidget* w : std::initializer_list<QWidget*>{Label49, Edit18, Label57, Edit19, Button16, Label12,
                                                           Label13})

@@ -247,15 +247,6 @@ int creditTermIndex(const QString& term)
     return -1;
 }
 
-bool grantsEditPermission(platform::Connection& db, const QString& user, const QString& password)
-{
-    QSqlQuery query = db.exec(
-        QStringLiteral(" select usrname, passwd, ac1 from market "
-                       " where usrname = :pusrname and passwd = :ppasswd "),
-        {{QStringLiteral(":pusrname"), user}, {QStringLiteral(":ppasswd"), password}});
-    return query.next() && query.value(2).toInt() <= 3;
-}
-
 // ---------------------------------------------------------------------------
 // Lines
 

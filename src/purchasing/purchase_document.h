@@ -99,10 +99,6 @@ QString DECODE_SALE_NO(platform::Connection& db, const QString& name);
 // digits; -1 for any other text.
 int creditTermIndex(const QString& term);
 
-// True when the user and password (exactly as typed) name a user of level 3
-// or lower.
-bool grantsEditPermission(platform::Connection& db, const QString& user, const QString& password);
-
 // ---------------------------------------------------------------------------
 // Lines
 

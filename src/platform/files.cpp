@@ -1,14 +1,19 @@
 #include "platform/files.h"
 
+#include "platform/errors.h"
 #include "platform/paths.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkInterface>
+#include <QTemporaryFile>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 
 namespace files {
@@ -20,7 +25,63 @@ std::function<bool(const QString&)>& opener()
     return current;
 }
 
+bool syncToDisk(const QString& name, int flags = O_RDONLY)
+{
+    const int fd = ::open(QFile::encodeName(name).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// The permissions a replacing file takes: the earlier file's, or for a new
+// file what the user's mask gives any new file.
+mode_t permissionsFor(const QString& target)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(target).constData(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// `make` fills a fresh file of the given name in the target's folder; only
+// when it succeeded and the file is on the disk is the file renamed over the
+// target, the one step at which the target changes, and it changes whole.
+// The fresh file is removed when any step fails.
+bool replaceThrough(const QString& target, const std::function<bool(const QString& part)>& make)
+{
+    QTemporaryFile part(target + QStringLiteral(".XXXXXX.part"));
+    if (!part.open())
+        return false;
+    part.close();
+    const QByteArray partName = QFile::encodeName(part.fileName());
+    if (!make(part.fileName()) || !syncToDisk(part.fileName())
+        || ::chmod(partName.constData(), permissionsFor(target)) != 0
+        || std::rename(partName.constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    part.setAutoRemove(false);
+    // The rename itself is on the disk once the folder is.
+    syncToDisk(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
 }  // namespace
+
+void writeFileAtomically(const QString& fileName, const QByteArray& bytes)
+{
+    const bool written = replaceThrough(paths::nativePath(fileName), [&](const QString& part) {
+        QFile file(part);
+        // The last bytes reach the disk only when the buffer is flushed: a
+        // full disk shows there, not in write().
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+               && file.write(bytes) == bytes.size() && file.flush();
+    });
+    if (!written)
+        throw platform::FileError(QStringLiteral("Unable to write file \"%1\"").arg(fileName));
+}
 
 bool backupDatabase(const QString& source, const QString& target)
 {

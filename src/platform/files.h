@@ -1,12 +1,21 @@
 #pragma once
-// The consistent database backup, opening a document with the
-// desktop's program, and the computer's IPv4 addresses.
+// Files written whole, the consistent database backup, opening a document
+// with the desktop's program, and the computer's IPv4 addresses.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace files {
+
+// Writes `bytes` to a new file beside `fileName` (a program-folder name, see
+// paths::nativePath) and renames it over `fileName` only once every byte is on
+// the disk, so a failure part-way (a full disk, a killed program) leaves the
+// earlier file whole and no part-written file behind. The new file keeps the
+// earlier one's permissions. Throws platform::FileError naming the file when
+// it cannot be written.
+void writeFileAtomically(const QString& fileName, const QByteArray& bytes);
 
 // A consistent copy of an SQLite database file made with SQLite's online
 // backup, even while other connections hold the file open; replaces the

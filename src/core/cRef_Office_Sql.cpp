@@ -51,7 +51,7 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Ref_Office_Sql"));
-    move(40, 2);
+    platform::placeWindow(this, {40, 2});
 
     buildToolbar(this);
 

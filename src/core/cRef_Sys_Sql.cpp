@@ -147,7 +147,7 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Ref_Sys_Sql"));
-    move(2, 1);
+    platform::placeWindow(this, {2, 1});
     buildControls();
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);

@@ -7,6 +7,7 @@
 #include "core/cpasswd_full.h"
 #include "core/cpoke.h"
 #include "core/myVar.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
@@ -209,7 +210,7 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent)
 
 bool Tmain::FormCreate()
 {
-    move(2, 4);
+    platform::placeWindow(this, {2, 4});
     resize(width(), 150);
     // Date texts are "DD/MM/YYYY" throughout (pascal::DateToStr): there is no
     // date separator to set.

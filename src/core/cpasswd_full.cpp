@@ -135,7 +135,7 @@ Tpasswd_full::Tpasswd_full(QWidget* parent) : QWidget(parent, Qt::Window)
 void Tpasswd_full::FormCreate()
 {
     M_FIRST = true;
-    move(320, 87);
+    platform::placeWindow(this, {320, 87});
     resize(sizeHint().width(), 308);
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);

@@ -1,10 +1,13 @@
 #include "platform/controls.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QGridLayout>
+#include <algorithm>
 
 namespace platform {
 
@@ -146,7 +149,66 @@ private:
     std::function<void()> activate_;
 };
 
+class PlacementFilter : public QObject {
+public:
+    PlacementFilter(QWidget* window, QPoint frameTopLeft)
+        : QObject(window), window_(window), frameTopLeft_(frameTopLeft)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Once, as the window is first shown, before the desktop maps it.
+        if (watched == window_ && event->type() == QEvent::Show) {
+            place();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void place()
+    {
+        QWindow* handle = window_->windowHandle();
+        if (!handle)
+            return;
+        // A desktop that has not framed the window yet reports no frame: the
+        // frame then counts as none, and the desktop puts the frame's corner
+        // where it is told all the same.
+        const QMargins frame = handle->frameMargins();
+        const QSize frameSize = window_->size().grownBy(frame);
+        QPoint at = frameTopLeft_;
+        if (const QScreen* screen = handle->screen()) {
+            const QRect area = screen->availableGeometry();
+            // A window larger than the area keeps its top left corner (and
+            // so its title bar) in it.
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
+        }
+        handle->setFramePosition(at);
+    }
+
+    QWidget* window_;
+    QPoint frameTopLeft_;
+};
+
 }  // namespace
+
+void placeWindow(QWidget* window, QPoint frameTopLeft)
+{
+    window->installEventFilter(new PlacementFilter(window, frameTopLeft));
+}
+
+void setFixedWindowSize(QWidget* window, QSize size)
+{
+    window->setFixedSize(size);
+    Qt::WindowFlags flags = window->windowFlags();
+    // Without the customize hint the desktop gives every button back.
+    if (!flags.testFlag(Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags & ~Qt::WindowMaximizeButtonHint);
+}
 
 void onActivate(QWidget* form, std::function<void()> activate)
 {

@@ -25,11 +25,8 @@ RegisterScreen::RegisterScreen(RegisterSetup setup, QWidget* parent)
     : QWidget(parent, Qt::Window), setup_(std::move(setup))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!setup_.fixedSize.isEmpty()) {
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        setFixedSize(setup_.fixedSize);
-    }
+    if (!setup_.fixedSize.isEmpty())
+        platform::setFixedWindowSize(this, setup_.fixedSize);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -110,7 +110,7 @@ RoomBoardScreen::RoomBoardScreen(Kind kind, QWidget* parent)
 
 void RoomBoardScreen::buildControls()
 {
-    setFixedSize(949, 641);
+    platform::setFixedWindowSize(this, {949, 641});
 
     auto* left = new QVBoxLayout;
     auto* dates = new QGridLayout;
@@ -246,7 +246,7 @@ bool RoomBoardScreen::eventFilter(QObject* watched, QEvent* event)
 
 void RoomBoardScreen::FormCreate()
 {
-    move(16, 29);
+    platform::placeWindow(this, {16, 29});
     Database1.setDatabaseName(myVar::MPROVIDER);
     applyCaptions();
     Image51->setPixmap(picture(QStringLiteral("no_use.jpg")));

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -154,27 +155,45 @@ public:
     PlacementFilter(QWidget* window, QPoint frameTopLeft)
         : QObject(window), window_(window), frameTopLeft_(frameTopLeft)
     {
+        waitForFrame_.setInterval(frameWaitStep);
+        connect(&waitForFrame_, &QTimer::timeout, this, [this] { placeWhenFramed(); });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Once, as the window is first shown, before the desktop maps it.
         if (watched == window_ && event->type() == QEvent::Show) {
+            window_->removeEventFilter(this);
             place();
-            deleteLater();
+            placeWhenFramed();
         }
         return false;
     }
 
 private:
+    // A desktop frames a window only after it is shown, and may put the
+    // frame around the window's place rather than at it (the title bar then
+    // stands above the place): the window is placed again by its frame as
+    // soon as the frame is known, and after that it is the user's to move. A
+    // desktop that gives no frame within the wait never has it placed again.
+    void placeWhenFramed()
+    {
+        const QWindow* handle = window_->windowHandle();
+        if (handle && !handle->frameMargins().isNull()) {
+            place();
+        } else if (++waits_ <= frameWaits) {
+            waitForFrame_.start();
+            return;
+        }
+        waitForFrame_.stop();
+        deleteLater();
+    }
+
     void place()
     {
         QWindow* handle = window_->windowHandle();
         if (!handle)
             return;
-        // A desktop that has not framed the window yet reports no frame: the
-        // frame then counts as none, and the desktop puts the frame's corner
-        // where it is told all the same.
+        // The window's own frame margins: the widget may learn them later.
         const QMargins frame = handle->frameMargins();
         const QSize frameSize = window_->size().grownBy(frame);
         QPoint at = frameTopLeft_;
@@ -185,11 +204,17 @@ private:
             at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
             at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
         }
-        handle->setFramePosition(at);
+        if (handle->framePosition() != at)
+            handle->setPosition(at + QPoint(frame.left(), frame.top()));
     }
+
+    static constexpr int frameWaitStep = 25;  // milliseconds
+    static constexpr int frameWaits = 80;
 
     QWidget* window_;
     QPoint frameTopLeft_;
+    QTimer waitForFrame_;
+    int waits_ = 0;
 };
 
 }  // namespace

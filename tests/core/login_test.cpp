@@ -377,6 +377,7 @@ TEST_F(LoginTest, AFailedSaveSaysSoAndKeepsTheMode)
         folder->exec(c.arrange);
         const int users = folder->count("market");
         window->Edit4->setText("night");
+        dialogs->answer(dialogs::mrOk);
         window->Button6Click();
         EXPECT_EQ(QStringList({"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}), dialogs->texts());
         EXPECT_QSTRING_EQ(mode, window->MPROCESS);
@@ -487,6 +488,7 @@ TEST_F(LoginTest, TheMenuOpensANewWindowEachTimeAndTheHelpPictureItsVideo)
     EXPECT_FALSE(first->Panel2->isVisible());
     EXPECT_FALSE(first->Table1.isEmpty());
 
+    dialogs->answer(dialogs::mrOk);
     first->Image2->click();
     EXPECT_TRUE(openedDocuments.isEmpty());
     EXPECT_EQ(QStringList({"เปิดไฟล์ไม่ได้ help_deraruvudar\\yv_add_user.mp4"}), dialogs->texts());

@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, ThaiExitSaysWhenTheBackupFailed)
     pascal::setToday(QDate(2024, 3, 5));
     ASSERT_TRUE(QDir(folder->path()).rmdir("backup"));
     window.show();
-    dialogs->answer(dialogs::mrYes);
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrOk);
 
     window.close();
 
@@ -299,7 +299,7 @@ TEST_F(MainWindowTest, ExitWithADamagedDatabaseKeepsTheOldCopyAndSaysSo)
     for (const auto& c : cases) {
         myVar::M_LANGQUE = c.lang;
         dialogs->clear();
-        dialogs->answer(dialogs::mrYes);
+        dialogs->answer(dialogs::mrYes).answer(dialogs::mrOk);
 
         window.FormCloseQuery();
 

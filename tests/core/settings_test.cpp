@@ -406,6 +406,7 @@ TEST_F(SettingsTest, AFailedUpdateReportsTheErrorAndChangesNothingElse)
     screen->Edit1->setText("6");
     screen->RadioGroup14->setItemIndex(1);
     screen->RadioGroup15->setItemIndex(2);
+    dialogs->answer(dialogs::mrOk);
     save();
 
     ASSERT_EQ(1, dialogs->texts().size());
@@ -461,6 +462,7 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenUndoesTheUpdate)
     QDir(folder->path()).mkdir("App_Cash.txt");
     const QString before = column("com_port").toString();
     screen->Edit1->setText("7");
+    dialogs->answer(dialogs::mrOk);
     save();
     ASSERT_EQ(1, dialogs->texts().size());
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);

@@ -134,6 +134,8 @@ const captions::Texts SELECT_ROOM_FIRST = {"ต้องเลือกห้อ
                                            "ຕ້ອງເລືອກຫ້ອງກ່ອນ..."};
 const captions::Texts NO_SUCH_ROOM = {"ไม่มีห้องพักหมายเลขนี้...", "This Room No. does not exist...",
                                       "ບໍ່ມີຫ້ອງພັກເລກນີ້..."};
+const captions::Texts NO_BOOKER_NAME = {"ต้องใส่ชื่อผู้จองก่อน...", "Please enter Cust name...",
+                                        "ຕ້ອງໃສ່ຊື່ຜູ້ຈອງກ່ອນ..."};
 const captions::Texts NO_BOOKING = {"ไม่มีรายการจอง ...", "ไม่มีรายการจอง ...",
                                     "ไม่มีรายการจอง ..."};
 const captions::Texts OLD_CUSTOMER = {"ประเภทลูกค้าที่มีรายชื่อในทะเบียนลูกค้า...",
@@ -911,6 +913,12 @@ void Troom_booking::Button5Click()
     // stored.
     if (nightCount(n) < 1) {
         say(LAST_BEFORE_FIRST);
+        return;
+    }
+    // A nameless booker would be registered as a customer without a name.
+    if (pascal::Trim(Edit2->text()).isEmpty()) {
+        say(NO_BOOKER_NAME);
+        Edit2->setFocus();
         return;
     }
 

@@ -266,6 +266,32 @@ TEST_F(BookingScreenTest, ARoomCodeWithNoRoomIsRefusedAtCheckAndAtSave)
     EXPECT_EQ(folder->count("customer"), 0);
 }
 
+TEST_F(BookingScreenTest, SaveRefusesABookingWithoutTheBookersName)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"0", "", "ต้องใส่ชื่อผู้จองก่อน..."},
+        {"1", "   ", "Please enter Cust name..."},
+        {"2", "", "ຕ້ອງໃສ່ຊື່ຜູ້ຈອງກ່ອນ..."},
+    };
+    for (const auto& [lang, name, message] : cases) {
+        reopen(lang);
+        addFor("0101", name);
+        setNights("10/03/2026", "12/03/2026");
+        screen->Button6Click();
+        dialogs->clear();
+        screen->Edit7->setFocus();
+
+        screen->Button5Click();
+
+        EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(message)}) << lang;
+        EXPECT_QSTRING_EQ("TabSheet2", currentPage());
+        EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+        EXPECT_EQ(screen->Edit2, screen->focusWidget()) << lang;
+    }
+    EXPECT_EQ(folder->count("h_booking_detail"), 0);
+    EXPECT_EQ(folder->count("customer"), 0);
+}
+
 // Both desks checked the nights while they were free; the other desk saves
 // first. The later desk's save meets the clash and asks, as for any clash.
 TEST_F(BookingScreenTest, TwoDesksBookingOneNightAtOnceStoreItOnce)

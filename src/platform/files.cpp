@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/paths.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,54 @@ bool replaceThrough(const QString& target, const std::function<bool(const QStrin
     return true;
 }
 
+// Copies the database `from` page by page into the empty file `to`; SQLITE_DONE
+// when the whole file is copied, else the engine's code. A source that another
+// program holds locked is waited for up to `waitMs`, never longer.
+int copyDatabase(const QString& from, const QString& to, int waitMs)
+{
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        const QDeadlineTimer deadline(waitMs);
+        sqlite3_busy_timeout(src, 50);
+        sqlite3_busy_timeout(dst, 50);
+        if (sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main")) {
+            for (;;) {
+                rc = sqlite3_backup_step(backup, -1);
+                if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || deadline.hasExpired())
+                    break;
+                sqlite3_sleep(50);
+            }
+            const int finished = sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE && finished != SQLITE_OK)
+                rc = finished;
+        } else {
+            rc = sqlite3_errcode(dst);
+        }
+    }
+    sqlite3_close(src);
+    sqlite3_close(dst);
+    return rc;
+}
+
+// The page copy carries a damaged page over unread: only a check of the copy
+// tells a good backup from one that would fail on restore.
+bool passesQuickCheck(const QString& fileName)
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* check = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+              && sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK
+              && sqlite3_step(check) == SQLITE_ROW
+              && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return ok;
+}
+
 }  // namespace
 
 void writeFileAtomically(const QString& fileName, const QByteArray& bytes)
@@ -83,41 +132,22 @@ void writeFileAtomically(const QString& fileName, const QByteArray& bytes)
         throw platform::FileError(QStringLiteral("Unable to write file \"%1\"").arg(fileName));
 }
 
-bool backupDatabase(const QString& source, const QString& target)
+BackupResult backupDatabase(const QString& source, const QString& target, int waitMs)
 {
     const QString from = paths::nativePath(source);
     const QString to = paths::nativePath(target);
     if (!QFileInfo(from).isFile() || !QFileInfo(QFileInfo(to).absolutePath()).isDir())
-        return false;
+        return BackupResult::Failed;
 
-    // The copy is made beside the target and then renamed over it, so a copy
-    // that fails half-way (or a damaged old copy) never stands in its place.
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
-    sqlite3* src = nullptr;
-    sqlite3* dst = nullptr;
-    bool ok = false;
-    if (sqlite3_open_v2(from.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && sqlite3_open_v2(part.toUtf8().constData(), &dst,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(src, 5000);
-        sqlite3_busy_timeout(dst, 5000);
-        if (sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main")) {
-            int rc;
-            do {
-                rc = sqlite3_backup_step(backup, -1);
-                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-                    sqlite3_sleep(50);
-            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-            ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
-        }
-    }
-    sqlite3_close(src);
-    sqlite3_close(dst);
-    ok = ok && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) == 0;
-    if (!ok)
-        QFile::remove(part);
-    return ok;
+    bool damaged = false;
+    const bool copied = replaceThrough(to, [&](const QString& part) {
+        const int rc = copyDatabase(from, part, waitMs);
+        damaged = rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || (rc == SQLITE_DONE && !passesQuickCheck(part));
+        return rc == SQLITE_DONE && !damaged;
+    });
+    if (copied)
+        return BackupResult::Copied;
+    return damaged ? BackupResult::Damaged : BackupResult::Failed;
 }
 
 bool openDocument(const QString& fileName)

@@ -649,12 +649,22 @@ void RegisterScreen::Button8Click()
 {
     if (!validate())
         return;
+    bool duplicate = false;
     try {
-        if (!savedCodeIsFree())
-            return;
-        Database1.transaction([this] { writeRow(); });
+        // Tested inside the save's write transaction: no other desk can
+        // store the code between the test and the write.
+        Database1.transaction([&] {
+            duplicate = savedCodeTaken();
+            if (!duplicate)
+                writeRow();
+        });
     } catch (const std::exception&) {
         dialogs::showMessage(registers::SAVE_FAILED);
+        return;
+    }
+    if (duplicate) {
+        dialogs::showMessage(registers::DUPLICATE_CODE);
+        codeField_->setFocus();
         return;
     }
     // The row is written: the screen leaves "add"/"edit" even when the list
@@ -670,24 +680,23 @@ void RegisterScreen::Button8Click()
     positionAfterSave();
 }
 
-bool RegisterScreen::savedCodeIsFree()
+bool RegisterScreen::savedCodeTaken()
 {
     if (setup_.codeLookupSql.isEmpty() || !codeField_)
-        return true;
+        return false;
     // An edited row keeps its own code.
     const QString code = fieldText(codeField_);
-    if (MPROCESS == registers::EDIT && code == M_NO)
-        return true;
-    if (!CHECK_DUB(code))
-        return true;
-    codeField_->setFocus();
-    return false;
+    return !(MPROCESS == registers::EDIT && code == M_NO) && codeTaken(code);
+}
+
+bool RegisterScreen::codeTaken(const QString& code)
+{
+    return Database1.exec(setup_.codeLookupSql, {{setup_.codeLookupParam, code}}).next();
 }
 
 bool RegisterScreen::CHECK_DUB(const QString& code)
 {
-    QSqlQuery found = Database1.exec(setup_.codeLookupSql, {{setup_.codeLookupParam, code}});
-    if (!found.next())
+    if (!codeTaken(code))
         return false;
     dialogs::showMessage(registers::DUPLICATE_CODE);
     return true;

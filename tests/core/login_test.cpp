@@ -439,6 +439,7 @@ TEST_F(LoginTest, AFailedSaveSaysSoAndKeepsTheMode)
         const int users = folder->count("market");
         window->Edit4->setText("night");
         window->Edit5->setText("pw");
+        dialogs->answer(dialogs::mrOk);
         window->Button6Click();
         EXPECT_EQ(QStringList({"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}), dialogs->texts());
         EXPECT_QSTRING_EQ(mode, window->MPROCESS);
@@ -549,6 +550,7 @@ TEST_F(LoginTest, TheMenuOpensANewWindowEachTimeAndTheHelpPictureItsVideo)
     EXPECT_FALSE(first->Panel2->isVisible());
     EXPECT_FALSE(first->Table1.isEmpty());
 
+    dialogs->answer(dialogs::mrOk);
     first->Image2->click();
     EXPECT_TRUE(openedDocuments.isEmpty());
     EXPECT_EQ(QStringList({"เปิดไฟล์ไม่ได้ help_deraruvudar\\yv_add_user.mp4"}), dialogs->texts());

@@ -386,6 +386,7 @@ TEST_F(OfficeTest, TheLogoAndTheHelpPictureOpenTheHelpVideo)
 TEST_F(OfficeTest, AMissingHelpVideoIsReported)
 {
     open();
+    dialogs->answer(dialogs::mrOk);
     screen->Image1Click();
     EXPECT_TRUE(openedDocuments.isEmpty());
     EXPECT_EQ(QStringList{"เปิดไฟล์ไม่ได้ help_deraruvudar\\yv_ref_office.mp4"}, dialogs->texts());

@@ -409,6 +409,7 @@ TEST_F(SettingsTest, AFailedUpdateReportsTheErrorAndChangesNothingElse)
     screen->Edit1->setText("6");
     screen->RadioGroup14->setItemIndex(1);
     screen->RadioGroup15->setItemIndex(2);
+    dialogs->answer(dialogs::mrOk);
     save();
 
     ASSERT_EQ(1, dialogs->texts().size());
@@ -464,6 +465,7 @@ TEST_F(SettingsTest, ACashDrawerFileThatCannotBeReplacedIsReportedAfterTheRowIsS
     openForEdit();
     QDir(folder->path()).mkdir("App_Cash.txt");
     screen->Edit1->setText("7");
+    dialogs->answer(dialogs::mrOk);
     save();
     ASSERT_EQ(1, dialogs->texts().size());
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);

@@ -396,6 +396,7 @@ TEST_F(RoomBoardScreenTest, CaptionsFollowTheScreenLanguage)
 TEST_F(RoomBoardScreenTest, AMissingPictureIsReported)
 {
     QFile::remove(folder->file("booking.jpg"));
+    dialogs->answer(dialogs::mrOk);
     auto board = std::make_unique<Troom_status>();
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, dialogs::Kind::Error);

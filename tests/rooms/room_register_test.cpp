@@ -384,6 +384,7 @@ TEST_F(RoomRegisterTest, TheRoomsPictureOrTempJpgIsShown)
 TEST_F(RoomRegisterTest, WithoutTempJpgTheErrorBoxNamesItAndTheFieldsAreFilled)
 {
     ASSERT_TRUE(QFile::remove(folder->file("picture/temp.jpg")));
+    dialogs->answer(dialogs::mrOk);
     open();
     ASSERT_EQ(1, dialogs->texts().size());
     EXPECT_TRUE(dialogs->shown().front().kind == dialogs::Kind::Error);

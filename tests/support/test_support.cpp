@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include "platform/database.h"
 #include "platform/files.h"
 
 void ProgramTest::SetUp()
@@ -18,6 +19,7 @@ void ProgramTest::TearDown()
 {
     EXPECT_EQ(dialogs->unusedAnswers(), 0u) << "scripted answers that no box used";
     files::setDocumentOpener({});
+    platform::Connection::setBusyTimeout(platform::Connection::DEFAULT_BUSY_TIMEOUT_MS);
     reports.reset();
     dialogs.reset();
     folder.reset();

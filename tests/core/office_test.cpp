@@ -278,12 +278,14 @@ TEST_F(OfficeTest, AnEditWritesOverOnlyWhatItChanged)
 TEST_F(OfficeTest, ARowThatCouldNotBeReadAtOpeningIsReadAtEdit)
 {
     folder->exec("alter table zelvosys rename to zelvosys_away");
+    dialogs->answer(dialogs::mrOk);
     open();
     ASSERT_EQ(1, dialogs->texts().size());
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);
     EXPECT_TRUE(screen->Edit1->text().isEmpty());
     dialogs->clear();
 
+    dialogs->answer(dialogs::mrOk);
     dialogs::runGuarded([this] { screen->SpeedButton3->click(); });
     EXPECT_EQ(1, dialogs->texts().size());
     EXPECT_QSTRING_EQ("normal", screen->MPROCESS);

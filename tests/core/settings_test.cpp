@@ -489,6 +489,9 @@ TEST_F(SettingsTest, ACommitThatFailsLeavesTheCashDrawerFileAsItWas)
         reader.exec("select * from zelvosys").next();
         screen->Edit1->setText("6");
         screen->RadioGroup15->setItemIndex(2);
+        // The save's connection opens now, with a short wait.
+        platform::Connection::setBusyTimeout(200);
+        dialogs->answer(dialogs::mrOk);
         save();
         reader.exec("rollback");
     }
@@ -534,12 +537,14 @@ TEST_F(SettingsTest, AnEditWritesOverOnlyWhatItChanged)
 TEST_F(SettingsTest, ARowThatCouldNotBeReadAtOpeningIsReadAtEdit)
 {
     folder->exec("alter table zelvosys rename to zelvosys_away");
+    dialogs->answer(dialogs::mrOk);
     open();
     ASSERT_EQ(1, dialogs->texts().size());
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);
     dialogs->clear();
 
     // Still unreadable: Edit says so and the window is not editing.
+    dialogs->answer(dialogs::mrOk);
     dialogs::runGuarded([this] { screen->SpeedButton3->click(); });
     EXPECT_EQ(1, dialogs->texts().size());
     EXPECT_NE(QString("edit"), screen->MPROCESS);

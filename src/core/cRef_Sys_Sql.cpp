@@ -335,11 +335,19 @@ void TRef_Sys_Sql::SpeedButton8Click()
         return;
     }
 
-    const systemSettings::Row stored = systemSettings::save(
-        Database1, MOF_NO, values, loaded, myVar::M_PATH + QLatin1String(cashDrawerFile));
+    const QString cashFile = myVar::M_PATH + QLatin1String(cashDrawerFile);
+    const systemSettings::Row stored =
+        systemSettings::save(Database1, MOF_NO, values, loaded, cashFile);
     myVar::M_LANGQUE = stored.value(QStringLiteral("langque")).toString();
     myVar::M_LANG_BILL = stored.value(QStringLiteral("lang_bill")).toString();
     MPROCESS = QStringLiteral("normal");
+    SHOWBUTTON();
+    LOCK_CONTROL();
+    // The file follows the row once the row is stored; one that cannot be
+    // replaced is reported, and the row keeps what was saved.
+    dialogs::runGuarded([&] {
+        systemSettings::writeCashFile(cashFile, stored.value(QStringLiteral("com_port")).toString());
+    });
 
     readRow();
     const QString kept[] = {MOLD_PREFIX1, MOLD_PREFIX2, MOLD_PREFIX3, MOLD_PREFIX4};
@@ -349,8 +357,6 @@ void TRef_Sys_Sql::SpeedButton8Click()
             break;
         }
     }
-    SHOWBUTTON();
-    LOCK_CONTROL();
 }
 
 void TRef_Sys_Sql::SpeedButton6Click()

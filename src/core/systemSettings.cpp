@@ -129,11 +129,12 @@ Row save(platform::Connection& db, const QString& of_no, const Values& edited,
                 QStringLiteral("The settings row of establishment \"%1\" was not found")
                     .arg(of_no));
     });
-    // The cash drawer reads the file: it follows the row only once the row is
-    // stored, and is never left half-written.
-    files::writeFileAtomically(
-        cashFile, (written.value(QStringLiteral("com_port")).toString() + QLatin1Char('\n')).toUtf8());
     return written;
+}
+
+void writeCashFile(const QString& cashFile, const QString& port)
+{
+    files::writeFileAtomically(cashFile, (port + QLatin1Char('\n')).toUtf8());
 }
 
 }  // namespace systemSettings

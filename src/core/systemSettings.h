@@ -56,13 +56,16 @@ QString shownPort(const Row& row, const QString& cashFile);
 // Writes the checked values `edited` into the settings row of establishment
 // `of_no` in one write transaction. A value the user left as the screen
 // loaded it (`loaded`) takes what the row (for the port, the cash-drawer
-// file) holds as the save runs, and so do the settings the screen does not
-// show: a change saved meanwhile in another window is not written over. Only
-// once the row is committed is the port written to `cashFile`, replacing it
-// whole. Returns the shown settings as stored, by column. Throws platform::Error when the
-// statement fails or finds no row, or the file cannot be written (the row
-// is saved then).
+// file `cashFile`) holds as the save runs, and so do the settings the screen
+// does not show: a change saved meanwhile in another window is not written
+// over. Returns the shown settings as stored, by column. Throws
+// platform::Error when the statement fails or finds no row.
 Row save(platform::Connection& db, const QString& of_no, const Values& edited,
          const Values& loaded, const QString& cashFile);
+
+// Writes the port as the only line of the cash-drawer file, replacing it
+// whole, never half-written; the cash drawer reads it, so it follows the row
+// once the row is stored. Throws platform::FileError when it cannot.
+void writeCashFile(const QString& cashFile, const QString& port);
 
 }  // namespace systemSettings

@@ -472,6 +472,8 @@ TEST_F(SettingsTest, ACashDrawerFileThatCannotBeReplacedIsReportedAfterTheRowIsS
     EXPECT_TRUE(dialogs->texts().first().contains("App_Cash.txt"));
     EXPECT_QSTRING_EQ("7", column("com_port").toString());
     EXPECT_TRUE(QFileInfo(folder->file("App_Cash.txt")).isDir());
+    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_TRUE(screen->SpeedButton3->isEnabled());
 }
 
 // A save whose commit fails (another desk is reading the file past the busy

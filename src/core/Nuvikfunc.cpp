@@ -5,7 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/pascal.h"
-#include "platform/paths.h"
+#include "platform/files.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -719,7 +719,8 @@ void EXPORTTOCSV(const QString& path, const QStringList& fields,
 
     const QString crlf = QStringLiteral("\r\n");
     try {
-        paths::saveText(path, lines.join(crlf) + crlf);
+        // A report's earlier export stays whole until the new one is complete.
+        files::writeFileAtomically(path, (lines.join(crlf) + crlf).toUtf8());
     } catch (const platform::FileError&) {
         // A failure is never silent, whatever the screen language.
         dialogs::showMessage(u(messages ? messages->failed : CSV_MESSAGES[1].failed));

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -15,8 +16,16 @@
 #include <QTableView>
 #include <QWidget>
 
+Q_LOGGING_CATEGORY(lcCaptions, "ruravevira.captions")
+
 namespace captions {
 namespace {
+
+MissingControlObserver& missingControlObserver()
+{
+    static MissingControlObserver observer;
+    return observer;
+}
 
 const char* textOf(const Texts& texts, const QString& language)
 {
@@ -31,14 +40,23 @@ const char* textOf(const Texts& texts, const QString& language)
 
 }  // namespace
 
-void setItemCaption(QWidget* control, int item, const QString& text)
+bool setItemCaption(QWidget* control, int item, const QString& text)
 {
-    if (auto* group = qobject_cast<platform::RadioGroup*>(control))
+    if (auto* group = qobject_cast<platform::RadioGroup*>(control)) {
+        if (item < 0 || item >= group->count())
+            return false;
         group->setItemText(item, text);
-    else if (auto* pages = qobject_cast<QTabWidget*>(control))
+        return true;
+    }
+    if (auto* pages = qobject_cast<QTabWidget*>(control)) {
+        if (item < 0 || item >= pages->count())
+            return false;
         pages->setTabText(item, text);
-    else if (auto* grid = qobject_cast<QAbstractItemView*>(control); grid && grid->model())
-        grid->model()->setHeaderData(item, Qt::Horizontal, text);
+        return true;
+    }
+    if (auto* grid = qobject_cast<QAbstractItemView*>(control); grid && grid->model())
+        return grid->model()->setHeaderData(item, Qt::Horizontal, text);
+    return false;
 }
 
 void setCaption(QWidget* control, const QString& text)
@@ -72,9 +90,8 @@ bool apply(QWidget* form, const QString& control, const QString& text)
         form->setWindowTitle(text);
     } else if (control.contains(QLatin1Char('#'))) {
         auto* owner = form->findChild<QWidget*>(control.section(QLatin1Char('#'), 0, 0));
-        if (!owner)
+        if (!owner || !setItemCaption(owner, control.section(QLatin1Char('#'), 1).toInt(), text))
             return false;
-        setItemCaption(owner, control.section(QLatin1Char('#'), 1).toInt(), text);
     } else if (auto* widget = form->findChild<QWidget*>(control)) {
         setCaption(widget, text);
     } else if (auto* item = form->findChild<QAction*>(control)) {
@@ -85,12 +102,22 @@ bool apply(QWidget* form, const QString& control, const QString& text)
     return true;
 }
 
+void setMissingControlObserver(MissingControlObserver observer)
+{
+    missingControlObserver() = std::move(observer);
+}
+
 void apply(QWidget* form, std::span<const Row> table, const QString& language)
 {
     for (const Row& row : table) {
-        [[maybe_unused]] const bool found =
-            apply(form, QString::fromLatin1(row.control), caption(row.texts, language));
-        Q_ASSERT_X(found, "captions::apply", row.control);
+        const QString control = QString::fromLatin1(row.control);
+        if (apply(form, control, caption(row.texts, language)))
+            continue;
+        qCWarning(lcCaptions).noquote()
+            << "caption row names no control of" << form->objectName() << ":" << control;
+        if (missingControlObserver())
+            missingControlObserver()(form->objectName(), control);
+        Q_ASSERT_X(false, "captions::apply", row.control);
     }
 }
 

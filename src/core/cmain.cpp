@@ -9,6 +9,7 @@
 #include "core/myVar.h"
 #include "documents/cguest_bill.h"
 #include "documents/cmobile.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
@@ -123,6 +124,12 @@ const char* const backupQuestions[] = {
 };
 
 const char* const thaiBackupFailed = "สำรองข้อมูลไม่สำเร็จ  ";
+// A damaged database must not pass for a backup: the user learns that the
+// earlier copy was kept and why.
+const char* const backupDamaged[] = {
+    "ฐานข้อมูลเสียหาย สำรองข้อมูลไม่สำเร็จ ยังเก็บสำเนาเดิมไว้  ",
+    "Error: the database is damaged, the earlier backup copy is kept  ",
+};
 
 QString backupFolder()
 {
@@ -220,7 +227,7 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent)
 
 bool Tmain::FormCreate()
 {
-    move(2, 4);
+    platform::placeWindow(this, {2, 4});
     resize(width(), 150);
     // Date texts are "DD/MM/YYYY" throughout (pascal::DateToStr): there is no
     // date separator to set.
@@ -293,10 +300,13 @@ void Tmain::FormCloseQuery()
         dialogs::showMessage(QStringLiteral("file source  ") + source);
         dialogs::showMessage(QStringLiteral("file dest  ") + target);
     }
-    const bool copied = files::backupDatabase(source, target);
-    if (english) {
+    const files::BackupResult result = files::backupDatabase(source, target);
+    if (result == files::BackupResult::Damaged) {
+        dialogs::showError(QString::fromUtf8(backupDamaged[english]) + target);
+    } else if (english) {
+        const bool copied = result == files::BackupResult::Copied;
         dialogs::showMessage(copied ? QStringLiteral("ok ") + day : QStringLiteral("Error"));
-    } else if (!copied) {
+    } else if (result == files::BackupResult::Failed) {
         // Said nothing, a failed copy would leave the user trusting a backup
         // that was never made.
         dialogs::showError(QString::fromUtf8(thaiBackupFailed) + target);

@@ -1,10 +1,14 @@
 #include "platform/controls.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QGridLayout>
+#include <algorithm>
 
 namespace platform {
 
@@ -146,7 +150,90 @@ private:
     std::function<void()> activate_;
 };
 
+class PlacementFilter : public QObject {
+public:
+    PlacementFilter(QWidget* window, QPoint frameTopLeft)
+        : QObject(window), window_(window), frameTopLeft_(frameTopLeft)
+    {
+        waitForFrame_.setInterval(frameWaitStep);
+        connect(&waitForFrame_, &QTimer::timeout, this, [this] { placeWhenFramed(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            window_->removeEventFilter(this);
+            place();
+            placeWhenFramed();
+        }
+        return false;
+    }
+
+private:
+    // A desktop frames a window only after it is shown, and may put the
+    // frame around the window's place rather than at it (the title bar then
+    // stands above the place): the window is placed again by its frame as
+    // soon as the frame is known, and after that it is the user's to move. A
+    // desktop that gives no frame within the wait never has it placed again.
+    void placeWhenFramed()
+    {
+        const QWindow* handle = window_->windowHandle();
+        if (handle && !handle->frameMargins().isNull()) {
+            place();
+        } else if (++waits_ <= frameWaits) {
+            waitForFrame_.start();
+            return;
+        }
+        waitForFrame_.stop();
+        deleteLater();
+    }
+
+    void place()
+    {
+        QWindow* handle = window_->windowHandle();
+        if (!handle)
+            return;
+        // The window's own frame margins: the widget may learn them later.
+        const QMargins frame = handle->frameMargins();
+        const QSize frameSize = window_->size().grownBy(frame);
+        QPoint at = frameTopLeft_;
+        if (const QScreen* screen = handle->screen()) {
+            const QRect area = screen->availableGeometry();
+            // A window larger than the area keeps its top left corner (and
+            // so its title bar) in it.
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
+        }
+        if (handle->framePosition() != at)
+            handle->setPosition(at + QPoint(frame.left(), frame.top()));
+    }
+
+    static constexpr int frameWaitStep = 25;  // milliseconds
+    static constexpr int frameWaits = 80;
+
+    QWidget* window_;
+    QPoint frameTopLeft_;
+    QTimer waitForFrame_;
+    int waits_ = 0;
+};
+
 }  // namespace
+
+void placeWindow(QWidget* window, QPoint frameTopLeft)
+{
+    window->installEventFilter(new PlacementFilter(window, frameTopLeft));
+}
+
+void setFixedWindowSize(QWidget* window, QSize size)
+{
+    window->setFixedSize(size);
+    Qt::WindowFlags flags = window->windowFlags();
+    // Without the customize hint the desktop gives every button back.
+    if (!flags.testFlag(Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags & ~Qt::WindowMaximizeButtonHint);
+}
 
 void onActivate(QWidget* form, std::function<void()> activate)
 {

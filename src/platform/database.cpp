@@ -12,6 +12,8 @@ Q_LOGGING_CATEGORY(lcDatabase, "ruravevira.database")
 namespace platform {
 namespace {
 
+int busyTimeoutMs = Connection::DEFAULT_BUSY_TIMEOUT_MS;
+
 QString nextConnectionName()
 {
     static QAtomicInteger<quint64> counter;
@@ -66,7 +68,7 @@ QSqlDatabase Connection::database()
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(file);
     // A second program on the same file may hold it for a moment.
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
     if (mode_ == Mode::ReadOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
@@ -168,6 +170,16 @@ void Connection::close()
         db.close();
     }
     QSqlDatabase::removeDatabase(name_);
+}
+
+void Connection::setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs = milliseconds;
+}
+
+int Connection::busyTimeout()
+{
+    return busyTimeoutMs;
 }
 
 void fetchAll(QSqlQueryModel& model)

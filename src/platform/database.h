@@ -62,6 +62,13 @@ public:
 
     void close();
 
+    // How long a statement waits while another desk holds the file before it
+    // fails with "database is locked"; taken by each connection when it
+    // opens. Tests shorten it to see a save give up.
+    static constexpr int DEFAULT_BUSY_TIMEOUT_MS = 5000;
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
+
 private:
     static void bindAndExec(QSqlQuery& query, const QVariantMap& params);
     static void runStatement(QSqlDatabase& db, const QString& sql);

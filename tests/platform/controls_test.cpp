@@ -2,7 +2,12 @@
 
 #include "platform/controls.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QList>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -59,3 +64,54 @@ TEST(RadioGroup, NewItemsKeepTheChoiceSilently)
 }
 
 }  // namespace
+
+// A window opens with its whole frame, title bar included, where it is
+// placed, and is moved in where that would leave part of the frame off the
+// screen's available area.
+TEST(WindowPlacement, TheWholeFrameOpensOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QPoint placed;
+        QSize size;
+        QPoint expected;  // the frame's top left corner
+    } cases[] = {
+        {{2, 1}, {300, 200}, {2, 1}},
+        {{0, 0}, {300, 200}, {0, 0}},
+        {{area.right(), area.bottom()}, {300, 200}, {-1, -1}},  // moved in
+        {{40, 2}, {area.width() + 100, 200}, {area.left(), 2}},  // wider than the area
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.placed.x() << "," << c.placed.y());
+        QWidget window(nullptr, Qt::Window);
+        window.resize(c.size);
+        platform::placeWindow(&window, c.placed);
+        window.show();
+        QCoreApplication::processEvents();
+        const QRect frame = window.frameGeometry();
+        EXPECT_GT(frame.height(), window.height()) << "the frame has a title bar";
+        if (c.expected.x() >= 0)
+            EXPECT_EQ(c.expected, frame.topLeft());
+        if (frame.width() <= area.width())
+            EXPECT_TRUE(area.contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_GE(frame.top(), area.top());
+        EXPECT_GE(frame.left(), area.left());
+    }
+}
+
+// A window that cannot grow offers no maximize button; its other buttons
+// stay.
+TEST(WindowPlacement, AFixedSizeWindowHasNoMaximizeButton)
+{
+    QWidget window(nullptr, Qt::Window);
+    platform::setFixedWindowSize(&window, {320, 240});
+    window.show();
+    EXPECT_EQ(QSize(320, 240), window.size());
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowHandle()->flags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+}

@@ -1,12 +1,12 @@
 #include "core/Nuvikfunc.h"
 
 #include "core/myVar.h"
+#include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/pascal.h"
 #include "platform/files.h"
+#include "platform/pascal.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -669,19 +669,13 @@ QString valueText(const QVariant& value)
     return value.toString();
 }
 
-void throwIfFailed(const QSqlQuery& dataset)
-{
-    if (dataset.lastError().isValid())
-        throw platform::DbError(dataset.lastError().text());
-}
-
 }  // namespace
 
 void EXPORTTOCSV(const QString& path, QSqlQuery& dataset)
 {
     const CsvMessages* messages = csvMessages();
     if (!dataset.first()) {
-        throwIfFailed(dataset);
+        platform::throwIfFailed(dataset);
         dialogs::showMessage(u(messages ? messages->noRows : "No Data..."));
         return;
     }
@@ -697,7 +691,7 @@ void EXPORTTOCSV(const QString& path, QSqlQuery& dataset)
             cells << quoted(valueText(dataset.value(i)));
         lines << cells.join(QLatin1Char(','));
     } while (dataset.next());
-    throwIfFailed(dataset);
+    platform::throwIfFailed(dataset);
 
     const QString crlf = QStringLiteral("\r\n");
     try {

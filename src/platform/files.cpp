@@ -89,9 +89,11 @@ int copyDatabase(const QString& from, const QString& to, int waitMs)
         if (sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main")) {
             for (;;) {
                 rc = sqlite3_backup_step(backup, -1);
-                if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || deadline.hasExpired())
+                const bool busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+                if (rc != SQLITE_OK && !(busy && !deadline.hasExpired()))
                     break;
-                sqlite3_sleep(50);
+                if (busy)
+                    sqlite3_sleep(50);
             }
             const int finished = sqlite3_backup_finish(backup);
             if (rc == SQLITE_DONE && finished != SQLITE_OK)
@@ -161,7 +163,8 @@ BackupResult backupDatabase(const QString& source, const QString& target, int wa
         }
         const QString check = quickCheck(part);
         damaged = check != QLatin1String("ok");
-        failure = QStringLiteral("PRAGMA quick_check: ") + check;
+        failure = damaged ? QStringLiteral("PRAGMA quick_check: ") + check
+                          : QStringLiteral("the copy could not be put in place");
         return !damaged;
     });
     if (copied)

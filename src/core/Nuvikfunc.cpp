@@ -2,12 +2,12 @@
 
 #include "core/myVar.h"
 #include "platform/currency.h"
+#include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "platform/pascal.h"
 #include "platform/files.h"
+#include "platform/pascal.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -670,12 +670,6 @@ QString valueText(const QVariant& value)
     return value.toString();
 }
 
-void throwIfFailed(const QSqlQuery& dataset)
-{
-    if (dataset.lastError().isValid())
-        throw platform::DbError(dataset.lastError().text());
-}
-
 }  // namespace
 
 void EXPORTTOCSV(const QString& path, QSqlQuery& dataset)
@@ -693,7 +687,7 @@ void EXPORTTOCSV(const QString& path, QSqlQuery& dataset)
             rows.push_back(std::move(row));
         } while (dataset.next());
     }
-    throwIfFailed(dataset);
+    platform::throwIfFailed(dataset);
     EXPORTTOCSV(path, fields, rows);
 }
 

@@ -6,9 +6,10 @@
 #include <QWindow>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QGridLayout>
 #include <algorithm>
+#include <QRadioButton>
+#include <QValidator>
 
 namespace platform {
 
@@ -106,6 +107,57 @@ void Image::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
+}
+
+namespace {
+
+qsizetype codePoints(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return count;
+}
+
+// The text up to its last whole character within the limit.
+QString firstCharacters(const QString& text, int characters)
+{
+    qsizetype end = 0;
+    for (int n = 0; n < characters && end < text.size(); ++n) {
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size()
+                       && text.at(end + 1).isLowSurrogate()
+                   ? 2
+                   : 1;
+    }
+    return text.left(end);
+}
+
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(int characters, QObject* parent) : QValidator(parent), characters_(characters) {}
+    State validate(QString& input, int&) const override
+    {
+        return codePoints(input) > characters_ ? Invalid : Acceptable;
+    }
+
+private:
+    int characters_;
+};
+
+}  // namespace
+
+void limitLength(QLineEdit* edit, int characters)
+{
+    // Room for as many characters outside the Basic Multilingual Plane,
+    // two units each; the characters themselves are counted below.
+    edit->setMaxLength(2 * characters);
+    edit->setValidator(new CharacterLimit(characters, edit));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, characters](const QString& text) {
+        if (codePoints(text) > characters)
+            edit->setText(firstCharacters(text, characters));
+    });
 }
 
 QTableView* listGrid(QWidget* parent, const char* name)

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -75,6 +76,14 @@ T* named(T* control, const char* name)
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
+
+// Limits an edit to `characters` characters as the user sees them (code
+// points). QLineEdit's own limit counts UTF-16 units and cuts a character
+// outside the Basic Multilingual Plane (an emoji) in half, and half a
+// character is stored as invalid UTF-8. Typing or pasting past the limit is
+// refused, as with QLineEdit's limit; a longer text set in code is cut after
+// its last whole character that fits.
+void limitLength(QLineEdit* edit, int characters);
 
 // A read-only grid of whole rows, one chosen at a time, without row numbers:
 // how the screens show a list to browse or pick from.

@@ -190,6 +190,15 @@ void fetchAll(QSqlQueryModel& model)
         before = model.rowCount();
         model.fetchMore();
     }
+    if (model.lastError().isValid())
+        qCWarning(lcDatabase).noquote() << "reading failed:" << model.query().lastQuery() << "--"
+                                        << errorText(model.lastError());
+}
+
+void throwIfFailed(const QSqlQuery& query)
+{
+    if (query.lastError().isValid())
+        fail(query.lastQuery(), query.lastError());
 }
 
 }  // namespace platform

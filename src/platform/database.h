@@ -81,7 +81,12 @@ private:
 };
 
 // Reads every row of a list's query into the model, so that its row count is
-// the list's and a search sees every row.
+// the list's and a search sees every row. A failure while reading is logged
+// with the statement; the list shows the rows read.
 void fetchAll(QSqlQueryModel& model);
+
+// Throws DbError, logged with the statement, when reading the rows of a query
+// that ran met an error (a damaged file, a lock).
+void throwIfFailed(const QSqlQuery& query);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QNetworkInterface>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -16,6 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
+
+Q_LOGGING_CATEGORY(lcFiles, "ruravevira.files")
 
 namespace files {
 namespace {
@@ -86,9 +89,11 @@ int copyDatabase(const QString& from, const QString& to, int waitMs)
         if (sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main")) {
             for (;;) {
                 rc = sqlite3_backup_step(backup, -1);
-                if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || deadline.hasExpired())
+                const bool busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+                if (rc != SQLITE_OK && !(busy && !deadline.hasExpired()))
                     break;
-                sqlite3_sleep(50);
+                if (busy)
+                    sqlite3_sleep(50);
             }
             const int finished = sqlite3_backup_finish(backup);
             if (rc == SQLITE_DONE && finished != SQLITE_OK)
@@ -103,18 +108,26 @@ int copyDatabase(const QString& from, const QString& to, int waitMs)
 }
 
 // The page copy carries a damaged page over unread: only a check of the copy
-// tells a good backup from one that would fail on restore.
-bool passesQuickCheck(const QString& fileName)
+// tells a good backup from one that would fail on restore. "ok" when it
+// passes, else what the check or the engine said.
+QString quickCheck(const QString& fileName)
 {
     sqlite3* db = nullptr;
     sqlite3_stmt* check = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-              && sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK
-              && sqlite3_step(check) == SQLITE_ROW
-              && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+    QString said;
+    if (sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK
+        && sqlite3_step(check) == SQLITE_ROW) {
+        QStringList rows;
+        do
+            rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+        while (sqlite3_step(check) == SQLITE_ROW);
+        said = rows.join(QStringLiteral("; "));
+    } else
+        said = QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_finalize(check);
     sqlite3_close(db);
-    return ok;
+    return said;
 }
 
 }  // namespace
@@ -140,13 +153,23 @@ BackupResult backupDatabase(const QString& source, const QString& target, int wa
         return BackupResult::Failed;
 
     bool damaged = false;
+    QString failure = QStringLiteral("the copy could not be written");
     const bool copied = replaceThrough(to, [&](const QString& part) {
         const int rc = copyDatabase(from, part, waitMs);
-        damaged = rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || (rc == SQLITE_DONE && !passesQuickCheck(part));
-        return rc == SQLITE_DONE && !damaged;
+        if (rc != SQLITE_DONE) {
+            damaged = rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+            failure = QString::fromUtf8(sqlite3_errstr(rc));
+            return false;
+        }
+        const QString check = quickCheck(part);
+        damaged = check != QLatin1String("ok");
+        failure = damaged ? QStringLiteral("PRAGMA quick_check: ") + check
+                          : QStringLiteral("the copy could not be put in place");
+        return !damaged;
     });
     if (copied)
         return BackupResult::Copied;
+    qCWarning(lcFiles).noquote() << "backup of" << from << "to" << to << "failed --" << failure;
     return damaged ? BackupResult::Damaged : BackupResult::Failed;
 }
 

@@ -785,7 +785,9 @@ void RegisterScreen::SpeedButton4Click()
     if (!dialogs::confirm(registers::deleteQuestion(myVar::M_LANGQUE,
                                                     setup_.deleteQuestionEnglish)))
         return;
-    Database1.exec(setup_.deleteSql, {{setup_.deleteParam, fieldText(codeField_)}});
+    // As every write, in a write transaction that waits its turn.
+    Database1.transaction(
+        [&] { Database1.exec(setup_.deleteSql, {{setup_.deleteParam, fieldText(codeField_)}}); });
     openList(setup_.listSql);
     moveToLast();
 }

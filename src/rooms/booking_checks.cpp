@@ -305,7 +305,7 @@ SaveResult updateBooking(platform::Connection& db, const Booking& booking, const
 
 void deleteBooking(platform::Connection& db, int bookId)
 {
-    db.exec(DELETE_BOOKING_SQL, {{QStringLiteral(":p_id"), bookId}});
+    db.transaction([&] { db.exec(DELETE_BOOKING_SQL, {{QStringLiteral(":p_id"), bookId}}); });
 }
 
 ListQuery bookingListQuery(int roomFilter, int statusFilter, int order, const QString& searchText)

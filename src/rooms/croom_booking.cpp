@@ -387,7 +387,7 @@ void Troom_booking::buildEntryPage()
     Edit9 = named(new QLineEdit(p), "Edit9");
     Label12 = named(new QLabel(p), "Label12");
     Edit10 = named(new QLineEdit(p), "Edit10");
-    Edit10->setMaxLength(5);
+    platform::limitLength(Edit10, 5);
     Label13 = named(new QLabel(p), "Label13");
     Edit11 = named(new QLineEdit(p), "Edit11");
     Label14 = named(new QLabel(p), "Label14");

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "core/myVar.h"
+#include "log_capture.h"
 #include "platform/database.h"
 #include "platform/files.h"
 
@@ -92,8 +93,12 @@ TEST_F(BackupTest, ADamagedSourceKeepsThePreviousBackup)
     ASSERT_TRUE(QFile::copy(folder->databaseFile(), target()));
     const QByteArray previous = contentOf(target());
     folder->damageTable("customer");
+    const LogCapture log;
 
     EXPECT_EQ(files::BackupResult::Damaged, files::backupDatabase(folder->databaseFile(), target()));
+
+    ASSERT_EQ(1, log.warnings().size());
+    EXPECT_TRUE(log.warnings().front().contains("PRAGMA quick_check")) << log.warnings().front().toStdString();
 
     EXPECT_EQ(previous, contentOf(target()));
     EXPECT_EQ(QStringList({"dat_hotel5.s3db"}), backupFolder());

@@ -115,3 +115,43 @@ TEST(WindowPlacement, AFixedSizeWindowHasNoMaximizeButton)
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
 }
+namespace {
+
+const QString EMOJI = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+
+// A character outside the Basic Multilingual Plane counts as one and is never
+// cut in half, whether set in code, typed or pasted.
+TEST(LimitLength, CountsCharactersAndNeverCutsOneInHalf)
+{
+    const struct {
+        int limit;
+        QString set;
+        QString shown;
+    } cases[] = {
+        {5, "abcd" + EMOJI, "abcd" + EMOJI},
+        {5, "abcde" + EMOJI, "abcde"},
+        {5, "abcd" + EMOJI + EMOJI, "abcd" + EMOJI},
+        {2, EMOJI + EMOJI + EMOJI, EMOJI + EMOJI},
+        {3, "a" + EMOJI + EMOJI + EMOJI, "a" + EMOJI + EMOJI},
+        {3, QString::fromUtf8("กี่ไ"), QString::fromUtf8("กี่")},
+    };
+    for (const auto& c : cases) {
+        QLineEdit edit;
+        platform::limitLength(&edit, c.limit);
+        edit.setText(c.set);
+        EXPECT_EQ(c.shown, edit.text()) << c.set.toStdString();
+        EXPECT_TRUE(edit.text().isValidUtf16()) << c.set.toStdString();
+    }
+
+    QLineEdit edit;
+    platform::limitLength(&edit, 5);
+    edit.setText("abcd");
+    edit.insert(EMOJI);
+    EXPECT_EQ("abcd" + EMOJI, edit.text());
+    edit.insert("x");
+    edit.setCursorPosition(1);
+    edit.insert(EMOJI);
+    EXPECT_EQ("abcd" + EMOJI, edit.text()) << "typing past the limit is refused";
+}
+
+}  // namespace

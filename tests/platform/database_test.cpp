@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include "log_capture.h"
 #include "other_desk.h"
 #include "core/myVar.h"
 #include "platform/database.h"
@@ -44,6 +45,21 @@ TEST_F(ConnectionTest, AFailingStatementSaysWhatTheEngineSaid)
     } catch (const platform::DbError& e) {
         EXPECT_TRUE(e.message().contains("no_such_table")) << e.what();
     }
+}
+
+// What a user reports can be traced: the statement and the engine's words.
+TEST_F(ConnectionTest, AFailingStatementIsLoggedWithItsTextAndTheEnginesMessage)
+{
+    folder->exec("create trigger refuse before insert on broker begin select raise(abort, 'refused'); end");
+    const LogCapture log;
+    EXPECT_THROW(db.exec("insert into broker (broker_no) values (:no)", {{":no", "A1"}}), platform::DbError);
+    EXPECT_THROW(db.exec("select * from no_such_table"), platform::DbError);
+    ASSERT_EQ(2, log.warnings().size()) << log.warnings().join("\n").toStdString();
+    EXPECT_QSTRING_EQ("ruravevira.database: statement failed: insert into broker (broker_no) values (:no) "
+                      "-- refused",
+                      log.warnings().at(0));
+    EXPECT_TRUE(log.warnings().at(1).contains("select * from no_such_table -- no such table: no_such_table"))
+        << log.warnings().at(1).toStdString();
 }
 
 TEST_F(ConnectionTest, ASaveThatFailsHalfWayLeavesNothing)

@@ -3,6 +3,7 @@
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "core/officeRecord.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 
@@ -69,7 +70,7 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent) : QWidget(parent, Qt::Window)
         *e.edit = new QLineEdit(this);
         (*e.edit)->setObjectName(QStringLiteral("Edit%1").arg(row));
         if (e.maxLength > 0)
-            (*e.edit)->setMaxLength(e.maxLength);
+            platform::limitLength(*e.edit, e.maxLength);
         label->setBuddy(*e.edit);
         grid->addWidget(label, row - 1, 0);
         grid->addWidget(*e.edit, row - 1, 1);

@@ -570,7 +570,7 @@ void Tpasswd_full::buildControls()
     Label5 = named(new QLabel(Panel2), "Label5");
     Edit5 = named(new QLineEdit(Panel2), "Edit5");
     for (QLineEdit* edit : {Edit4, Edit5})
-        edit->setMaxLength(16);
+        platform::limitLength(edit, 16);
     Label13 = named(new QLabel(Panel2), "Label13");
     Label8 = named(new QLabel(Panel2), "Label8");
     Label7 = named(new QLabel(Panel2), "Label7");

@@ -527,7 +527,7 @@ void Troom_booking::buildRoomPage()
 
 void Troom_booking::FormCreate()
 {
-    move(0, 0);
+    platform::placeWindow(this, {0, 0});
     MFIRSTSHOW = true;
     Button5->setEnabled(false);
     Database1.setDatabaseName(myVar::MPROVIDER);

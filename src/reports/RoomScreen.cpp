@@ -139,11 +139,6 @@ RoomScreen::RoomScreen(RoomReport report, std::span<const captions::Row> caption
     filterRow()->addWidget(RadioGroup3, 0, Qt::AlignTop);
     connect(RadioGroup3, &platform::RadioGroup::clicked, this, &RoomScreen::RadioGroup3Click);
 
-    // Each column as wide as what it shows, so the amounts at the right end
-    // stay in sight.
-    connect(DBGrid1->model(), &QAbstractItemModel::modelReset, DBGrid1,
-            &QTableView::resizeColumnsToContents);
-
     SpeedButton4 = addPrintButton("SpeedButton4", [this] {
         return room_reports::printout(report_, rows(), myVar::M_LANG_BILL, MPICKER1, MPICKER2,
                                       footerTexts());

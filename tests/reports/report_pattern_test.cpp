@@ -77,6 +77,18 @@ TEST_F(ReportPatternTest, APeriodOfOneDayListsThatDayOnly)
     EXPECT_QSTRING_EQ("05/03/2024", screen->MPICKER2);
 }
 
+TEST_F(ReportPatternTest, EachGridColumnWidensToWhatTheProcessFound)
+{
+    const QString name = QStringLiteral("บริษัท ท่องเที่ยวและโรงแรมนานาชาติ จำกัด (มหาชน)");
+    addSale({.inv_no = "SALE1000004", .inv_date = "07/03/2024", .cust_name = name});
+    addSaleLine({.inv_no = "SALE1000004"});
+    Trbuy_sale_lod_sn* screen = listing();
+    const int customer = 3;
+    ASSERT_TRUE(process(screen));
+    EXPECT_GT(screen->DBGrid1->columnWidth(customer),
+              screen->DBGrid1->fontMetrics().horizontalAdvance(name));
+}
+
 TEST_F(ReportPatternTest, TheOfficeChoiceFiltersOnlyByACode)
 {
     Trbuy_sale_lod_sn* screen = listing();

@@ -225,6 +225,39 @@ TEST_F(ReportPatternTest, CsvGoesUnderTheCsvFolderExceptOnLaoScreens)
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
+TEST_F(ReportPatternTest, AnExportThatCannotBeWrittenSaysSoAndKeepsTheRows)
+{
+    // The folder the file goes into is gone.
+    ASSERT_TRUE(QDir(folder->path() + "CSV").removeRecursively());
+    struct Case {
+        const char* language;
+        const char* message;
+    } cases[] = {{"0", "ไม่สามารถดำเนิการได้..."}, {"1", " File not save..."}};
+    for (const Case& c : cases) {
+        myVar::M_LANGQUE = c.language;
+        dialogs->clear();
+        Trbuy_sale_lod_sn* screen = listing();
+        ASSERT_TRUE(process(screen));
+        screen->csvButton->click();
+        EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(c.message)}) << c.language;
+        EXPECT_EQ(screen->rows().count(), 3);
+        EXPECT_EQ(footer(screen).first(), "150.00");
+        EXPECT_TRUE(rowButtonsEnabled(screen));
+        EXPECT_FALSE(QDir(folder->path() + "CSV").exists());
+    }
+}
+
+TEST_F(ReportPatternTest, ExitClosesTheScreenAndFreesIt)
+{
+    const QPointer<Trbuy_sale_lod_sn> screen = listing();
+    ASSERT_TRUE(process(screen));
+    screen->SpeedButton2->click();
+    EXPECT_FALSE(screen->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(ReportPatternTest, TheMenuItemsOpenANewWindowOfTheirModeEachTime)
 {
     using crbuy_sale_lod_sn::rbuy_sale_lod_sn;

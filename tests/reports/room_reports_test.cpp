@@ -826,6 +826,7 @@ TEST_F(RoomReportTest, TheMenuItemsOpenANewWindowEachTime)
         ASSERT_TRUE(s);
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->Tag, 1);
+        EXPECT_EQ(s->pos(), QPoint(2, 5)) << "at the top left";
     }
     window.mms_rep_incomeClick();
     const QPointer<Trbuy_sale_room> second = crbuy_sale_room::rbuy_sale_room;

@@ -49,6 +49,11 @@ TEST_F(ReportPatternTest, OpensWithTodaysPeriodZeroTotalsAndTheRowButtonsOff)
     EXPECT_EQ(footer(screen), QStringList(5, "0.00"));
     EXPECT_FALSE(rowButtonsEnabled(screen));
     EXPECT_TRUE(screen->SpeedButton3->isEnabled());
+    // A window of fixed size: minimised and closed, never resized or maximised.
+    EXPECT_EQ(screen->minimumSize(), screen->maximumSize());
+    EXPECT_TRUE(screen->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(screen->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(screen->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(ReportPatternTest, AReversedPeriodFindsNothingAndTurnsTheButtonsOffAgain)

@@ -39,6 +39,18 @@ protected:
         setPeriod(screen, QDate(2024, 3, 1), QDate(2024, 3, 31));
         return screen;
     }
+
+    // A new listing in a screen language, its March processed, then exported;
+    // the boxes shown are the export's alone.
+    Trbuy_sale_lod_sn* exported(const char* language)
+    {
+        myVar::M_LANGQUE = QString::fromLatin1(language);
+        Trbuy_sale_lod_sn* screen = listing();
+        EXPECT_TRUE(process(screen));
+        dialogs->clear();
+        screen->csvButton->click();
+        return screen;
+    }
 };
 
 TEST_F(ReportPatternTest, OpensWithTodaysPeriodZeroTotalsAndTheRowButtonsOff)
@@ -206,11 +218,7 @@ TEST_F(ReportPatternTest, CsvGoesUnderTheCsvFolderExceptOnLaoScreens)
         {"1", "Report_Sale.csv", "Save  %1 OK..."},
     };
     for (const Case& c : cases) {
-        myVar::M_LANGQUE = c.language;
-        dialogs->clear();
-        Trbuy_sale_lod_sn* screen = listing();
-        ASSERT_TRUE(process(screen));
-        screen->csvButton->click();
+        exported(c.language);
         const QString name = QString::fromUtf8(c.file);
         EXPECT_EQ(csvLines(csvText(name)).size(), 4) << c.language;
         EXPECT_EQ(dialogs->texts(),
@@ -220,12 +228,7 @@ TEST_F(ReportPatternTest, CsvGoesUnderTheCsvFolderExceptOnLaoScreens)
     QDir csv(folder->path() + "CSV");
     for (const QString& file : csv.entryList(QDir::Files))
         csv.remove(file);
-    myVar::M_LANGQUE = "2";
-    dialogs->clear();
-    Trbuy_sale_lod_sn* screen = listing();
-    ASSERT_TRUE(process(screen));
-    EXPECT_TRUE(screen->csvButton->isEnabled());
-    screen->csvButton->click();
+    EXPECT_TRUE(exported("2")->csvButton->isEnabled());
     EXPECT_TRUE(csv.entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(dialogs->shown().empty());
 }
@@ -239,11 +242,7 @@ TEST_F(ReportPatternTest, AnExportThatCannotBeWrittenSaysSoAndKeepsTheRows)
         const char* message;
     } cases[] = {{"0", "ไม่สามารถดำเนิการได้..."}, {"1", " File not save..."}};
     for (const Case& c : cases) {
-        myVar::M_LANGQUE = c.language;
-        dialogs->clear();
-        Trbuy_sale_lod_sn* screen = listing();
-        ASSERT_TRUE(process(screen));
-        screen->csvButton->click();
+        Trbuy_sale_lod_sn* screen = exported(c.language);
         EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(c.message)}) << c.language;
         EXPECT_EQ(screen->rows().count(), 3);
         EXPECT_EQ(footer(screen).first(), "150.00");

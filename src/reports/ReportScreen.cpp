@@ -176,6 +176,10 @@ ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
     for (int i = 0; i < int(setup_.columns.size()); ++i)
         DBGrid1->setColumnHidden(i, !setup_.columns[size_t(i)].shown);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as what it shows after a Process, so that long
+    // names are read whole and the amounts at the right end stay in sight.
+    connect(model_, &QAbstractItemModel::modelReset, DBGrid1,
+            &QTableView::resizeColumnsToContents);
     layout->addWidget(DBGrid1, 1);
 
     // Each total under its caption.

@@ -118,6 +118,8 @@ RoomScreen::RoomScreen(RoomReport report, std::span<const captions::Row> caption
                        std::span<const GridColumn> columns, QWidget* parent)
     : ReportScreen(roomSetup(report, captions, columns), parent), report_(report)
 {
+    // The room reports open at the top left of the screen.
+    move(2, 5);
     RadioGroup1 = group(this, "RadioGroup1", 2);
     Label13 = platform::named(new QLabel(this), "Label13");
     Edit1 = platform::named(new QLineEdit(this), "Edit1");
@@ -138,11 +140,6 @@ RoomScreen::RoomScreen(RoomReport report, std::span<const captions::Row> caption
     RadioGroup3->setColumns(2);
     filterRow()->addWidget(RadioGroup3, 0, Qt::AlignTop);
     connect(RadioGroup3, &platform::RadioGroup::clicked, this, &RoomScreen::RadioGroup3Click);
-
-    // Each column as wide as what it shows, so the amounts at the right end
-    // stay in sight.
-    connect(DBGrid1->model(), &QAbstractItemModel::modelReset, DBGrid1,
-            &QTableView::resizeColumnsToContents);
 
     SpeedButton4 = addPrintButton("SpeedButton4", [this] {
         return room_reports::printout(report_, rows(), myVar::M_LANG_BILL, MPICKER1, MPICKER2,

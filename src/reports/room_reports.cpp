@@ -15,61 +15,20 @@ namespace {
 
 // The fields that room income and room use share: the calculated amounts,
 // the stay's header, its room-charge line, then the header's people.
-constexpr std::array<Field, 35> ROOM_LINE = {{
-    {"tt_price", true},
-    {"total_price", true},
-    {"mvat", true},  // never filled: an empty column of the file
-    {"total_rate_vat", true},
-    {"INV_NO"},
-    {"INV_DATE"},
-    {"REF_ORDER"},
-    {"OF_NO"},
-    {"CUST_NO"},
-    {"CUST_DISC"},
-    {"TOTAL"},
-    {"DISCOUNT"},
-    {"TAX"},
-    {"SUM_TOTAL"},
-    {"INV_NO_1"},
-    {"PRO_NO"},
-    {"PRO_NAME"},
-    {"ATTRIB"},
-    {"ATTRIB2"},
-    {"PRO_QTY"},
-    {"PRO_UNIT"},
-    {"UNIT_PRICE"},
-    {"DISCOUNT_1"},
-    {"PRICE"},
-    {"TAX_RATE"},
-    {"TAX_1"},
-    {"TOTAL_1"},
-    {"STK_POST"},
-    {"TYPE_PRICE"},
-    {"total_all", true},
-    {"CUST_NAME"},
-    {"SALE_NO"},
-    {"SALE_NAME"},
-    {"INV_TIME"},
-    {"ACCESSORY_NO"},
-}};
-
-template <size_t N>
-constexpr std::array<Field, ROOM_LINE.size() + N> roomLineAnd(const std::array<Field, N>& tail)
-{
-    std::array<Field, ROOM_LINE.size() + N> fields{};
-    size_t i = 0;
-    for (const Field& f : ROOM_LINE)
-        fields[i++] = f;
-    for (const Field& f : tail)
-        fields[i++] = f;
-    return fields;
-}
+constexpr std::array<Field, 35> ROOM_LINE = crbuy_sale_name::joined(
+    std::array<Field, 4>{{{"tt_price", true},
+                          {"total_price", true},
+                          {"mvat", true},  // never filled: an empty column of the file
+                          {"total_rate_vat", true}}},
+    crbuy_sale_name::DOCUMENT_LINE, std::array<Field, 1>{{{"total_all", true}}},
+    crbuy_sale_name::DOCUMENT_PEOPLE, std::array<Field, 1>{{{"ACCESSORY_NO"}}});
 
 }  // namespace
 
-const std::array<Field, 36> INCOME_FIELDS = roomLineAnd(std::array<Field, 1>{{{"BROKER_NO"}}});
+const std::array<Field, 36> INCOME_FIELDS =
+    crbuy_sale_name::joined(ROOM_LINE, std::array<Field, 1>{{{"BROKER_NO"}}});
 const std::array<Field, 37> USE_FIELDS =
-    roomLineAnd(std::array<Field, 2>{{{"TIME_BEGIN"}, {"TIME_END"}}});
+    crbuy_sale_name::joined(ROOM_LINE, std::array<Field, 2>{{{"TIME_BEGIN"}, {"TIME_END"}}});
 
 const std::array<Field, 21> BOOKING_FIELDS = {{
     {"book_id"},   {"room_no"},  {"mem_no"},    {"book_date"}, {"book_beg"},  {"book_end"},

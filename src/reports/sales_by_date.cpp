@@ -6,42 +6,13 @@ namespace crbuy_sale_name {
 
 using reports::Statement;
 
-const std::array<reports::Field, 34> FIELDS = {{
-    {"Tt_price", true},
-    {"Total_price", true},
-    {"Commission", true},
-    {"Total_rate_vat", true},
-    {"total_all", true},
-    {"INV_NO"},
-    {"INV_DATE"},
-    {"REF_ORDER"},
-    {"OF_NO"},
-    {"CUST_NO"},
-    {"CUST_DISC"},
-    {"TOTAL"},
-    {"DISCOUNT"},
-    {"TAX"},
-    {"SUM_TOTAL"},
-    {"INV_NO_1"},
-    {"PRO_NO"},
-    {"PRO_NAME"},
-    {"ATTRIB"},
-    {"ATTRIB2"},
-    {"PRO_QTY"},
-    {"PRO_UNIT"},
-    {"UNIT_PRICE"},
-    {"DISCOUNT_1"},
-    {"PRICE"},
-    {"TAX_RATE"},
-    {"TAX_1"},
-    {"TOTAL_1"},
-    {"STK_POST"},
-    {"TYPE_PRICE"},
-    {"CUST_NAME"},
-    {"SALE_NO"},
-    {"SALE_NAME"},
-    {"INV_TIME"},
-}};
+const std::array<reports::Field, 34> FIELDS = joined(
+    std::array<reports::Field, 5>{{{"Tt_price", true},
+                                   {"Total_price", true},
+                                   {"Commission", true},
+                                   {"Total_rate_vat", true},
+                                   {"total_all", true}}},
+    DOCUMENT_LINE, DOCUMENT_PEOPLE);
 
 namespace {
 

@@ -8,9 +8,35 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace crbuy_sale_name {
+
+// The columns that the sales statements of this report and of the room
+// reports share: the document header's, then its line's (a name given twice
+// is NAME_1 the second time).
+inline constexpr std::array<reports::Field, 25> DOCUMENT_LINE = {{
+    {"INV_NO"},   {"INV_DATE"},   {"REF_ORDER"},  {"OF_NO"},    {"CUST_NO"},
+    {"CUST_DISC"}, {"TOTAL"},     {"DISCOUNT"},   {"TAX"},      {"SUM_TOTAL"},
+    {"INV_NO_1"}, {"PRO_NO"},     {"PRO_NAME"},   {"ATTRIB"},   {"ATTRIB2"},
+    {"PRO_QTY"},  {"PRO_UNIT"},   {"UNIT_PRICE"}, {"DISCOUNT_1"}, {"PRICE"},
+    {"TAX_RATE"}, {"TAX_1"},      {"TOTAL_1"},    {"STK_POST"}, {"TYPE_PRICE"},
+}};
+// The header's people and time, which follow the line.
+inline constexpr std::array<reports::Field, 4> DOCUMENT_PEOPLE = {{
+    {"CUST_NAME"}, {"SALE_NO"}, {"SALE_NAME"}, {"INV_TIME"},
+}};
+
+// Field lists one after the other.
+template <size_t... N>
+constexpr std::array<reports::Field, (N + ...)> joined(const std::array<reports::Field, N>&... parts)
+{
+    std::array<reports::Field, (N + ...)> fields{};
+    size_t i = 0;
+    ((std::copy(parts.begin(), parts.end(), fields.begin() + i), i += N), ...);
+    return fields;
+}
 
 // The row fields, calculated first (the CSV file's columns).
 extern const std::array<reports::Field, 34> FIELDS;

@@ -39,6 +39,18 @@ protected:
         setPeriod(screen, QDate(2024, 3, 1), QDate(2024, 3, 31));
         return screen;
     }
+
+    // A new listing in a screen language, its March processed, then exported;
+    // the boxes shown are the export's alone.
+    Trbuy_sale_lod_sn* exported(const char* language)
+    {
+        myVar::M_LANGQUE = QString::fromLatin1(language);
+        Trbuy_sale_lod_sn* screen = listing();
+        EXPECT_TRUE(process(screen));
+        dialogs->clear();
+        screen->csvButton->click();
+        return screen;
+    }
 };
 
 TEST_F(ReportPatternTest, OpensWithTodaysPeriodZeroTotalsAndTheRowButtonsOff)
@@ -49,6 +61,11 @@ TEST_F(ReportPatternTest, OpensWithTodaysPeriodZeroTotalsAndTheRowButtonsOff)
     EXPECT_EQ(footer(screen), QStringList(5, "0.00"));
     EXPECT_FALSE(rowButtonsEnabled(screen));
     EXPECT_TRUE(screen->SpeedButton3->isEnabled());
+    // A window of fixed size: minimised and closed, never resized or maximised.
+    EXPECT_EQ(screen->minimumSize(), screen->maximumSize());
+    EXPECT_TRUE(screen->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(screen->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(screen->windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(ReportPatternTest, AReversedPeriodFindsNothingAndTurnsTheButtonsOffAgain)
@@ -75,6 +92,18 @@ TEST_F(ReportPatternTest, APeriodOfOneDayListsThatDayOnly)
     EXPECT_EQ(column(screen, "INV_NO"), QStringList{"SALE1000002"});
     EXPECT_QSTRING_EQ("05/03/2024", screen->MPICKER1);
     EXPECT_QSTRING_EQ("05/03/2024", screen->MPICKER2);
+}
+
+TEST_F(ReportPatternTest, EachGridColumnWidensToWhatTheProcessFound)
+{
+    const QString name = QStringLiteral("บริษัท ท่องเที่ยวและโรงแรมนานาชาติ จำกัด (มหาชน)");
+    addSale({.inv_no = "SALE1000004", .inv_date = "07/03/2024", .cust_name = name});
+    addSaleLine({.inv_no = "SALE1000004"});
+    Trbuy_sale_lod_sn* screen = listing();
+    const int customer = 3;
+    ASSERT_TRUE(process(screen));
+    EXPECT_GT(screen->DBGrid1->columnWidth(customer),
+              screen->DBGrid1->fontMetrics().horizontalAdvance(name));
 }
 
 TEST_F(ReportPatternTest, TheOfficeChoiceFiltersOnlyByACode)
@@ -190,11 +219,7 @@ TEST_F(ReportPatternTest, CsvGoesUnderTheCsvFolderExceptOnLaoScreens)
         {"1", "Report_Sale.csv", "Save  %1 OK..."},
     };
     for (const Case& c : cases) {
-        myVar::M_LANGQUE = c.language;
-        dialogs->clear();
-        Trbuy_sale_lod_sn* screen = listing();
-        ASSERT_TRUE(process(screen));
-        screen->csvButton->click();
+        exported(c.language);
         const QString name = QString::fromUtf8(c.file);
         EXPECT_EQ(csvLines(csvText(name)).size(), 4) << c.language;
         EXPECT_EQ(dialogs->texts(),
@@ -204,14 +229,38 @@ TEST_F(ReportPatternTest, CsvGoesUnderTheCsvFolderExceptOnLaoScreens)
     QDir csv(folder->path() + "CSV");
     for (const QString& file : csv.entryList(QDir::Files))
         csv.remove(file);
-    myVar::M_LANGQUE = "2";
-    dialogs->clear();
-    Trbuy_sale_lod_sn* screen = listing();
-    ASSERT_TRUE(process(screen));
-    EXPECT_TRUE(screen->csvButton->isEnabled());
-    screen->csvButton->click();
+    EXPECT_TRUE(exported("2")->csvButton->isEnabled());
     EXPECT_TRUE(csv.entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(dialogs->shown().empty());
+}
+
+TEST_F(ReportPatternTest, AnExportThatCannotBeWrittenSaysSoAndKeepsTheRows)
+{
+    // The folder the file goes into is gone.
+    ASSERT_TRUE(QDir(folder->path() + "CSV").removeRecursively());
+    struct Case {
+        const char* language;
+        const char* message;
+    } cases[] = {{"0", "ไม่สามารถดำเนิการได้..."}, {"1", " File not save..."}};
+    for (const Case& c : cases) {
+        Trbuy_sale_lod_sn* screen = exported(c.language);
+        EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(c.message)}) << c.language;
+        EXPECT_EQ(screen->rows().count(), 3);
+        EXPECT_EQ(footer(screen).first(), "150.00");
+        EXPECT_TRUE(rowButtonsEnabled(screen));
+        EXPECT_FALSE(QDir(folder->path() + "CSV").exists());
+    }
+}
+
+TEST_F(ReportPatternTest, ExitClosesTheScreenAndFreesIt)
+{
+    const QPointer<Trbuy_sale_lod_sn> screen = listing();
+    ASSERT_TRUE(process(screen));
+    screen->SpeedButton2->click();
+    EXPECT_FALSE(screen->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ReportPatternTest, TheMenuItemsOpenANewWindowOfTheirModeEachTime)

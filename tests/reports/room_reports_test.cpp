@@ -711,6 +711,20 @@ TEST_F(RoomReportTest, PrintOutsFollowTheBillLanguage)
     }
 }
 
+TEST_F(RoomReportTest, ThePrintedPeriodIsThatOfTheRowsEvenAfterThePickersMove)
+{
+    stay({.inv_no = "INVN1000001"});
+    Trbuy_sale_room* s = screen<Trbuy_sale_room>();
+    ASSERT_TRUE(process(s));
+    // The user picks another month but does not run Process again.
+    setPeriod(s, QDate(2024, 4, 1), QDate(2024, 4, 30));
+    s->SpeedButton4->click();
+    const report::Capture& drawn = reports->last().capture;
+    EXPECT_TRUE(drawn.texts(Section::PageHeader)
+                    .contains("ตั้งแต่วันที่  01/03/2024   ถึง  31/03/2024"));
+    EXPECT_EQ(drawn.texts(Section::Detail).value(1), "INVN1000001");
+}
+
 TEST_F(RoomReportTest, TheFooterStandsOnEveryPage)
 {
     for (int i = 1; i <= 80; ++i)
@@ -826,6 +840,7 @@ TEST_F(RoomReportTest, TheMenuItemsOpenANewWindowEachTime)
         ASSERT_TRUE(s);
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->Tag, 1);
+        EXPECT_EQ(s->pos(), QPoint(2, 5)) << "at the top left";
     }
     window.mms_rep_incomeClick();
     const QPointer<Trbuy_sale_room> second = crbuy_sale_room::rbuy_sale_room;

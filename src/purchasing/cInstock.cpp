@@ -448,6 +448,7 @@ void Tinstock::buildHeader()
 
     auto* grid = new QGridLayout(p);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(4, 1);
     auto row = [&](int r, int c, QWidget* field, int span = 1) {
@@ -546,9 +547,11 @@ void Tinstock::buildLines()
     Panel3->setStyleSheet(QStringLiteral("color: #00ff00; font-size: 26pt; font-weight: bold;"));
     Panel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* big = new QHBoxLayout(Panel1);
+    big->setContentsMargins(8, 0, 8, 0);
     big->addWidget(Panel3);
 
     Panel19 = named(new QLabel(TabSheet1), "Panel19");
+    Panel19->hide();
 
     DBGrid2->setModel(&Table4);
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -659,6 +662,7 @@ void Tinstock::FormActivate()
     ComboBox1->setEditText(QStringLiteral("    "));
 
     GET_MASTER();
+    enableForDocument();
     DBNavigator1->show();
     Panel2->show();
     PageControl1->show();
@@ -901,7 +905,11 @@ void Tinstock::SpeedButton6Click()
     enableNavigation(true);
     STATEBUTTON(4);
     OPEN_MASTER(MPOINTER_RECCORD);
-    SpeedButton4->setEnabled(!loadedHeader.isEmpty());
+    // A discarded first document of the series leaves nothing to show: not
+    // its temporary number, not the vendor typed.
+    if (q_master.rowCount() == 0)
+        showNoDocument();
+    enableForDocument();
     Edit2->setFocus();
 }
 
@@ -961,7 +969,16 @@ void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
     Edit3->setText(MCUST_NAME);
     Edit24->setText(MCUST_CARD);
     setVendorFields();
-    ComboBox1->setCurrentIndex(vendor.creditIndex);
+    // The register finds the stored term only in the list of the screen
+    // language; the term typed on a screen of the other language is found by
+    // its text, as the typed vendor code finds it. The office shows as when
+    // the document is loaded.
+    const QSqlRecord row = cInstock::vendor(Database1, vendor.cust_no);
+    MCUST_ATTN = row.value(QStringLiteral("cust_attn")).toString();
+    Edit23->setText(MCUST_ATTN);
+    ComboBox1->setCurrentIndex(vendor.creditIndex >= 0
+                                   ? vendor.creditIndex
+                                   : creditTermIndex(row.value(QStringLiteral("cust_cre")).toString()));
     CALCDUEDATE();
     // A VAT document takes no bill discount, however the vendor came.
     DBEdit6->setText(isKind4() ? QStringLiteral("0") : vendor.cust_disc);
@@ -1545,19 +1562,32 @@ void Tinstock::CANCELPRODUCT()
     }
     if (deleted) {
         showDocument(QString());
-        if (MSUM_RECCORD == 0) {
-            // The series is empty: nothing is shown any more.
-            loadedHeader = QSqlRecord();
-            T = PurchaseHeader();
-            clearVendor();
-            MSALE_NAME.clear();
-            SWAP_EDIT();
-            reloadLines(QString());
-            MSUMNET = MSUMDISCOUNT = MSUMTAX = MGRANDTOTAL = Currency();
-            showTotals();
-        }
+        if (MSUM_RECCORD == 0)
+            showNoDocument();
     }
     STATEBUTTON(4);
+    enableForDocument();
+}
+
+// Edit and the line buttons need a stored document: with none shown they
+// would rewrite no header and add lines to no document.
+void Tinstock::enableForDocument()
+{
+    const bool shown = !loadedHeader.isEmpty();
+    SpeedButton4->setEnabled(shown);
+    showLineButtons(shown);
+}
+
+void Tinstock::showNoDocument()
+{
+    loadedHeader = QSqlRecord();
+    T = PurchaseHeader();
+    clearVendor();
+    MSALE_NAME.clear();
+    SWAP_EDIT();
+    reloadLines(QString());
+    MSUMNET = MSUMDISCOUNT = MSUMTAX = MGRANDTOTAL = Currency();
+    showTotals();
 }
 
 // ---------------------------------------------------------------------------
@@ -1704,18 +1734,23 @@ void Tinstock::buildLinePanel()
     buttons->addWidget(Button2);
     buttons->addWidget(Button1);
 
-    auto* lists = new QHBoxLayout;
+    // The product list beside the fields, so that the open panel still fits
+    // a screen of 768 lines.
+    auto* lists = new QVBoxLayout;
+    lists->addWidget(RadioGroup1);
+    lists->addLayout(search);
     lists->addWidget(DBGrid3, 2);
     lists->addWidget(Panel18, 1);
     lists->addWidget(DBGrid6, 1);
+    auto* entry = new QVBoxLayout;
+    entry->addLayout(fields);
+    entry->addLayout(prices);
+    entry->addStretch();
+    entry->addLayout(buttons);
 
-    auto* panel = new QVBoxLayout(p);
-    panel->addWidget(RadioGroup1);
-    panel->addLayout(search);
-    panel->addLayout(lists, 1);
-    panel->addLayout(fields);
-    panel->addLayout(prices);
-    panel->addLayout(buttons);
+    auto* panel = new QHBoxLayout(p);
+    panel->addLayout(lists, 2);
+    panel->addLayout(entry, 3);
 
     connect(RadioGroup1, &platform::RadioGroup::clicked, this, &Tinstock::RadioGroup1Click);
     connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tinstock::MaskEdit1KeyPress);
@@ -1776,7 +1811,7 @@ void Tinstock::buildPermissionPanel()
     auto* middle = new QHBoxLayout;
     middle->addWidget(DBGrid2, 1);
     middle->addWidget(Panel9);
-    middle->addWidget(Panel8);
+    middle->addWidget(Panel8, 1);
     auto* page = new QVBoxLayout(TabSheet1);
     page->addLayout(top);
     page->addWidget(Panel19);

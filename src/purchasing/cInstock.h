@@ -346,6 +346,10 @@ private:
     // Recounts the series and shows the document invNo (the last one when it
     // is gone) at its place in the series, as Refresh does.
     void showDocument(const QString& invNo);
+    // Empties the header, the lines and the totals when the series has no
+    // document left to show.
+    void showNoDocument();
+    void enableForDocument();
     void showLineButtons(bool shown);
     void enableNavigation(bool enabled);
 

@@ -553,6 +553,10 @@ void Tinstock::buildLines()
     Panel19 = named(new QLabel(TabSheet1), "Panel19");
     Panel19->hide();
 
+    connect(BitBtn1, &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tinstock::BitBtn2Click);
+
     DBGrid2->setModel(&Table4);
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Tinstock::DataSource4DataChange);

@@ -330,7 +330,7 @@ Tinstock::Tinstock(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(Panel2);
     layout->addWidget(PageControl1, 1);
-    resize(1180, 760);
+    resize(1180, 710);
 
     captions::apply(this, CAPTIONS, myVar::M_LANGQUE);
     platform::onActivate(this, [this] { FormActivate(); });

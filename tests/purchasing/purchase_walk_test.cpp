@@ -59,7 +59,7 @@ TEST_P(PurchaseWalkTest, APurchaseFromAddToDelete)
     ASSERT_TRUE(opened);
     screens.push_back(opened);
     Tinstock* screen = opened;
-    screen->resize(1366, 740);
+    screen->resize(1280, 700);
     grab(screen, "1-opened");
 
     screen->SpeedButton1->click();

@@ -9,7 +9,6 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
-#include "purchasing/purchase_math.h"
 #include "registries/register_widgets.h"
 
 #include <QApplication>
@@ -1087,11 +1086,6 @@ void Tinstock::reloadLines(const QString& invNo)
         DataSource4DataChange();
 }
 
-void Tinstock::OPEN_DETAIL()
-{
-    reloadLines(loadedHeader.value(QStringLiteral("inv_no")).toString());
-}
-
 void Tinstock::showDocument(const QString& invNo)
 {
     PROCESS_SUM_RECORD();
@@ -1373,13 +1367,23 @@ void Tinstock::TOTAL_PRICE()
     MDISC_MAIN_BATH = Currency();
     if (!isKind4() && pascal::TryStrToFloat(DBEdit6->text(), discount))
         MDISC_MAIN_BATH = Currency::fromDouble(discount);
-    const DocumentTotals totals = cInstock::TOTAL_PRICE(
-        {HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database2, T.TINV_NO)});
+    const DocumentTotals totals = storedTotals(Database2, T.TINV_NO);
     MSUMNET = totals.MSUMNET;
     MSUMDISCOUNT = totals.MSUMDISCOUNT;
     MSUMTAX = totals.MSUMTAX;
     MGRANDTOTAL = totals.MGRANDTOTAL;
     showTotals();
+}
+
+DocumentTotals Tinstock::storedTotals(platform::Connection& db, const QString& invNo) const
+{
+    return cInstock::TOTAL_PRICE({HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(db, invNo)});
+}
+
+void Tinstock::storeStoredTotals(const QString& invNo)
+{
+    const DocumentTotals totals = storedTotals(Database1, invNo);
+    storeTotals(Database1, invNo, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX, totals.MGRANDTOTAL);
 }
 
 void Tinstock::showTotals()
@@ -1488,8 +1492,7 @@ void Tinstock::Button88Click()
                 documents::writeCounter(Database1, documents::NumberingScreen::Purchase, HMPARAMETER,
                                         h.TINV_NO);
             }
-            const DocumentTotals totals = cInstock::TOTAL_PRICE(
-                {HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database1, h.TINV_NO)});
+            const DocumentTotals totals = storedTotals(Database1, h.TINV_NO);
             h.TTOTAL = totals.MSUMNET;
             h.TTAX = totals.MSUMTAX;
             h.TSUM_TOTAL = totals.MGRANDTOTAL;
@@ -2243,10 +2246,7 @@ void Tinstock::POSTINVOICE()
                 updateLine(Database1, line);
             if (line.M1CUT_STOCK == QLatin1String("1"))
                 refreshProductPrices(Database1, line);
-            const DocumentTotals totals = cInstock::TOTAL_PRICE(
-                {HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database1, T.TINV_NO)});
-            storeTotals(Database1, T.TINV_NO, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX,
-                        totals.MGRANDTOTAL);
+            storeStoredTotals(T.TINV_NO);
         });
     } catch (const Refused& refused) {
         dialogs::showMessage(refused.text);
@@ -2331,10 +2331,7 @@ void Tinstock::BitBtn2Click()
             if (!deleteLeavesEnoughStock(BALANCE_STOCK(Database1, line.M1PRO_NO, lotText(line.M1ATTRIB)), line.M1PRO_QTY))
                 throw Refused{captions::message(DELETE_STOCK, language())};
             deleteLine(Database1, line.M1AUTO);
-            const DocumentTotals totals =
-                cInstock::TOTAL_PRICE({HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database1, invNo)});
-            storeTotals(Database1, invNo, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX,
-                        totals.MGRANDTOTAL);
+            storeStoredTotals(invNo);
         });
     } catch (const Refused& refused) {
         dialogs::showMessage(refused.text);

@@ -1442,6 +1442,14 @@ void Tinstock::Button88Click()
         return;
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
 
+    // The numbering refused or failed: its text, then the save's own.
+    const auto refuseNumbering = [this](const platform::Error& e) {
+        qCWarning(lcInstock) << "numbering:" << e.message();
+        const QString text = documents::numberingFailureText(documents::NumberingScreen::Purchase, language());
+        if (!text.isEmpty())
+            dialogs::showMessage(text);
+        sayThai(CANNOT_SAVE);
+    };
     const bool adding = MYMODE == ADD;
     QString NEW_NO;
     if (adding) {
@@ -1457,12 +1465,7 @@ void Tinstock::Button88Click()
                     dialogs::showMessage(warning);
             }
         } catch (const platform::Error& e) {
-            qCWarning(lcInstock) << "numbering:" << e.message();
-            const QString text =
-                documents::numberingFailureText(documents::NumberingScreen::Purchase, language());
-            if (!text.isEmpty())
-                dialogs::showMessage(text);
-            sayThai(CANNOT_SAVE);
+            refuseNumbering(e);
             return;
         }
     }
@@ -1506,12 +1509,7 @@ void Tinstock::Button88Click()
                 updateHeader(Database1, h);
         });
     } catch (const documents::NumberingError& e) {
-        qCWarning(lcInstock) << "numbering:" << e.message();
-        const QString text =
-            documents::numberingFailureText(documents::NumberingScreen::Purchase, language());
-        if (!text.isEmpty())
-            dialogs::showMessage(text);
-        sayThai(CANNOT_SAVE);
+        refuseNumbering(e);
         return;
     } catch (const platform::Error& e) {
         qCWarning(lcInstock) << "header save:" << e.message();

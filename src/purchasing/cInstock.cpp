@@ -1058,19 +1058,10 @@ void Tinstock::Data_MasterDataChange()
     MSALE_NO = T.TSALE_NO;
     MSALE_NAME = T.TSALE_NAME;
 
+    // The vendor's current register entry, empty when it is gone.
     const QSqlRecord supplier = vendor(Database1, T.TCUST_NO);
-    auto text = [&](const char* column) { return supplier.value(QString::fromLatin1(column)).toString(); };
-    MCUST_NO = text("cust_no");
-    MCUST_NAME = text("cust_name");
-    MCUST_ATTN = text("cust_attn");
-    MCUST_CARD = text("cust_card");
-    MCUST_BIRTH = text("cust_birth");
-    MCUST_ADD1 = text("cust_add1");
-    MCUST_ADD2 = text("cust_add2");
-    MCUST_ADD4 = text("cust_add4");
-    MCUST_ZIP = text("cust_zip");
-    MCUST_TEL = text("cust_tel");
-    MCUST_FAX = text("cust_fax");
+    takeVendorRecord(supplier);
+    MCUST_ATTN = supplier.value(QStringLiteral("cust_attn")).toString();
     SWAP_EDIT();
     TOTAL_PRICE();
 }

@@ -9,7 +9,6 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
-#include "purchasing/purchase_math.h"
 #include "registries/register_widgets.h"
 
 #include <QApplication>
@@ -330,7 +329,7 @@ Tinstock::Tinstock(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(Panel2);
     layout->addWidget(PageControl1, 1);
-    resize(1180, 760);
+    resize(1180, 710);
 
     captions::apply(this, CAPTIONS, myVar::M_LANGQUE);
     platform::onActivate(this, [this] { FormActivate(); });
@@ -448,6 +447,7 @@ void Tinstock::buildHeader()
 
     auto* grid = new QGridLayout(p);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(4, 1);
     auto row = [&](int r, int c, QWidget* field, int span = 1) {
@@ -546,9 +546,15 @@ void Tinstock::buildLines()
     Panel3->setStyleSheet(QStringLiteral("color: #00ff00; font-size: 26pt; font-weight: bold;"));
     Panel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* big = new QHBoxLayout(Panel1);
+    big->setContentsMargins(8, 0, 8, 0);
     big->addWidget(Panel3);
 
     Panel19 = named(new QLabel(TabSheet1), "Panel19");
+    Panel19->hide();
+
+    connect(BitBtn1, &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tinstock::BitBtn2Click);
 
     DBGrid2->setModel(&Table4);
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -659,6 +665,7 @@ void Tinstock::FormActivate()
     ComboBox1->setEditText(QStringLiteral("    "));
 
     GET_MASTER();
+    enableForDocument();
     DBNavigator1->show();
     Panel2->show();
     PageControl1->show();
@@ -901,7 +908,11 @@ void Tinstock::SpeedButton6Click()
     enableNavigation(true);
     STATEBUTTON(4);
     OPEN_MASTER(MPOINTER_RECCORD);
-    SpeedButton4->setEnabled(!loadedHeader.isEmpty());
+    // A discarded first document of the series leaves nothing to show: not
+    // its temporary number, not the vendor typed.
+    if (q_master.rowCount() == 0)
+        showNoDocument();
+    enableForDocument();
     Edit2->setFocus();
 }
 
@@ -961,7 +972,16 @@ void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
     Edit3->setText(MCUST_NAME);
     Edit24->setText(MCUST_CARD);
     setVendorFields();
-    ComboBox1->setCurrentIndex(vendor.creditIndex);
+    // The register finds the stored term only in the list of the screen
+    // language; the term typed on a screen of the other language is found by
+    // its text, as the typed vendor code finds it. The office shows as when
+    // the document is loaded.
+    const QSqlRecord row = cInstock::vendor(Database1, vendor.cust_no);
+    MCUST_ATTN = row.value(QStringLiteral("cust_attn")).toString();
+    Edit23->setText(MCUST_ATTN);
+    ComboBox1->setCurrentIndex(vendor.creditIndex >= 0
+                                   ? vendor.creditIndex
+                                   : creditTermIndex(row.value(QStringLiteral("cust_cre")).toString()));
     CALCDUEDATE();
     // A VAT document takes no bill discount, however the vendor came.
     DBEdit6->setText(isKind4() ? QStringLiteral("0") : vendor.cust_disc);
@@ -1038,19 +1058,10 @@ void Tinstock::Data_MasterDataChange()
     MSALE_NO = T.TSALE_NO;
     MSALE_NAME = T.TSALE_NAME;
 
+    // The vendor's current register entry, empty when it is gone.
     const QSqlRecord supplier = vendor(Database1, T.TCUST_NO);
-    auto text = [&](const char* column) { return supplier.value(QString::fromLatin1(column)).toString(); };
-    MCUST_NO = text("cust_no");
-    MCUST_NAME = text("cust_name");
-    MCUST_ATTN = text("cust_attn");
-    MCUST_CARD = text("cust_card");
-    MCUST_BIRTH = text("cust_birth");
-    MCUST_ADD1 = text("cust_add1");
-    MCUST_ADD2 = text("cust_add2");
-    MCUST_ADD4 = text("cust_add4");
-    MCUST_ZIP = text("cust_zip");
-    MCUST_TEL = text("cust_tel");
-    MCUST_FAX = text("cust_fax");
+    takeVendorRecord(supplier);
+    MCUST_ATTN = supplier.value(QStringLiteral("cust_attn")).toString();
     SWAP_EDIT();
     TOTAL_PRICE();
 }
@@ -1064,11 +1075,6 @@ void Tinstock::reloadLines(const QString& invNo)
         setCurrentRow(DBGrid2, 0);
     else
         DataSource4DataChange();
-}
-
-void Tinstock::OPEN_DETAIL()
-{
-    reloadLines(loadedHeader.value(QStringLiteral("inv_no")).toString());
 }
 
 void Tinstock::showDocument(const QString& invNo)
@@ -1352,13 +1358,23 @@ void Tinstock::TOTAL_PRICE()
     MDISC_MAIN_BATH = Currency();
     if (!isKind4() && pascal::TryStrToFloat(DBEdit6->text(), discount))
         MDISC_MAIN_BATH = Currency::fromDouble(discount);
-    const DocumentTotals totals = cInstock::TOTAL_PRICE(
-        {HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database2, T.TINV_NO)});
+    const DocumentTotals totals = storedTotals(Database2, T.TINV_NO);
     MSUMNET = totals.MSUMNET;
     MSUMDISCOUNT = totals.MSUMDISCOUNT;
     MSUMTAX = totals.MSUMTAX;
     MGRANDTOTAL = totals.MGRANDTOTAL;
     showTotals();
+}
+
+DocumentTotals Tinstock::storedTotals(platform::Connection& db, const QString& invNo) const
+{
+    return cInstock::TOTAL_PRICE({HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(db, invNo)});
+}
+
+void Tinstock::storeStoredTotals(const QString& invNo)
+{
+    const DocumentTotals totals = storedTotals(Database1, invNo);
+    storeTotals(Database1, invNo, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX, totals.MGRANDTOTAL);
 }
 
 void Tinstock::showTotals()
@@ -1417,6 +1433,14 @@ void Tinstock::Button88Click()
         return;
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
 
+    // The numbering refused or failed: its text, then the save's own.
+    const auto refuseNumbering = [this](const platform::Error& e) {
+        qCWarning(lcInstock) << "numbering:" << e.message();
+        const QString text = documents::numberingFailureText(documents::NumberingScreen::Purchase, language());
+        if (!text.isEmpty())
+            dialogs::showMessage(text);
+        sayThai(CANNOT_SAVE);
+    };
     const bool adding = MYMODE == ADD;
     QString NEW_NO;
     if (adding) {
@@ -1432,12 +1456,7 @@ void Tinstock::Button88Click()
                     dialogs::showMessage(warning);
             }
         } catch (const platform::Error& e) {
-            qCWarning(lcInstock) << "numbering:" << e.message();
-            const QString text =
-                documents::numberingFailureText(documents::NumberingScreen::Purchase, language());
-            if (!text.isEmpty())
-                dialogs::showMessage(text);
-            sayThai(CANNOT_SAVE);
+            refuseNumbering(e);
             return;
         }
     }
@@ -1467,8 +1486,7 @@ void Tinstock::Button88Click()
                 documents::writeCounter(Database1, documents::NumberingScreen::Purchase, HMPARAMETER,
                                         h.TINV_NO);
             }
-            const DocumentTotals totals = cInstock::TOTAL_PRICE(
-                {HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database1, h.TINV_NO)});
+            const DocumentTotals totals = storedTotals(Database1, h.TINV_NO);
             h.TTOTAL = totals.MSUMNET;
             h.TTAX = totals.MSUMTAX;
             h.TSUM_TOTAL = totals.MGRANDTOTAL;
@@ -1482,12 +1500,7 @@ void Tinstock::Button88Click()
                 updateHeader(Database1, h);
         });
     } catch (const documents::NumberingError& e) {
-        qCWarning(lcInstock) << "numbering:" << e.message();
-        const QString text =
-            documents::numberingFailureText(documents::NumberingScreen::Purchase, language());
-        if (!text.isEmpty())
-            dialogs::showMessage(text);
-        sayThai(CANNOT_SAVE);
+        refuseNumbering(e);
         return;
     } catch (const platform::Error& e) {
         qCWarning(lcInstock) << "header save:" << e.message();
@@ -1545,19 +1558,32 @@ void Tinstock::CANCELPRODUCT()
     }
     if (deleted) {
         showDocument(QString());
-        if (MSUM_RECCORD == 0) {
-            // The series is empty: nothing is shown any more.
-            loadedHeader = QSqlRecord();
-            T = PurchaseHeader();
-            clearVendor();
-            MSALE_NAME.clear();
-            SWAP_EDIT();
-            reloadLines(QString());
-            MSUMNET = MSUMDISCOUNT = MSUMTAX = MGRANDTOTAL = Currency();
-            showTotals();
-        }
+        if (MSUM_RECCORD == 0)
+            showNoDocument();
     }
     STATEBUTTON(4);
+    enableForDocument();
+}
+
+// Edit and the line buttons need a stored document: with none shown they
+// would rewrite no header and add lines to no document.
+void Tinstock::enableForDocument()
+{
+    const bool shown = !loadedHeader.isEmpty();
+    SpeedButton4->setEnabled(shown);
+    showLineButtons(shown);
+}
+
+void Tinstock::showNoDocument()
+{
+    loadedHeader = QSqlRecord();
+    T = PurchaseHeader();
+    clearVendor();
+    MSALE_NAME.clear();
+    SWAP_EDIT();
+    reloadLines(QString());
+    MSUMNET = MSUMDISCOUNT = MSUMTAX = MGRANDTOTAL = Currency();
+    showTotals();
 }
 
 // ---------------------------------------------------------------------------
@@ -1704,18 +1730,23 @@ void Tinstock::buildLinePanel()
     buttons->addWidget(Button2);
     buttons->addWidget(Button1);
 
-    auto* lists = new QHBoxLayout;
+    // The product list beside the fields, so that the open panel still fits
+    // a screen of 768 lines.
+    auto* lists = new QVBoxLayout;
+    lists->addWidget(RadioGroup1);
+    lists->addLayout(search);
     lists->addWidget(DBGrid3, 2);
     lists->addWidget(Panel18, 1);
     lists->addWidget(DBGrid6, 1);
+    auto* entry = new QVBoxLayout;
+    entry->addLayout(fields);
+    entry->addLayout(prices);
+    entry->addStretch();
+    entry->addLayout(buttons);
 
-    auto* panel = new QVBoxLayout(p);
-    panel->addWidget(RadioGroup1);
-    panel->addLayout(search);
-    panel->addLayout(lists, 1);
-    panel->addLayout(fields);
-    panel->addLayout(prices);
-    panel->addLayout(buttons);
+    auto* panel = new QHBoxLayout(p);
+    panel->addLayout(lists, 2);
+    panel->addLayout(entry, 3);
 
     connect(RadioGroup1, &platform::RadioGroup::clicked, this, &Tinstock::RadioGroup1Click);
     connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tinstock::MaskEdit1KeyPress);
@@ -1776,7 +1807,7 @@ void Tinstock::buildPermissionPanel()
     auto* middle = new QHBoxLayout;
     middle->addWidget(DBGrid2, 1);
     middle->addWidget(Panel9);
-    middle->addWidget(Panel8);
+    middle->addWidget(Panel8, 1);
     auto* page = new QVBoxLayout(TabSheet1);
     page->addLayout(top);
     page->addWidget(Panel19);
@@ -2204,10 +2235,7 @@ void Tinstock::POSTINVOICE()
                 updateLine(Database1, line);
             if (line.M1CUT_STOCK == QLatin1String("1"))
                 refreshProductPrices(Database1, line);
-            const DocumentTotals totals = cInstock::TOTAL_PRICE(
-                {HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database1, T.TINV_NO)});
-            storeTotals(Database1, T.TINV_NO, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX,
-                        totals.MGRANDTOTAL);
+            storeStoredTotals(T.TINV_NO);
         });
     } catch (const Refused& refused) {
         dialogs::showMessage(refused.text);
@@ -2292,10 +2320,7 @@ void Tinstock::BitBtn2Click()
             if (!deleteLeavesEnoughStock(BALANCE_STOCK(Database1, line.M1PRO_NO, lotText(line.M1ATTRIB)), line.M1PRO_QTY))
                 throw Refused{captions::message(DELETE_STOCK, language())};
             deleteLine(Database1, line.M1AUTO);
-            const DocumentTotals totals =
-                cInstock::TOTAL_PRICE({HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database1, invNo)});
-            storeTotals(Database1, invNo, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX,
-                        totals.MGRANDTOTAL);
+            storeStoredTotals(invNo);
         });
     } catch (const Refused& refused) {
         dialogs::showMessage(refused.text);

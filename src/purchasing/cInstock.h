@@ -13,6 +13,7 @@
 
 #include "platform/database.h"
 #include "purchasing/purchase_document.h"
+#include "purchasing/purchase_math.h"
 #include "registries/cRef_Sale_Sql.h"
 #include "registries/cRef_Supply_Sql.h"
 
@@ -121,7 +122,6 @@ public:
     void GET_MASTER();
     void OPEN_MASTER(int position);
     void Data_MasterDataChange();
-    void OPEN_DETAIL();
     void Edit15KeyPress();
     void Button25Click();
     void Button24Click();
@@ -339,6 +339,10 @@ private:
     bool lookUpTypedVendor();
     void showTotals();
     void TOTAL_PRICE();
+    // The totals of a document's stored lines, by this window's kind, VAT
+    // mode and bill discount; and those totals stored in its header.
+    cInstock::DocumentTotals storedTotals(platform::Connection& db, const QString& invNo) const;
+    void storeStoredTotals(const QString& invNo);
     void reloadLines(const QString& invNo);
     // Opens the document list on a statement and moves it to the row of
     // invNo, or to its last row; gives that row (-1 for an empty list).
@@ -346,6 +350,10 @@ private:
     // Recounts the series and shows the document invNo (the last one when it
     // is gone) at its place in the series, as Refresh does.
     void showDocument(const QString& invNo);
+    // Empties the header, the lines and the totals when the series has no
+    // document left to show.
+    void showNoDocument();
+    void enableForDocument();
     void showLineButtons(bool shown);
     void enableNavigation(bool enabled);
 

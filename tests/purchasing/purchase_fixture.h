@@ -9,6 +9,7 @@
 #include "purchasing/cInstock.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,21 @@ protected:
         screen->Edit2KeyPress();
         screen->ComboBox1->setCurrentIndex(term);
         screen->ComboBox1CloseUp();
+    }
+
+    // The vendor register opened by the search button beside the vendor
+    // code, its first row chosen and the register closed.
+    void pickFirstVendor(Tinstock* screen)
+    {
+        screen->Button10Click();
+        EXPECT_QSTRING_EQ("1", myVar::M_SUPPLY_ADD);
+        QPointer<TRef_Supply_Sql> vendors = cRef_Supply_Sql::Ref_Supply_Sql;
+        ASSERT_TRUE(vendors);
+        vendors->show();
+        QApplication::processEvents();
+        vendors->DBNavigator1->first();
+        vendors->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Save, answering the first-number box of a new series with `first`.

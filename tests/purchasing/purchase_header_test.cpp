@@ -323,6 +323,33 @@ TEST_F(PurchaseHeaderTest, DiscardOfAnAddedDocumentRestoresPositionAndCount)
     EXPECT_EQ(5, folder->count("order0"));
 }
 
+TEST_F(PurchaseHeaderTest, OnAnEmptySeriesDiscardShowsNothingAndEditWaitsForADocument)
+{
+    Tinstock* screen = open();
+    EXPECT_FALSE(screen->SpeedButton4->isEnabled());
+    EXPECT_TRUE(screen->Panel9->isHidden());
+    startDocument(screen);
+    ASSERT_TRUE(screen->DBEdit2->text().startsWith("TEMP"));
+    screen->SpeedButton6Click();
+    EXPECT_QSTRING_EQ("", screen->DBEdit2->text());
+    EXPECT_QSTRING_EQ("", screen->Edit2->text());
+    EXPECT_QSTRING_EQ("", screen->Edit3->text());
+    EXPECT_FALSE(screen->SpeedButton4->isEnabled());
+    EXPECT_TRUE(screen->Panel9->isHidden());
+    EXPECT_TRUE(screen->SpeedButton1->isEnabled());
+    EXPECT_EQ(0, folder->count("order0"));
+
+    startDocument(screen);
+    save(screen, "000001");
+    EXPECT_TRUE(screen->SpeedButton4->isEnabled());
+    EXPECT_FALSE(screen->Panel9->isHidden());
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrYes);
+    screen->SpeedButton3Click();
+    EXPECT_EQ(0, folder->count("order0"));
+    EXPECT_FALSE(screen->SpeedButton4->isEnabled());
+    EXPECT_TRUE(screen->Panel9->isHidden());
+}
+
 TEST_F(PurchaseHeaderTest, NavigationMovesThroughTheSeries)
 {
     addHeader("PURN3000001");
@@ -553,15 +580,7 @@ TEST_F(PurchasePickerTest, TheVendorAndStaffRegistersWriteIntoTheWindowThatOpene
     Tinstock* screen = open();
     screen->SpeedButton1Click();
 
-    screen->Button10Click();
-    EXPECT_QSTRING_EQ("1", myVar::M_SUPPLY_ADD);
-    QPointer<TRef_Supply_Sql> vendors = cRef_Supply_Sql::Ref_Supply_Sql;
-    ASSERT_TRUE(vendors);
-    vendors->show();
-    QApplication::processEvents();
-    vendors->DBNavigator1->first();  // V001 "Siam Supply", term "30 ว.", discount 50
-    vendors->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pickFirstVendor(screen);  // V001 "Siam Supply", term "30 ว.", discount 50
     EXPECT_QSTRING_EQ("V001", screen->Edit2->text());
     EXPECT_QSTRING_EQ("Siam Supply", screen->Edit3->text());
     EXPECT_QSTRING_EQ("30 ว.", screen->ComboBox1->currentText());

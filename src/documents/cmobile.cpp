@@ -16,6 +16,7 @@
 #include "platform/pascal.h"
 #include "registries/register_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -29,6 +30,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStyle>
@@ -746,6 +748,7 @@ void Tmobile::buildWorkingTab()
             Button88->setFocus();
     });
     ComboBox1->installEventFilter(this);
+    ComboBox3->installEventFilter(this);
     Edit2->installEventFilter(this);
     Combobox2->installEventFilter(this);
     connect(Edit2, &QLineEdit::returnPressed, this, &Tmobile::Edit2KeyPress);
@@ -1165,6 +1168,8 @@ void Tmobile::writeNights(const NightsTexts& texts, double nights)
 void Tmobile::FormActivate()
 {
     if (FIRSTACTIVE) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         FIRSTACTIVE = false;
         M_PARA = myVar::M_PARA;
         firstActivation();
@@ -1539,6 +1544,18 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::FocusOut && watched == Edit5)
         Edit5Exit();
+    if (e->type() == QEvent::FocusIn && watched == ComboBox1 && MYMODE == NORMAL)
+        DBEdit4->setFocus();
+    if (e->type() == QEvent::FocusIn && watched == ComboBox3) {
+        if (MYMODE == NORMAL)
+            DBEdit3->setFocus();
+        else
+            ComboBox3->setStyleSheet(QStringLiteral("background-color: yellow;"));
+    }
+    if (e->type() == QEvent::FocusOut && watched == ComboBox3)
+        ComboBox3->setStyleSheet(QStringLiteral("background-color: white;"));
+    if (e->type() == QEvent::FocusOut && watched == DateTimePicker1)
+        DateTimePicker1Exit(static_cast<QFocusEvent*>(e)->reason());
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -1656,6 +1673,22 @@ void Tmobile::Button29Click()
     Panel17->setEnabled(true);
     PageControl2->setEnabled(true);
     Panel26->hide();
+}
+
+void Tmobile::DateTimePicker1Exit(Qt::FocusReason reason)
+{
+    // Leaving the first night always passes by the last night, so the range
+    // is looked at as a whole; the calendar popping up or another window
+    // taking the focus is not leaving.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    const QWidget* next = QApplication::focusWidget();
+    if (next == nullptr || next->window() != this || next == DateTimePicker1
+        || DateTimePicker1->isAncestorOf(next) || next == DateTimePicker2
+        || DateTimePicker2->isAncestorOf(next) || !DateTimePicker2->isEnabled()
+        || !DateTimePicker2->isVisible())
+        return;
+    DateTimePicker2->setFocus();
 }
 
 void Tmobile::DateTimePickerChange()
@@ -3100,6 +3133,8 @@ void Tmobile::CANCELPRODUCT()
             return;
         if (!dialogs::confirm(CONFIRM_DELETE_AGAIN))
             return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         if (refused(cmobile::CANCELPRODUCT(Database1, TINV_NO)))
             return;
     } catch (const platform::Error&) {

@@ -413,6 +413,13 @@ Tmobile::Tmobile(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(Panel2);
     layout->addWidget(PageControl1, 1);
     resize(1060, 720);
+    // A field reached from the keyboard or by a handler offers its whole text
+    // for replacing, as the desk's other programs do: the "0" in the amount
+    // received or the "1" in the quantity is typed over, not typed after.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (!edit->objectName().isEmpty() && !edit->objectName().startsWith(QLatin1String("qt_")))
+            edit->installEventFilter(this);
+    }
 
     platform::onActivate(this, [this] { FormActivate(); });
     FormCreate();
@@ -1036,7 +1043,10 @@ void Tmobile::buildLinePanel()
     fields->addWidget(Edit6, 5, 3);
     fields->addWidget(Label12, 6, 0);
     fields->addWidget(DBEdit19, 6, 1);
-    fields->addWidget(Label15, 6, 2, 1, 2);
+    auto* available = new QHBoxLayout;
+    available->addWidget(Label15);
+    available->addWidget(Edit1, 1);
+    fields->addLayout(available, 6, 2, 1, 2);
     auto* stock = new QHBoxLayout;
     stock->addWidget(Shape4);
     stock->addWidget(Label25, 1);
@@ -1232,8 +1242,6 @@ void Tmobile::firstActivation()
     fillStaffList();
     FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
-    showRoomLabels(Combobox2->currentText());
-    enableEditDelete();
 }
 
 void Tmobile::readSettings()
@@ -1533,6 +1541,13 @@ void Tmobile::CALCDUEDATE()
 
 bool Tmobile::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (auto* edit = qobject_cast<QLineEdit*>(watched);
+            edit != nullptr && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
+            && reason != Qt::ActiveWindowFocusReason)
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+    }
     if (e->type() == QEvent::FocusIn && watched == Edit2)
         Edit2Enter();
     if (e->type() == QEvent::FocusIn && watched == MaskEdit1)
@@ -1622,6 +1637,11 @@ void Tmobile::FILL_LIST_ACCESSORY(const QString& mode)
 void Tmobile::GET_MASTER_ACCESSORY_NO(const QString& room, const QString& mode)
 {
     openDocumentList(roomDocumentsStatement(seriesKey(), room, mode));
+    // Every caller lists the room the room field shows: its name, its type
+    // and what Edit and Delete can act on follow it, also when a payment or
+    // a delete leaves no room to show.
+    showRoomLabels(room);
+    enableEditDelete();
 }
 
 void Tmobile::openDocumentList(const Statement& list)
@@ -1650,8 +1670,6 @@ void Tmobile::showRoomLabels(const QString& room)
 void Tmobile::Combobox2CloseUp()
 {
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
-    showRoomLabels(Combobox2->currentText());
-    enableEditDelete();
 }
 
 void Tmobile::Image1Click()
@@ -2959,6 +2977,8 @@ void Tmobile::Button21Click()
             priceButtons_[k]->setText(prefix + QString::number(k + 1) + QStringLiteral(" ")
                                       + pascal::FloatToStr(roomPrices_.acc_price[k]));
     }
+    // The buttons now carry their prices: the panel takes their width.
+    Panel18->adjustSize();
     Panel18->move(484, 149);
     Panel18->show();
     Panel18->raise();

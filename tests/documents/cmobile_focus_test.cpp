@@ -11,15 +11,6 @@ namespace {
 
 class FocusTest : public StayScreenTest {
 protected:
-    // A stay screen shown and active, so that focus changes take effect.
-    Tmobile* openActive(const char* para = "1")
-    {
-        Tmobile* w = open(para);
-        w->show();
-        w->activateWindow();
-        QCoreApplication::processEvents();
-        return w;
-    }
     static void focus(QWidget* widget, Qt::FocusReason reason = Qt::MouseFocusReason)
     {
         widget->setFocus(reason);
@@ -35,7 +26,7 @@ protected:
 TEST_F(FocusTest, TermAndStaffListsPassTheFocusOnWhileBrowsing)
 {
     addDocument({"INVN1000001"});
-    Tmobile* w = openActive("0");
+    Tmobile* w = openShown("0");
     ASSERT_TRUE(w->isActiveWindow());
     ASSERT_QSTRING_EQ("normal", w->MYMODE);
     const int term = w->ComboBox1->currentIndex();
@@ -51,7 +42,7 @@ TEST_F(FocusTest, TermAndStaffListsPassTheFocusOnWhileBrowsing)
 
 TEST_F(FocusTest, TermAndStaffListsKeepTheFocusWhileAddingAndTheStaffListLightsUp)
 {
-    Tmobile* w = openActive("1");
+    Tmobile* w = openShown("1");
     w->SpeedButton1Click();
     chooseRoom(w, "0001");
     ASSERT_QSTRING_EQ("add", w->MYMODE);
@@ -68,7 +59,7 @@ TEST_F(FocusTest, TermAndStaffListsKeepTheFocusWhileAddingAndTheStaffListLightsU
 
 TEST_F(FocusTest, LeavingTheFirstNightGoesToTheLastNight)
 {
-    Tmobile* w = openActive("1");
+    Tmobile* w = openShown("1");
     w->SpeedButton1Click();
     chooseRoom(w, "0001");
     ASSERT_TRUE(w->DateTimePicker2->isEnabled());

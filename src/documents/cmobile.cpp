@@ -1337,7 +1337,13 @@ void Tmobile::STATEBUTTON(int state)
         Image1->setEnabled(false);
         return;
     }
-    // States 4 and 5: browsing.
+    // States 4 and 5: browsing. They undo what state 1 took away, so that a
+    // reopened stay gets its line buttons and room picture back and offers
+    // no customer picker while it is only shown.
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
+        w->show();
+    Image1->setEnabled(true);
+    Button10->setEnabled(false);
     SpeedButton1->setEnabled(M_PARA == QLatin1String("1"));
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton2, SpeedButton5, Button20,
                                                        Button14, Button33})

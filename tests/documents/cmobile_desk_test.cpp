@@ -1,7 +1,7 @@
 // A stay from the front desk's side, as the user goes through it with the
 // window shown: what the user sees of the line panel and the price levels,
 // the fields that offer their text for typing over, and what is left on the
-// screen once the last open stay is paid and then deleted.
+// screen once the last open stay is paid, and reopening it for more lines.
 
 #include "cmobile_fixture.h"
 
@@ -104,6 +104,16 @@ TEST_F(DeskTest, AStayFromCheckInToDelete)
     e->Button13Click();
     EXPECT_QSTRING_EQ("1", header("fg_clear"));
     EXPECT_QSTRING_EQ("1", roomUse("0003"));
+    // Reopened to take more lines: the line buttons are back, the customer
+    // picker is not offered while only browsing.
+    EXPECT_TRUE(e->BitBtn1->isVisible());
+    EXPECT_TRUE(e->BitBtn2->isVisible());
+    EXPECT_TRUE(e->Image1->isEnabled());
+    EXPECT_FALSE(e->Button10->isEnabled());
+    e->Button13Click();  // open already: refused, browsing as before
+    EXPECT_QSTRING_EQ("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...", dialogs->lastText());
+    EXPECT_TRUE(e->BitBtn1->isVisible());
+    EXPECT_FALSE(e->Button10->isEnabled());
     e->Button20Click();
     e->Button19Click();
     EXPECT_QSTRING_EQ("0", header("fg_clear"));

@@ -1547,12 +1547,19 @@ void Tmobile::CALCDUEDATE()
 
 bool Tmobile::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::FocusIn) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-        if (auto* edit = qobject_cast<QLineEdit*>(watched);
-            edit != nullptr && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
-            && reason != Qt::ActiveWindowFocusReason)
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit != nullptr && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            // Only the field being typed in shows a selection.
+            if (e->type() == QEvent::FocusOut)
+                edit->deselect();
+            else if (reason != Qt::MouseFocusReason)
+                QTimer::singleShot(0, edit, [edit] {
+                    if (edit->hasFocus())
+                        edit->selectAll();
+                });
+        }
     }
     if (e->type() == QEvent::FocusIn && watched == Edit2)
         Edit2Enter();

@@ -75,6 +75,7 @@ TEST_F(DeskTest, AStayFromCheckInToDelete)
     w->Button20Click();
     QCoreApplication::processEvents();
     EXPECT_QSTRING_EQ("0", w->Edit21->selectedText());
+    EXPECT_FALSE(w->Edit22->hasSelectedText());
     w->Edit21->setText("7000");
     w->Edit21KeyPress();
     EXPECT_QSTRING_EQ("210", w->Label61->text());

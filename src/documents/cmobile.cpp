@@ -1942,8 +1942,9 @@ void Tmobile::Data_MasterDataChange()
     paintLamp(Shape6, closed ? QStringLiteral("green")
                              : TFG_CLEAR == QLatin1String("1") ? QStringLiteral("red")
                                                                 : QStringLiteral("white"));
-    if (PageControl1->currentWidget() == TabSheet1)
-        Button13->setEnabled(closed);
+    // Whichever tab is shown: a stay just paid on the cash tab can be
+    // reopened as soon as the main tab is back.
+    Button13->setEnabled(closed);
 
     lines_ = document->lines;
     showLines();

@@ -118,6 +118,7 @@ TEST_F(DeskTest, AStayFromCheckInToDelete)
     e->Button20Click();
     e->Button19Click();
     EXPECT_QSTRING_EQ("0", header("fg_clear"));
+    EXPECT_TRUE(e->Button13->isEnabled());  // paid: it can be reopened again
     for (int i = 0; i < 2; ++i) {
         dialogs->answer(dialogs::mrYes);
         e->BitBtn2Click();

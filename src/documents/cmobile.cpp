@@ -1739,12 +1739,12 @@ void Tmobile::ComboBox1CloseUp()
     // A document shown while browsing keeps its due date.
     if (MYMODE != ADD && MYMODE != EDIT)
         return;
-    if (ComboBox1->currentText() == QLatin1String("M")) {
+    // "M": the due date is typed by hand, so the focus goes there too.
+    if (ComboBox1->currentText() == QLatin1String("M"))
         DBEdit4->setReadOnly(false);
-    } else {
+    else
         CALCDUEDATE();
-        DBEdit4->setFocus();
-    }
+    DBEdit4->setFocus();
 }
 
 void Tmobile::selectTermByText(const QString& text)

@@ -49,6 +49,12 @@ TEST_F(FocusTest, TermAndStaffListsKeepTheFocusWhileAddingAndTheStaffListLightsU
 
     focus(w->ComboBox1);
     EXPECT_TRUE(focused(w->ComboBox1));
+    // Choosing "M" hands over to the due date, now open for typing.
+    w->ComboBox1->setCurrentIndex(24);
+    w->ComboBox1CloseUp();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(focused(w->DBEdit4));
+    EXPECT_FALSE(w->DBEdit4->isReadOnly());
 
     focus(w->ComboBox3);
     EXPECT_TRUE(focused(w->ComboBox3));

@@ -16,6 +16,7 @@
 #include "platform/pascal.h"
 #include "registries/register_widgets.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -29,6 +30,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStyle>
@@ -411,6 +413,13 @@ Tmobile::Tmobile(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(Panel2);
     layout->addWidget(PageControl1, 1);
     resize(1060, 720);
+    // A field reached from the keyboard or by a handler offers its whole text
+    // for replacing, as the desk's other programs do: the "0" in the amount
+    // received or the "1" in the quantity is typed over, not typed after.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (!edit->objectName().isEmpty() && !edit->objectName().startsWith(QLatin1String("qt_")))
+            edit->installEventFilter(this);
+    }
 
     platform::onActivate(this, [this] { FormActivate(); });
     FormCreate();
@@ -746,6 +755,7 @@ void Tmobile::buildWorkingTab()
             Button88->setFocus();
     });
     ComboBox1->installEventFilter(this);
+    ComboBox3->installEventFilter(this);
     Edit2->installEventFilter(this);
     Combobox2->installEventFilter(this);
     connect(Edit2, &QLineEdit::returnPressed, this, &Tmobile::Edit2KeyPress);
@@ -1033,7 +1043,10 @@ void Tmobile::buildLinePanel()
     fields->addWidget(Edit6, 5, 3);
     fields->addWidget(Label12, 6, 0);
     fields->addWidget(DBEdit19, 6, 1);
-    fields->addWidget(Label15, 6, 2, 1, 2);
+    auto* available = new QHBoxLayout;
+    available->addWidget(Label15);
+    available->addWidget(Edit1, 1);
+    fields->addLayout(available, 6, 2, 1, 2);
     auto* stock = new QHBoxLayout;
     stock->addWidget(Shape4);
     stock->addWidget(Label25, 1);
@@ -1165,6 +1178,8 @@ void Tmobile::writeNights(const NightsTexts& texts, double nights)
 void Tmobile::FormActivate()
 {
     if (FIRSTACTIVE) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         FIRSTACTIVE = false;
         M_PARA = myVar::M_PARA;
         firstActivation();
@@ -1227,8 +1242,6 @@ void Tmobile::firstActivation()
     fillStaffList();
     FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
-    showRoomLabels(Combobox2->currentText());
-    enableEditDelete();
 }
 
 void Tmobile::readSettings()
@@ -1324,7 +1337,13 @@ void Tmobile::STATEBUTTON(int state)
         Image1->setEnabled(false);
         return;
     }
-    // States 4 and 5: browsing.
+    // States 4 and 5: browsing. They undo what state 1 took away, so that a
+    // reopened stay gets its line buttons and room picture back and offers
+    // no customer picker while it is only shown.
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
+        w->show();
+    Image1->setEnabled(true);
+    Button10->setEnabled(false);
     SpeedButton1->setEnabled(M_PARA == QLatin1String("1"));
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton2, SpeedButton5, Button20,
                                                        Button14, Button33})
@@ -1528,6 +1547,20 @@ void Tmobile::CALCDUEDATE()
 
 bool Tmobile::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit != nullptr && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            // Only the field being typed in shows a selection.
+            if (e->type() == QEvent::FocusOut)
+                edit->deselect();
+            else if (reason != Qt::MouseFocusReason)
+                QTimer::singleShot(0, edit, [edit] {
+                    if (edit->hasFocus())
+                        edit->selectAll();
+                });
+        }
+    }
     if (e->type() == QEvent::FocusIn && watched == Edit2)
         Edit2Enter();
     if (e->type() == QEvent::FocusIn && watched == MaskEdit1)
@@ -1539,6 +1572,18 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::FocusOut && watched == Edit5)
         Edit5Exit();
+    if (e->type() == QEvent::FocusIn && watched == ComboBox1 && MYMODE == NORMAL)
+        DBEdit4->setFocus();
+    if (e->type() == QEvent::FocusIn && watched == ComboBox3) {
+        if (MYMODE == NORMAL)
+            DBEdit3->setFocus();
+        else
+            ComboBox3->setStyleSheet(QStringLiteral("background-color: yellow;"));
+    }
+    if (e->type() == QEvent::FocusOut && watched == ComboBox3)
+        ComboBox3->setStyleSheet(QStringLiteral("background-color: white;"));
+    if (e->type() == QEvent::FocusOut && watched == DateTimePicker1)
+        DateTimePicker1Exit(static_cast<QFocusEvent*>(e)->reason());
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -1605,6 +1650,11 @@ void Tmobile::FILL_LIST_ACCESSORY(const QString& mode)
 void Tmobile::GET_MASTER_ACCESSORY_NO(const QString& room, const QString& mode)
 {
     openDocumentList(roomDocumentsStatement(seriesKey(), room, mode));
+    // Every caller lists the room the room field shows: its name, its type
+    // and what Edit and Delete can act on follow it, also when a payment or
+    // a delete leaves no room to show.
+    showRoomLabels(room);
+    enableEditDelete();
 }
 
 void Tmobile::openDocumentList(const Statement& list)
@@ -1633,8 +1683,6 @@ void Tmobile::showRoomLabels(const QString& room)
 void Tmobile::Combobox2CloseUp()
 {
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
-    showRoomLabels(Combobox2->currentText());
-    enableEditDelete();
 }
 
 void Tmobile::Image1Click()
@@ -1658,6 +1706,22 @@ void Tmobile::Button29Click()
     Panel26->hide();
 }
 
+void Tmobile::DateTimePicker1Exit(Qt::FocusReason reason)
+{
+    // Leaving the first night always passes by the last night, so the range
+    // is looked at as a whole; the calendar popping up or another window
+    // taking the focus is not leaving.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    const QWidget* next = QApplication::focusWidget();
+    if (next == nullptr || next->window() != this || next == DateTimePicker1
+        || DateTimePicker1->isAncestorOf(next) || next == DateTimePicker2
+        || DateTimePicker2->isAncestorOf(next) || !DateTimePicker2->isEnabled()
+        || !DateTimePicker2->isVisible())
+        return;
+    DateTimePicker2->setFocus();
+}
+
 void Tmobile::DateTimePickerChange()
 {
     TTIME_ALL = 1;
@@ -1675,12 +1739,12 @@ void Tmobile::ComboBox1CloseUp()
     // A document shown while browsing keeps its due date.
     if (MYMODE != ADD && MYMODE != EDIT)
         return;
-    if (ComboBox1->currentText() == QLatin1String("M")) {
+    // "M": the due date is typed by hand, so the focus goes there too.
+    if (ComboBox1->currentText() == QLatin1String("M"))
         DBEdit4->setReadOnly(false);
-    } else {
+    else
         CALCDUEDATE();
-        DBEdit4->setFocus();
-    }
+    DBEdit4->setFocus();
 }
 
 void Tmobile::selectTermByText(const QString& text)
@@ -1878,8 +1942,9 @@ void Tmobile::Data_MasterDataChange()
     paintLamp(Shape6, closed ? QStringLiteral("green")
                              : TFG_CLEAR == QLatin1String("1") ? QStringLiteral("red")
                                                                 : QStringLiteral("white"));
-    if (PageControl1->currentWidget() == TabSheet1)
-        Button13->setEnabled(closed);
+    // Whichever tab is shown: a stay just paid on the cash tab can be
+    // reopened as soon as the main tab is back.
+    Button13->setEnabled(closed);
 
     lines_ = document->lines;
     showLines();
@@ -2926,6 +2991,8 @@ void Tmobile::Button21Click()
             priceButtons_[k]->setText(prefix + QString::number(k + 1) + QStringLiteral(" ")
                                       + pascal::FloatToStr(roomPrices_.acc_price[k]));
     }
+    // The buttons now carry their prices: the panel takes their width.
+    Panel18->adjustSize();
     Panel18->move(484, 149);
     Panel18->show();
     Panel18->raise();
@@ -3100,6 +3167,8 @@ void Tmobile::CANCELPRODUCT()
             return;
         if (!dialogs::confirm(CONFIRM_DELETE_AGAIN))
             return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         if (refused(cmobile::CANCELPRODUCT(Database1, TINV_NO)))
             return;
     } catch (const platform::Error&) {

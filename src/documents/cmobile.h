@@ -137,6 +137,7 @@ public:
     void Button31Click();       // agent list
     void Button32Click();       // agent list: take the agent
     void DateTimePickerChange();
+    void DateTimePicker1Exit(Qt::FocusReason reason);
     void Edit2Enter();
     void ComboBox1CloseUp();
     void SpeedButton5Click();   // search tab

@@ -11,6 +11,7 @@
 #include "test_support.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <functional>
 #include <QDateEdit>
@@ -52,6 +53,16 @@ protected:
         auto* w = new Tmobile;
         windows.push_back(w);
         w->FormActivate();
+        return w;
+    }
+
+    // The same, shown and active, so that focus and layout take effect.
+    Tmobile* openShown(const char* para = "1")
+    {
+        Tmobile* w = open(para);
+        w->show();
+        w->activateWindow();
+        QCoreApplication::processEvents();
         return w;
     }
 

@@ -3,6 +3,7 @@
 
 #include "cmobile_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -53,6 +54,8 @@ TEST_F(FrameTest, FirstActivationSetsTheButtonsByModeAndKind)
         EXPECT_FALSE(w->Button88->isEnabled());
         EXPECT_FALSE(w->SpeedButton6->isEnabled());
         EXPECT_QSTRING_EQ("ผู้ดูแลระบบ", w->ComboBox3->currentText());
+        // The set-up's busy pointer is gone once the screen is up.
+        EXPECT_EQ(nullptr, QApplication::overrideCursor());
         w->close();
         folder->exec("delete from invoice");
     }

@@ -2,6 +2,8 @@
 
 #include "cmobile_fixture.h"
 
+#include <QApplication>
+
 namespace {
 
 class PaymentTest : public StayScreenTest {
@@ -171,6 +173,8 @@ TEST_F(PaymentTest, DeletingAsksTwiceAndNeedsAClosedStayWithoutLines)
     // The refilled room list starts at the room still on a document.
     EXPECT_QSTRING_EQ("0007", w->Combobox2->currentText());
     EXPECT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    // The busy pointer of the counter rewrite is gone again.
+    EXPECT_EQ(nullptr, QApplication::overrideCursor());
 }
 
 TEST_F(PaymentTest, PrintButtonsPrintTheDocumentShown)

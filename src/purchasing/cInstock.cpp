@@ -409,16 +409,25 @@ void Tinstock::buildToolbar()
     connect(Button22, &QPushButton::clicked, this, &Tinstock::Button22Click);
 }
 
+namespace {
+
+// A named entry field whose limit, if any, counts characters, so that a
+// character outside the Basic Multilingual Plane is never cut in half.
+QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* edit = platform::named(new QLineEdit(parent), name);
+    if (maxLength > 0)
+        platform::limitLength(edit, maxLength);
+    return edit;
+}
+
+}  // namespace
+
 void Tinstock::buildHeader()
 {
     Panel6 = named(new QWidget(TabSheet1), "Panel6");
     QWidget* p = Panel6;
-    auto edit = [p](const char* name, int maxLength = 0) {
-        auto* e = named(new QLineEdit(p), name);
-        if (maxLength > 0)
-            e->setMaxLength(maxLength);
-        return e;
-    };
+    auto edit = [p](const char* name, int maxLength = 0) { return lineEdit(p, name, maxLength); };
     Edit2 = edit("Edit2", 13);
     Button10 = named(new QPushButton(p), "Button10");
     Edit3 = edit("Edit3");
@@ -1624,12 +1633,7 @@ void Tinstock::buildLinePanel()
     RadioGroup1->setItems(QStringList(3));
     RadioGroup1->setColumns(3);
     RadioGroup1->setItemIndex(0);
-    auto edit = [p](const char* name, int maxLength = 0) {
-        auto* e = named(new QLineEdit(p), name);
-        if (maxLength > 0)
-            e->setMaxLength(maxLength);
-        return e;
-    };
+    auto edit = [p](const char* name, int maxLength = 0) { return lineEdit(p, name, maxLength); };
     MaskEdit1 = edit("MaskEdit1");
     MaskEdit1Label = fieldLabel(p, MaskEdit1);
     Button11 = named(new QPushButton(p), "Button11");

@@ -2,7 +2,9 @@
 // bench/support/large_database.h), each against the same file without the
 // added indexes: the stock on hand of a product and a lot, the next number
 // of a series, the highest number left in a series (the counter rewrite) and
-// a purchase document's lines with their totals.
+// a purchase document's lines with their totals; and, on a copy of the file,
+// a first save's numbering: the next number and the counter written, in one
+// write transaction.
 // Run: build/bench_document_tables
 
 #include "documents/document_numbering.h"
@@ -13,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -58,10 +61,25 @@ void BM_PurchaseTotals(benchmark::State& state)
     });
 }
 
+void BM_IssueNumber(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    bench::makeLargeProgramFolder(dir.path(), state.range(0) != 0);
+    platform::Connection db;
+    db.setDatabaseName(dir.filePath(QStringLiteral("dat_hotel.s3db")));
+    for (auto _ : state) {
+        db.transaction([&db] {
+            const QString number = documents::GET_RUN_BILL2(db, 3, "ORDN");
+            documents::writeCounter(db, documents::NumberingScreen::Purchase, 3, number);
+        });
+    }
+}
+
 BENCHMARK(BM_BalanceStock)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextNumber)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HighestNumberOfASeries)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PurchaseTotals)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IssueNumber)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void printCounts()
 {

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <stdexcept>

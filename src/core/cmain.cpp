@@ -7,6 +7,7 @@
 #include "core/cpasswd_full.h"
 #include "core/cpoke.h"
 #include "core/myVar.h"
+#include "documents/cguest_bill.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
@@ -207,6 +208,9 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent)
     mmabout_program = addItem(mmabout, "mmabout_program", &Tmain::mmabout_programClick);
 
     captions::apply(this, menuCaptions, QStringLiteral("0"));
+
+    // The program starts with a check-in slip form beside the main window.
+    cguest_bill::guest_bill = std::make_unique<cguest_bill::Tguest_bill>();
 }
 
 bool Tmain::FormCreate()

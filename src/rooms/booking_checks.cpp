@@ -147,18 +147,24 @@ bool CHECK_ROOM_USE(platform::Connection& db, const QString& room, const Nights&
         .next();
 }
 
-bool CHECK_ROOM_BOOKING(platform::Connection& db, const QString& room, const Nights& nights,
-                        int exceptBookId)
+ListQuery clashQuery(const QString& room, const Nights& nights, int exceptBookId)
 {
     const QString begin = keyOf(nights.first);
     const QString end = keyOf(nights.last);
-    return db.exec(CLASH_SQL, {{QStringLiteral(":proom_no"), pascal::Trim(room)},
-                               {QStringLiteral(":pbook_id"), exceptBookId},
-                               {QStringLiteral(":mpBegin1"), begin},
-                               {QStringLiteral(":mpEnd1"), end},
-                               {QStringLiteral(":mpBegin"), begin},
-                               {QStringLiteral(":mpEnd"), end}})
-        .next();
+    return {CLASH_SQL,
+            {{QStringLiteral(":proom_no"), pascal::Trim(room)},
+             {QStringLiteral(":pbook_id"), exceptBookId},
+             {QStringLiteral(":mpBegin1"), begin},
+             {QStringLiteral(":mpEnd1"), end},
+             {QStringLiteral(":mpBegin"), begin},
+             {QStringLiteral(":mpEnd"), end}}};
+}
+
+bool CHECK_ROOM_BOOKING(platform::Connection& db, const QString& room, const Nights& nights,
+                        int exceptBookId)
+{
+    const ListQuery clash = clashQuery(room, nights, exceptBookId);
+    return db.exec(clash.sql, clash.params).next();
 }
 
 bool CHECK_OLD_CUST(platform::Connection& db, const QString& custNo)

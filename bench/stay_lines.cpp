@@ -1,0 +1,131 @@
+// The stay screen's work on the shared large database (see
+// bench/support/large_database.h), each against the same file without the
+// added indexes: a product pick with its available quantity, a line post
+// with the document's totals, and a header save of a new stay with the
+// reload of the saved document. The writes work on copies of the two files.
+// Run: build/bench_stay_lines
+
+#include "documents/stay_lines.h"
+#include "documents/stay_save.h"
+#include "large_database.h"
+#include "platform/database.h"
+#include "ratio_reporter.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace cmobile;
+
+// A program folder holding a copy of the large database (with its indexes or
+// without), made once per run and kept for every benchmark that writes.
+struct Copy {
+    QTemporaryDir dir;
+    platform::Connection db;
+    QString openStay;  // an open document of kind 1
+
+    explicit Copy(bool indexed)
+    {
+        bench::makeLargeProgramFolder(dir.path() + QLatin1Char('/'), indexed);
+        db.setDatabaseName(dir.path() + QStringLiteral("/dat_hotel.s3db"));
+        openStay = db.scalar(QStringLiteral("select inv_no from invoice where fg_clear = '1' "
+                                            "and inv_type = '1' limit 1"))
+                       .toString();
+    }
+};
+
+Copy& copyOf(bool indexed)
+{
+    static std::map<bool, std::unique_ptr<Copy>> copies;
+    std::unique_ptr<Copy>& copy = copies[indexed];
+    if (!copy)
+        copy = std::make_unique<Copy>(indexed);
+    return *copy;
+}
+
+// A product code of the generated register, a different one each time.
+QString productCode(int64_t i)
+{
+    return QStringLiteral("P%1").arg(1 + i * 37 % bench::LargeDatabase::kProducts, 5, 10, QLatin1Char('0'));
+}
+
+void BM_ProductPick(benchmark::State& state)
+{
+    platform::Connection db(platform::Connection::Mode::ReadOnly);
+    db.setDatabaseName(state.range(0) ? bench::largeDatabase().database
+                                      : bench::largeDatabase().databaseWithoutIndexes);
+    int64_t i = 0;
+    for (auto _ : state) {
+        const Product product = *productByCode(db, productCode(i++));
+        const double balance = BALANCE_STOCK(db, product.cut_stock, product.pro_no, product.lot_default);
+        benchmark::DoNotOptimize(availableQuantity(PickMoment::CodeEntered, balance, product, false, 0));
+    }
+}
+
+void BM_LinePost(benchmark::State& state)
+{
+    Copy& copy = copyOf(state.range(0));
+    int64_t i = 0;
+    for (auto _ : state) {
+        LineEntry entry;
+        entry.TBPart = *productByCode(copy.db, productCode(i++));
+        entry.line.M1PRO_NO = entry.TBPart.pro_no;
+        entry.line.M1PRO_NAME = entry.TBPart.pro_name;
+        entry.line.M1PRO_UNIT = entry.TBPart.pro_unit;
+        entry.line.M1PRO_QTY = 2;
+        entry.line.M1UNIT_PRICE = entry.TBPart.pro_sprice;
+        const PostResult posted =
+            POSTINVOICE(copy.db, entry, {copy.openStay, KIND_NO_VAT, QStringLiteral("0"), QStringLiteral("000")});
+        state.PauseTiming();
+        copy.db.exec(QStringLiteral("delete from invoice1 where auto = :a"), {{QStringLiteral(":a"), posted.posted.M1AUTO}});
+        state.ResumeTiming();
+    }
+}
+
+void BM_HeaderSaveAndReload(benchmark::State& state)
+{
+    Copy& copy = copyOf(state.range(0));
+    HeaderInput in;
+    in.add = true;
+    in.kind = KIND_NO_VAT;
+    in.prefix = QStringLiteral("INVN");
+    in.header.TOF_NO = QStringLiteral("000");
+    in.header.TTIMER = QStringLiteral("0");
+    in.dateText = QStringLiteral("31/12/2026");
+    in.creditText = QStringLiteral("สด");
+    in.staffText = QStringLiteral("พนักงาน 7");
+    in.customerCode = QStringLiteral("C000042");
+    in.room = QStringLiteral("0042");
+    in.header.TACC_INDEX = 42;
+    in.firstNight = QDate(2026, 12, 31);
+    in.lastNight = QDate(2027, 1, 2);
+    in.typeVat = QStringLiteral("0");
+    in.timeOfDay = QStringLiteral("10:00:00");
+    for (auto _ : state) {
+        const SaveResult saved = POST_MASTER(copy.db, in);
+        benchmark::DoNotOptimize(readDocument(copy.db, saved.saved.TINV_NO));
+    }
+}
+
+BENCHMARK(BM_ProductPick)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinePost)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeaderSaveAndReload)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printIndexRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,225 @@
+#include "documents/stay_lines.h"
+
+#include "core/Nuvikfunc.h"
+#include "platform/pascal.h"
+
+#include <QSqlQuery>
+
+namespace cmobile {
+namespace {
+
+const QString PURCHASED_SQL = QStringLiteral(
+    " select Pro_No , Pro_Qty, Stk_Post from Order1 where pro_No = :mPro_No and stk_post = 2.00 ");
+const QString SOLD_SQL = QStringLiteral(
+    " select Pro_No , Pro_Qty, Stk_Post from invoice1 where pro_No = :mPro_No and attrib = :mAttrib "
+    "and stk_post = 1.00 ");
+const QString TOTALS_SQL = QStringLiteral(
+    " update invoice  set  total=:ptotal,discount=:pdiscount,tax=:ptax,sum_total=:psum_total "
+    " where inv_no =:pinv_no ");
+const QString DELETE_LINE_SQL = QStringLiteral(" delete from invoice1  where auto =:q_inv_id ");
+
+// The night unit of a room charge line in each screen language.
+const char* const NIGHT_UNITS[] = {"คืน", "night", "ຕືນ"};
+
+double sumOfQuantities(QSqlQuery query)
+{
+    double sum = 0;
+    while (query.next())
+        sum += query.value(1).toDouble();
+    return sum;
+}
+
+// Recomputes the document's totals from its stored lines, with its own bill
+// discount and deposit, and writes them into its header.
+Totals writeTotals(platform::Connection& db, const Header& header, int kind, const QString& typeVat)
+{
+    const Totals totals = TOTAL_PRICE(OPEN_DETAIL(db, header.TINV_NO), kind, typeVat,
+                                      header.TCUST_DISC, header.TEARN);
+    execChanging(db,
+                 {TOTALS_SQL,
+                  {{QStringLiteral(":ptotal"), totals.MSUMNET},
+                   {QStringLiteral(":pdiscount"), totals.MSUMDISCOUNT},
+                   {QStringLiteral(":ptax"), totals.MSUMTAX},
+                   {QStringLiteral(":psum_total"), totals.MGRANDTOTAL},
+                   {QStringLiteral(":pinv_no"), header.TINV_NO}}},
+                 documentName(header.TINV_NO));
+    return totals;
+}
+
+}  // namespace
+
+LineAmounts lineAmounts(double q, double u, double d, double r, int kind, const QString& typeVat)
+{
+    LineAmounts amounts;
+    amounts.price = q * u - (q * u) * d / 100;
+    if (isVatKind(kind) && typeVat == QLatin1String("1")) {
+        amounts.tax = amounts.price - amounts.price / ((r + 100) / 100);
+        amounts.total = amounts.price;
+    } else if (isVatKind(kind)) {
+        amounts.tax = r * amounts.price / 100;
+        amounts.total = amounts.price + amounts.tax;
+    } else {
+        amounts.total = amounts.price;
+    }
+    return amounts;
+}
+
+Totals TOTAL_PRICE(const QVector<Line>& lines, int kind, const QString& typeVat,
+                   double MDISC_MAIN_BATH, double MEARN_BATH)
+{
+    Totals totals;
+    const bool vat = isVatKind(kind);
+    const bool included = typeVat == QLatin1String("1");
+    for (const Line& line : lines) {
+        const double amount = line.M1PRO_QTY * line.M1UNIT_PRICE;
+        const double discount = line.M1DISCOUNT > 0 ? amount * line.M1DISCOUNT / 100 : 0;
+        const double net = amount - discount;
+        const double r = line.M1TAX_RATE;
+        if (vat && r > 0)
+            totals.MSUMTAX += included ? net - net / ((r + 100) / 100) : r * net / 100;
+        totals.MSUMNET += net;
+    }
+    if (vat) {
+        if (included)
+            totals.MSUMNET -= totals.MSUMTAX;
+        totals.MGRANDTOTAL = totals.MSUMNET + totals.MSUMTAX;
+    } else {
+        totals.MSUMDISCOUNT = MEARN_BATH + MDISC_MAIN_BATH;
+        totals.MAFTERDISCOUNT = totals.MSUMNET - totals.MSUMDISCOUNT;
+        totals.MGRANDTOTAL = totals.MAFTERDISCOUNT;
+    }
+    return totals;
+}
+
+QString SCALE_PRICE(const QString& quantityText, const Product& TBPart, const PriceLevels& levels)
+{
+    const double q = pascal::StrToFloat(quantityText);
+    const std::pair<double, double> steps[] = {
+        {levels.SCALE5, TBPart.pro_sp5}, {levels.SCALE4, TBPart.pro_sp4},
+        {levels.SCALE3, TBPart.pro_sp3}, {levels.SCALE2, TBPart.pro_sp2},
+    };
+    for (const auto& [threshold, price] : steps)
+        if (q >= threshold)
+            return pascal::FloatToStr(price);
+    // The first level and below it alike: the first price.
+    return pascal::FloatToStr(TBPart.pro_sprice);
+}
+
+double BALANCE_STOCK(platform::Connection& db, const QString& M1CUT_STOCK, const QString& proNo,
+                     const QString& lot)
+{
+    if (M1CUT_STOCK != QLatin1String("1"))
+        return 0;
+    const double purchased =
+        sumOfQuantities(db.exec(PURCHASED_SQL, {{QStringLiteral(":mPro_No"), proNo}}));
+    const double sold = sumOfQuantities(db.exec(
+        SOLD_SQL, {{QStringLiteral(":mPro_No"), proNo}, {QStringLiteral(":mAttrib"), lot}}));
+    return purchased - sold;
+}
+
+double availableQuantity(PickMoment moment, double balance, const Product& product,
+                         bool editedLine, double lineQuantity)
+{
+    double available = balance;
+    if (moment == PickMoment::CodeEntered || moment == PickMoment::ListClicked)
+        available += product.pro_total;
+    if (editedLine && moment != PickMoment::PanelOpens)
+        available += lineQuantity;
+    return available;
+}
+
+bool stockCheck(bool editedLine, double Q, double MHAVE, double MOLD_QTY,
+                const QString& M1CUT_STOCK)
+{
+    if (M1CUT_STOCK == QLatin1String("0"))
+        return true;
+    return editedLine ? Q <= MOLD_QTY + MHAVE : Q <= MHAVE;
+}
+
+RoomCharge roomChargeLine(platform::Connection& db, const Header& shown, const QString& langque)
+{
+    RoomCharge charge;
+    charge.prices = readRoomPrices(db, shown.TACCESSORY_NO);
+    Line& line = charge.line;
+    line.M1INV_NO = shown.TINV_NO;
+    line.M1PRO_NO = shown.TACCESSORY_NO;
+    line.M1PRO_NAME = DECODE_ACCESSORY_NAME(db, shown.TACCESSORY_NO);
+    line.M1PRO_TYPE = 0;
+    line.M1PRO_QTY = shown.TTIME_ALL;
+    const int language = qBound(0, pascal::StrToIntDef(langque, 0), 2);
+    line.M1PRO_UNIT = QString::fromUtf8(NIGHT_UNITS[language]);
+    line.M1UNIT_PRICE = charge.prices.acc_price[0];
+    line.M1DISCOUNT = 0;
+    line.M1CUT_STOCK = QStringLiteral("0");
+    line.M1TAX_RATE = shown.TTAX_RATE;
+    return charge;
+}
+
+PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const PostContext& context)
+{
+    PostResult result;
+    db.transaction([&] {
+        const Header header = requireHeader(db, context.invNo);
+        Line line = entry.line;
+        line.M1INV_NO = header.TINV_NO;
+        line.M1OF_NO = context.ofNo;
+        line.M1INV_DATE = header.TINV_DATE;
+        line.M1INV_TIME = header.TINV_TIME;
+        line.M1CUST_NO = header.TCUST_NO;
+        line.M1ACCESSORY_NO = pascal::Trim(header.TACCESSORY_NO);
+        QString warrantyTerm = entry.M1WARN_TERM;
+        if (line.M1PRO_TYPE == 0) {
+            // The room charge is the document's own room for its stored nights,
+            // so amount, quantity and totals agree.
+            line.M1PRO_NO = line.M1ACCESSORY_NO;
+            line.M1PRO_QTY = header.TTIME_ALL;
+        }
+        if (line.M1PRO_TYPE == 0 || line.M1PRO_NO == QLatin1String(FREE_TEXT_CODE)) {
+            line.M1TAX_RATE = header.TTAX_RATE;
+            line.M1CUT_STOCK = QStringLiteral("0");
+            warrantyTerm.clear();
+        } else {
+            line.M1TAX_RATE = entry.TBPart.tax_rate;
+            line.M1CUT_STOCK = entry.TBPart.cut_stock;
+        }
+        if (!entry.edit) {
+            line.M1EARN = 1;
+            line.M1S_PRICE = 0;
+            line.M1FG_BILL = 0;
+            line.M1P_BILL.clear();
+        }
+        line.M1STK_POST = 1;
+        line.M1WARN_DATE = Nuvikfunc::WARNDATE(Nuvikfunc::ETOT(pascal::Date()), warrantyTerm);
+        line.M1V_STATUS = context.typeVat;
+        const LineAmounts amounts = lineAmounts(line.M1PRO_QTY, line.M1UNIT_PRICE, line.M1DISCOUNT,
+                                                line.M1TAX_RATE, context.kind, context.typeVat);
+        line.M1PRICE = amounts.price;
+        line.M1TAX = amounts.tax;
+        line.M1TOTAL = amounts.total;
+
+        if (entry.edit) {
+            execChanging(db, lineUpdate(line), QStringLiteral("Line %1").arg(line.M1AUTO));
+        } else {
+            const Statement insert = lineInsert(line);
+            line.M1AUTO = db.exec(insert.sql, insert.params).lastInsertId().toInt();
+        }
+        result.totals = writeTotals(db, header, context.kind, context.typeVat);
+        result.posted = line;
+    });
+    return result;
+}
+
+Totals deleteLine(platform::Connection& db, const QString& invNo, int lineAuto, int kind,
+                  const QString& typeVat)
+{
+    Totals totals;
+    db.transaction([&] {
+        const Header header = requireHeader(db, invNo);
+        execChanging(db, {DELETE_LINE_SQL, {{QStringLiteral(":q_inv_id"), lineAuto}}},
+                     QStringLiteral("Line %1").arg(lineAuto));
+        totals = writeTotals(db, header, kind, typeVat);
+    });
+    return totals;
+}
+
+}  // namespace cmobile

@@ -1,0 +1,267 @@
+#include "documents/stay_save.h"
+
+#include "core/Nuvikfunc.h"
+#include "documents/document_numbering.h"
+#include "platform/pascal.h"
+
+#include <QSqlQuery>
+
+namespace cmobile {
+namespace {
+
+const QString ROOM_USE_SQL = QStringLiteral(
+    "update accessory set fg_use =:pfg_use where accessory_no =:paccessory_no");
+const QString END_BOOKING_SQL = QStringLiteral(
+    "update h_booking_detail set fg_book=:pfg_book where book_id =:pbook_id");
+const QString ACTIVE_BOOKING_SQL = QStringLiteral(
+    "select fg_book from h_booking_detail where book_id =:pbook_id");
+const QString OTHER_OPEN_STAY_SQL = QStringLiteral(
+    "select inv_no from invoice where accessory_no =:paccessory_no and fg_clear = '1' "
+    "and inv_no <>:pinv_no");
+const QString PAY_SQL = QStringLiteral(
+    "update invoice set pay_type=:ppay_type,card_no=:pcard_no,fg_clear=:pfg_clear,"
+    "fg_use=:pfg_use,rem=:prem where inv_no =:pinv_no");
+const QString REOPEN_SQL = QStringLiteral(
+    "update invoice set fg_clear =:pfg_clear,fg_use =:pfg_use where inv_no =:pinv_no");
+const QString DELETE_HEADER_SQL = QStringLiteral("delete from invoice where inv_no =:d_inv_no");
+const QString HAS_LINES_SQL = QStringLiteral("select auto from invoice1 where inv_no =:m_inv_no");
+
+const QString OPEN = QStringLiteral("1");
+const QString CLOSED = QStringLiteral("0");
+
+void setRoomUse(platform::Connection& db, const QString& room, const QString& use)
+{
+    db.exec(ROOM_USE_SQL, {{QStringLiteral(":pfg_use"), use},
+                           {QStringLiteral(":paccessory_no"), room}});
+}
+
+// Frees the room of document `invNo` unless another open stay holds it (an
+// old stay paid, saved or deleted late must not free a room a guest now
+// occupies). Returns whether it was freed.
+bool freeRoom(platform::Connection& db, const QString& room, const QString& invNo)
+{
+    if (db.exec(OTHER_OPEN_STAY_SQL, {{QStringLiteral(":paccessory_no"), room},
+                                      {QStringLiteral(":pinv_no"), invNo}})
+            .next())
+        return false;
+    setRoomUse(db, room, CLOSED);
+    return true;
+}
+
+// Ends booking `bookId` when it is active; false when it was ended already
+// or is gone, so a booking is reported ended once, not at every later save.
+bool endBooking(platform::Connection& db, int bookId)
+{
+    if (db.scalar(ACTIVE_BOOKING_SQL, {{QStringLiteral(":pbook_id"), bookId}}).toString() != OPEN)
+        return false;
+    db.exec(END_BOOKING_SQL, {{QStringLiteral(":pfg_book"), CLOSED},
+                              {QStringLiteral(":pbook_id"), bookId}});
+    return true;
+}
+
+// The checks that need no database, in the order the save runs them.
+SaveCheck fieldCheck(const HeaderInput& in)
+{
+    if (!Nuvikfunc::VALIDTHAIDATE(in.dateText))
+        return SaveCheck::BadDate;
+    if (pascal::Trim(in.creditText).isEmpty())
+        return SaveCheck::NoCreditTerm;
+    if (pascal::Trim(in.staffText).isEmpty())
+        return SaveCheck::NoStaff;
+    if (pascal::Trim(in.customerCode).isEmpty())
+        return SaveCheck::NoCustomer;
+    if (in.lastNight < in.firstNight)
+        return SaveCheck::LastBeforeFirst;
+    return SaveCheck::Passed;
+}
+
+// The header as the save writes it, from the fields, the window's values and
+// the customer the code field names. The number, time and flags are the
+// caller's.
+Header headerToSave(platform::Connection& db, const HeaderInput& in, const Customer& customer)
+{
+    Header h = in.header;
+    h.TINV_DATE = in.dateText;
+    h.TACCESSORY_NO = pascal::Trim(in.room);
+    h.TTIME_BEGIN = pascal::DateToStr(in.firstNight);
+    h.TTIME_END = pascal::DateToStr(in.lastNight);
+    h.TTIME_ALL = static_cast<double>(in.firstNight.daysTo(in.lastNight) + 1);
+    h.TCUST_NO = customer.MCUST_NO;
+    h.TCUST_NAME = customer.MCUST_NAME;
+    h.TCUST_CARD = customer.MCUST_CARD;
+    h.TCUST_BIRTH = customer.MCUST_BIRTH;
+    h.TCUST_COM = customer.TCUST_COM;
+    h.TSALE_NO = DECODE_SALE_NO(db, in.staffText);
+    h.TSALE_NAME = in.staffText;
+    h.TREF_ORDER = in.refOrder;
+    h.TFG_BILL = 0;
+    h.TFG_OK = in.creditIndex == 0 || in.creditText == QStringLiteral("สด") ? 1 : 0;
+    h.TCUST_CRE = pascal::IntToStr(in.creditIndex);
+    h.TCUST_DISC = in.MDISC_MAIN_BATH;
+    h.TEARN = in.MEARN_BATH;
+    h.TREM = in.rem;
+    h.TDUE_DATE = in.creditIndex == TERM_TYPED ? in.dueDateText
+                                                : CALCDUEDATE(in.dateText, in.creditIndex);
+    return h;
+}
+
+}  // namespace
+
+QString CALCDUEDATE(const QString& TINV_DATE, int creditIndex)
+{
+    return Nuvikfunc::DUEDATE(TINV_DATE, pascal::IntToStr(creditIndex));
+}
+
+SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
+{
+    SaveResult result;
+    result.check = fieldCheck(in);
+    if (result.check != SaveCheck::Passed)
+        return result;
+    db.transaction([&] {
+        // The customer saved is the one the code field shows: the window's
+        // when it is that code, else the register's row of the code.
+        const QString code = pascal::Trim(in.customerCode);
+        const std::optional<Customer> registered = customerByCode(db, code, in.kind);
+        if (!registered) {
+            result.check = SaveCheck::UnknownCustomer;
+            return;
+        }
+        const Customer& customer = in.customer.MCUST_NO == code ? in.customer : *registered;
+        Header h = headerToSave(db, in, customer);
+
+        std::optional<Header> stored;
+        if (in.add) {
+            h.TINV_NO = documents::GET_RUN_BILL2(db, in.kind, in.prefix, in.NEW_NO);
+            h.TINV_TYPE = pascal::IntToStr(in.kind);
+            h.TINV_TIME = in.timeOfDay;
+            h.TTAX_RATE = kindTaxRate(in.kind);
+            h.TFG_CLEAR = h.TFG_TIME = h.TFG_USE = OPEN;
+        } else {
+            // Paid or reopened in another window meanwhile: the stored state holds.
+            stored = requireHeader(db, h.TINV_NO);
+            h.TFG_CLEAR = stored->TFG_CLEAR;
+            h.TFG_TIME = stored->TFG_TIME;
+            h.TFG_USE = h.TFG_CLEAR;
+        }
+        h.TCASH = in.cashReceived ? *in.cashReceived : stored ? stored->TCASH : 0;
+        h.TP_BILL = QStringLiteral("0") + h.TDUE_DATE.mid(8, 2) + h.TDUE_DATE.mid(3, 2)
+                    + h.TINV_NO.mid(4, 1) + h.TCUST_NO;
+        result.totals = TOTAL_PRICE(OPEN_DETAIL(db, h.TINV_NO), in.kind, in.typeVat,
+                                    in.MDISC_MAIN_BATH, in.MEARN_BATH);
+        h.TTOTAL = result.totals.MSUMNET;
+        h.TDISCOUNT = result.totals.MSUMDISCOUNT;
+        h.TTAX = result.totals.MSUMTAX;
+        h.TSUM_TOTAL = result.totals.MGRANDTOTAL;
+
+        if (in.add)
+            documents::writeCounter(db, documents::NumberingScreen::Stay, in.kind, h.TINV_NO);
+        if (in.M_CLEAR_FLAG && in.MBOOK_ID > 0 && endBooking(db, in.MBOOK_ID))
+            result.endedBookId = in.MBOOK_ID;
+        if (in.add) {
+            const Statement insert = headerInsert(h);
+            db.exec(insert.sql, insert.params);
+        } else {
+            execChanging(db, headerUpdate(h), documentName(h.TINV_NO));
+        }
+        if (h.TFG_USE == OPEN)
+            setRoomUse(db, h.TACCESSORY_NO, OPEN);
+        else
+            freeRoom(db, h.TACCESSORY_NO, h.TINV_NO);
+        result.saved = h;
+    });
+    return result;
+}
+
+Received amountReceived(const QString& text, double MGRANDTOTAL)
+{
+    Received received;
+    const double amount = pascal::StrToFloat(text);
+    if (amount < 0)
+        return received;
+    received.accepted = true;
+    received.MCASH = amount;
+    received.MCHANGE = amount - MGRANDTOTAL;
+    received.changeText = pascal::FloatToStr(received.MCHANGE);
+    return received;
+}
+
+PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, PayType payType,
+                        const QString& detail)
+{
+    PaymentResult result;
+    db.transaction([&] {
+        const std::optional<Header> header = readHeader(db, invNo);
+        if (!header)
+            return;
+        execChanging(db,
+                     {PAY_SQL,
+                      {{QStringLiteral(":ppay_type"), pascal::IntToStr(static_cast<int>(payType))},
+                       {QStringLiteral(":pcard_no"), detail},
+                       {QStringLiteral(":pfg_clear"), CLOSED},
+                       {QStringLiteral(":pfg_use"), CLOSED},
+                       {QStringLiteral(":prem"), pascal::Trim(detail)},
+                       {QStringLiteral(":pinv_no"), invNo}}},
+                     documentName(invNo));
+        result.room = header->TACCESSORY_NO;
+        result.roomFreed = freeRoom(db, header->TACCESSORY_NO, invNo);
+        result.paid = true;
+    });
+    return result;
+}
+
+ReopenOutcome reopenDocument(platform::Connection& db, const QString& invNo)
+{
+    ReopenOutcome outcome = ReopenOutcome::Reopened;
+    db.transaction([&] {
+        const std::optional<Header> header = readHeader(db, invNo);
+        if (!header) {
+            outcome = ReopenOutcome::NoDocument;
+            return;
+        }
+        if (header->TFG_CLEAR != CLOSED) {
+            outcome = ReopenOutcome::StillOpen;
+            return;
+        }
+        setRoomUse(db, header->TACCESSORY_NO, OPEN);
+        execChanging(db,
+                     {REOPEN_SQL,
+                      {{QStringLiteral(":pfg_clear"), OPEN},
+                       {QStringLiteral(":pfg_use"), OPEN},
+                       {QStringLiteral(":pinv_no"), invNo}}},
+                     documentName(invNo));
+    });
+    return outcome;
+}
+
+DeleteRefusal deleteRefusal(platform::Connection& db, const QString& invNo)
+{
+    const std::optional<Header> header = readHeader(db, invNo);
+    if (!header)
+        return DeleteRefusal::NoDocument;
+    if (header->TFG_CLEAR != CLOSED)
+        return DeleteRefusal::NotClosed;
+    if (db.exec(HAS_LINES_SQL, {{QStringLiteral(":m_inv_no"), invNo}}).next())
+        return DeleteRefusal::HasLines;
+    return DeleteRefusal::None;
+}
+
+DeleteRefusal CANCELPRODUCT(platform::Connection& db, const QString& invNo)
+{
+    DeleteRefusal refusal = DeleteRefusal::None;
+    db.transaction([&] {
+        refusal = deleteRefusal(db, invNo);
+        if (refusal != DeleteRefusal::None)
+            return;
+        const Header header = *readHeader(db, invNo);
+        freeRoom(db, header.TACCESSORY_NO, invNo);
+        if (header.TBOOK_ID != 0)
+            endBooking(db, header.TBOOK_ID);
+        execChanging(db, {DELETE_HEADER_SQL, {{QStringLiteral(":d_inv_no"), invNo}}},
+                     documentName(invNo));
+        documents::rewriteCounters(db, documents::NumberingScreen::Stay);
+    });
+    return refusal;
+}
+
+}  // namespace cmobile

@@ -1,0 +1,145 @@
+#pragma once
+// The stay screen's writes of a whole document, without a widget: the header
+// save, payment, reopening and deleting. Each is one write transaction whose
+// guarding checks run inside it; a write that changes no row where one must
+// change rolls everything back and throws platform::DbError.
+//
+// A room is freed ("0") by a payment, a save of a closed document or a delete
+// only when no other open stay holds it.
+
+#include "documents/stay_document.h"
+#include "documents/stay_lines.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace cmobile {
+
+// ---------------------------------------------------------------------------
+// Header save
+
+// The due date of a document dated `TINV_DATE` for the credit-term index
+// `creditIndex` (CALCDUEDATE). Throws platform::ConvertError when the date
+// is no date.
+QString CALCDUEDATE(const QString& TINV_DATE, int creditIndex);
+
+// The credit-term index whose due date is typed by hand ("M").
+inline constexpr int TERM_TYPED = 24;
+
+// What the screen's fields and the window's state hold when Save is pressed.
+struct HeaderInput {
+    bool add = true;            // MYMODE "add" (a new document) or "edit"
+    int kind = KIND_NO_VAT;
+    QString prefix;             // the kind's series prefix read at activation
+    QString NEW_NO;             // the first number typed when the series is new: the
+                                // screen asks before the save when
+                                // documents::CHECK_NEW_PREFIX says it is
+
+    Header header;              // the window's T values (the document loaded, or
+                                // what Add, the take-over and the agent list set)
+    QString dateText;           // document date field
+    QString creditText;         // credit-term field text
+    int creditIndex = 0;        // its selected index
+    QString dueDateText;        // due-date field (kept for the term "M")
+    QString staffText;          // staff field
+    QString customerCode;       // customer code field
+    Customer customer;          // the window's customer (MCUST_..., TCUST_COM)
+    QString room;               // room field
+    QDate firstNight;
+    QDate lastNight;
+    QString refOrder;           // reference field
+    QString rem;                // remark memo
+    double MDISC_MAIN_BATH = 0; // bill discount field as a number
+    double MEARN_BATH = 0;      // deposit field as a number
+    QString typeVat;            // MTYPE_VAT
+    QString timeOfDay;          // "HH:MM:SS" of the save (add)
+
+    bool M_CLEAR_FLAG = true;   // Save was pressed
+    int MBOOK_ID = 0;           // the booking the window's last check found
+    // The amount received typed on the cash tab for this document, if any:
+    // without one an edit keeps the stored amount and a new document gets 0.
+    std::optional<double> cashReceived;
+};
+
+// The checks of a save, in the order they run; the first that fails ends the
+// save with nothing written.
+enum class SaveCheck {
+    Passed,
+    BadDate,          // the document date is no date text
+    NoCreditTerm,
+    NoStaff,
+    NoCustomer,       // the customer code field is empty
+    LastBeforeFirst,  // the last night lies before the first
+    UnknownCustomer,  // no customer has the code the field shows
+};
+
+struct SaveResult {
+    SaveCheck check = SaveCheck::Passed;
+    Header saved;          // the header as written (its number included)
+    Totals totals;
+    int endedBookId = 0;   // the active booking the save ended, 0 when none
+};
+
+// POST_MASTER: checks, numbers a new document (the kind's counter row
+// written), ends the booking MBOOK_ID, inserts or updates the header and
+// sets the room's fg_use, in one write transaction. Throws
+// documents::NumberingError when no number can be issued and
+// platform::DbError when a write fails or changes no row; nothing stays
+// written then.
+SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& input);
+
+// ---------------------------------------------------------------------------
+// Payment
+
+// The amount received typed on the cash tab against the grand total: refused
+// below 0; the change as plain number text ("71.02", "-250"). Throws
+// platform::ConvertError when the text is no number.
+struct Received {
+    bool accepted = false;
+    double MCASH = 0;
+    double MCHANGE = 0;
+    QString changeText;
+};
+Received amountReceived(const QString& text, double MGRANDTOTAL);
+
+// The pay type entries: cash, credit card, cheque.
+enum class PayType { Cash = 0, Card = 1, Cheque = 2 };
+
+struct PaymentResult {
+    bool paid = false;       // false: no such document, nothing written
+    QString room;            // the document's room
+    bool roomFreed = false;  // false when another open stay holds the room
+};
+
+// POST_CASH: closes document `invNo` with the pay type and the detail typed
+// (the detail also replaces the remark, trimmed) and frees its room.
+PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, PayType payType,
+                        const QString& detail);
+
+// ---------------------------------------------------------------------------
+// Reopening and deleting
+
+enum class ReopenOutcome { Reopened, NoDocument, StillOpen };
+
+// Makes closed document `invNo` open and its room occupied again.
+ReopenOutcome reopenDocument(platform::Connection& db, const QString& invNo);
+
+enum class DeleteRefusal {
+    None,        // may be deleted (or was)
+    NoDocument,
+    NotClosed,   // still open: pay it first
+    HasLines,    // delete its lines first
+};
+
+// Why document `invNo` may not be deleted now, read without writing (the
+// screen asks its question only when None).
+DeleteRefusal deleteRefusal(platform::Connection& db, const QString& invNo);
+
+// CANCELPRODUCT: deletes closed, line-less document `invNo`: frees its room,
+// ends again the booking it took over, removes the header and rewrites the
+// counter row, in one write transaction whose checks are those of
+// deleteRefusal. Returns None when deleted.
+DeleteRefusal CANCELPRODUCT(platform::Connection& db, const QString& invNo);
+
+}  // namespace cmobile

@@ -1,0 +1,137 @@
+#pragma once
+// A program folder with a connection for the stay document routines, and
+// helpers that put documents, lines, customers, products, purchases and
+// bookings into its file the way another desk would have.
+
+#include "core/myVar.h"
+#include "documents/stay_document.h"
+#include "platform/pascal.h"
+#include "test_support.h"
+
+#include <QSqlQuery>
+
+class StayTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        db.setDatabaseName(myVar::MPROVIDER);
+        pascal::setToday(QDate(2026, 3, 10));
+    }
+    void TearDown() override
+    {
+        pascal::setToday(QDate());
+        db.close();
+        ProgramTest::TearDown();
+    }
+
+    // A stored header with the columns a test looks at; the rest as a save
+    // leaves them.
+    struct Stay {
+        QString inv_no;
+        QString room = QStringLiteral("0003");
+        QString fg_clear = QStringLiteral("1");
+        QString cust_no = QStringLiteral("C001");
+        QString first = QStringLiteral("10/03/2026");
+        QString last = QStringLiteral("12/03/2026");
+        double nights = 3;
+        double tax_rate = 0;
+        double cust_disc = 0;
+        int book_id = 0;
+        double cash = 0;
+    };
+    void addStay(const Stay& s)
+    {
+        folder->exec(
+            "insert into invoice (inv_no, of_no, inv_type, inv_date, inv_time, accessory_no, "
+            "acc_index, book_id, time_begin, time_all, time_end, cust_no, cust_name, tax_rate, "
+            "total, discount, tax, sum_total, cash, cust_disc, earn, fg_clear, fg_time, fg_use, "
+            "pay_type, card_no, rem) values (:inv, '000', substr(:inv,5,1), '10/03/2026', "
+            "'14:05:09', :room, 3, :book, :first, :nights, :last, :cust, 'Somchai', :rate, 0, 0, 0, "
+            "0, :cash, :disc, 0, :clear, '1', :clear, '', '', '')",
+            {{":inv", s.inv_no}, {":room", s.room}, {":book", s.book_id}, {":first", s.first},
+             {":nights", s.nights}, {":last", s.last}, {":cust", s.cust_no},
+             {":rate", s.tax_rate}, {":cash", s.cash}, {":disc", s.cust_disc},
+             {":clear", s.fg_clear}});
+        folder->exec("update accessory set fg_use = :use where accessory_no = :room",
+                     {{":use", s.fg_clear}, {":room", s.room}});
+    }
+
+    // A stored line; returns its key.
+    int addLine(const QString& invNo, const QString& proNo, double qty, double unitPrice,
+                int proType = 1, const QString& lot = QString(), double taxRate = 7,
+                double discount = 0)
+    {
+        folder->exec(
+            "insert into invoice1 (inv_no, pro_no, pro_name, pro_type, pro_qty, unit_price, "
+            "discount, tax_rate, attrib, stk_post, cut_stock) values (:inv, :pro, :pro, :type, "
+            ":qty, :price, :disc, :rate, :lot, 1, '1')",
+            {{":inv", invNo}, {":pro", proNo}, {":type", proType}, {":qty", qty},
+             {":price", unitPrice}, {":disc", discount}, {":rate", taxRate}, {":lot", lot}});
+        return folder->scalar("select max(auto) from invoice1").toInt();
+    }
+
+    void addCustomer(const QString& code, const QString& name, double disc = 5, double com = 3)
+    {
+        folder->exec(
+            "insert into customer (cust_no, cust_name, cust_card, cust_birth, cust_group, "
+            "cust_add1, cust_add2, cust_add3, cust_add4, cust_zip, cust_tel, cust_fax, cust_cre, "
+            "cust_disc, cust_com) values (:code, :name, '3100', '01/02/1980', 'A', 'Moo 1', "
+            "'Tambon', 'Thai', 'Surat', '84320', '077', '078', '30 ว.', :disc, :com)",
+            {{":code", code}, {":name", name}, {":disc", disc}, {":com", com}});
+    }
+
+    void addProduct(const QString& code, const QString& name, const QString& cutStock,
+                    double taxRate = 7, double openingQty = 0,
+                    const QString& warnTerm = QString())
+    {
+        folder->exec(
+            "insert into product (pro_no, pro_name, pro_unit, pro_sprice, pro_sp2, pro_sp3, "
+            "pro_sp4, pro_sp5, type_price, pro_total, cut_stock, tax_rate, warn_term, lot_default) "
+            "values (:code, :name, 'ea', 100, 90, 80, 70, 60, '0', :total, :cut, :rate, :warn, 'L1')",
+            {{":code", code}, {":name", name}, {":total", openingQty}, {":cut", cutStock},
+             {":rate", taxRate}, {":warn", warnTerm}});
+    }
+
+    // A purchase line of `qty` (counted into stock when stkPost is 2).
+    void addPurchase(const QString& proNo, double qty, double stkPost = 2)
+    {
+        folder->exec("insert into order1 (inv_no, pro_no, pro_qty, stk_post) "
+                     "values ('ORDN3000001', :pro, :qty, :stk)",
+                     {{":pro", proNo}, {":qty", qty}, {":stk", stkPost}});
+    }
+
+    int addBooking(const QString& room, const QString& first, const QString& last,
+                   const QString& active = QStringLiteral("1"))
+    {
+        folder->exec("insert into h_booking_detail (room_no, mem_no, book_beg, book_end, fg_book) "
+                     "values (:room, 'C001', :first, :last, :active)",
+                     {{":room", room}, {":first", first}, {":last", last}, {":active", active}});
+        return folder->scalar("select max(book_id) from h_booking_detail").toInt();
+    }
+
+    QString text(const QString& sql, const QVariantMap& params = {}) const
+    {
+        return folder->scalar(sql, params).toString();
+    }
+    double number(const QString& sql, const QVariantMap& params = {}) const
+    {
+        return folder->scalar(sql, params).toDouble();
+    }
+    QString roomUse(const QString& room) const
+    {
+        return text("select fg_use from accessory where accessory_no = :r", {{":r", room}});
+    }
+
+    // Every row of a list statement, its first column.
+    QStringList firstColumn(const cmobile::Statement& statement)
+    {
+        QStringList values;
+        QSqlQuery query = db.exec(statement.sql, statement.params);
+        while (query.next())
+            values << query.value(0).toString();
+        return values;
+    }
+
+    platform::Connection db;
+};

@@ -1,0 +1,417 @@
+// The stay document's header save, payment, reopening and deleting, each one
+// write transaction, on a program folder without a window.
+
+#include "core/Nuvikfunc.h"
+#include "documents/document_numbering.h"
+#include "documents/stay_save.h"
+#include "stay_fixture.h"
+
+using namespace cmobile;
+
+namespace {
+
+class StaySaveTest : public StayTest {
+protected:
+    void SetUp() override
+    {
+        StayTest::SetUp();
+        addCustomer("C001", "Somchai", 5, 3);
+        addCustomer("C002", "Mali", 0, 9);
+    }
+
+    // What the screen passes for a new stay of room 0003 from 10 to 12 March.
+    HeaderInput newStay(int kind = KIND_NO_VAT)
+    {
+        HeaderInput in;
+        in.add = true;
+        in.kind = kind;
+        in.prefix = kind == KIND_VAT ? "INVV" : "INVN";
+        in.NEW_NO = "000001";
+        in.header.TOF_NO = "000";
+        in.header.TTIMER = "0";
+        in.header.TACC_INDEX = 3;
+        in.dateText = "10/03/2026";
+        in.creditText = QString::fromUtf8("สด");
+        in.creditIndex = 0;
+        in.staffText = QString::fromUtf8("ผู้ดูแลระบบ");
+        in.customerCode = "C001";
+        in.customer = *customerByCode(db, "C001", kind);
+        in.room = "0003 ";
+        in.firstNight = QDate(2026, 3, 10);
+        in.lastNight = QDate(2026, 3, 12);
+        in.refOrder = "ref 1";
+        in.rem = "late";
+        in.MDISC_MAIN_BATH = 5;
+        in.typeVat = "0";
+        in.timeOfDay = "09:05:00";
+        return in;
+    }
+
+    // What the screen passes to save document `invNo` as it was loaded.
+    HeaderInput editOf(const QString& invNo)
+    {
+        HeaderInput in = newStay();
+        in.add = false;
+        in.NEW_NO.clear();
+        in.header = *readHeader(db, invNo);
+        return in;
+    }
+
+    QString counter(const char* column = "que_inv_n") const
+    {
+        return text(QStringLiteral("select %1 from que").arg(QLatin1String(column)));
+    }
+    QString header(const char* column, const QString& invNo = "INVN1000001") const
+    {
+        return text(QStringLiteral("select %1 from invoice where inv_no = :i").arg(QLatin1String(column)),
+                    {{":i", invNo}});
+    }
+    QString booking(int id) const
+    {
+        return text("select fg_book from h_booking_detail where book_id = :b", {{":b", id}});
+    }
+};
+
+}  // namespace
+
+TEST_F(StaySaveTest, AddSaveNumbersWritesTheHeaderOccupiesTheRoomAndEndsTheBooking)
+{
+    const int found = addBooking("0003", "12/03/2026", "15/03/2026");
+    HeaderInput in = newStay();
+    in.MBOOK_ID = found;
+    in.header.TBOOK_ID = found;
+    in.header.TBROKER_NO = "A01";
+    const SaveResult r = POST_MASTER(db, in);
+
+    ASSERT_EQ(SaveCheck::Passed, r.check);
+    EXPECT_QSTRING_EQ("INVN1000001", r.saved.TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000001", counter());
+    EXPECT_EQ(found, r.endedBookId);
+    EXPECT_QSTRING_EQ("0", booking(found));
+    EXPECT_QSTRING_EQ("1", roomUse("0003"));
+
+    const struct {
+        const char* column;
+        QString value;
+    } expected[] = {
+        {"of_no", "000"},          {"inv_type", "1"},
+        {"inv_date", "10/03/2026"}, {"inv_time", "09:05:00"},
+        {"accessory_no", "0003"},   {"acc_index", "3"},
+        {"book_id", QString::number(found)},
+        {"time_begin", "10/03/2026"}, {"time_end", "12/03/2026"},
+        {"time_all", "3"},        {"cust_no", "C001"},
+        {"cust_name", "Somchai"},   {"cust_card", "3100"},
+        {"cust_birth", "01/02/1980"}, {"cust_com", "3"},
+        {"sale_no", "00001"},       {"sale_name", QString::fromUtf8("ผู้ดูแลระบบ")},
+        {"broker_no", "A01"},       {"ref_order", "ref 1"},
+        {"tax_rate", "0"},        {"total", "0"},
+        {"discount", "5"},        {"sum_total", "-5"},
+        {"cash", "0"},            {"due_date", "10/03/2026"},
+        {"p_bill", "026031C001"},   {"fg_bill", "0"},
+        {"fg_ok", "1"},             {"cust_cre", "0"},
+        {"cust_disc", "5"},       {"earn", "0"},
+        {"fg_clear", "1"},          {"fg_time", "1"},
+        {"fg_use", "1"},            {"timer", "0"},
+        {"rem", "late"},
+    };
+    for (const auto& e : expected)
+        EXPECT_QSTRING_EQ(e.value, header(e.column)) << e.column;
+
+    // The next document of the series continues it without a first number.
+    HeaderInput next = newStay();
+    next.NEW_NO.clear();
+    next.room = "0004";
+    EXPECT_QSTRING_EQ("INVN1000002", POST_MASTER(db, next).saved.TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000002", counter());
+
+    // A later save with the same booking found reports nothing ended.
+    next.MBOOK_ID = found;
+    EXPECT_EQ(0, POST_MASTER(db, next).endedBookId);
+    EXPECT_QSTRING_EQ("0", booking(found));
+}
+
+TEST_F(StaySaveTest, VatKindTakesItsSeriesAndRate)
+{
+    HeaderInput in = newStay(KIND_VAT);
+    const SaveResult r = POST_MASTER(db, in);
+    EXPECT_QSTRING_EQ("INVV2000001", r.saved.TINV_NO);
+    EXPECT_QSTRING_EQ("INVV2000001", counter("que_inv_v"));
+    EXPECT_QSTRING_EQ("", counter("que_inv_n"));
+    EXPECT_QSTRING_EQ("7", header("tax_rate", "INVV2000001"));
+    // The bill discount typed is kept but takes nothing off a VAT document.
+    EXPECT_QSTRING_EQ("5", header("cust_disc", "INVV2000001"));
+    EXPECT_QSTRING_EQ("0", header("discount", "INVV2000001"));
+    EXPECT_QSTRING_EQ("0", header("sum_total", "INVV2000001"));
+}
+
+TEST_F(StaySaveTest, ChecksRunInOrderAndTheFirstFailureWritesNothing)
+{
+    const int found = addBooking("0003", "12/03/2026", "15/03/2026");
+    struct Case {
+        const char* name;
+        void (*change)(HeaderInput&);
+        SaveCheck check;
+    } const cases[] = {
+        {"bad date before empty staff",
+         [](HeaderInput& in) { in.dateText = "31/02/2026"; in.staffText.clear(); },
+         SaveCheck::BadDate},
+        {"no credit term", [](HeaderInput& in) { in.creditText = " "; }, SaveCheck::NoCreditTerm},
+        {"staff before customer",
+         [](HeaderInput& in) { in.staffText.clear(); in.customerCode.clear(); }, SaveCheck::NoStaff},
+        {"no customer", [](HeaderInput& in) { in.customerCode = "  "; }, SaveCheck::NoCustomer},
+        {"last night before first",
+         [](HeaderInput& in) { in.lastNight = in.firstNight.addDays(-1); },
+         SaveCheck::LastBeforeFirst},
+        {"unknown customer code", [](HeaderInput& in) { in.customerCode = "C999"; },
+         SaveCheck::UnknownCustomer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeaderInput in = newStay();
+        in.MBOOK_ID = found;
+        c.change(in);
+        EXPECT_EQ(c.check, POST_MASTER(db, in).check);
+        EXPECT_EQ(0, folder->count("invoice"));
+        EXPECT_QSTRING_EQ("", counter());
+        EXPECT_QSTRING_EQ("1", booking(found));
+        EXPECT_QSTRING_EQ("0", roomUse("0003"));
+    }
+    // One night: first and last on the same day.
+    HeaderInput in = newStay();
+    in.lastNight = in.firstNight;
+    POST_MASTER(db, in);
+    EXPECT_QSTRING_EQ("1", header("time_all"));
+}
+
+TEST_F(StaySaveTest, RefusedNumberOrFailedWriteLeavesTheFileUnchanged)
+{
+    const int found = addBooking("0003", "12/03/2026", "15/03/2026");
+    HeaderInput in = newStay();
+    in.MBOOK_ID = found;
+    in.NEW_NO = "12345";
+    EXPECT_THROW(POST_MASTER(db, in), documents::NumberingError);
+    EXPECT_EQ(0, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("", counter());
+
+    // The header insert fails after the counter and the booking were written.
+    folder->exec("create trigger refuse before insert on invoice "
+                 "begin select raise(abort, 'database is locked'); end");
+    in.NEW_NO = "000001";
+    EXPECT_THROW(POST_MASTER(db, in), platform::DbError);
+    EXPECT_QSTRING_EQ("", counter());
+    EXPECT_QSTRING_EQ("1", booking(found));
+    EXPECT_QSTRING_EQ("0", roomUse("0003"));
+}
+
+TEST_F(StaySaveTest, CustomerSavedIsTheOneTheCodeFieldShows)
+{
+    HeaderInput in = newStay();
+    in.customerCode = "C002";  // typed over the picked customer without Enter
+    POST_MASTER(db, in);
+    EXPECT_QSTRING_EQ("C002", header("cust_no"));
+    EXPECT_QSTRING_EQ("Mali", header("cust_name"));
+    EXPECT_QSTRING_EQ("9", header("cust_com"));
+    EXPECT_QSTRING_EQ("026031C002", header("p_bill"));
+
+    // The customer the window holds for the code keeps its take-over values.
+    HeaderInput edit = editOf("INVN1000001");
+    edit.customerCode = "C001";
+    edit.customer.MCUST_NAME = "Somchai (booked)";
+    POST_MASTER(db, edit);
+    EXPECT_QSTRING_EQ("Somchai (booked)", header("cust_name"));
+}
+
+TEST_F(StaySaveTest, DueDateFromTheTermUnlessTypedByHand)
+{
+    HeaderInput in = newStay();
+    in.creditIndex = 5;  // 30 days
+    in.creditText = QString::fromUtf8("30 ว.");
+    POST_MASTER(db, in);
+    EXPECT_QSTRING_EQ("09/04/2026", header("due_date"));
+    EXPECT_QSTRING_EQ("0", header("fg_ok"));
+    EXPECT_QSTRING_EQ("5", header("cust_cre"));
+    EXPECT_QSTRING_EQ("026041C001", header("p_bill"));
+
+    HeaderInput typed = editOf("INVN1000001");
+    typed.creditIndex = TERM_TYPED;
+    typed.creditText = "M";
+    typed.dueDateText = "01/05/2026";
+    POST_MASTER(db, typed);
+    EXPECT_QSTRING_EQ("01/05/2026", header("due_date"));
+    EXPECT_QSTRING_EQ(Nuvikfunc::DUEDATE("10/03/2026", "17"), CALCDUEDATE("10/03/2026", 17));
+    EXPECT_QSTRING_EQ("31/03/2026", CALCDUEDATE("10/03/2026", 17));
+}
+
+TEST_F(StaySaveTest, EditOfAClosedStayFreesTheRoomOnlyWhenNoOtherOpenStayHoldsIt)
+{
+    Stay paid{"INVN1000001", "0003", "0"};
+    paid.cash = 300;
+    addStay(paid);
+    addStay({"INVN1000002", "0003", "1"});
+
+    HeaderInput in = editOf("INVN1000001");
+    in.header.TFG_CLEAR = "1";  // reopened here, paid again at another desk since
+    folder->exec("update invoice set fg_clear = '0' where inv_no = 'INVN1000001'");
+    const SaveResult r = POST_MASTER(db, in);
+    EXPECT_QSTRING_EQ("INVN1000001", r.saved.TINV_NO);
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+    EXPECT_QSTRING_EQ("0", header("fg_use"));
+    EXPECT_QSTRING_EQ("1", roomUse("0003"));
+    EXPECT_QSTRING_EQ("300", header("cash"));  // not another document's amount
+
+    folder->exec("delete from invoice where inv_no = 'INVN1000002'");
+    in.cashReceived = 500;
+    POST_MASTER(db, in);
+    EXPECT_QSTRING_EQ("0", roomUse("0003"));
+    EXPECT_QSTRING_EQ("500", header("cash"));
+    EXPECT_EQ(1, folder->count("invoice"));
+}
+
+TEST_F(StaySaveTest, EditOfAVanishedDocumentWritesNothing)
+{
+    addStay({"INVN1000001"});
+    const int found = addBooking("0003", "12/03/2026", "15/03/2026");
+    HeaderInput in = editOf("INVN1000001");
+    in.MBOOK_ID = found;
+    folder->exec("delete from invoice");
+    folder->exec("update accessory set fg_use = '0'");
+    EXPECT_THROW(POST_MASTER(db, in), platform::DbError);
+    EXPECT_QSTRING_EQ("1", booking(found));
+    EXPECT_QSTRING_EQ("0", roomUse("0003"));
+    EXPECT_EQ(0, folder->count("invoice"));
+}
+
+TEST(StayPayment, AmountReceivedAndChange)
+{
+    struct Case {
+        const char* text;
+        double total;
+        bool accepted;
+        const char* change;
+    } const cases[] = {
+        {"300", 228.98, true, "71.02"}, {"500", 750, true, "-250"},
+        {"214", 214, true, "0"},        {"-1", 100, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Received r = amountReceived(QString::fromLatin1(c.text), c.total);
+        EXPECT_EQ(c.accepted, r.accepted);
+        EXPECT_QSTRING_EQ(c.change, r.changeText);
+    }
+    EXPECT_THROW(amountReceived("3OO", 1), platform::ConvertError);
+}
+
+TEST_F(StaySaveTest, PaymentClosesTheDocumentAndFreesItsRoom)
+{
+    struct Case {
+        PayType type;
+        const char* detail;
+        const char* payType;
+    } const cases[] = {
+        {PayType::Cash, "", "0"},
+        {PayType::Card, " 4111-1111 ", "1"},
+        {PayType::Cheque, "BKK 0042", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payType);
+        folder->exec("delete from invoice");
+        addStay({"INVN1000001", "0003", "1"});
+        const PaymentResult r = POST_CASH(db, "INVN1000001", c.type, QString::fromLatin1(c.detail));
+        EXPECT_TRUE(r.paid);
+        EXPECT_TRUE(r.roomFreed);
+        EXPECT_QSTRING_EQ(c.payType, header("pay_type"));
+        EXPECT_QSTRING_EQ(c.detail, header("card_no"));
+        EXPECT_QSTRING_EQ(QString::fromLatin1(c.detail).trimmed(), header("rem"));
+        EXPECT_QSTRING_EQ("0", header("fg_clear"));
+        EXPECT_QSTRING_EQ("0", header("fg_use"));
+        EXPECT_QSTRING_EQ("0", roomUse("0003"));
+    }
+}
+
+TEST_F(StaySaveTest, PaymentKeepsARoomAnotherOpenStayHoldsAndNeedsItsDocument)
+{
+    addStay({"INVN1000001", "0003", "1"});
+    addStay({"INVN1000002", "0003", "1"});
+    PaymentResult r = POST_CASH(db, "INVN1000001", PayType::Cash, "");
+    EXPECT_TRUE(r.paid);
+    EXPECT_FALSE(r.roomFreed);
+    EXPECT_QSTRING_EQ("1", roomUse("0003"));
+
+    r = POST_CASH(db, "INVN1000009", PayType::Card, "4111");
+    EXPECT_FALSE(r.paid);
+    EXPECT_QSTRING_EQ("1", roomUse("0003"));
+    EXPECT_EQ(0, folder->count("invoice", "card_no = '4111'"));
+}
+
+TEST_F(StaySaveTest, ReopenMakesAClosedDocumentOpenAgain)
+{
+    addStay({"INVN1000001", "0003", "0"});
+    addStay({"INVN1000002", "0004", "1"});
+    EXPECT_EQ(ReopenOutcome::Reopened, reopenDocument(db, "INVN1000001"));
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+    EXPECT_QSTRING_EQ("1", header("fg_use"));
+    EXPECT_QSTRING_EQ("1", roomUse("0003"));
+    EXPECT_EQ(ReopenOutcome::StillOpen, reopenDocument(db, "INVN1000002"));
+    EXPECT_EQ(ReopenOutcome::NoDocument, reopenDocument(db, "INVN1000009"));
+}
+
+TEST_F(StaySaveTest, DeleteIsRefusedForAnOpenDocumentOrOneWithLines)
+{
+    addStay({"INVN1000001", "0003", "1"});
+    addStay({"INVN1000002", "0004", "0"});
+    addLine("INVN1000002", "P1", 1, 10);
+    EXPECT_EQ(DeleteRefusal::NotClosed, deleteRefusal(db, "INVN1000001"));
+    EXPECT_EQ(DeleteRefusal::NotClosed, CANCELPRODUCT(db, "INVN1000001"));
+    EXPECT_EQ(DeleteRefusal::HasLines, CANCELPRODUCT(db, "INVN1000002"));
+    EXPECT_EQ(DeleteRefusal::NoDocument, CANCELPRODUCT(db, "INVN1000009"));
+    EXPECT_EQ(2, folder->count("invoice"));
+    folder->exec("delete from invoice1");
+    EXPECT_EQ(DeleteRefusal::None, deleteRefusal(db, "INVN1000002"));
+    EXPECT_EQ(2, folder->count("invoice"));
+}
+
+TEST_F(StaySaveTest, DeleteFreesTheRoomEndsTheBookingAndRewritesTheCounters)
+{
+    const int taken = addBooking("0005", "10/03/2026", "12/03/2026", "1");
+    addStay({"INVN1000001", "0003", "0"});
+    addStay({"INVN1000002", "0004", "0"});
+    Stay tookBooking{"INVN1000003", "0005", "0"};
+    tookBooking.book_id = taken;
+    addStay(tookBooking);
+    addStay({"INVN1000004", "0006", "0"});
+    addStay({"INVV2000001", "0004", "1"});  // an open stay now holds room 0004
+    folder->exec("update accessory set fg_use = '1' where accessory_no in ('0003', '0005', '0006')");
+    folder->exec("insert into order0 (inv_no) values ('ORDN3000007'), ('ORDN3000002'), "
+                 "('ORDV4000003')");
+    folder->exec("update que set que_inv_n = 'INVN1000004', que_inv_v = 'INVV2000001', "
+                 "que_ord_n = 'ORDN3000007', que_ord_v = 'ORDV4000003', que_srv_n = '', "
+                 "que_srv_v = ''");
+
+    // The newest: its number comes back; the other series keep their highest.
+    ASSERT_EQ(DeleteRefusal::None, CANCELPRODUCT(db, "INVN1000004"));
+    EXPECT_QSTRING_EQ("INVN1000003", counter());
+    EXPECT_QSTRING_EQ("INVV2000001", counter("que_inv_v"));
+    EXPECT_QSTRING_EQ("ORDN3000007", counter("que_ord_n"));
+    EXPECT_QSTRING_EQ("ORDV4000003", counter("que_ord_v"));
+    EXPECT_QSTRING_EQ("0", counter("que_srv_n"));
+    EXPECT_QSTRING_EQ("0", counter("que_srv_v"));
+    EXPECT_QSTRING_EQ("0", roomUse("0006"));
+
+    // A stay that took over a booking: the booking is ended, the room freed.
+    folder->exec("update h_booking_detail set fg_book = '1'");
+    ASSERT_EQ(DeleteRefusal::None, CANCELPRODUCT(db, "INVN1000003"));
+    EXPECT_QSTRING_EQ("0", booking(taken));
+    EXPECT_QSTRING_EQ("0", roomUse("0005"));
+    EXPECT_QSTRING_EQ("INVN1000002", counter());
+
+    // An older one leaves a gap; a room another open stay holds stays occupied.
+    ASSERT_EQ(DeleteRefusal::None, CANCELPRODUCT(db, "INVN1000001"));
+    EXPECT_QSTRING_EQ("INVN1000002", counter());
+    EXPECT_QSTRING_EQ("0", roomUse("0003"));
+    ASSERT_EQ(DeleteRefusal::None, CANCELPRODUCT(db, "INVN1000002"));
+    EXPECT_QSTRING_EQ("1", roomUse("0004"));
+
+    // The last one of the series empties its counter.
+    EXPECT_QSTRING_EQ("", counter());
+    EXPECT_EQ(1, folder->count("invoice"));
+}

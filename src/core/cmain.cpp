@@ -15,6 +15,12 @@
 #include "registries/cRef_Broker.h"
 #include "reports/crbuy_sale_lod_sn.h"
 #include "reports/crbuy_sale_name.h"
+#include "reports/cBest_Buy.h"
+#include "reports/cProfit.h"
+#include "reports/cexport_product.h"
+#include "reports/crepSale.h"
+#include "reports/crepbroker.h"
+#include "reports/crepcust.h"
 #include "registries/cRef_Cust_Sql.h"
 #include "registries/cRef_Part_Sql.h"
 #include "registries/cRef_Sale_Sql.h"
@@ -467,25 +473,42 @@ void Tmain::mmrep_booking_lockClick() {}
 
 void Tmain::mm_rep_room_statusClick() {}
 
-void Tmain::mms_rep_custClick() {}
+void Tmain::mms_rep_custClick()
+{
+    openScreen(crepcust::repcust);
+}
 
-void Tmain::mms_rep_saleClick() {}
+void Tmain::mms_rep_saleClick()
+{
+    openScreen(crepSale::repsale);
+}
 
-void Tmain::mms_rep_agentClick() {}
+void Tmain::mms_rep_agentClick()
+{
+    openScreen(crepbroker::repbroker);
+}
 
-void Tmain::mms_rep_productClick() {}
+void Tmain::mms_rep_productClick()
+{
+    openScreen(cexport_product::export_product);
+}
 
 void Tmain::mms_rep_product_buyClick()
 {
     myVar::M_BEST = 0;
+    openScreen(cBest_Buy::Best_Buy);
 }
 
 void Tmain::mms_rep_product_saleClick()
 {
     myVar::M_BEST = 1;
+    openScreen(cBest_Buy::Best_Buy);
 }
 
-void Tmain::mmrepin_outClick() {}
+void Tmain::mmrepin_outClick()
+{
+    openScreen(cProfit::profit);
+}
 
 void Tmain::mmabout_programClick()
 {

@@ -60,7 +60,11 @@
 //        csvButton, csvFiles   the CSV button's name and the file names
 //                      (Thai, English, Lao; "" writes nothing);
 //        typeVat       the VAT mode the totals use (default the shared
-//                      myVar::MTYPE_VAT, read at each Process).
+//                      myVar::MTYPE_VAT, read at each Process);
+//        officeChoice, footer  false for a report without an office choice
+//                      (ComboBox2 and Label31 are then null, Process leaves
+//                      M_BRANCH alone) or without the totals' footer;
+//        exitButton    the Exit button's name.
 //   2. In its own constructor: add its controls to periodGrid(), filterRow()
 //      and buttonBar(); addPrintButton(name, builder) for each print-out (the
 //      builder makes the report::Report from rows(), totals() and
@@ -127,6 +131,9 @@ struct ReportSetup {
     captions::Texts csvFiles;
     // The VAT mode of the totals; null reads myVar::MTYPE_VAT at each Process.
     const QString* typeVat = nullptr;
+    bool officeChoice = true;
+    bool footer = true;
+    const char* exitButton = "SpeedButton2";
 };
 
 // The grid's rows: the columns of a report's ReportRows, formatted.
@@ -136,7 +143,10 @@ public:
     ReportModel(std::span<const GridColumn> columns, QObject* parent);
 
     void setRows(std::shared_ptr<const ReportRows> rows);
+    // The column titles in a screen language.
+    void setTitles(const QString& language);
     const ReportRows& rows() const { return *rows_; }
+    std::span<const GridColumn> columns() const { return columns_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -218,7 +228,6 @@ protected:
     platform::Connection Database1{platform::Connection::Mode::ReadOnly};
 
 private:
-    void fillOffices();
     void showTotals();
     void enableRowButtons(bool enabled);
 
@@ -231,6 +240,21 @@ private:
     std::vector<std::pair<QPushButton*, std::function<report::Report()>>> printButtons_;
     std::vector<QLabel*> totalLabels_;
 };
+
+// The pieces of the pattern for the report screens that take only some of it
+// (the register and product reports, sales against purchases).
+
+// The report window: fixed size, minimise and close only, freed when closed.
+void setUpReportWindow(QWidget* window, QSize size);
+// A period picker: day, month and year with "/" and leading zeros, today.
+QDateEdit* periodPicker(QWidget* parent, const char* name);
+// The office choice's list: the "all" word of the language (none in Lao),
+// then every code `sql` gives, the first item chosen.
+void fillOfficeList(QComboBox* combo, platform::Connection& db, const QString& sql,
+                    const QString& language);
+// The grid `name` showing the rows of a model over `columns` (hidden columns
+// hidden, whole rows selected).
+QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model);
 
 // The message shown when the CSV export fails in a way it does not report
 // itself.

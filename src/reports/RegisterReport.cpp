@@ -27,20 +27,21 @@ const char* const ENGLISH_PROMPT = "Search for...";
 bool thai() { return myVar::M_LANGQUE == QLatin1String("0"); }
 bool english() { return myVar::M_LANGQUE == QLatin1String("1"); }
 
-QStringList items(std::span<const SearchChoice> choices, const QString& language)
+// The items of a group in a language.
+template <typename Choice>
+QStringList items(std::span<const Choice> choices, const QString& language)
 {
     QStringList texts;
-    for (const SearchChoice& c : choices)
+    for (const Choice& c : choices)
         texts << captions::caption(c.item, language);
     return texts;
 }
 
-QStringList items(std::span<const SortChoice> sorts, const QString& language)
+// Renames the items of a group already shown (new items would stay hidden).
+void setItemTexts(platform::RadioGroup* group, const QStringList& texts)
 {
-    QStringList texts;
-    for (const SortChoice& s : sorts)
-        texts << captions::caption(s.item, language);
-    return texts;
+    for (int i = 0; i < texts.size(); ++i)
+        group->setItemText(i, texts[i]);
 }
 
 }  // namespace
@@ -119,10 +120,10 @@ void RegisterReport::FormActivate()
         const QString language = myVar::M_LANGQUE;
         setWindowTitle(QString::fromUtf8(setup_.window.english));
         captions::apply(this, CAPTIONS, language);
-        RadioGroup1->setItems(items(setup_.kind->choices, language));
+        setItemTexts(RadioGroup1, items(setup_.kind->choices, language));
         RadioGroup1->setItemIndex(all);
         Label1->setText(QString::fromLatin1(ENGLISH_PROMPT));
-        RadioGroup2->setItems(items(setup_.kind->sorts, language));
+        setItemTexts(RadioGroup2, items(setup_.kind->sorts, language));
         RadioGroup2->setItemIndex(0);
         model_->setTitles(language);
     }

@@ -34,12 +34,12 @@ const reports::SortChoice SORTS[] = {
 };
 
 const reports::ColumnText PRINT_COLUMNS[] = {
-    {0, 22, "cust_no", "", Align::Left, {"รหัสลูกค้า"}},
-    {23, 45, "cust_name", "", Align::Left, {"ชื่อลูกค้า"}},
-    {69, 10, "cust_group", "", Align::Center, {"กลุ่ม"}},
-    {80, 12, "cust_cre", "", Align::Left, {"เครดิต"}},
-    {93, 16, "cust_disc", "#,##0.00", Align::Right, {"ส่วนลด %"}},
-    {111, 79, reports::ADDRESS_FIELD, "", Align::Left, {"ที่อยู่"}},
+    {0, 18, "cust_no", "", Align::Left, {"รหัสลูกค้า"}},
+    {19, 40, "cust_name", "", Align::Left, {"ชื่อลูกค้า"}},
+    {60, 9, "cust_group", "", Align::Center, {"กลุ่ม"}},
+    {70, 11, "cust_cre", "", Align::Left, {"เครดิต"}},
+    {82, 14, "cust_disc", "#,##0.00", Align::Right, {"ส่วนลด %"}},
+    {98, 92, reports::ADDRESS_FIELD, "", Align::Left, {"ที่อยู่"}},
 };
 
 const reports::RegisterKind KIND = {

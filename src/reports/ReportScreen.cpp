@@ -111,6 +111,8 @@ QDateEdit* periodPicker(QWidget* parent, const char* name)
     auto* edit = platform::named(new QDateEdit(pascal::Date(), parent), name);
     edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edit->setCalendarPopup(true);
+    // Room for the whole date beside the drop-down arrow.
+    edit->setMinimumWidth(edit->sizeHint().width() + 12);
     return edit;
 }
 
@@ -186,14 +188,12 @@ ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
     periodGrid_->addWidget(DT_Picker1, 0, 1);
     periodGrid_->addWidget(Label2, 1, 0);
     periodGrid_->addWidget(DT_Picker2, 1, 1);
-    if (setup_.officeChoice) {
-        Label31 = label(this, "Label31");
-        ComboBox2 = platform::named(new QComboBox(this), "ComboBox2");
-        ComboBox2->setEditable(true);
-        ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-        periodGrid_->addWidget(Label31, 2, 0);
-        periodGrid_->addWidget(ComboBox2, 2, 1);
-    }
+    Label31 = label(this, "Label31");
+    ComboBox2 = platform::named(new QComboBox(this), "ComboBox2");
+    ComboBox2->setEditable(true);
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    periodGrid_->addWidget(Label31, 2, 0);
+    periodGrid_->addWidget(ComboBox2, 2, 1);
     periodGrid_->setAlignment(Qt::AlignTop);
     filterRow_->addLayout(periodGrid_);
     layout->addLayout(filterRow_);
@@ -215,7 +215,7 @@ ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
     // Each total under its caption.
     auto* footer = new QGridLayout;
     int column = 0;
-    for (const FooterLabel& f : setup_.footer ? std::span(FOOTER) : std::span<const FooterLabel>()) {
+    for (const FooterLabel& f : FOOTER) {
         footer->addWidget(label(this, f.caption), 0, column, Qt::AlignRight);
         QLabel* value = label(this, f.value);
         value->setFrameShape(QFrame::Panel);
@@ -226,6 +226,14 @@ ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
         footer->addWidget(value, 1, column++);
     }
     layout->addLayout(footer);
+
+    for (QWidget* part : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(DT_Picker1),
+                          static_cast<QWidget*>(Label2), static_cast<QWidget*>(DT_Picker2)})
+        part->setVisible(setup_.hasPeriod);
+    Label31->setVisible(setup_.hasOffices);
+    ComboBox2->setVisible(setup_.hasOffices);
+    for (int i = 0; i < footer->count(); ++i)
+        footer->itemAt(i)->widget()->setVisible(setup_.hasFooter);
 
     connect(SpeedButton3, &QPushButton::clicked, this, &ReportScreen::SpeedButton3Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &ReportScreen::SpeedButton2Click);
@@ -273,7 +281,7 @@ void ReportScreen::FormActivate()
     // The report's filters stand left, next to the period.
     filterRow_->addStretch(1);
     firstActivation();
-    if (ComboBox2)
+    if (setup_.hasOffices)
         fillOfficeList(ComboBox2, Database1, officeListSql(), language);
     MFIRSTRUN = false;
 }
@@ -295,7 +303,7 @@ QString ReportScreen::toKey() const
 
 void ReportScreen::PROCESS_SERVICE()
 {
-    if (ComboBox2)
+    if (setup_.hasOffices)
         myVar::M_BRANCH = TRACK_BRANCH_NO(ComboBox2->currentText());
     MPICKER1 = pascal::DateToStr(DT_Picker1->date());
     MPICKER2 = pascal::DateToStr(DT_Picker2->date());
@@ -305,13 +313,14 @@ void ReportScreen::PROCESS_SERVICE()
 
     // Everything is read before anything is shown: a failing statement
     // leaves the grid, the totals and the buttons of the last good run.
+    // Read forward once: the rows are kept here, not by the query.
     const Statement line = lineStatement();
-    QSqlQuery lines = Database1.exec(line.sql, line.params);
+    QSqlQuery& lines = Database1.execPrepared(line.sql, line.params);
     auto rows = std::make_shared<const ReportRows>(readRows(
         lines, setup_.fields, [this](CalcRow& row) { calculate(row); }));
     std::vector<double> discounts;
     if (const std::optional<Statement> discount = discountStatement()) {
-        QSqlQuery headers = Database1.exec(discount->sql, discount->params);
+        QSqlQuery& headers = Database1.execPrepared(discount->sql, discount->params);
         discounts = firstColumn(headers);
     }
     const QString& typeVat = setup_.typeVat ? *setup_.typeVat : myVar::MTYPE_VAT;

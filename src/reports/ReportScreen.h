@@ -17,7 +17,7 @@
 //     and the codes of officeListSql(), the first item chosen;
 //   - the button bar: SpeedButton3 Process, the print buttons the report adds
 //     with addPrintButton(), the CSV button (ReportSetup::csvButton), the
-//     report's own buttons (buttonBar()), SpeedButton2 Exit;
+//     report's own buttons (addButton()), SpeedButton2 Exit;
 //   - the grid DBGrid1 over the rows of the last Process, its columns as
 //     ReportSetup::columns states (field, titles, mask, shown), whole rows
 //     selected; the footer Label11/Label12 sum, Label9/Label10 discount,
@@ -47,9 +47,9 @@
 //                      captions Label11, Label9, Label4, Label3, Label5 and
 //                      the report's own controls; Thai = the form's texts;
 //        fields        the row fields in order (report_rows.h Field):
-//                      statement columns in the statement's order and the
-//                      calculated fields where they stand; this is the CSV
-//                      file's column order;
+//                      statement columns (found by name; a name given twice
+//                      is NAME_1 the second time) and calculated fields
+//                      where they stand; this is the CSV file's column order;
 //        columns       the grid columns (GridColumn: field, titles, mask,
 //                      shown); titles are set at the first activation;
 //        totals        the amount and VAT fields and the arithmetic;
@@ -61,12 +61,13 @@
 //                      (Thai, English, Lao; "" writes nothing);
 //        typeVat       the VAT mode the totals use (default the shared
 //                      myVar::MTYPE_VAT, read at each Process);
-//        officeChoice, footer  false for a report without an office choice
-//                      (ComboBox2 and Label31 are then null, Process leaves
-//                      M_BRANCH alone) or without the totals' footer;
+//        hasPeriod, hasOffices, hasFooter   false for a report that takes
+//                      the pattern without its period, office choice (no
+//                      office list, M_BRANCH left alone) or totals footer;
 //        exitButton    the Exit button's name.
-//   2. In its own constructor: add its controls to periodGrid(), filterRow()
-//      and buttonBar(); addPrintButton(name, builder) for each print-out (the
+//   2. In its own constructor: add its controls to periodGrid() and
+//      filterRow() (beside the period), its buttons with addButton();
+//      addPrintButton(name, builder) for each print-out (the
 //      builder makes the report::Report from rows(), totals() and
 //      footerTexts(), usually through report_print.h listReport);
 //      processOnEnter(edit) for fields whose Enter runs Process.
@@ -79,10 +80,13 @@
 //        officeListSql()      default SALES_OFFICES;
 //        csvFileName()        default ReportSetup::csvFiles by language;
 //        firstActivation()    the report's own set-up (captions by Tag, ...);
-//        DBGrid1CellClick()   what a click on a row does.
+//        DBGrid1CellClick()   what a click on a row does;
+//        PROCESS_SERVICE()    only to wrap the base's (a report that keeps
+//                             its own failures to itself).
 //   Handlers for the report's own controls are methods of the report;
 //   currentText(field) reads the grid's current row.
 
+#include "core/captions.h"
 #include "platform/database.h"
 #include "reports/report_rows.h"
 
@@ -96,8 +100,6 @@
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "core/captions.h"
 
 class QComboBox;
 class QDateEdit;
@@ -131,8 +133,9 @@ struct ReportSetup {
     captions::Texts csvFiles;
     // The VAT mode of the totals; null reads myVar::MTYPE_VAT at each Process.
     const QString* typeVat = nullptr;
-    bool officeChoice = true;
-    bool footer = true;
+    bool hasPeriod = true;
+    bool hasOffices = true;
+    bool hasFooter = true;
     const char* exitButton = "SpeedButton2";
 };
 
@@ -191,7 +194,7 @@ public:
     void SpeedButton2Click();
     void csvButtonClick();
     virtual void DBGrid1CellClick() {}
-    void PROCESS_SERVICE();
+    virtual void PROCESS_SERVICE();
 
     // The rows and totals of the last Process (none before the first).
     const ReportRows& rows() const { return model_->rows(); }

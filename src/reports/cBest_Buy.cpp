@@ -46,8 +46,8 @@ reports::ReportSetup screenSetup()
     s.columns = COLUMNS;
     s.sharedTotals = false;
     s.fixedTag = myVar::M_BEST;
-    s.officeChoice = false;
-    s.footer = false;
+    s.hasOffices = false;
+    s.hasFooter = false;
     s.exitButton = "SpeedButton1";
     return s;
 }

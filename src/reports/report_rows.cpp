@@ -15,6 +15,7 @@ ReportRows::ReportRows(std::span<const Field> fields)
 {
     for (const Field& field : fields) {
         const QString name = QString::fromLatin1(field.name);
+        exact_.insert(name, int(fields_.size()));
         index_.insert(name.toLower(), int(fields_.size()));
         fields_ << name;
     }
@@ -22,7 +23,9 @@ ReportRows::ReportRows(std::span<const Field> fields)
 
 int ReportRows::indexOf(const QString& field) const
 {
-    return index_.value(field.toLower(), -1);
+    // Most names are asked for as the report states them; the rest ignore case.
+    const auto exact = exact_.constFind(field);
+    return exact != exact_.constEnd() ? exact.value() : index_.value(field.toLower(), -1);
 }
 
 QVariant ReportRows::value(int row, const QString& field) const

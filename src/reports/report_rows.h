@@ -65,6 +65,7 @@ public:
 
 private:
     QStringList fields_;
+    QHash<QString, int> exact_;  // name -> position
     QHash<QString, int> index_;  // lower-case name -> position
     std::vector<QVariantList> rows_;
 };

@@ -180,7 +180,7 @@ TEST_F(BestReportTest, CaptionsAndThePrintOutFollowTheLanguage)
         TBest_Buy* screen = openBest(1);
         EXPECT_QSTRING_EQ(QString::fromUtf8(c.window), screen->windowTitle());
         EXPECT_QSTRING_EQ(QString::fromUtf8(c.process), screen->SpeedButton3->text());
-        EXPECT_EQ(screen->findChild<QComboBox*>("ComboBox2"), nullptr) << "no office choice";
+        EXPECT_FALSE(screen->ComboBox2->isVisible()) << "no office choice";
         ASSERT_TRUE(process(screen));
         screen->SpeedButton2->click();
         EXPECT_EQ(reports->texts(), QStringList{QString::fromUtf8(c.window).trimmed()} + c.headings

@@ -69,20 +69,13 @@ RegisterReport::RegisterReport(RegisterReportSetup setup, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    auto* top = new QHBoxLayout;
-    top->addWidget(RadioGroup1, 0, Qt::AlignTop);
-    top->addWidget(RadioGroup2, 0, Qt::AlignTop);
-    auto* search = new QVBoxLayout;
-    search->addWidget(Label1);
-    search->addWidget(Edit1);
+    QVBoxLayout* search = searchRow(layout, RadioGroup1, RadioGroup2, Label1, Edit1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {Button1, SpeedButton8, SpeedButton2})
         buttons->addWidget(b);
     buttons->addStretch(1);
     search->addLayout(buttons);
     search->addStretch(1);
-    top->addLayout(search, 1);
-    layout->addLayout(top);
     model_ = new ReportModel(setup_.columns, this);
     DBGrid2 = reportGrid(this, "DBGrid2", model_);
     layout->addWidget(DBGrid2, 1);

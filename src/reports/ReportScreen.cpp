@@ -139,6 +139,20 @@ QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model)
     return grid;
 }
 
+QVBoxLayout* searchRow(QBoxLayout* layout, QWidget* choices, QWidget* sorts, QLabel* prompt,
+                       QLineEdit* text)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(choices, 0, Qt::AlignTop);
+    row->addWidget(sorts, 0, Qt::AlignTop);
+    auto* search = new QVBoxLayout;
+    search->addWidget(prompt);
+    search->addWidget(text);
+    row->addLayout(search, 1);
+    layout->addLayout(row);
+    return search;
+}
+
 // ---------------------------------------------------------------------------
 // The screen
 

@@ -104,11 +104,13 @@
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace reports {
 
@@ -258,6 +260,12 @@ void fillOfficeList(QComboBox* combo, platform::Connection& db, const QString& s
 // The grid `name` showing the rows of a model over `columns` (hidden columns
 // hidden, whole rows selected).
 QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model);
+// The search row of the register and product reports, added to `layout`:
+// the search choice and the sort choice side by side, then the prompt over
+// the search text. Returns the column under the search text, for what the
+// report adds there.
+QVBoxLayout* searchRow(QBoxLayout* layout, QWidget* choices, QWidget* sorts, QLabel* prompt,
+                       QLineEdit* text);
 
 // The message shown when the CSV export fails in a way it does not report
 // itself.

@@ -130,16 +130,9 @@ Texport_product::Texport_product(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    auto* top = new QHBoxLayout;
-    top->addWidget(RadioGroup1, 0, Qt::AlignTop);
-    top->addWidget(RadioGroup2, 0, Qt::AlignTop);
-    auto* search = new QVBoxLayout;
-    search->addWidget(Label1);
-    search->addWidget(Edit1);
+    QVBoxLayout* search = reports::searchRow(layout, RadioGroup1, RadioGroup2, Label1, Edit1);
     search->addWidget(Label2);
     search->addStretch(1);
-    top->addLayout(search, 1);
-    layout->addLayout(top);
     auto* bar = new QHBoxLayout;
     for (QPushButton* b : {Button3, SpeedButton8, Button1, Button2})
         bar->addWidget(b);

@@ -70,6 +70,20 @@ TEST_F(BestReportTest, BothEndsOfThePeriodCountByTheLinesOwnDates)
     EXPECT_FALSE(rowButtonsEnabled(screen));
 }
 
+TEST_F(BestReportTest, AFailingRankingShowsTheErrorAndKeepsTheLastRows)
+{
+    sold({.inv_no = "INVN1000001", .pro_no = "P1", .pro_qty = 1.0});
+    TBest_Buy* screen = openBest(1);
+    ASSERT_TRUE(process(screen));
+    ASSERT_EQ(screen->rows().count(), 1);
+    folder->exec("alter table invoice1 rename to invoice1_gone");
+    EXPECT_FALSE(process(screen)) << "the error box, not an empty list";
+    ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(screen->rows().count(), 1);
+    EXPECT_TRUE(rowButtonsEnabled(screen));
+    folder->exec("alter table invoice1_gone rename to invoice1");
+}
+
 TEST_F(BestReportTest, TheVatRegistrationPicksTheKind)
 {
     bought({.inv_no = "ORDN3000001", .pro_no = "P3", .pro_qty = 1.0});

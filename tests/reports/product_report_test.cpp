@@ -2,6 +2,7 @@
 // the search choices, the buttons, the print-out by language and the two CSV
 // files.
 
+#include "core/cmain.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "register_data.h"
@@ -243,6 +244,21 @@ TEST_F(ProductReportTest, ThePrintOutIsTitledAndHeadedInTheScreenLanguage)
                   c.head + QStringList({"P01", "Soap", "A", "pcs", "2.00", "10.00"}))
             << c.language;
     }
+}
+
+TEST_F(ProductReportTest, EnterMovesToProcessWithoutRunningTheList)
+{
+    addProduct("P01", "Soap", 10);
+    cmain::Tmain menu;
+    menu.mms_rep_productClick();
+    Texport_product* screen = cexport_product::export_product;
+    ASSERT_NE(screen, nullptr);
+    screen->activateWindow();
+    screen->Edit1->setText("Soap");
+    emit screen->Edit1->returnPressed();
+    EXPECT_EQ(screen->rows().count(), 0);
+    EXPECT_EQ(screen->focusWidget(), screen->Button3);
+    screen->close();
 }
 
 TEST_F(ProductReportTest, EnglishCaptionsAndTitles)

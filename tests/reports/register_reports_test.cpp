@@ -3,6 +3,7 @@
 // with, the English captions, the grid click, the address text and the
 // printed list.
 
+#include "core/cmain.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "register_data.h"
@@ -275,6 +276,24 @@ TEST_F(RegisterReportTest, ThePrintedListHasThaiHeadingsInEveryLanguage)
     agents->SpeedButton8->click();
     EXPECT_TRUE(reports->texts().contains("คอมมิสชั่น %"));
     EXPECT_TRUE(reports->texts().contains("3"));
+}
+
+TEST_F(RegisterReportTest, EachMenuClickOpensAFreshReport)
+{
+    cmain::Tmain menu;
+    menu.mms_rep_custClick();
+    QPointer<Trepcust> first = crepcust::repcust;
+    menu.mms_rep_custClick();
+    ASSERT_TRUE(first && crepcust::repcust && first != crepcust::repcust);
+    menu.mms_rep_saleClick();
+    menu.mms_rep_agentClick();
+    ASSERT_TRUE(crepSale::repsale && crepbroker::repbroker);
+    EXPECT_TRUE(crepSale::repsale->isVisible());
+    for (QWidget* screen : std::initializer_list<QWidget*>{
+             first, crepcust::repcust, crepSale::repsale, crepbroker::repbroker})
+        screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!first && !crepcust::repcust) << "a closed report frees itself";
 }
 
 }  // namespace

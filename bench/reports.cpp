@@ -9,6 +9,9 @@
 #include "ratio_reporter.h"
 #include "reports/crbuy_sale_lod_sn.h"
 #include "reports/crbuy_sale_name.h"
+#include "reports/crbuy_sale_room.h"
+#include "reports/croom_history.h"
+#include "reports/croom_history_book.h"
 
 #include <QApplication>
 #include <QDate>
@@ -26,7 +29,7 @@ using bench::largeDatabase;
 // set up as its first activation sets it up, over one month ("whole" 0) or
 // the whole generated period, and measures its Process.
 template <class Screen>
-void measure(benchmark::State& state, const char* mode, QString& modeGlobal)
+void measure(benchmark::State& state)
 {
     const bool whole = state.range(0) != 0;
     const bool indexed = state.range(1) != 0;
@@ -35,7 +38,6 @@ void measure(benchmark::State& state, const char* mode, QString& modeGlobal)
     myVar::M_LANGQUE = QStringLiteral("0");
     myVar::MHAVE_VAT = QStringLiteral("0");
     myVar::MTYPE_VAT = QStringLiteral("0");
-    modeGlobal = QString::fromLatin1(mode);
     auto screen = std::make_unique<Screen>();
     screen->FormActivate();
     screen->DT_Picker1->setDate(whole ? QDate(2024, 1, 1) : QDate(2025, 3, 1));
@@ -46,6 +48,14 @@ void measure(benchmark::State& state, const char* mode, QString& modeGlobal)
         rows = screen->rows().count();
     }
     state.counters["rows"] = rows;
+}
+
+// The same for a report opened in a mode.
+template <class Screen>
+void measure(benchmark::State& state, const char* mode, QString& modeGlobal)
+{
+    modeGlobal = QString::fromLatin1(mode);
+    measure<Screen>(state);
 }
 
 void BM_LineListingPurchases(benchmark::State& state)
@@ -63,6 +73,22 @@ void BM_SalesByDateAndTime(benchmark::State& state)
     measure<crbuy_sale_name::Trbuy_sale_name>(state, "1", myVar::M_RBUY_SALE_NAME);
 }
 
+void BM_RoomIncome(benchmark::State& state)
+{
+    measure<crbuy_sale_room::Trbuy_sale_room>(state);
+}
+
+void BM_RoomUse(benchmark::State& state)
+{
+    measure<croom_history::Troom_history>(state);
+}
+
+// Every booking's nights are compared with the period: all of them are read.
+void BM_BookingHistory(benchmark::State& state)
+{
+    measure<croom_history_book::Troom_history_book>(state);
+}
+
 // One month, then the whole period (hundreds of thousands of rows, one
 // iteration is enough to time it).
 void periods(benchmark::internal::Benchmark* b)
@@ -74,6 +100,9 @@ void periods(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_LineListingPurchases)->Apply(periods);
 BENCHMARK(BM_LineListingSales)->Apply(periods);
 BENCHMARK(BM_SalesByDateAndTime)->Apply(periods);
+BENCHMARK(BM_RoomIncome)->Apply(periods);
+BENCHMARK(BM_RoomUse)->Apply(periods);
+BENCHMARK(BM_BookingHistory)->Apply(periods);
 
 }  // namespace
 

@@ -2,12 +2,12 @@
 
 #include "core/myVar.h"
 #include "platform/currency.h"
+#include "platform/database.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/pascal.h"
-#include "platform/paths.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -670,12 +670,6 @@ QString valueText(const QVariant& value)
     return value.toString();
 }
 
-void throwIfFailed(const QSqlQuery& dataset)
-{
-    if (dataset.lastError().isValid())
-        throw platform::DbError(dataset.lastError().text());
-}
-
 }  // namespace
 
 void EXPORTTOCSV(const QString& path, QSqlQuery& dataset)
@@ -693,7 +687,7 @@ void EXPORTTOCSV(const QString& path, QSqlQuery& dataset)
             rows.push_back(std::move(row));
         } while (dataset.next());
     }
-    throwIfFailed(dataset);
+    platform::throwIfFailed(dataset);
     EXPORTTOCSV(path, fields, rows);
 }
 
@@ -719,7 +713,8 @@ void EXPORTTOCSV(const QString& path, const QStringList& fields,
 
     const QString crlf = QStringLiteral("\r\n");
     try {
-        paths::saveText(path, lines.join(crlf) + crlf);
+        // A report's earlier export stays whole until the new one is complete.
+        files::writeFileAtomically(path, (lines.join(crlf) + crlf).toUtf8());
     } catch (const platform::FileError&) {
         // A failure is never silent, whatever the screen language.
         dialogs::showMessage(u(messages ? messages->failed : CSV_MESSAGES[1].failed));

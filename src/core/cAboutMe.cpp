@@ -77,7 +77,7 @@ TAboutMe::TAboutMe(QWidget* parent)
 {
     setObjectName(QStringLiteral("AboutMe"));
     setWindowTitle(QStringLiteral("RuravEVIRA"));
-    setFixedSize(548, 502);
+    platform::setFixedWindowSize(this, {548, 502});
     setAutoFillBackground(true);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));

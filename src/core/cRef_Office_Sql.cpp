@@ -3,6 +3,7 @@
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "core/officeRecord.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 
@@ -51,7 +52,7 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Ref_Office_Sql"));
-    move(40, 2);
+    platform::placeWindow(this, {40, 2});
 
     buildToolbar(this);
 
@@ -69,7 +70,7 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent) : QWidget(parent, Qt::Window)
         *e.edit = new QLineEdit(this);
         (*e.edit)->setObjectName(QStringLiteral("Edit%1").arg(row));
         if (e.maxLength > 0)
-            (*e.edit)->setMaxLength(e.maxLength);
+            platform::limitLength(*e.edit, e.maxLength);
         label->setBuddy(*e.edit);
         grid->addWidget(label, row - 1, 0);
         grid->addWidget(*e.edit, row - 1, 1);
@@ -109,7 +110,9 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent) : QWidget(parent, Qt::Window)
     captions::apply(this, captionTable, myVar::M_LANGQUE);
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);
-    OPENMASTER();
+    // A file locked by another program leaves the fields empty and says so;
+    // Edit and Refresh read the row again.
+    dialogs::runGuarded([this] { OPENMASTER(); });
     resize(640, 0);
 }
 
@@ -130,6 +133,7 @@ void TRef_Office_Sql::FormActivate()
 void TRef_Office_Sql::OPENMASTER()
 {
     const officeRecord::Office o = officeRecord::read(Database2);
+    loaded = o;
     Edit1->setText(o.of_name);
     Edit2->setText(o.of_taxid);
     Edit3->setText(o.of_add1);
@@ -144,8 +148,8 @@ void TRef_Office_Sql::OPENMASTER()
 
 void TRef_Office_Sql::SpeedButton3Click()
 {
-    // Save writes every field: they start from the row as stored now, so a
-    // change made elsewhere since the window read it is not written over.
+    // Editing starts from the row as stored now; without it (the file still
+    // locked) the window stays as it is.
     OPENMASTER();
     MPROCESS = QStringLiteral("edit");
     setEditing(true);
@@ -176,10 +180,11 @@ void TRef_Office_Sql::SpeedButton8Click()
     }
     if (MPROCESS == QLatin1String("edit")) {
         try {
-            officeRecord::save(Database1, {Edit11->text(), Edit1->text(), Edit2->text(),
-                                           Edit3->text(), Edit4->text(), Edit5->text(),
-                                           Edit6->text(), Edit7->text(), Edit8->text(),
-                                           Edit9->text()});
+            officeRecord::save(Database1,
+                               {Edit11->text(), Edit1->text(), Edit2->text(), Edit3->text(),
+                                Edit4->text(), Edit5->text(), Edit6->text(), Edit7->text(),
+                                Edit8->text(), Edit9->text()},
+                               loaded);
         } catch (const platform::Error&) {
             dialogs::showMessage(QString::fromUtf8(notSaved));
             return;

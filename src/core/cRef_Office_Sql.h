@@ -4,6 +4,7 @@
 // exactly one establishment, so the screen neither adds nor deletes.
 
 #include "core/editToolbar.h"
+#include "core/officeRecord.h"
 #include "platform/controls.h"
 #include "platform/database.h"
 
@@ -47,6 +48,8 @@ private:
     QList<QLineEdit*> fields() const;
     void setFieldsReadOnly(bool readOnly);
 
+    // The record as the fields were last filled from the row.
+    officeRecord::Office loaded;
     platform::Connection Database1{platform::Connection::Mode::ReadWrite};
     platform::Connection Database2{platform::Connection::Mode::ReadOnly};
     bool FIRSTRUN = true;

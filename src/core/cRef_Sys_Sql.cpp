@@ -147,7 +147,7 @@ TRef_Sys_Sql::TRef_Sys_Sql(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Ref_Sys_Sql"));
-    move(2, 1);
+    platform::placeWindow(this, {2, 1});
     buildControls();
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);
@@ -235,14 +235,25 @@ void TRef_Sys_Sql::FormActivate()
         return;
     FIRSTRUN = false;
     SHOWBUTTON();
+    LOCK_CONTROL();
+    readRow();
+    SWAP_DATA();
+}
+
+void TRef_Sys_Sql::readRow()
+{
     Table4 = systemSettings::read(Database2);
+    // The save's key and the prefixes a changed numbering is measured
+    // against come from the first read that succeeded: when the file was
+    // locked as the window opened, Edit reads them instead.
+    if (rowRead)
+        return;
+    rowRead = true;
     MOF_NO = Table4.value(QStringLiteral("of_no")).toString();
     MOLD_PREFIX1 = Table4.value(QStringLiteral("prefix1")).toString();
     MOLD_PREFIX2 = Table4.value(QStringLiteral("prefix2")).toString();
     MOLD_PREFIX3 = Table4.value(QStringLiteral("prefix3")).toString();
     MOLD_PREFIX4 = Table4.value(QStringLiteral("prefix4")).toString();
-    SWAP_DATA();
-    LOCK_CONTROL();
 }
 
 void TRef_Sys_Sql::SWAP_DATA()
@@ -250,12 +261,9 @@ void TRef_Sys_Sql::SWAP_DATA()
     // The field shows the file the cash drawer reads, not the column; without
     // the file it shows the column, and a save writes the file again.
     const QString cashFile = myVar::M_PATH + QLatin1String(cashDrawerFile);
-    if (paths::fileExists(cashFile)) {
-        myVar::MCASHDRAWER = pascal::Trim(paths::loadText(cashFile));
-        Edit1->setText(myVar::MCASHDRAWER);
-    } else {
-        Edit1->setText(pascal::Trim(Table4.value(QStringLiteral("com_port")).toString()));
-    }
+    Edit1->setText(systemSettings::shownPort(Table4, cashFile));
+    if (paths::fileExists(cashFile))
+        myVar::MCASHDRAWER = Edit1->text();
 
     for (int i = 0; i < 6; ++i)
         (this->*prefixFields[i].edit)
@@ -268,6 +276,8 @@ void TRef_Sys_Sql::SWAP_DATA()
         group->setItemIndex(systemSettings::choiceIndex(
             Table4.value(QLatin1String(choice.column)), group->count()));
     }
+    // What the user changes from here on is measured against this.
+    loaded = typedValues();
 }
 
 void TRef_Sys_Sql::LOCK_CONTROL()
@@ -289,11 +299,10 @@ void TRef_Sys_Sql::SHOWBUTTON()
 
 void TRef_Sys_Sql::SpeedButton3Click()
 {
+    // Editing starts from the row as stored now; without it (the file still
+    // locked) the window stays as it is.
+    readRow();
     MPROCESS = QStringLiteral("edit");
-    // Save writes every setting shown: they start from the row as stored
-    // now, so a change made elsewhere since the window read it is not
-    // written over.
-    Table4 = systemSettings::read(Database2);
     SWAP_DATA();
     FREE_CONTROL();
     setEditing(true);
@@ -326,13 +335,21 @@ void TRef_Sys_Sql::SpeedButton8Click()
         return;
     }
 
-    systemSettings::save(Database1, MOF_NO, values,
-                         myVar::M_PATH + QLatin1String(cashDrawerFile));
-    myVar::M_LANGQUE = values.langque.toString();
-    myVar::M_LANG_BILL = values.lang_bill.toString();
+    const QString cashFile = myVar::M_PATH + QLatin1String(cashDrawerFile);
+    const systemSettings::Row stored =
+        systemSettings::save(Database1, MOF_NO, values, loaded, cashFile);
+    myVar::M_LANGQUE = stored.value(QStringLiteral("langque")).toString();
+    myVar::M_LANG_BILL = stored.value(QStringLiteral("lang_bill")).toString();
     MPROCESS = QStringLiteral("normal");
+    SHOWBUTTON();
+    LOCK_CONTROL();
+    // The file follows the row once the row is stored; one that cannot be
+    // replaced is reported, and the row keeps what was saved.
+    dialogs::runGuarded([&] {
+        systemSettings::writeCashFile(cashFile, stored.value(QStringLiteral("com_port")).toString());
+    });
 
-    Table4 = systemSettings::read(Database2);
+    readRow();
     const QString kept[] = {MOLD_PREFIX1, MOLD_PREFIX2, MOLD_PREFIX3, MOLD_PREFIX4};
     for (int i = 0; i < 4; ++i) {
         if (Table4.value(QStringLiteral("prefix%1").arg(i + 1)).toString() != kept[i]) {
@@ -340,8 +357,6 @@ void TRef_Sys_Sql::SpeedButton8Click()
             break;
         }
     }
-    SHOWBUTTON();
-    LOCK_CONTROL();
 }
 
 void TRef_Sys_Sql::SpeedButton6Click()
@@ -358,7 +373,7 @@ void TRef_Sys_Sql::SpeedButton6Click()
 
 void TRef_Sys_Sql::SpeedButton11Click()
 {
-    Table4 = systemSettings::read(Database2);
+    readRow();
     SWAP_DATA();
 }
 

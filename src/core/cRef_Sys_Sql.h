@@ -59,7 +59,13 @@ private:
 
     platform::Connection Database1{platform::Connection::Mode::ReadWrite};
     platform::Connection Database2{platform::Connection::Mode::ReadOnly};
+    // Reads the screen's copy of the settings row.
+    void readRow();
+
     systemSettings::Row Table4;  // the screen's copy of the settings row
+    bool rowRead = false;        // a read of the row has succeeded
+    // The values as the controls were last filled from the row.
+    systemSettings::Values loaded;
     bool FIRSTRUN = true;
 };
 

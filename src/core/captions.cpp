@@ -6,13 +6,26 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTabWidget>
+#include <QTableView>
 #include <QWidget>
+
+Q_LOGGING_CATEGORY(lcCaptions, "ruravevira.captions")
 
 namespace captions {
 namespace {
+
+MissingControlObserver& missingControlObserver()
+{
+    static MissingControlObserver observer;
+    return observer;
+}
 
 const char* textOf(const Texts& texts, const QString& language)
 {
@@ -27,14 +40,23 @@ const char* textOf(const Texts& texts, const QString& language)
 
 }  // namespace
 
-void setItemCaption(QWidget* control, int item, const QString& text)
+bool setItemCaption(QWidget* control, int item, const QString& text)
 {
-    if (auto* group = qobject_cast<platform::RadioGroup*>(control))
+    if (auto* group = qobject_cast<platform::RadioGroup*>(control)) {
+        if (item < 0 || item >= group->count())
+            return false;
         group->setItemText(item, text);
-    else if (auto* pages = qobject_cast<QTabWidget*>(control))
+        return true;
+    }
+    if (auto* pages = qobject_cast<QTabWidget*>(control)) {
+        if (item < 0 || item >= pages->count())
+            return false;
         pages->setTabText(item, text);
-    else if (auto* grid = qobject_cast<QAbstractItemView*>(control); grid && grid->model())
-        grid->model()->setHeaderData(item, Qt::Horizontal, text);
+        return true;
+    }
+    if (auto* grid = qobject_cast<QAbstractItemView*>(control); grid && grid->model())
+        return grid->model()->setHeaderData(item, Qt::Horizontal, text);
+    return false;
 }
 
 void setCaption(QWidget* control, const QString& text)
@@ -68,9 +90,8 @@ bool apply(QWidget* form, const QString& control, const QString& text)
         form->setWindowTitle(text);
     } else if (control.contains(QLatin1Char('#'))) {
         auto* owner = form->findChild<QWidget*>(control.section(QLatin1Char('#'), 0, 0));
-        if (!owner)
+        if (!owner || !setItemCaption(owner, control.section(QLatin1Char('#'), 1).toInt(), text))
             return false;
-        setItemCaption(owner, control.section(QLatin1Char('#'), 1).toInt(), text);
     } else if (auto* widget = form->findChild<QWidget*>(control)) {
         setCaption(widget, text);
     } else if (auto* item = form->findChild<QAction*>(control)) {
@@ -81,13 +102,41 @@ bool apply(QWidget* form, const QString& control, const QString& text)
     return true;
 }
 
+void setMissingControlObserver(MissingControlObserver observer)
+{
+    missingControlObserver() = std::move(observer);
+}
+
 void apply(QWidget* form, std::span<const Row> table, const QString& language)
 {
     for (const Row& row : table) {
-        [[maybe_unused]] const bool found =
-            apply(form, QString::fromLatin1(row.control), caption(row.texts, language));
-        Q_ASSERT_X(found, "captions::apply", row.control);
+        const QString control = QString::fromLatin1(row.control);
+        if (apply(form, control, caption(row.texts, language)))
+            continue;
+        qCWarning(lcCaptions).noquote()
+            << "caption row names no control of" << form->objectName() << ":" << control;
+        if (missingControlObserver())
+            missingControlObserver()(form->objectName(), control);
+        Q_ASSERT_X(false, "captions::apply", row.control);
     }
+}
+
+void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns, const QString& language)
+{
+    auto* model = static_cast<QSqlQueryModel*>(grid->model());
+    const QSqlRecord record = model->record();
+    QHeaderView* header = grid->horizontalHeader();
+    for (int column = 0; column < record.count(); ++column)
+        grid->setColumnHidden(column, true);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int column = record.indexOf(QString::fromLatin1(columns[i].field));
+        if (column < 0)
+            continue;
+        grid->setColumnHidden(column, false);
+        header->moveSection(header->visualIndex(column), int(i));
+        model->setHeaderData(column, Qt::Horizontal, caption(columns[i].title, language));
+    }
+    grid->resizeColumnsToContents();
 }
 
 }  // namespace captions

@@ -8,8 +8,10 @@
 // its Thai one.
 
 #include <QString>
+#include <functional>
 #include <span>
 
+class QTableView;
 class QWidget;
 
 namespace captions {
@@ -43,8 +45,16 @@ struct Row {
 
 // Sets the caption of every control of the table found in `form` (a button's
 // or label's text, a group's title, a menu item's text, an item, tab or column
-// title, the window's title).
+// title, the window's title). A row that names a control or item the form
+// lacks is a fault of the table: it is logged, stops a debug build, and is
+// reported to the observer below.
 void apply(QWidget* form, std::span<const Row> table, const QString& language);
+
+// Told of each table row that names a control or item its form lacks (the
+// form's objectName, the row's control); tests set one to catch such rows in
+// every build. An empty function removes it.
+using MissingControlObserver = std::function<void(const QString& form, const QString& control)>;
+void setMissingControlObserver(MissingControlObserver observer);
 
 // Sets one caption: `text` on the control of `form` that `control` names, as
 // a Row names it. False when `form` has no control of that name. The
@@ -52,7 +62,18 @@ void apply(QWidget* form, std::span<const Row> table, const QString& language);
 bool apply(QWidget* form, const QString& control, const QString& text);
 
 // Sets the i-th item, tab or column title of a radio group, a page control or
-// a grid.
-void setItemCaption(QWidget* control, int item, const QString& text);
+// a grid. False when the control has no such item.
+bool setItemCaption(QWidget* control, int item, const QString& text);
+
+// A column a list grid shows: the statement's field and its title.
+struct GridColumn {
+    const char* field;
+    Texts title;
+};
+
+// Shows a grid's columns in the order given, titled in `language`, and hides
+// the statement's other fields. The grid's model is a QSqlQueryModel; a field
+// the statement lacks is skipped.
+void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns, const QString& language);
 
 }  // namespace captions

@@ -8,19 +8,25 @@
 #include "core/cpoke.h"
 #include "core/myVar.h"
 #include "documents/cguest_bill.h"
+#include "documents/cmobile.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
 #include "platform/paths.h"
+#include "purchasing/cInstock.h"
 #include "registries/cRef_Broker.h"
 #include "reports/crbuy_sale_lod_sn.h"
 #include "reports/crbuy_sale_name.h"
 #include "reports/cBest_Buy.h"
 #include "reports/cProfit.h"
 #include "reports/cexport_product.h"
+#include "reports/crbuy_sale_room.h"
 #include "reports/crepSale.h"
 #include "reports/crepbroker.h"
 #include "reports/crepcust.h"
+#include "reports/croom_history.h"
+#include "reports/croom_history_book.h"
 #include "registries/cRef_Cust_Sql.h"
 #include "registries/cRef_Part_Sql.h"
 #include "registries/cRef_Sale_Sql.h"
@@ -124,6 +130,12 @@ const char* const backupQuestions[] = {
 };
 
 const char* const thaiBackupFailed = "สำรองข้อมูลไม่สำเร็จ  ";
+// A damaged database must not pass for a backup: the user learns that the
+// earlier copy was kept and why.
+const char* const backupDamaged[] = {
+    "ฐานข้อมูลเสียหาย สำรองข้อมูลไม่สำเร็จ ยังเก็บสำเนาเดิมไว้  ",
+    "Error: the database is damaged, the earlier backup copy is kept  ",
+};
 
 QString backupFolder()
 {
@@ -221,7 +233,7 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent)
 
 bool Tmain::FormCreate()
 {
-    move(2, 4);
+    platform::placeWindow(this, {2, 4});
     resize(width(), 150);
     // Date texts are "DD/MM/YYYY" throughout (pascal::DateToStr): there is no
     // date separator to set.
@@ -294,10 +306,13 @@ void Tmain::FormCloseQuery()
         dialogs::showMessage(QStringLiteral("file source  ") + source);
         dialogs::showMessage(QStringLiteral("file dest  ") + target);
     }
-    const bool copied = files::backupDatabase(source, target);
-    if (english) {
+    const files::BackupResult result = files::backupDatabase(source, target);
+    if (result == files::BackupResult::Damaged) {
+        dialogs::showError(QString::fromUtf8(backupDamaged[english]) + target);
+    } else if (english) {
+        const bool copied = result == files::BackupResult::Copied;
         dialogs::showMessage(copied ? QStringLiteral("ok ") + day : QStringLiteral("Error"));
-    } else if (!copied) {
+    } else if (result == files::BackupResult::Failed) {
         // Said nothing, a failed copy would leave the user trusting a backup
         // that was never made.
         dialogs::showError(QString::fromUtf8(thaiBackupFailed) + target);
@@ -379,6 +394,7 @@ void Tmain::mmroom_statusClick()
 void Tmain::mminstockClick()
 {
     MPARAMETER = 3;
+    openScreen(cInstock::instock);
 }
 
 void Tmain::mmbookingClick()
@@ -389,11 +405,13 @@ void Tmain::mmbookingClick()
 void Tmain::mmoutstockClick()
 {
     myVar::M_PARA = QStringLiteral("1");
+    openScreen(cmobile::mobile);
 }
 
 void Tmain::mmeditClick()
 {
     myVar::M_PARA = QStringLiteral("0");
+    openScreen(cmobile::mobile);
 }
 
 void Tmain::mmcashClick()
@@ -467,11 +485,20 @@ void Tmain::mms_rep_outstock_on_dateClick()
     openScreen(crbuy_sale_name::rbuy_sale_name);
 }
 
-void Tmain::mms_rep_incomeClick() {}
+void Tmain::mms_rep_incomeClick()
+{
+    openScreen(crbuy_sale_room::rbuy_sale_room);
+}
 
-void Tmain::mmrep_booking_lockClick() {}
+void Tmain::mmrep_booking_lockClick()
+{
+    openScreen(croom_history_book::room_history_book);
+}
 
-void Tmain::mm_rep_room_statusClick() {}
+void Tmain::mm_rep_room_statusClick()
+{
+    openScreen(croom_history::room_history);
+}
 
 void Tmain::mms_rep_custClick()
 {

@@ -70,6 +70,9 @@ const captions::Texts gridTitles[2] = {
 // Messages exist in Thai ("0") and English ("1"); other languages show none.
 const captions::Texts wrongLogin = {"ข้อมูลไม่ถูกต้อง... ", "Invalid Data... "};
 const captions::Texts noStaff = {"ยังไม่ได้กำหนดพนักงาน...", "Un define Staff..."};
+// A user without a password could log in with none.
+const captions::Texts noPassword = {"กรุณาใส่รหัสผ่าน...", "Please enter a password...",
+                                    "ກະລຸນາໃສ່ລະຫັດຜ່ານ..."};
 
 void showMessage(const captions::Texts& message)
 {
@@ -132,7 +135,7 @@ Tpasswd_full::Tpasswd_full(QWidget* parent) : QWidget(parent, Qt::Window)
 void Tpasswd_full::FormCreate()
 {
     M_FIRST = true;
-    move(320, 87);
+    platform::placeWindow(this, {320, 87});
     resize(sizeHint().width(), 308);
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);
@@ -251,7 +254,10 @@ void Tpasswd_full::Button5Click()
 {
     HIDE_BUTTON();
     MPROCESS = QStringLiteral("edit");
+    editedUser.reset();
     if (const users::User* row = currentUser()) {
+        // What the save measures the user's changes against.
+        editedUser = *row;
         Edit3->setText(row->name);
         Edit4->setText(row->usrname);
         Edit5->setText(row->passwd);
@@ -262,32 +268,33 @@ void Tpasswd_full::Button5Click()
 void Tpasswd_full::Button6Click()
 {
     const bool adding = MPROCESS == QLatin1String("add");
-    const users::User* row = currentUser();
-    if (!adding && !(MPROCESS == QLatin1String("edit") && row))
+    if (!adding && !(MPROCESS == QLatin1String("edit") && editedUser))
         return;
     // Blanks around a name or password could never be typed at the login.
     const QString name = pascal::Trim(Edit4->text());
     if (name.isEmpty())
         return;
-    const QString oldName = adding ? QString() : row->usrname;
-    if (adding ? users::newNameTaken(Database1, name)
-               : users::nameOfAnotherUser(Database1, name, oldName)) {
-        dialogs::showMessage(QString::fromUtf8(nameTaken));
+    if (users::isBlankPassword(Edit5->text())) {
+        dialogs::showMessage(captions::caption(noPassword, myVar::M_LANGQUE));
+        Edit5->setFocus();
         return;
     }
 
     // An edited user whose stored level is outside 1 to 5 keeps it unless
     // one is chosen.
     const int checked = DBRadioGroup1Items->checkedId();
-    const int level = checked > 0 || adding ? checked : row->ac1;
+    const int level = checked > 0 || adding ? checked : editedUser->ac1;
     const users::User user{name, pascal::Trim(Edit5->text()), Edit3->text(), level, Edit7->text()};
+    users::Saved saved;
     try {
-        if (adding)
-            users::insertUser(Database1, user);
-        else
-            users::updateUser(Database1, user, oldName);
+        saved = adding ? users::insertUser(Database1, user)
+                       : users::updateUser(Database1, user, *editedUser, editedUser->usrname);
     } catch (const platform::DbError&) {
         dialogs::showError(QString::fromUtf8(saveFailed));
+        return;
+    }
+    if (saved == users::Saved::NameTaken) {
+        dialogs::showMessage(QString::fromUtf8(nameTaken));
         return;
     }
 
@@ -563,7 +570,7 @@ void Tpasswd_full::buildControls()
     Label5 = named(new QLabel(Panel2), "Label5");
     Edit5 = named(new QLineEdit(Panel2), "Edit5");
     for (QLineEdit* edit : {Edit4, Edit5})
-        edit->setMaxLength(16);
+        platform::limitLength(edit, 16);
     Label13 = named(new QLabel(Panel2), "Label13");
     Label8 = named(new QLabel(Panel2), "Label8");
     Label7 = named(new QLabel(Panel2), "Label7");

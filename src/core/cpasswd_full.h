@@ -144,6 +144,8 @@ private:
     // The user who signed in and whose staff member was found: the one that
     // goes to work, whichever row the user panel shows.
     std::optional<users::User> signedIn;
+    // The user Edit took from the list, as the panel loaded it.
+    std::optional<users::User> editedUser;
 };
 
 }  // namespace cpasswd_full

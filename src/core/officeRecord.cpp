@@ -2,8 +2,9 @@
 
 #include "platform/database.h"
 #include "platform/pascal.h"
+#include "platform/row_merge.h"
 
-#include <QSqlQuery>
+#include <utility>
 
 namespace officeRecord {
 namespace {
@@ -22,45 +23,48 @@ const QString updateRow = QStringLiteral(
 // The one settings row.
 constexpr int settingsRowId = 1;
 
+// Each field with its column, for the read, the merge and the update.
+const std::pair<QString Office::*, const char*> columns[] = {
+    {&Office::of_no, "of_no"},       {&Office::of_name, "of_name"},
+    {&Office::of_taxid, "of_taxid"}, {&Office::of_add1, "of_add1"},
+    {&Office::of_add2, "of_add2"},   {&Office::of_add4, "of_add4"},
+    {&Office::of_zip, "of_zip"},     {&Office::of_tel, "of_tel"},
+    {&Office::of_fax, "of_fax"},     {&Office::of_email, "of_email"},
+};
+
+QVariantMap columnsOf(const Office& o)
+{
+    QVariantMap values;
+    for (const auto& [field, column] : columns)
+        values.insert(QLatin1String(column), o.*field);
+    return values;
+}
+
+Office officeOf(const QVariantMap& row)
+{
+    Office o;
+    for (const auto& [field, column] : columns)
+        o.*field = row.value(QLatin1String(column)).toString();
+    return o;
+}
+
 }  // namespace
 
 Office read(platform::Connection& db)
 {
-    QSqlQuery q = db.exec(selectRow);
-    Office o;
-    if (!q.next())
-        return o;
-    const auto text = [&q](const char* column) { return q.value(QLatin1String(column)).toString(); };
-    o.of_no = text("of_no");
-    o.of_name = text("of_name");
-    o.of_taxid = text("of_taxid");
-    o.of_add1 = text("of_add1");
-    o.of_add2 = text("of_add2");
-    o.of_add4 = text("of_add4");
-    o.of_zip = text("of_zip");
-    o.of_tel = text("of_tel");
-    o.of_fax = text("of_fax");
-    o.of_email = text("of_email");
-    return o;
+    return officeOf(rowMerge::readRow(db, selectRow));
 }
 
-void save(platform::Connection& db, const Office& o)
+void save(platform::Connection& db, const Office& edited, const Office& loaded)
 {
     db.transaction([&] {
-        QSqlQuery q = db.exec(updateRow, {
-                                             {":pof_name", pascal::Trim(o.of_name)},
-                                             {":pof_no", o.of_no},
-                                             {":pof_taxid", o.of_taxid},
-                                             {":pof_add1", o.of_add1},
-                                             {":pof_add2", o.of_add2},
-                                             {":pof_add4", o.of_add4},
-                                             {":pof_zip", o.of_zip},
-                                             {":pof_tel", o.of_tel},
-                                             {":pof_fax", o.of_fax},
-                                             {":pof_email", o.of_email},
-                                             {":pof_id", settingsRowId},
-                                         });
-        if (q.numRowsAffected() < 1)
+        const QVariantMap stored = columnsOf(read(db));
+        const QVariantMap written = rowMerge::merge(columnsOf(edited), columnsOf(loaded), stored);
+        QVariantMap params = {{":pof_id", settingsRowId}};
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            params.insert(QStringLiteral(":p") + it.key(), it.value());
+        params.insert(QStringLiteral(":pof_name"), pascal::Trim(written.value("of_name").toString()));
+        if (db.exec(updateRow, params).numRowsAffected() < 1)
             throw platform::DbError(QStringLiteral("The settings row was not found"));
     });
 }

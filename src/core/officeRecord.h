@@ -26,9 +26,12 @@ struct Office {
 // The first row of the settings table; an empty record when there is none.
 Office read(platform::Connection& db);
 
-// Writes the record into the settings row (of_id 1) in one transaction, the
-// name trimmed of leading and trailing blanks, every other text as given.
-// Throws platform::DbError when the statement fails or finds no row.
-void save(platform::Connection& db, const Office& office);
+// Writes `edited` into the settings row (of_id 1) in one write transaction,
+// the name trimmed of leading and trailing blanks, every other text as given.
+// A field the user left as the screen loaded it (`loaded`) takes what the row
+// holds as the save runs, so a change saved meanwhile in another window is
+// not written over. Throws platform::DbError when the statement fails or
+// finds no row.
+void save(platform::Connection& db, const Office& edited, const Office& loaded);
 
 }  // namespace officeRecord

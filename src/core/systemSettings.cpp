@@ -1,13 +1,11 @@
 #include "core/systemSettings.h"
 
 #include "platform/database.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/pascal.h"
+#include "platform/row_merge.h"
 
-#include <QFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <optional>
 
 namespace systemSettings {
 namespace {
@@ -41,31 +39,39 @@ bool isMargin(const QString& text, double max)
     return pascal::TryStrToFloat(text, value) && value >= 0.0 && value <= max;
 }
 
-// Puts the file back as it was when the row could not follow it.
-void restoreFile(const QString& fileName, const std::optional<QString>& before)
+// The columns the update writes from what the screen holds, each as it is
+// bound.
+QVariantMap columnsOf(const Values& v)
 {
-    try {
-        if (before)
-            paths::saveText(fileName, *before);
-        else
-            QFile::remove(paths::nativePath(fileName));
-    } catch (const platform::Error&) {
-        // The error being reported already tells the user the save failed.
-    }
+    QVariantMap columns = {
+        {"prn_top", pascal::StrToFloat(v.prn_top)},
+        {"prn_left", pascal::StrToFloat(v.prn_left)},
+        {"com_port", v.com_port},
+        {"line1", v.line1},
+        {"line4", v.line4},
+        {"line5", v.line5},
+        {"view1", v.view1},
+        {"pos_print", v.pos_print},
+        {"have_vat", v.have_vat},
+        {"langque", v.langque},
+        {"lang_bill", v.lang_bill},
+    };
+    for (int i = 0; i < 6; ++i)
+        columns.insert(QStringLiteral("prefix%1").arg(i + 1), v.prefixes[i]);
+    return columns;
 }
 
 }  // namespace
 
 Row read(platform::Connection& db)
 {
-    QSqlQuery q = db.exec(selectRow);
-    Row row;
-    if (!q.next())
-        return row;
-    const QSqlRecord record = q.record();
-    for (int i = 0; i < record.count(); ++i)
-        row.insert(record.fieldName(i), q.value(i));
-    return row;
+    return rowMerge::readRow(db, selectRow);
+}
+
+QString shownPort(const Row& row, const QString& cashFile)
+{
+    return paths::fileExists(cashFile) ? pascal::Trim(paths::loadText(cashFile))
+                                       : pascal::Trim(row.value(QStringLiteral("com_port")).toString());
 }
 
 bool isPrefix(const QString& text)
@@ -102,53 +108,33 @@ QVariant choiceValue(int itemIndex, const QVariant& stored)
     return itemIndex < 0 ? stored : QVariant(pascal::IntToStr(itemIndex));
 }
 
-void save(platform::Connection& db, const QString& of_no, const Values& v,
-          const QString& cashFile)
+Row save(platform::Connection& db, const QString& of_no, const Values& edited,
+         const Values& loaded, const QString& cashFile)
 {
-    QVariantMap params = {
-        {":pof_no", of_no},
-        {":pprefix1", v.prefixes[0]},
-        {":pprefix2", v.prefixes[1]},
-        {":pprefix3", v.prefixes[2]},
-        {":pprefix4", v.prefixes[3]},
-        {":pprefix5", v.prefixes[4]},
-        {":pprefix6", v.prefixes[5]},
-        {":pprn_top", pascal::StrToFloat(v.prn_top)},
-        {":pprn_left", pascal::StrToFloat(v.prn_left)},
-        {":pcom_port", v.com_port},
-        {":pline1", v.line1},
-        {":pline4", v.line4},
-        {":pline5", v.line5},
-        {":pview1", v.view1},
-        {":ppos_print", v.pos_print},
-        {":phave_vat", v.have_vat},
-        {":plangque", v.langque},
-        {":plang_bill", v.lang_bill},
-    };
-    std::optional<QString> before;
-    if (paths::fileExists(cashFile))
-        before = paths::loadText(cashFile);
-    bool fileWritten = false;
-    try {
-        db.transaction([&] {
-            // Read within the save, not when the window opened: another
-            // program or window may have changed them since.
-            const Row row = read(db);
-            for (const char* column : hiddenColumns)
-                params.insert(QStringLiteral(":p") + QLatin1String(column),
-                              row.value(QLatin1String(column)));
-            if (db.exec(updateRow, params).numRowsAffected() < 1)
-                throw platform::DbError(
-                    QStringLiteral("The settings row of establishment \"%1\" was not found")
-                        .arg(of_no));
-            paths::saveText(cashFile, v.com_port + QLatin1Char('\n'));
-            fileWritten = true;
-        });
-    } catch (...) {
-        if (fileWritten)
-            restoreFile(cashFile, before);
-        throw;
-    }
+    Row written;
+    db.transaction([&] {
+        // Read within the save, not when the window opened: another program
+        // or window may have changed the row since.
+        Row stored = read(db);
+        stored.insert(QStringLiteral("com_port"), shownPort(stored, cashFile));
+        written = rowMerge::merge(columnsOf(edited), columnsOf(loaded), stored);
+        QVariantMap params = {{":pof_no", of_no}};
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            params.insert(QStringLiteral(":p") + it.key(), it.value());
+        for (const char* column : hiddenColumns)
+            params.insert(QStringLiteral(":p") + QLatin1String(column),
+                          stored.value(QLatin1String(column)));
+        if (db.exec(updateRow, params).numRowsAffected() < 1)
+            throw platform::DbError(
+                QStringLiteral("The settings row of establishment \"%1\" was not found")
+                    .arg(of_no));
+    });
+    return written;
+}
+
+void writeCashFile(const QString& cashFile, const QString& port)
+{
+    files::writeFileAtomically(cashFile, (port + QLatin1Char('\n')).toUtf8());
 }
 
 }  // namespace systemSettings

@@ -49,12 +49,23 @@ int choiceIndex(const QVariant& stored, int itemCount);
 // Lao screen language, say) survives a save.
 QVariant choiceValue(int itemIndex, const QVariant& stored);
 
-// Writes the checked values into the settings row of establishment `of_no`,
-// keeping the settings that the screen does not show as the row holds them
-// when the save runs, and rewrites the cash-drawer file `cashFile` with the port. The row and the
-// file change together or not at all. Throws platform::Error when the
-// statement fails or finds no row, or the file cannot be written.
-void save(platform::Connection& db, const QString& of_no, const Values& values,
-          const QString& cashFile);
+// The cash-drawer port as the settings screen shows it: the trimmed text of
+// the file `cashFile` when there is one, else the row's com_port.
+QString shownPort(const Row& row, const QString& cashFile);
+
+// Writes the checked values `edited` into the settings row of establishment
+// `of_no` in one write transaction. A value the user left as the screen
+// loaded it (`loaded`) takes what the row (for the port, the cash-drawer
+// file `cashFile`) holds as the save runs, and so do the settings the screen
+// does not show: a change saved meanwhile in another window is not written
+// over. Returns the shown settings as stored, by column. Throws
+// platform::Error when the statement fails or finds no row.
+Row save(platform::Connection& db, const QString& of_no, const Values& edited,
+         const Values& loaded, const QString& cashFile);
+
+// Writes the port as the only line of the cash-drawer file, replacing it
+// whole, never half-written; the cash drawer reads it, so it follows the row
+// once the row is stored. Throws platform::FileError when it cannot.
+void writeCashFile(const QString& cashFile, const QString& port);
 
 }  // namespace systemSettings

@@ -1,6 +1,7 @@
 #include "core/users.h"
 
 #include "platform/pascal.h"
+#include "platform/row_merge.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -9,6 +10,7 @@ namespace users {
 namespace {
 
 const char* const selectUsers = " select * from market ";
+const char* const whereName = " where usrname = :pold_usrname ";
 const char* const whereLogin = " where usrname = :pusrname  and passwd = :ppasswd ";
 const char* const selectStaff = " select sale_no, sale_name from sale  where sale_no =:q_sale_no ";
 const char* const decodeStaff =
@@ -43,13 +45,22 @@ QStringList loginNames(platform::Connection& db)
     return names;
 }
 
-QVariantMap parametersOf(const User& user)
+// The columns a save writes, by name.
+QVariantMap columnsOf(const User& user)
 {
-    return {{":pusrname", user.usrname},
-            {":ppasswd", user.passwd},
-            {":pname", user.name},
-            {":pac1", user.ac1},
-            {":pper_no", user.per_no}};
+    return {{"usrname", user.usrname},
+            {"passwd", user.passwd},
+            {"name", user.name},
+            {"ac1", user.ac1},
+            {"per_no", user.per_no}};
+}
+
+QVariantMap parametersOf(const QVariantMap& columns)
+{
+    QVariantMap params;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        params.insert(QStringLiteral(":p") + it.key(), it.value());
+    return params;
 }
 
 // on[] by level 0, 1, 2, 3, 4, 5.
@@ -93,6 +104,19 @@ QList<User> findUsers(platform::Connection& db, const QString& name, const QStri
                              {{":pusrname", pascal::Trim(name)}, {":ppasswd", pascal::Trim(password)}}));
 }
 
+bool grantsEditPermission(platform::Connection& db, const QString& name, const QString& password)
+{
+    QSqlQuery query_pass = db.exec(
+        QStringLiteral("select usrname, passwd, ac1 from market "
+                       "where usrname =:pusrname and passwd =:ppasswd"),
+        {{":pusrname", name}, {":ppasswd", password}});
+    // A row without a level (ac1 empty) grants nothing.
+    if (!query_pass.next())
+        return false;
+    const int level = query_pass.value(2).toInt();
+    return level >= 1 && level <= 3;
+}
+
 std::optional<Staff> findStaff(platform::Connection& db, const QString& code)
 {
     QSqlQuery query_per = db.exec(QString::fromLatin1(selectStaff), {{":q_sale_no", code}});
@@ -119,17 +143,45 @@ bool nameOfAnotherUser(platform::Connection& db, const QString& name, const QStr
     return name != oldName && loginNames(db).contains(name);
 }
 
-void insertUser(platform::Connection& db, const User& user)
+bool isBlankPassword(const QString& password)
 {
-    db.exec(QString::fromLatin1(insertStatement), parametersOf(user));
+    return pascal::Trim(password).isEmpty();
 }
 
-void updateUser(platform::Connection& db, const User& user, const QString& oldName)
+Saved insertUser(platform::Connection& db, const User& user)
 {
-    QVariantMap params = parametersOf(user);
-    params.insert(QStringLiteral(":pold_usrname"), oldName);
-    if (db.exec(QString::fromLatin1(updateStatement), params).numRowsAffected() < 1)
-        throw platform::DbError(QStringLiteral("The user \"%1\" was not found").arg(oldName));
+    Saved saved = Saved::Yes;
+    db.transaction([&] {
+        if (newNameTaken(db, user.usrname)) {
+            saved = Saved::NameTaken;
+            return;
+        }
+        db.exec(QString::fromLatin1(insertStatement), parametersOf(columnsOf(user)));
+    });
+    return saved;
+}
+
+Saved updateUser(platform::Connection& db, const User& edited, const User& loaded,
+                 const QString& oldName)
+{
+    Saved saved = Saved::Yes;
+    db.transaction([&] {
+        const QList<User> stored = readUsers(db.exec(QString::fromLatin1(selectUsers)
+                                                         + QString::fromLatin1(whereName),
+                                                     {{":pold_usrname", oldName}}));
+        if (stored.isEmpty())
+            throw platform::DbError(QStringLiteral("The user \"%1\" was not found").arg(oldName));
+        const QVariantMap written =
+            rowMerge::merge(columnsOf(edited), columnsOf(loaded), columnsOf(stored.first()));
+        if (nameOfAnotherUser(db, written.value("usrname").toString(), oldName)) {
+            saved = Saved::NameTaken;
+            return;
+        }
+        QVariantMap params = parametersOf(written);
+        params.insert(QStringLiteral(":pold_usrname"), oldName);
+        db.exec(QString::fromLatin1(updateStatement), params);
+    });
+    return saved;
 }
 
 std::span<const MenuRight> menuRights()

@@ -32,6 +32,11 @@ QList<User> allUsers(platform::Connection& db);
 // surrounding blanks removed, compared exactly (letter case included).
 QList<User> findUsers(platform::Connection& db, const QString& name, const QString& password);
 
+// A supervisor's consent on a document screen's permission panel: true when
+// a user has exactly this login name and password, blanks included, and a
+// level of 1 to 3.
+bool grantsEditPermission(platform::Connection& db, const QString& name, const QString& password);
+
 // The staff member of a staff code, if there is one.
 std::optional<Staff> findStaff(platform::Connection& db, const QString& code);
 
@@ -45,11 +50,26 @@ bool newNameTaken(platform::Connection& db, const QString& name);
 // Whether another user than `oldName` already has exactly this login name.
 bool nameOfAnotherUser(platform::Connection& db, const QString& name, const QString& oldName);
 
-// Stores a new user, or the changes of the user that was named `oldName`.
-// Throws platform::DbError when the database refuses or, for the changes,
-// when no user is named `oldName` any more.
-void insertUser(platform::Connection& db, const User& user);
-void updateUser(platform::Connection& db, const User& user, const QString& oldName);
+// Whether a password is refused: empty, or blanks only (a login trims it).
+bool isBlankPassword(const QString& password);
+
+// What a save of the user panel did.
+enum class Saved { Yes, NameTaken };
+
+// Stores a new user, unless its name is taken (newNameTaken). The check and
+// the insert are one write transaction. Throws platform::DbError when the
+// database refuses.
+Saved insertUser(platform::Connection& db, const User& user);
+
+// Stores the changes of the user that was named `oldName` when the panel
+// loaded it as `loaded`: a value the user left as loaded takes what the row
+// holds as the save runs, so a change saved meanwhile in another window is
+// not written over. Refused when the name stored would be another user's.
+// The read, the check and the update are one write transaction. Throws
+// platform::DbError when the database refuses or no user is named `oldName`
+// any more.
+Saved updateUser(platform::Connection& db, const User& edited, const User& loaded,
+                 const QString& oldName);
 
 // Which main-menu items a level may use. Levels outside 1 to 5 (0 after a
 // logout or a refused password) have the rights of column 0. Items not in the

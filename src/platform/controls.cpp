@@ -1,10 +1,15 @@
 #include "platform/controls.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QGridLayout>
+#include <algorithm>
+#include <QRadioButton>
+#include <QValidator>
 
 namespace platform {
 
@@ -104,6 +109,57 @@ void Image::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
+namespace {
+
+qsizetype codePoints(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return count;
+}
+
+// The text up to its last whole character within the limit.
+QString firstCharacters(const QString& text, int characters)
+{
+    qsizetype end = 0;
+    for (int n = 0; n < characters && end < text.size(); ++n) {
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size()
+                       && text.at(end + 1).isLowSurrogate()
+                   ? 2
+                   : 1;
+    }
+    return text.left(end);
+}
+
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(int characters, QObject* parent) : QValidator(parent), characters_(characters) {}
+    State validate(QString& input, int&) const override
+    {
+        return codePoints(input) > characters_ ? Invalid : Acceptable;
+    }
+
+private:
+    int characters_;
+};
+
+}  // namespace
+
+void limitLength(QLineEdit* edit, int characters)
+{
+    // Room for as many characters outside the Basic Multilingual Plane,
+    // two units each; the characters themselves are counted below.
+    edit->setMaxLength(2 * characters);
+    edit->setValidator(new CharacterLimit(characters, edit));
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, characters](const QString& text) {
+        if (codePoints(text) > characters)
+            edit->setText(firstCharacters(text, characters));
+    });
+}
+
 QTableView* listGrid(QWidget* parent, const char* name)
 {
     auto* grid = new QTableView(parent);
@@ -146,7 +202,90 @@ private:
     std::function<void()> activate_;
 };
 
+class PlacementFilter : public QObject {
+public:
+    PlacementFilter(QWidget* window, QPoint frameTopLeft)
+        : QObject(window), window_(window), frameTopLeft_(frameTopLeft)
+    {
+        waitForFrame_.setInterval(frameWaitStep);
+        connect(&waitForFrame_, &QTimer::timeout, this, [this] { placeWhenFramed(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show) {
+            window_->removeEventFilter(this);
+            place();
+            placeWhenFramed();
+        }
+        return false;
+    }
+
+private:
+    // A desktop frames a window only after it is shown, and may put the
+    // frame around the window's place rather than at it (the title bar then
+    // stands above the place): the window is placed again by its frame as
+    // soon as the frame is known, and after that it is the user's to move. A
+    // desktop that gives no frame within the wait never has it placed again.
+    void placeWhenFramed()
+    {
+        const QWindow* handle = window_->windowHandle();
+        if (handle && !handle->frameMargins().isNull()) {
+            place();
+        } else if (++waits_ <= frameWaits) {
+            waitForFrame_.start();
+            return;
+        }
+        waitForFrame_.stop();
+        deleteLater();
+    }
+
+    void place()
+    {
+        QWindow* handle = window_->windowHandle();
+        if (!handle)
+            return;
+        // The window's own frame margins: the widget may learn them later.
+        const QMargins frame = handle->frameMargins();
+        const QSize frameSize = window_->size().grownBy(frame);
+        QPoint at = frameTopLeft_;
+        if (const QScreen* screen = handle->screen()) {
+            const QRect area = screen->availableGeometry();
+            // A window larger than the area keeps its top left corner (and
+            // so its title bar) in it.
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
+        }
+        if (handle->framePosition() != at)
+            handle->setPosition(at + QPoint(frame.left(), frame.top()));
+    }
+
+    static constexpr int frameWaitStep = 25;  // milliseconds
+    static constexpr int frameWaits = 80;
+
+    QWidget* window_;
+    QPoint frameTopLeft_;
+    QTimer waitForFrame_;
+    int waits_ = 0;
+};
+
 }  // namespace
+
+void placeWindow(QWidget* window, QPoint frameTopLeft)
+{
+    window->installEventFilter(new PlacementFilter(window, frameTopLeft));
+}
+
+void setFixedWindowSize(QWidget* window, QSize size)
+{
+    window->setFixedSize(size);
+    Qt::WindowFlags flags = window->windowFlags();
+    // Without the customize hint the desktop gives every button back.
+    if (!flags.testFlag(Qt::CustomizeWindowHint))
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    window->setWindowFlags(flags & ~Qt::WindowMaximizeButtonHint);
+}
 
 void onActivate(QWidget* form, std::function<void()> activate)
 {

@@ -2,13 +2,14 @@
 // Two controls of the component library that Qt has no exact match for: a
 // radio group (a titled box of exclusive choices whose value is the number of
 // the chosen item, -1 for none) and a picture that reports a click; the data
-// grid of a list, the raised panel that floats over a page; and the form's
-// activation event.
+// grid of a list, the raised panel that floats over a page; the form's
+// activation event; and where a window opens and whether it can grow.
 
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -76,6 +77,14 @@ T* named(T* control, const char* name)
     return control;
 }
 
+// Limits an edit to `characters` characters as the user sees them (code
+// points). QLineEdit's own limit counts UTF-16 units and cuts a character
+// outside the Basic Multilingual Plane (an emoji) in half, and half a
+// character is stored as invalid UTF-8. Typing or pasting past the limit is
+// refused, as with QLineEdit's limit; a longer text set in code is cut after
+// its last whole character that fits.
+void limitLength(QLineEdit* edit, int characters);
+
 // A read-only grid of whole rows, one chosen at a time, without row numbers:
 // how the screens show a list to browse or pick from.
 QTableView* listGrid(QWidget* parent, const char* name);
@@ -83,6 +92,16 @@ QTableView* listGrid(QWidget* parent, const char* name);
 // A raised panel that floats over a page (a finder, a picker), painted over
 // what lies under it.
 QFrame* floatingPanel(QWidget* page, const char* name);
+
+// Places a window so that its frame, title bar included, stands at
+// `frameTopLeft` when it is shown (the positions the screens are given are
+// the frame's), moved in as far as needed to keep the whole frame within the
+// screen's available area.
+void placeWindow(QWidget* window, QPoint frameTopLeft);
+
+// Fixes a window's size and takes away its maximize button, which could do
+// nothing for it.
+void setFixedWindowSize(QWidget* window, QSize size);
 
 // Runs `activate` when `form` is shown and each time it becomes the active
 // window. A window the desktop shows without activating it (behind another,

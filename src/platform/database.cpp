@@ -12,6 +12,8 @@ Q_LOGGING_CATEGORY(lcDatabase, "ruravevira.database")
 namespace platform {
 namespace {
 
+int busyTimeoutMs = Connection::DEFAULT_BUSY_TIMEOUT_MS;
+
 QString nextConnectionName()
 {
     static QAtomicInteger<quint64> counter;
@@ -66,7 +68,7 @@ QSqlDatabase Connection::database()
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(file);
     // A second program on the same file may hold it for a moment.
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
     if (mode_ == Mode::ReadOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db.setConnectOptions(options);
@@ -170,6 +172,16 @@ void Connection::close()
     QSqlDatabase::removeDatabase(name_);
 }
 
+void Connection::setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs = milliseconds;
+}
+
+int Connection::busyTimeout()
+{
+    return busyTimeoutMs;
+}
+
 void fetchAll(QSqlQueryModel& model)
 {
     // A model that never ran a query says it can fetch more for ever: stop as
@@ -178,6 +190,15 @@ void fetchAll(QSqlQueryModel& model)
         before = model.rowCount();
         model.fetchMore();
     }
+    if (model.lastError().isValid())
+        qCWarning(lcDatabase).noquote() << "reading failed:" << model.query().lastQuery() << "--"
+                                        << errorText(model.lastError());
+}
+
+void throwIfFailed(const QSqlQuery& query)
+{
+    if (query.lastError().isValid())
+        fail(query.lastQuery(), query.lastError());
 }
 
 }  // namespace platform

@@ -62,6 +62,13 @@ public:
 
     void close();
 
+    // How long a statement waits while another desk holds the file before it
+    // fails with "database is locked"; taken by each connection when it
+    // opens. Tests shorten it to see a save give up.
+    static constexpr int DEFAULT_BUSY_TIMEOUT_MS = 5000;
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
+
 private:
     static void bindAndExec(QSqlQuery& query, const QVariantMap& params);
     static void runStatement(QSqlDatabase& db, const QString& sql);
@@ -74,7 +81,12 @@ private:
 };
 
 // Reads every row of a list's query into the model, so that its row count is
-// the list's and a search sees every row.
+// the list's and a search sees every row. A failure while reading is logged
+// with the statement; the list shows the rows read.
 void fetchAll(QSqlQueryModel& model);
+
+// Throws DbError, logged with the statement, when reading the rows of a query
+// that ran met an error (a damaged file, a lock).
+void throwIfFailed(const QSqlQuery& query);
 
 }  // namespace platform

@@ -1,15 +1,24 @@
 #include "platform/files.h"
 
+#include "platform/errors.h"
 #include "platform/paths.h"
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QNetworkInterface>
+#include <QTemporaryFile>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
+
+Q_LOGGING_CATEGORY(lcFiles, "ruravevira.files")
 
 namespace files {
 namespace {
@@ -20,43 +29,148 @@ std::function<bool(const QString&)>& opener()
     return current;
 }
 
-}  // namespace
-
-bool backupDatabase(const QString& source, const QString& target)
+bool syncToDisk(const QString& name, int flags = O_RDONLY)
 {
-    const QString from = paths::nativePath(source);
-    const QString to = paths::nativePath(target);
-    if (!QFileInfo(from).isFile() || !QFileInfo(QFileInfo(to).absolutePath()).isDir())
+    const int fd = ::open(QFile::encodeName(name).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
 
-    // The copy is made beside the target and then renamed over it, so a copy
-    // that fails half-way (or a damaged old copy) never stands in its place.
-    const QString part = to + QStringLiteral(".part");
-    QFile::remove(part);
+// The permissions a replacing file takes: the earlier file's, or for a new
+// file what the user's mask gives any new file.
+mode_t permissionsFor(const QString& target)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(target).constData(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// `make` fills a fresh file of the given name in the target's folder; only
+// when it succeeded and the file is on the disk is the file renamed over the
+// target, the one step at which the target changes, and it changes whole.
+// The fresh file is removed when any step fails.
+bool replaceThrough(const QString& target, const std::function<bool(const QString& part)>& make)
+{
+    QTemporaryFile part(target + QStringLiteral(".XXXXXX.part"));
+    if (!part.open())
+        return false;
+    part.close();
+    const QByteArray partName = QFile::encodeName(part.fileName());
+    if (!make(part.fileName()) || !syncToDisk(part.fileName())
+        || ::chmod(partName.constData(), permissionsFor(target)) != 0
+        || std::rename(partName.constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    part.setAutoRemove(false);
+    // The rename itself is on the disk once the folder is.
+    syncToDisk(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
+    return true;
+}
+
+// Copies the database `from` page by page into the empty file `to`; SQLITE_DONE
+// when the whole file is copied, else the engine's code. A source that another
+// program holds locked is waited for up to `waitMs`, never longer.
+int copyDatabase(const QString& from, const QString& to, int waitMs)
+{
     sqlite3* src = nullptr;
     sqlite3* dst = nullptr;
-    bool ok = false;
-    if (sqlite3_open_v2(from.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-        && sqlite3_open_v2(part.toUtf8().constData(), &dst,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(src, 5000);
-        sqlite3_busy_timeout(dst, 5000);
+    int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &src, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_open_v2(QFile::encodeName(to).constData(), &dst, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        const QDeadlineTimer deadline(waitMs);
+        sqlite3_busy_timeout(src, 50);
+        sqlite3_busy_timeout(dst, 50);
         if (sqlite3_backup* backup = sqlite3_backup_init(dst, "main", src, "main")) {
-            int rc;
-            do {
+            for (;;) {
                 rc = sqlite3_backup_step(backup, -1);
-                if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                const bool busy = rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+                if (rc != SQLITE_OK && !(busy && !deadline.hasExpired()))
+                    break;
+                if (busy)
                     sqlite3_sleep(50);
-            } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-            ok = sqlite3_backup_finish(backup) == SQLITE_OK && rc == SQLITE_DONE;
+            }
+            const int finished = sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE && finished != SQLITE_OK)
+                rc = finished;
+        } else {
+            rc = sqlite3_errcode(dst);
         }
     }
     sqlite3_close(src);
     sqlite3_close(dst);
-    ok = ok && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(to).constData()) == 0;
-    if (!ok)
-        QFile::remove(part);
-    return ok;
+    return rc;
+}
+
+// The page copy carries a damaged page over unread: only a check of the copy
+// tells a good backup from one that would fail on restore. "ok" when it
+// passes, else what the check or the engine said.
+QString quickCheck(const QString& fileName)
+{
+    sqlite3* db = nullptr;
+    sqlite3_stmt* check = nullptr;
+    QString said;
+    if (sqlite3_open_v2(QFile::encodeName(fileName).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK
+        && sqlite3_step(check) == SQLITE_ROW) {
+        QStringList rows;
+        do
+            rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+        while (sqlite3_step(check) == SQLITE_ROW);
+        said = rows.join(QStringLiteral("; "));
+    } else
+        said = QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return said;
+}
+
+}  // namespace
+
+void writeFileAtomically(const QString& fileName, const QByteArray& bytes)
+{
+    const bool written = replaceThrough(paths::nativePath(fileName), [&](const QString& part) {
+        QFile file(part);
+        // The last bytes reach the disk only when the buffer is flushed: a
+        // full disk shows there, not in write().
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+               && file.write(bytes) == bytes.size() && file.flush();
+    });
+    if (!written)
+        throw platform::FileError(QStringLiteral("Unable to write file \"%1\"").arg(fileName));
+}
+
+BackupResult backupDatabase(const QString& source, const QString& target, int waitMs)
+{
+    const QString from = paths::nativePath(source);
+    const QString to = paths::nativePath(target);
+    if (!QFileInfo(from).isFile() || !QFileInfo(QFileInfo(to).absolutePath()).isDir())
+        return BackupResult::Failed;
+
+    bool damaged = false;
+    QString failure = QStringLiteral("the copy could not be written");
+    const bool copied = replaceThrough(to, [&](const QString& part) {
+        const int rc = copyDatabase(from, part, waitMs);
+        if (rc != SQLITE_DONE) {
+            damaged = rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+            failure = QString::fromUtf8(sqlite3_errstr(rc));
+            return false;
+        }
+        const QString check = quickCheck(part);
+        damaged = check != QLatin1String("ok");
+        failure = damaged ? QStringLiteral("PRAGMA quick_check: ") + check
+                          : QStringLiteral("the copy could not be put in place");
+        return !damaged;
+    });
+    if (copied)
+        return BackupResult::Copied;
+    qCWarning(lcFiles).noquote() << "backup of" << from << "to" << to << "failed --" << failure;
+    return damaged ? BackupResult::Damaged : BackupResult::Failed;
 }
 
 bool openDocument(const QString& fileName)

@@ -62,16 +62,4 @@ QString loadText(const QString& name)
     return QString::fromUtf8(file.readAll());
 }
 
-void saveText(const QString& name, const QString& text)
-{
-    QFile file(nativePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw platform::FileError(QStringLiteral("Unable to create file \"%1\"").arg(name));
-    const QByteArray bytes = text.toUtf8();
-    // The last bytes reach the disk only when the buffer is flushed: a full
-    // disk shows there, not in write().
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw platform::FileError(QStringLiteral("Unable to write file \"%1\"").arg(name));
-}
-
 }  // namespace paths

@@ -23,8 +23,4 @@ bool fileExists(const QString& name);
 // "Unable to open file \"<name>\"" when it cannot be read.
 QString loadText(const QString& name);
 
-// Writes text (UTF-8, no byte-order mark), replacing the file. Throws
-// platform::FileError when it cannot be written.
-void saveText(const QString& name, const QString& text);
-
 }  // namespace paths

@@ -25,11 +25,8 @@ RegisterScreen::RegisterScreen(RegisterSetup setup, QWidget* parent)
     : QWidget(parent, Qt::Window), setup_(std::move(setup))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    if (!setup_.fixedSize.isEmpty()) {
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                       | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-        setFixedSize(setup_.fixedSize);
-    }
+    if (!setup_.fixedSize.isEmpty())
+        platform::setFixedWindowSize(this, setup_.fixedSize);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -652,12 +649,22 @@ void RegisterScreen::Button8Click()
 {
     if (!validate())
         return;
+    bool duplicate = false;
     try {
-        if (!savedCodeIsFree())
-            return;
-        Database1.transaction([this] { writeRow(); });
+        // Tested inside the save's write transaction: no other desk can
+        // store the code between the test and the write.
+        Database1.transaction([&] {
+            duplicate = savedCodeTaken();
+            if (!duplicate)
+                writeRow();
+        });
     } catch (const std::exception&) {
         dialogs::showMessage(registers::SAVE_FAILED);
+        return;
+    }
+    if (duplicate) {
+        dialogs::showMessage(registers::DUPLICATE_CODE);
+        codeField_->setFocus();
         return;
     }
     // The row is written: the screen leaves "add"/"edit" even when the list
@@ -673,24 +680,23 @@ void RegisterScreen::Button8Click()
     positionAfterSave();
 }
 
-bool RegisterScreen::savedCodeIsFree()
+bool RegisterScreen::savedCodeTaken()
 {
     if (setup_.codeLookupSql.isEmpty() || !codeField_)
-        return true;
+        return false;
     // An edited row keeps its own code.
     const QString code = fieldText(codeField_);
-    if (MPROCESS == registers::EDIT && code == M_NO)
-        return true;
-    if (!CHECK_DUB(code))
-        return true;
-    codeField_->setFocus();
-    return false;
+    return !(MPROCESS == registers::EDIT && code == M_NO) && codeTaken(code);
+}
+
+bool RegisterScreen::codeTaken(const QString& code)
+{
+    return Database1.exec(setup_.codeLookupSql, {{setup_.codeLookupParam, code}}).next();
 }
 
 bool RegisterScreen::CHECK_DUB(const QString& code)
 {
-    QSqlQuery found = Database1.exec(setup_.codeLookupSql, {{setup_.codeLookupParam, code}});
-    if (!found.next())
+    if (!codeTaken(code))
         return false;
     dialogs::showMessage(registers::DUPLICATE_CODE);
     return true;
@@ -779,7 +785,9 @@ void RegisterScreen::SpeedButton4Click()
     if (!dialogs::confirm(registers::deleteQuestion(myVar::M_LANGQUE,
                                                     setup_.deleteQuestionEnglish)))
         return;
-    Database1.exec(setup_.deleteSql, {{setup_.deleteParam, fieldText(codeField_)}});
+    // As every write, in a write transaction that waits its turn.
+    Database1.transaction(
+        [&] { Database1.exec(setup_.deleteSql, {{setup_.deleteParam, fieldText(codeField_)}}); });
     openList(setup_.listSql);
     moveToLast();
 }

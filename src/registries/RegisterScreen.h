@@ -101,7 +101,9 @@
 //     when re-reading the list fails (the standard error box says so).
 //   - Typed codes (codeLookupSql set): Save also refuses, with
 //     DUPLICATE_CODE, a code that another row has, whether typed by Add or
-//     changed by Edit, so that two rows can never share a code.
+//     changed by Edit, so that two rows can never share a code. The test
+//     runs inside Save's write transaction, so two desks saving one code at
+//     once store it once.
 //   - Add and Edit close the search panel: its grid moves the list, and a
 //     moved list would refill the row being typed.
 //   - Delete asks deleteQuestion() (a Lao screen asks in English), then binds
@@ -409,7 +411,9 @@ private:
     void applyGridColumns();
     void setToolbarNormal(bool normal);
     void search();
-    bool savedCodeIsFree();
+    // Inside Save's transaction: whether another row has the code to save.
+    bool savedCodeTaken();
+    bool codeTaken(const QString& code);
     // The row being edited as the file holds it now; empty when it is gone.
     QSqlRecord storedRow();
     int column(const QString& name) const;

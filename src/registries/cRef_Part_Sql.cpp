@@ -202,7 +202,7 @@ TRef_Part_Sql::TRef_Part_Sql() : RegisterScreen(productSetup())
     Label10->setObjectName(QStringLiteral("Label10"));
     Edit5 = new QLineEdit(Panel7);
     Edit5->setObjectName(QStringLiteral("Edit5"));
-    Edit5->setMaxLength(40);
+    platform::limitLength(Edit5, 40);
     RadioGroup1 = registerRadioGroup(Panel7, "RadioGroup1", 2);
     DBGrid4 = platform::listGrid(Panel7, "DBGrid4");
     DBGrid4->setModel(&list_part);

@@ -86,7 +86,7 @@ QLineEdit* FieldGrid::edit(const char* name, int maxLength)
     auto* field = new QLineEdit(page_);
     field->setObjectName(QString::fromLatin1(name));
     if (maxLength > 0)
-        field->setMaxLength(maxLength);
+        platform::limitLength(field, maxLength);
     return field;
 }
 

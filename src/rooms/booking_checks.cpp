@@ -34,6 +34,9 @@ const QString CLASH_SQL = QStringLiteral(
     "  or (substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2) between :mpBegin and :mpEnd  "
     "  or substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2) between :mpBegin and :mpEnd  ))");
 
+const QString ROOM_EXISTS_SQL = QStringLiteral(
+    " select accessory_no from accessory where accessory_no =:paccessory_no ");
+
 const QString OLD_CUST_SQL = QStringLiteral(
     " select cust_no from customer "
     " where cust_no =:pcust_no ");
@@ -132,6 +135,23 @@ void insertCustomer(platform::Connection& db, const Booking& b)
     });
 }
 
+// Save's checks on the booking as it will be stored, in the order Save makes
+// them; they run inside its write transaction.
+SaveResult guardSave(platform::Connection& db, const Booking& b, bool adding, bool clashAccepted)
+{
+    SaveResult result;
+    if (!roomExists(db, b.room_no)) {
+        result.outcome = SaveOutcome::NoRoom;
+        return result;
+    }
+    result.roomInUse = CHECK_ROOM_USE(db, b.room_no, b.nights);
+    if (result.roomInUse && adding)
+        result.outcome = SaveOutcome::RoomInUse;
+    else if (!clashAccepted && CHECK_ROOM_BOOKING(db, b.room_no, b.nights, b.bookId))
+        result.outcome = SaveOutcome::Clash;
+    return result;
+}
+
 }  // namespace
 
 int nightCount(const Nights& nights)
@@ -167,6 +187,11 @@ bool CHECK_ROOM_BOOKING(platform::Connection& db, const QString& room, const Nig
     return db.exec(clash.sql, clash.params).next();
 }
 
+bool roomExists(platform::Connection& db, const QString& room)
+{
+    return db.exec(ROOM_EXISTS_SQL, {{QStringLiteral(":paccessory_no"), room}}).next();
+}
+
 bool CHECK_OLD_CUST(platform::Connection& db, const QString& custNo)
 {
     return db.exec(OLD_CUST_SQL, {{QStringLiteral(":pcust_no"), custNo}}).next();
@@ -198,6 +223,8 @@ CheckResult checkBooking(platform::Connection& db, const QString& room, const Ni
     const int count = nightCount(nights);
     if (count < 1)
         return {CheckOutcome::LastBeforeFirst, count};
+    if (!roomExists(db, room))
+        return {CheckOutcome::NoRoom, count};
     if (CHECK_ROOM_USE(db, room, nights))
         return {CheckOutcome::RoomInUse, count};
     if (CHECK_ROOM_BOOKING(db, room, nights, exceptBookId))
@@ -205,10 +232,15 @@ CheckResult checkBooking(platform::Connection& db, const QString& room, const Ni
     return {CheckOutcome::Free, count};
 }
 
-QString insertBooking(platform::Connection& db, const Booking& booking, const QString& bookDate)
+SaveResult insertBooking(platform::Connection& db, const Booking& booking, const QString& bookDate,
+                         bool clashAccepted)
 {
     Booking row = booking;
+    SaveResult result;
     db.transaction([&] {
+        result = guardSave(db, row, true, clashAccepted);
+        if (result.outcome != SaveOutcome::Saved)
+            return;
         const bool newBooker = !CHECK_OLD_CUST(db, row.mem_no);
         if (newBooker)
             row.mem_no = cRef_Cust_Sql::GEN_LAST_CUST_NO(db);
@@ -218,12 +250,15 @@ QString insertBooking(platform::Connection& db, const Booking& booking, const QS
         db.exec(INSERT_BOOKING_SQL, params);
         if (newBooker)
             insertCustomer(db, row);
+        result.mem_no = row.mem_no;
     });
-    return row.mem_no;
+    return result;
 }
 
-void updateBooking(platform::Connection& db, const Booking& booking, const Booking& loaded)
+SaveResult updateBooking(platform::Connection& db, const Booking& booking, const Booking& loaded,
+                         bool clashAccepted)
 {
+    SaveResult result;
     db.transaction([&] {
         // A booking deleted in another window since it was opened is not
         // silently "saved".
@@ -256,17 +291,21 @@ void updateBooking(platform::Connection& db, const Booking& booking, const Booki
         keep(&Booking::mem_com, row.value(QStringLiteral("mem_com")).toDouble());
         if (booking.nights.first == loaded.nights.first && booking.nights.last == loaded.nights.last)
             merged.nights = {pascal::StrToDate(text("book_beg")), pascal::StrToDate(text("book_end"))};
+        result = guardSave(db, merged, false, clashAccepted);
+        if (result.outcome != SaveOutcome::Saved)
+            return;
 
         QVariantMap params = bookingParams(merged);
         params.insert(QStringLiteral(":pfg_book"), merged.fg_book);
         params.insert(QStringLiteral(":pobook_id"), booking.bookId);
         db.exec(UPDATE_BOOKING_SQL, params);
     });
+    return result;
 }
 
 void deleteBooking(platform::Connection& db, int bookId)
 {
-    db.exec(DELETE_BOOKING_SQL, {{QStringLiteral(":p_id"), bookId}});
+    db.transaction([&] { db.exec(DELETE_BOOKING_SQL, {{QStringLiteral(":p_id"), bookId}}); });
 }
 
 ListQuery bookingListQuery(int roomFilter, int statusFilter, int order, const QString& searchText)

@@ -48,6 +48,10 @@ ListQuery clashQuery(const QString& room, const Nights& nights, int exceptBookId
 bool CHECK_ROOM_BOOKING(platform::Connection& db, const QString& room, const Nights& nights,
                         int exceptBookId = 0);
 
+// True when a room of `accessory` has exactly this code: a booking is only
+// ever stored for a room that exists, or the boards would never show it.
+bool roomExists(platform::Connection& db, const QString& room);
+
 // True when a customer with exactly this code exists.
 bool CHECK_OLD_CUST(platform::Connection& db, const QString& custNo);
 
@@ -63,6 +67,7 @@ QString DECODE_BROKER_NO(platform::Connection& db, const QString& brokerName);
 // What Check found, in the order it tests.
 enum class CheckOutcome {
     LastBeforeFirst,       // the last night lies before the first: refused
+    NoRoom,                // no room has the code: refused
     RoomInUse,             // an open stay of the room shares a night
     Clash,                 // another active booking shares a night
     ClashNightsUnchanged,  // a clash, but an edited booking kept its nights
@@ -74,8 +79,8 @@ struct CheckResult {
     int nights;  // the night count
 };
 
-// Check of a booking: refuses reversed nights, then runs the room-in-use test
-// and the clash test. `exceptBookId` is the booking being edited (0 when
+// Check of a booking: refuses reversed nights and a room that does not
+// exist, then runs the room-in-use test and the clash test. `exceptBookId` is the booking being edited (0 when
 // adding); `nightsUnchanged` says that an edited booking still has the nights
 // it was loaded with, so a clash found then was there before the edit.
 CheckResult checkBooking(platform::Connection& db, const QString& room, const Nights& nights,
@@ -103,19 +108,41 @@ struct Booking {
     QString book_rem;
 };
 
+// A save writes a booking in one write transaction, and the checks that guard
+// it run inside that transaction on the booking as it will be stored, so no
+// other desk can book the room between a check and the write. What they
+// found:
+enum class SaveOutcome {
+    Saved,
+    NoRoom,     // no room has the booking's room code: nothing written
+    RoomInUse,  // a new booking of a room that an open stay uses: nothing written
+    Clash,      // another active booking shares a night and the clash was not
+                // accepted: nothing written
+};
+
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::Saved;
+    // An open stay uses the room in the booking's nights; an edited booking
+    // is saved all the same.
+    bool roomInUse = false;
+    QString mem_no;  // the booker code a new booking was stored with
+};
+
 // Inserts a new, active booking taken on `bookDate` ("DD/MM/YYYY"). When its
 // booker code names no customer, the booker is registered as a new customer
 // under the next customer code, and the booking carries that code. Booking
-// and customer are written in one transaction. Returns the booker code
-// stored.
-QString insertBooking(platform::Connection& db, const Booking& booking, const QString& bookDate);
+// and customer are written in one transaction. `clashAccepted`: the user
+// chose to book over another active booking of the room.
+SaveResult insertBooking(platform::Connection& db, const Booking& booking, const QString& bookDate,
+                         bool clashAccepted = false);
 
 // Rewrites the booking `booking.bookId`, its status included; the day it was
 // taken stays. A value that `booking` holds as `loaded` (the booking as the
 // screen read it) held it was not changed by the user: it keeps what the row
 // holds now, so a change made in another window since is not written over.
 // Throws platform::DbError when no booking has that number.
-void updateBooking(platform::Connection& db, const Booking& booking, const Booking& loaded);
+SaveResult updateBooking(platform::Connection& db, const Booking& booking, const Booking& loaded,
+                         bool clashAccepted = false);
 
 void deleteBooking(platform::Connection& db, int bookId);
 

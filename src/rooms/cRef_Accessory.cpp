@@ -337,6 +337,14 @@ void TRef_Accessory::STAGEINSERT()
 
 void TRef_Accessory::editStarted()
 {
+    // The room as the list showed it when Edit was pressed: what the save
+    // measures the user's changes against (the description and the link take
+    // typing outside editing too).
+    QVariantMap shown;
+    const QSqlRecord row = currentRecord();
+    for (int i = 0; i < row.count(); ++i)
+        shown.insert(row.fieldName(i), row.value(i));
+    loadedRoom = cRef_Accessory::shownRoom(shown);
     // The finder's grid moves the list; it is closed while a room is edited.
     Panel3->hide();
     Edit2->setFocus();
@@ -361,14 +369,7 @@ void TRef_Accessory::writeRow()
     for (int i = 0; i < 5; ++i)
         room.prices[i] = prices[i]->text();
     // M_NO: the code shown when Edit was pressed; the list finds it again.
-    QVariantMap params = cRef_Accessory::roomParams(M_NO, room);
-    // A field left as Edit showed it keeps what the row holds now.
-    const QVariantMap fields = rowParams();
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        if (params.contains(it.key()))
-            params.insert(it.key(), it.value());
-    }
-    updateOneRow(cRef_Accessory::UPDATE_ROOM, params);
+    cRef_Accessory::saveRoom(Database1, M_NO, room, loadedRoom);
 }
 
 void TRef_Accessory::positionAfterCancel()

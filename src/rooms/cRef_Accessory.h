@@ -27,6 +27,7 @@
 //     opens the help video, is Image2 (the base's help button).
 
 #include "registries/RegisterScreen.h"
+#include "rooms/room_rules.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,8 @@ protected:
 
 private:
     void showPicture();
+
+    cRef_Accessory::RoomEntry loadedRoom;
     void openPanel(QFrame* panel, const QWidget* beside);
 };
 

@@ -101,12 +101,7 @@ const captions::Row CAPTIONS[] = {
     {"Button17", {"ยกเลิก", "Cancel", ""}},
 };
 
-// The columns a grid shows, in their order, with their titles. A grid shows
-// some of its statement's fields, so its titles go by field name.
-struct GridColumn {
-    const char* field;
-    captions::Texts title;
-};
+using captions::GridColumn;
 
 const GridColumn DBGRID2_COLUMNS[] = {
     {"room_no", {"เลขที่ห้อง", "Room No.", "ເລກຫ້ອງ"}},
@@ -132,6 +127,10 @@ const GridColumn DBGRID1_COLUMNS[] = {
 // refusal goes unexplained.
 const captions::Texts SELECT_ROOM_FIRST = {"ต้องเลือกห้องก่อน...", "Please Select room...",
                                            "ຕ້ອງເລືອກຫ້ອງກ່ອນ..."};
+const captions::Texts NO_SUCH_ROOM = {"ไม่มีห้องพักหมายเลขนี้...", "This Room No. does not exist...",
+                                      "ບໍ່ມີຫ້ອງພັກເລກນີ້..."};
+const captions::Texts NO_BOOKER_NAME = {"ต้องใส่ชื่อผู้จองก่อน...", "Please enter Cust name...",
+                                        "ຕ້ອງໃສ່ຊື່ຜູ້ຈອງກ່ອນ..."};
 const captions::Texts NO_BOOKING = {"ไม่มีรายการจอง ...", "ไม่มีรายการจอง ...",
                                     "ไม่มีรายการจอง ..."};
 const captions::Texts OLD_CUSTOMER = {"ประเภทลูกค้าที่มีรายชื่อในทะเบียนลูกค้า...",
@@ -227,25 +226,9 @@ QTableView* makeGrid(QWidget* parent, const char* name)
     return grid;
 }
 
-// Shows a grid's columns in their order with their titles in the screen
-// language, and hides the statement's other fields.
 void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns)
 {
-    auto* model = static_cast<QSqlQueryModel*>(grid->model());
-    const QSqlRecord record = model->record();
-    QHeaderView* header = grid->horizontalHeader();
-    for (int column = 0; column < record.count(); ++column)
-        grid->setColumnHidden(column, true);
-    for (size_t i = 0; i < columns.size(); ++i) {
-        const int column = record.indexOf(QString::fromLatin1(columns[i].field));
-        if (column < 0)
-            continue;
-        grid->setColumnHidden(column, false);
-        header->moveSection(header->visualIndex(column), int(i));
-        model->setHeaderData(column, Qt::Horizontal,
-                             captions::caption(columns[i].title, myVar::M_LANGQUE));
-    }
-    grid->resizeColumnsToContents();
+    captions::arrangeColumns(grid, columns, myVar::M_LANGQUE);
 }
 
 using platform::named;
@@ -404,7 +387,7 @@ void Troom_booking::buildEntryPage()
     Edit9 = named(new QLineEdit(p), "Edit9");
     Label12 = named(new QLabel(p), "Label12");
     Edit10 = named(new QLineEdit(p), "Edit10");
-    Edit10->setMaxLength(5);
+    platform::limitLength(Edit10, 5);
     Label13 = named(new QLabel(p), "Label13");
     Edit11 = named(new QLineEdit(p), "Edit11");
     Label14 = named(new QLabel(p), "Label14");
@@ -544,7 +527,7 @@ void Troom_booking::buildRoomPage()
 
 void Troom_booking::FormCreate()
 {
-    move(0, 0);
+    platform::placeWindow(this, {0, 0});
     MFIRSTSHOW = true;
     Button5->setEnabled(false);
     Database1.setDatabaseName(myVar::MPROVIDER);
@@ -877,6 +860,10 @@ void Troom_booking::Button6Click()
         Button5->setEnabled(false);
         say(LAST_BEFORE_FIRST);
         break;
+    case CheckOutcome::NoRoom:
+        Button5->setEnabled(false);
+        say(NO_SUCH_ROOM);
+        break;
     case CheckOutcome::RoomInUse:
         Button5->setEnabled(false);
         say(CHECK_ROOM_USED);
@@ -907,29 +894,53 @@ void Troom_booking::Button5Click()
         say(LAST_BEFORE_FIRST);
         return;
     }
-    if (CHECK_ROOM_USE(Database1, Edit3->text(), n)) {
-        say(SAVE_ROOM_IN_USE);
-        if (adding) {
-            setCurrentRow(DBGrid2, Query2.rowCount() - 1);
-            return;
-        }
-    }
-    if (CHECK_ROOM_BOOKING(Database1, Edit3->text(), n, editedBookId())
-        && !ask(SAVE_CLASH_QUESTION))
+    // A nameless booker would be registered as a customer without a name.
+    if (pascal::Trim(Edit2->text()).isEmpty()) {
+        say(NO_BOOKER_NAME);
+        Edit2->setFocus();
         return;
+    }
 
     const Booking booking = entryBooking();
-    try {
-        if (adding)
-            Edit5->setText(insertBooking(Database1, booking, pascal::DateToStr(pascal::Date())));
-        else
-            updateBooking(Database1, booking, loaded_);
-    } catch (const platform::Error&) {
-        // Nothing was written: the booking stays on the entry page as typed,
-        // to be saved again or cancelled.
-        say(CANNOT_SAVE);
-        return;
-    }
+    // The checks run inside the save, where no other desk can book the room
+    // in between; the clash question is asked outside it, and a clash the
+    // user accepted lets the save run once more.
+    bool clashAccepted = false;
+    bool inUseSaid = false;
+    SaveResult result;
+    do {
+        try {
+            result = adding ? insertBooking(Database1, booking, pascal::DateToStr(pascal::Date()),
+                                            clashAccepted)
+                            : updateBooking(Database1, booking, loaded_, clashAccepted);
+        } catch (const platform::Error&) {
+            // Nothing was written: the booking stays on the entry page as
+            // typed, to be saved again or cancelled.
+            say(CANNOT_SAVE);
+            return;
+        }
+        if (result.roomInUse && !inUseSaid) {
+            say(SAVE_ROOM_IN_USE);
+            inUseSaid = true;
+        }
+        switch (result.outcome) {
+        case SaveOutcome::NoRoom:
+            say(NO_SUCH_ROOM);
+            return;
+        case SaveOutcome::RoomInUse:
+            setCurrentRow(DBGrid2, Query2.rowCount() - 1);
+            return;
+        case SaveOutcome::Clash:
+            if (!ask(SAVE_CLASH_QUESTION))
+                return;
+            clashAccepted = true;
+            break;
+        case SaveOutcome::Saved:
+            break;
+        }
+    } while (result.outcome != SaveOutcome::Saved);
+    if (adding)
+        Edit5->setText(result.mem_no);
 
     showListPage();
     SHOW_DETAIL(Edit1->text());

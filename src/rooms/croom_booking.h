@@ -192,6 +192,7 @@ private:
     // over a change made elsewhere meanwhile.
     croom_booking::Booking loaded_;
 
+public:
     // Connections first, so the models that use them are destroyed before.
     platform::Connection Database1{platform::Connection::Mode::ReadWrite};
     platform::Connection Database2{platform::Connection::Mode::ReadOnly};

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -110,7 +111,7 @@ RoomBoardScreen::RoomBoardScreen(Kind kind, QWidget* parent)
 
 void RoomBoardScreen::buildControls()
 {
-    setFixedSize(949, 641);
+    platform::setFixedWindowSize(this, {949, 641});
 
     auto* left = new QVBoxLayout;
     auto* dates = new QGridLayout;
@@ -142,6 +143,8 @@ void RoomBoardScreen::buildControls()
         // elsewhere). Queued, so the picker holds its final day when the fill
         // reads it.
         picker->calendarWidget()->window()->installEventFilter(this);
+        // A day typed and confirmed with Enter counts as one picked.
+        picker->installEventFilter(this);
     }
 
     auto* legend = new QGridLayout;
@@ -239,14 +242,20 @@ void RoomBoardScreen::buildControls()
 
 bool RoomBoardScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Hide)
+    const bool picker = qobject_cast<QDateEdit*>(watched) != nullptr;
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool confirmed =
+        picker && key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    const bool calendarClosed = !picker && event->type() == QEvent::Hide;
+    // Queued: the picker takes the typed day when it handles the Enter.
+    if (confirmed || calendarClosed)
         QMetaObject::invokeMethod(this, &RoomBoardScreen::DateTimePicker1CloseUp, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 
 void RoomBoardScreen::FormCreate()
 {
-    move(16, 29);
+    platform::placeWindow(this, {16, 29});
     Database1.setDatabaseName(myVar::MPROVIDER);
     applyCaptions();
     Image51->setPixmap(picture(QStringLiteral("no_use.jpg")));

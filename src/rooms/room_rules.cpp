@@ -1,10 +1,41 @@
 #include "rooms/room_rules.h"
 
 #include "platform/pascal.h"
+#include "platform/row_merge.h"
+#include "registries/register_rules.h"
 
 #include <QRegularExpression>
 
 namespace cRef_Accessory {
+namespace {
+
+const QString ROOM_ROW =
+    QStringLiteral(" select * from accessory where accessory_no =:paccessory_no ");
+
+// Each text of an entry with its column, for the merge of a save.
+const std::pair<QString RoomEntry::*, const char*> textColumns[] = {
+    {&RoomEntry::name, "accessory_name"},
+    {&RoomEntry::type, "accessory_type"},
+    {&RoomEntry::detail, "accessory_detail"},
+    {&RoomEntry::link, "accessory_link"},
+};
+
+QString priceColumn(int i)
+{
+    return QStringLiteral("acc_price%1").arg(i + 1);
+}
+
+QVariantMap columnsOf(const RoomEntry& room)
+{
+    QVariantMap columns;
+    for (const auto& [field, column] : textColumns)
+        columns.insert(QLatin1String(column), room.*field);
+    for (int i = 0; i < 5; ++i)
+        columns.insert(priceColumn(i), room.prices[i]);
+    return columns;
+}
+
+}  // namespace
 
 QString DECODE_ACCESSORY_TYPE_NAME(platform::Connection& db, const QString& code)
 {
@@ -33,6 +64,34 @@ const QString UPDATE_ROOM = QStringLiteral(
     " acc_price1=:pacc_price1,acc_price2=:pacc_price2, \n"
     " acc_price3=:pacc_price3,acc_price4=:pacc_price4,acc_price5=:pacc_price5 \n"
     " where accessory_no =:pold_accessory_no ");
+
+RoomEntry shownRoom(const QVariantMap& row)
+{
+    RoomEntry room;
+    room.code = registers::displayText(row.value(QStringLiteral("accessory_no")));
+    for (const auto& [field, column] : textColumns)
+        room.*field = registers::displayText(row.value(QLatin1String(column)));
+    for (int i = 0; i < 5; ++i)
+        room.prices[i] = registers::displayText(row.value(priceColumn(i)));
+    return room;
+}
+
+void saveRoom(platform::Connection& db, const QString& oldCode, const RoomEntry& edited,
+              const RoomEntry& loaded)
+{
+    const QVariantMap row = rowMerge::readRow(db, ROOM_ROW, {{QStringLiteral(":paccessory_no"), oldCode}});
+    if (row.isEmpty())
+        throw platform::DbError(QStringLiteral("The room to update is no longer there."));
+    const QVariantMap written =
+        rowMerge::merge(columnsOf(edited), columnsOf(loaded), columnsOf(shownRoom(row)));
+    RoomEntry room;
+    room.code = edited.code;
+    for (const auto& [field, column] : textColumns)
+        room.*field = written.value(QLatin1String(column)).toString();
+    for (int i = 0; i < 5; ++i)
+        room.prices[i] = written.value(priceColumn(i)).toString();
+    db.exec(UPDATE_ROOM, roomParams(oldCode, room));
+}
 
 QVariantMap roomParams(const QString& oldCode, const RoomEntry& room)
 {

@@ -34,6 +34,18 @@ struct RoomEntry {
 // the occupation flag fg_use, which the stay screen owns.
 extern const QString UPDATE_ROOM;
 
+// A stored room (column name -> value) as the register's fields show it.
+RoomEntry shownRoom(const QVariantMap& row);
+
+// Saves the room that had the code `oldCode` when Edit was pressed. A value
+// the user left as the fields showed the room then (`loaded`) takes what the
+// row holds as the save runs, so a change saved meanwhile in another window
+// is not written over. Runs inside the caller's write transaction. Throws
+// platform::DbError when no room has that code any more, and
+// platform::ConvertError as roomParams().
+void saveRoom(platform::Connection& db, const QString& oldCode, const RoomEntry& edited,
+              const RoomEntry& loaded);
+
 // The parameters of UPDATE_ROOM. Throws platform::ConvertError, before
 // anything is written, when the code is no whole number or a price is no
 // number (an empty price included).

@@ -137,6 +137,7 @@ TEST_F(CashDrawerTest, AFileThatIsNoNumberOrMissingEndsInTheErrorBox)
             writeCashFile(c.text);
         else
             QFile::remove(folder->file("App_Cash.txt"));
+        dialogs->answer(dialogs::mrOk);
         press();
         ASSERT_EQ(1, dialogs->texts().size());
         EXPECT_TRUE(dialogs->texts().first().contains(c.error)) << dialogs->lastText().toStdString();
@@ -150,6 +151,7 @@ TEST_F(CashDrawerTest, APortThatCannotBeOpenedIsNamedAndNoDigitFollows)
 {
     serial::setDeviceMap([](const QString&) { return QStringLiteral("/nonexistent/ttyS4"); });
     writeCashFile("5");
+    dialogs->answer(dialogs::mrOk);
     press();
     EXPECT_EQ(QStringList{"Could not open device com5"}, dialogs->texts());
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);

@@ -4,9 +4,11 @@
 #include "test_support.h"
 
 #include "core/Nuvikfunc.h"
+#include "file_size_limit.h"
 #include "core/myVar.h"
 #include "platform/database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -264,4 +266,24 @@ TEST_F(CsvExport, ComputedRowsWriteTheFileAQueryOfTheSameValuesWrites)
     EXPORTTOCSV(myVar::M_PATH + "CSV\\new.csv", fields, {});
     EXPECT_EQ(QStringList{s("ไม่มีรายการ...")}, dialogs->texts());
     EXPECT_FALSE(QFile::exists(folder->file("CSV/new.csv")));
+}
+
+TEST_F(CsvExport, AnExportThatFailsPartWayLeavesTheEarlierFile)
+{
+    addThreeCustomers();
+    QSqlQuery first = db.exec(CUSTOMERS_SQL);
+    EXPORTTOCSV(csvPath(), first);
+    const QByteArray earlier = fileBytes(csvFile());
+    folder->exec("with recursive n(i) as (select 1 union all select i + 1 from n where i < 200) "
+                 "insert into customer (cust_no, cust_name) select printf('1%06d', i), 'Guest' from n");
+
+    dialogs->clear();
+    QSqlQuery all = db.exec(CUSTOMERS_SQL);
+    {
+        const FileSizeLimit disk(earlier.size() + 100);
+        EXPORTTOCSV(csvPath(), all);
+    }
+    EXPECT_EQ(QStringList{s("ไม่สามารถดำเนิการได้...")}, dialogs->texts());
+    EXPECT_EQ(earlier, fileBytes(csvFile()));
+    EXPECT_EQ(QStringList{"customers.csv"}, QDir(folder->file("CSV")).entryList(QDir::Files | QDir::Hidden));
 }

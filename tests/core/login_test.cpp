@@ -310,6 +310,7 @@ TEST_F(LoginTest, TheUserPanelRefusesTakenAndEmptyNames)
     // The beginning of an existing name is refused, in every language.
     setLanguage("1");
     window->Edit4->setText("ad");
+    window->Edit5->setText("pw");
     window->Button6Click();
     EXPECT_EQ(QStringList({"มี Username นี้อยู่แล้ว กรุณาเปลี่ยนใหม่..."}), dialogs->texts());
     EXPECT_QSTRING_EQ("add", window->MPROCESS);
@@ -353,6 +354,66 @@ TEST_F(LoginTest, TheAdministratorEditsAUser)
     EXPECT_EQ(5, folder->count("market"));
 }
 
+// A user without a password would log in with none: an empty or blank
+// password is refused in the screen language, in add and in edit mode, and
+// nothing is written.
+TEST_F(LoginTest, TheUserPanelRefusesAnEmptyOrBlankPassword)
+{
+    const struct {
+        const char* language;
+        const char* mode;
+        const char* password;
+        const char* message;
+    } cases[] = {
+        {"0", "add", "", "กรุณาใส่รหัสผ่าน..."},
+        {"1", "add", "   ", "Please enter a password..."},
+        {"2", "edit", "", "ກະລຸນາໃສ່ລະຫັດຜ່ານ..."},
+        {"1", "edit", " \t ", "Please enter a password..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " '" + c.password + "' language " + c.language);
+        setLanguage("0");
+        Tpasswd_full* window = login("admin", "1234");
+        setLanguage(c.language);
+        const QString before = folder->scalar("select group_concat(usrname||'/'||passwd) from market").toString();
+        if (QString(c.mode) == "add")
+            window->Button4Click();
+        else
+            window->Button5Click();
+        window->Edit4->setText("night");
+        window->Edit5->setText(c.password);
+        window->Button6Click();
+        EXPECT_EQ(QStringList({c.message}), dialogs->texts());
+        EXPECT_QSTRING_EQ(c.mode, window->MPROCESS);
+        EXPECT_QSTRING_EQ(before, folder->scalar("select group_concat(usrname||'/'||passwd) from market").toString());
+        dialogs->clear();
+    }
+}
+
+// Another window saved a change to the user while this panel edited it: the
+// values this edit left alone keep that change, the one it changed is
+// written.
+TEST_F(LoginTest, AnEditWritesOverOnlyWhatItChanged)
+{
+    Tpasswd_full* window = login("admin", "1234");
+    window->Button5Click();
+    folder->exec("update market set passwd = 'other1', ac1 = 2, per_no = '00003', name = 'Boss' "
+                 "where usrname = 'admin'");
+    window->Edit4->setText("chief");
+    window->Button6Click();
+
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(1, folder->count("market", "usrname = 'chief' and passwd = 'other1' and ac1 = 2 "
+                                         "and per_no = '00003' and name = 'Boss'"));
+
+    // And a changed password with the level left alone.
+    window->Button5Click();
+    folder->exec("update market set ac1 = 3 where usrname = 'chief'");
+    window->Edit5->setText("mine");
+    window->Button6Click();
+    EXPECT_EQ(1, folder->count("market", "usrname = 'chief' and passwd = 'mine' and ac1 = 3"));
+}
+
 TEST_F(LoginTest, AFailedSaveSaysSoAndKeepsTheMode)
 {
     struct Case {
@@ -377,6 +438,8 @@ TEST_F(LoginTest, AFailedSaveSaysSoAndKeepsTheMode)
         folder->exec(c.arrange);
         const int users = folder->count("market");
         window->Edit4->setText("night");
+        window->Edit5->setText("pw");
+        dialogs->answer(dialogs::mrOk);
         window->Button6Click();
         EXPECT_EQ(QStringList({"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}), dialogs->texts());
         EXPECT_QSTRING_EQ(mode, window->MPROCESS);
@@ -487,6 +550,7 @@ TEST_F(LoginTest, TheMenuOpensANewWindowEachTimeAndTheHelpPictureItsVideo)
     EXPECT_FALSE(first->Panel2->isVisible());
     EXPECT_FALSE(first->Table1.isEmpty());
 
+    dialogs->answer(dialogs::mrOk);
     first->Image2->click();
     EXPECT_TRUE(openedDocuments.isEmpty());
     EXPECT_EQ(QStringList({"เปิดไฟล์ไม่ได้ help_deraruvudar\\yv_add_user.mp4"}), dialogs->texts());

@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, ThaiExitSaysWhenTheBackupFailed)
     pascal::setToday(QDate(2024, 3, 5));
     ASSERT_TRUE(QDir(folder->path()).rmdir("backup"));
     window.show();
-    dialogs->answer(dialogs::mrYes);
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrOk);
 
     window.close();
 
@@ -277,6 +277,41 @@ TEST_F(MainWindowTest, ThaiExitSaysWhenTheBackupFailed)
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().back().kind);
     EXPECT_QSTRING_EQ("สำรองข้อมูลไม่สำเร็จ  " + backupFile(5), dialogs->lastText());
     EXPECT_EQ(1, terminated);
+}
+
+TEST_F(MainWindowTest, ExitWithADamagedDatabaseKeepsTheOldCopyAndSaysSo)
+{
+    const struct {
+        const char* lang;
+        QStringList before;  // the question and the steps shown before the copy
+        QString said;
+    } cases[] = {
+        {"0", {}, "ฐานข้อมูลเสียหาย สำรองข้อมูลไม่สำเร็จ ยังเก็บสำเนาเดิมไว้  "},
+        {"1", {"file source  " + folder->databaseFile(), "file dest  " + backupFile(5)},
+         "Error: the database is damaged, the earlier backup copy is kept  "},
+    };
+    startIn("0");
+    pascal::setToday(QDate(2024, 3, 5));
+    ASSERT_TRUE(QFile::copy(folder->databaseFile(), backupFile(5)));
+    folder->exec("update zelvosys set of_no = 'good'");
+    const QByteArray previous = [&] { QFile f(backupFile(5)); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    folder->damageTable("customer");
+    for (const auto& c : cases) {
+        myVar::M_LANGQUE = c.lang;
+        dialogs->clear();
+        dialogs->answer(dialogs::mrYes).answer(dialogs::mrOk);
+
+        window.FormCloseQuery();
+
+        ASSERT_EQ(c.before.size() + 2, dialogs->shown().size()) << c.lang;
+        EXPECT_EQ(c.before, dialogs->texts().mid(1, c.before.size()));
+        EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().back().kind);
+        EXPECT_QSTRING_EQ(c.said + backupFile(5), dialogs->lastText());
+        QFile copy(backupFile(5));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(previous, copy.readAll()) << c.lang;
+        EXPECT_EQ(QStringList({"dat_hotel5.s3db"}), QDir(folder->path() + "backup").entryList(QDir::Files));
+    }
 }
 
 TEST_F(MainWindowTest, LaoExitAsksNothing)
@@ -326,6 +361,8 @@ TEST_F(MainWindowTest, EachScreenItemOpensANewWindowEveryTime)
         {&cmain::Tmain::mmstaff, "TRef_Sale_Sql"},
         {&cmain::Tmain::mmref_agent, "TRef_Broker"},
         {&cmain::Tmain::mmproduct, "TRef_Part_Sql"},
+        {&cmain::Tmain::mmoutstock, "Tmobile"},
+        {&cmain::Tmain::mmedit, "Tmobile"},
     };
     const auto windowsOf = [](const char* screen) {
         QList<QWidget*> found;

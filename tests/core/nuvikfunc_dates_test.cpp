@@ -198,6 +198,7 @@ class DueDateInAHandler : public ProgramTest {};
 
 TEST_F(DueDateInAHandler, TheErrorReachesTheUserAsAnErrorBox)
 {
+    dialogs->answer(dialogs::mrOk);
     EXPECT_FALSE(dialogs::runGuarded([] { DUEDATE("31/02/2024", "1"); }));
     ASSERT_EQ(1u, dialogs->shown().size());
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown()[0].kind);

@@ -6,6 +6,7 @@
 
 #include "core/cRef_Office_Sql.h"
 #include "core/myVar.h"
+#include "platform/dialogs.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -251,6 +252,57 @@ TEST_F(OfficeTest, EditStartsFromTheRowAsStoredSoAChangeMadeElsewhereSurvives)
     EXPECT_QSTRING_EQ("new@mail", column("of_email"));
 }
 
+// Another window saved the record while this one was being edited: the
+// fields this edit left alone keep that change, those it changed are written.
+TEST_F(OfficeTest, AnEditWritesOverOnlyWhatItChanged)
+{
+    open();
+    screen->SpeedButton3Click();
+    folder->exec("update zelvosys set of_name = 'Other Name', of_tel = '02-other', "
+                 "of_add1 = 'Other street', of_no = 'X9'");
+    screen->Edit1->setText("  Palm Lodge ");
+    screen->Edit8->setText("02-fax");
+    screen->SpeedButton8Click();
+
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("Palm Lodge", column("of_name"));
+    EXPECT_QSTRING_EQ("02-fax", column("of_fax"));
+    EXPECT_QSTRING_EQ("02-other", column("of_tel"));
+    EXPECT_QSTRING_EQ("Other street", column("of_add1"));
+    EXPECT_QSTRING_EQ("X9", column("of_no"));
+    EXPECT_QSTRING_EQ("02-other", screen->Edit7->text());
+}
+
+// The settings table could not be read as the window opened: the window
+// still opens, says so, and Edit reads the row before anything is typed.
+TEST_F(OfficeTest, ARowThatCouldNotBeReadAtOpeningIsReadAtEdit)
+{
+    folder->exec("alter table zelvosys rename to zelvosys_away");
+    dialogs->answer(dialogs::mrOk);
+    open();
+    ASSERT_EQ(1, dialogs->texts().size());
+    EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);
+    EXPECT_TRUE(screen->Edit1->text().isEmpty());
+    dialogs->clear();
+
+    dialogs->answer(dialogs::mrOk);
+    dialogs::runGuarded([this] { screen->SpeedButton3->click(); });
+    EXPECT_EQ(1, dialogs->texts().size());
+    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_TRUE(readOnly());
+    dialogs->clear();
+
+    folder->exec("alter table zelvosys_away rename to zelvosys");
+    const QString tel = column("of_tel");
+    screen->SpeedButton3->click();
+    EXPECT_QSTRING_EQ(tel, screen->Edit7->text());
+    screen->Edit1->setText("Palm Lodge");
+    screen->SpeedButton8Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("Palm Lodge", column("of_name"));
+    EXPECT_QSTRING_EQ(tel, column("of_tel"));
+}
+
 TEST_F(OfficeTest, RefreshShowsTheRowAsStoredInAnyMode)
 {
     open();
@@ -336,6 +388,7 @@ TEST_F(OfficeTest, TheLogoAndTheHelpPictureOpenTheHelpVideo)
 TEST_F(OfficeTest, AMissingHelpVideoIsReported)
 {
     open();
+    dialogs->answer(dialogs::mrOk);
     screen->Image1Click();
     EXPECT_TRUE(openedDocuments.isEmpty());
     EXPECT_EQ(QStringList{"เปิดไฟล์ไม่ได้ help_deraruvudar\\yv_ref_office.mp4"}, dialogs->texts());

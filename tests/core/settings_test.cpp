@@ -9,9 +9,12 @@
 #include "core/cRef_Sys_Sql.h"
 #include "core/myVar.h"
 #include "core/systemSettings.h"
+#include "platform/database.h"
 #include "platform/dialogs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -406,6 +409,7 @@ TEST_F(SettingsTest, AFailedUpdateReportsTheErrorAndChangesNothingElse)
     screen->Edit1->setText("6");
     screen->RadioGroup14->setItemIndex(1);
     screen->RadioGroup15->setItemIndex(2);
+    dialogs->answer(dialogs::mrOk);
     save();
 
     ASSERT_EQ(1, dialogs->texts().size());
@@ -452,19 +456,110 @@ TEST_F(SettingsTest, WithoutTheCashDrawerFileThePortComesFromTheRowAndSaveWrites
     EXPECT_QSTRING_EQ("2", cashFile().trimmed());
 }
 
-TEST_F(SettingsTest, AFileThatCannotBeWrittenUndoesTheUpdate)
+// The file follows the row only once the row is stored: a file that cannot be
+// replaced then (a folder in its place) is reported, and the row keeps what
+// was saved.
+TEST_F(SettingsTest, ACashDrawerFileThatCannotBeReplacedIsReportedAfterTheRowIsSaved)
 {
-    // A folder in the file's place: the row must not claim a port the file
-    // does not hold.
     QFile::remove(folder->file("App_Cash.txt"));
     openForEdit();
     QDir(folder->path()).mkdir("App_Cash.txt");
-    const QString before = column("com_port").toString();
     screen->Edit1->setText("7");
+    dialogs->answer(dialogs::mrOk);
     save();
     ASSERT_EQ(1, dialogs->texts().size());
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);
-    EXPECT_QSTRING_EQ(before, column("com_port").toString());
+    EXPECT_TRUE(dialogs->texts().first().contains("App_Cash.txt"));
+    EXPECT_QSTRING_EQ("7", column("com_port").toString());
+    EXPECT_TRUE(QFileInfo(folder->file("App_Cash.txt")).isDir());
+    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_TRUE(screen->SpeedButton3->isEnabled());
+}
+
+// A save whose commit fails (another desk is reading the file past the busy
+// wait) stores nothing, and the cash-drawer file the cash drawer reads keeps
+// its port.
+TEST_F(SettingsTest, ACommitThatFailsLeavesTheCashDrawerFileAsItWas)
+{
+    openForEdit();
+    const Snapshot before = snapshot();
+    {
+        // The reader's open transaction keeps the commit from writing.
+        platform::Connection reader;
+        reader.setDatabaseName(folder->databaseFile());
+        reader.exec("begin");
+        reader.exec("select * from zelvosys").next();
+        screen->Edit1->setText("6");
+        screen->RadioGroup15->setItemIndex(2);
+        // The save's connection opens now, with a short wait.
+        platform::Connection::setBusyTimeout(200);
+        dialogs->answer(dialogs::mrOk);
+        save();
+        reader.exec("rollback");
+    }
+    ASSERT_EQ(1, dialogs->texts().size());
+    EXPECT_TRUE(dialogs->texts().first().contains("locked")) << dialogs->lastText().toStdString();
+    EXPECT_EQ(before, snapshot());
+    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+}
+
+// Another window saved settings while this one was being edited: what this
+// edit left alone keeps that change, what it changed is written; the port
+// file follows the row.
+TEST_F(SettingsTest, AnEditWritesOverOnlyWhatItChanged)
+{
+    openForEdit();
+    folder->exec("update zelvosys set prefix2 = 'OTHR', lang_bill = '1', prn_top = 20, "
+                 "have_vat = '1', com_port = '5'");
+    QFile f(folder->file("App_Cash.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("5\n");
+    f.close();
+
+    screen->Edit2->setText("MINE");
+    screen->Edit13->setText("9");
+    screen->RadioGroup5->setItemIndex(1);
+    save();
+
+    EXPECT_EQ(QStringList{renumber}, dialogs->texts());
+    EXPECT_QSTRING_EQ("MINE", column("prefix1").toString());
+    EXPECT_DOUBLE_EQ(9, column("prn_left").toDouble());
+    EXPECT_QSTRING_EQ("1", column("line4").toString());
+    EXPECT_QSTRING_EQ("OTHR", column("prefix2").toString());
+    EXPECT_QSTRING_EQ("1", column("lang_bill").toString());
+    EXPECT_DOUBLE_EQ(20, column("prn_top").toDouble());
+    EXPECT_QSTRING_EQ("1", column("have_vat").toString());
+    EXPECT_QSTRING_EQ("5", column("com_port").toString());
+    EXPECT_QSTRING_EQ("5", cashFile().trimmed());
+    EXPECT_QSTRING_EQ("1", myVar::M_LANG_BILL);
+}
+
+// The settings table could not be read as the window opened: Edit reads the
+// row, and Save stores it under its establishment code.
+TEST_F(SettingsTest, ARowThatCouldNotBeReadAtOpeningIsReadAtEdit)
+{
+    folder->exec("alter table zelvosys rename to zelvosys_away");
+    dialogs->answer(dialogs::mrOk);
+    open();
+    ASSERT_EQ(1, dialogs->texts().size());
+    EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);
+    dialogs->clear();
+
+    // Still unreadable: Edit says so and the window is not editing.
+    dialogs->answer(dialogs::mrOk);
+    dialogs::runGuarded([this] { screen->SpeedButton3->click(); });
+    EXPECT_EQ(1, dialogs->texts().size());
+    EXPECT_NE(QString("edit"), screen->MPROCESS);
+    EXPECT_FALSE(screen->SpeedButton8->isEnabled());
+    dialogs->clear();
+
+    folder->exec("alter table zelvosys_away rename to zelvosys");
+    screen->SpeedButton3->click();
+    EXPECT_QSTRING_EQ("INVN", screen->Edit2->text());
+    screen->Edit18->setText("LATE");
+    save();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("LATE", column("prefix5").toString());
 }
 
 TEST_F(SettingsTest, CaptionsAndItemsAreEnglishOnAnEnglishScreenAndThaiOtherwise)

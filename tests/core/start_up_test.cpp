@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <functional>
 
@@ -76,7 +77,12 @@ TEST_F(StartUpTest, GoodFilesFillTheGlobalsAndOpenLoggedOut)
     EXPECT_QSTRING_EQ("1", myVar::MTYPE_VAT);
     EXPECT_QSTRING_EQ("0", myVar::M_LANGQUE);
     EXPECT_QSTRING_EQ("2", myVar::M_LANG_BILL);
-    EXPECT_EQ(QPoint(2, 4), window.pos());
+    // Placed by its frame as it is shown: at the top, and, being wider than
+    // the tests' screen, from its left edge.
+    window.show();
+    const QRect area = window.screen()->availableGeometry();
+    ASSERT_GT(window.frameGeometry().width() + 2, area.width());
+    EXPECT_EQ(QPoint(area.left(), 4), window.frameGeometry().topLeft());
     EXPECT_EQ(QSize(1002, 150), window.size());
     expectLoggedOutInThai(window);
     // The main window keeps no connection open after start-up.

@@ -28,6 +28,7 @@ public:
 TEST_F(ProgramTest, AnExceptionEscapingAHandlerIsShownInAnErrorBox)
 {
     FailingHandler handler;
+    dialogs->answer(dialogs::mrOk).answer(dialogs::mrOk);
     QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
     QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
     QCoreApplication::sendPostedEvents(&handler, QEvent::User);
@@ -40,6 +41,7 @@ TEST_F(ProgramTest, AnExceptionEscapingAHandlerIsShownInAnErrorBox)
 TEST_F(ProgramTest, RunGuardedReportsWhetherTheHandlerRanThrough)
 {
     EXPECT_TRUE(dialogs::runGuarded([] {}));
+    dialogs->answer(dialogs::mrOk);
     EXPECT_FALSE(dialogs::runGuarded([] { throw std::runtime_error("broken"); }));
     EXPECT_EQ(dialogs->texts(), QStringList{"broken"});
 }

@@ -1,13 +1,31 @@
 #include "test_support.h"
 
 #include "core/myVar.h"
+#include "log_capture.h"
 #include "platform/database.h"
 #include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
 
-class BackupTest : public ProgramTest {};
+namespace {
+
+QByteArray contentOf(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class BackupTest : public ProgramTest {
+protected:
+    QString target() const { return folder->path() + "backup/dat_hotel5.s3db"; }
+    QStringList backupFolder() const
+    {
+        return QDir(folder->path() + "backup").entryList(QDir::Files | QDir::Hidden);
+    }
+};
 
 TEST_F(BackupTest, ADamagedOldCopyIsReplaced)
 {
@@ -18,7 +36,8 @@ TEST_F(BackupTest, ADamagedOldCopyIsReplaced)
         old.write(QByteArray(4096, 'x'));
     }
 
-    EXPECT_TRUE(files::backupDatabase(folder->databaseFile(), folder->path() + "backup\\dat_hotel5.s3db"));
+    EXPECT_EQ(files::BackupResult::Copied,
+              files::backupDatabase(folder->databaseFile(), folder->path() + "backup\\dat_hotel5.s3db"));
 
     QFile copy(target);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
@@ -32,13 +51,13 @@ TEST_F(BackupTest, AFailedCopyLeavesTheOldOneAndNoLeftovers)
     ASSERT_TRUE(QFile::copy(folder->databaseFile(), target));
     const QByteArray before = [&] { QFile f(target); f.open(QIODevice::ReadOnly); return f.readAll(); }();
 
-    EXPECT_FALSE(files::backupDatabase(folder->path() + "no_such.s3db", target));
+    EXPECT_EQ(files::BackupResult::Failed, files::backupDatabase(folder->path() + "no_such.s3db", target));
     {
         QFile notADatabase(folder->file("broken.s3db"));
         ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
         notADatabase.write(QByteArray(4096, 'x'));
     }
-    EXPECT_FALSE(files::backupDatabase(folder->file("broken.s3db"), target));
+    EXPECT_EQ(files::BackupResult::Damaged, files::backupDatabase(folder->file("broken.s3db"), target));
 
     QFile after(target);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
@@ -58,11 +77,44 @@ TEST_F(BackupTest, ACopyWhileAnotherWindowIsSavingHoldsTheSavedRows)
     screen.exec("insert into broker (broker_no) values ('A2')");
 
     const QString target = folder->path() + "backup/dat_hotel5.s3db";
-    EXPECT_TRUE(files::backupDatabase(folder->databaseFile(), target));
+    EXPECT_EQ(files::BackupResult::Copied, files::backupDatabase(folder->databaseFile(), target));
     EXPECT_TRUE(db.commit());
 
     platform::Connection copy(platform::Connection::Mode::ReadOnly);
     copy.setDatabaseName(target);
     EXPECT_EQ(copy.scalar("select group_concat(broker_no) from broker").toString(), "A1");
     EXPECT_EQ(folder->count("broker"), 2);
+}
+
+// A damaged page is copied as it is: only the check of the copy keeps it from
+// replacing the good copy of a month ago.
+TEST_F(BackupTest, ADamagedSourceKeepsThePreviousBackup)
+{
+    ASSERT_TRUE(QFile::copy(folder->databaseFile(), target()));
+    const QByteArray previous = contentOf(target());
+    folder->damageTable("customer");
+    const LogCapture log;
+
+    EXPECT_EQ(files::BackupResult::Damaged, files::backupDatabase(folder->databaseFile(), target()));
+
+    ASSERT_EQ(1, log.warnings().size());
+    EXPECT_TRUE(log.warnings().front().contains("PRAGMA quick_check")) << log.warnings().front().toStdString();
+
+    EXPECT_EQ(previous, contentOf(target()));
+    EXPECT_EQ(QStringList({"dat_hotel5.s3db"}), backupFolder());
+}
+
+TEST_F(BackupTest, AFileHeldLockedIsGivenUpAfterTheWaitAndTheOldCopyStays)
+{
+    ASSERT_TRUE(QFile::copy(folder->databaseFile(), target()));
+    const QByteArray previous = contentOf(target());
+    platform::Connection other;
+    other.setDatabaseName(myVar::MPROVIDER);
+    other.exec("begin exclusive");
+
+    EXPECT_EQ(files::BackupResult::Failed, files::backupDatabase(folder->databaseFile(), target(), 200));
+
+    other.exec("rollback");
+    EXPECT_EQ(previous, contentOf(target()));
+    EXPECT_EQ(QStringList({"dat_hotel5.s3db"}), backupFolder());
 }

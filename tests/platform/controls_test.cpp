@@ -2,7 +2,12 @@
 
 #include "platform/controls.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QList>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -56,6 +61,97 @@ TEST(RadioGroup, NewItemsKeepTheChoiceSilently)
     group.setItems({QStringLiteral("x")});
     EXPECT_EQ(-1, group.itemIndex());
     EXPECT_EQ(0, clicks);
+}
+
+}  // namespace
+
+// A window opens with its whole frame, title bar included, where it is
+// placed, and is moved in where that would leave part of the frame off the
+// screen's available area.
+TEST(WindowPlacement, TheWholeFrameOpensOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QPoint placed;
+        QSize size;
+        QPoint expected;  // the frame's top left corner
+    } cases[] = {
+        {{2, 1}, {300, 200}, {2, 1}},
+        {{0, 0}, {300, 200}, {0, 0}},
+        {{area.right(), area.bottom()}, {300, 200}, {-1, -1}},  // moved in
+        {{40, 2}, {area.width() + 100, 200}, {area.left(), 2}},  // wider than the area
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.placed.x() << "," << c.placed.y());
+        QWidget window(nullptr, Qt::Window);
+        window.resize(c.size);
+        platform::placeWindow(&window, c.placed);
+        window.show();
+        QCoreApplication::processEvents();
+        const QRect frame = window.frameGeometry();
+        EXPECT_GT(frame.height(), window.height()) << "the frame has a title bar";
+        if (c.expected.x() >= 0)
+            EXPECT_EQ(c.expected, frame.topLeft());
+        if (frame.width() <= area.width())
+            EXPECT_TRUE(area.contains(frame))
+                << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_GE(frame.top(), area.top());
+        EXPECT_GE(frame.left(), area.left());
+    }
+}
+
+// A window that cannot grow offers no maximize button; its other buttons
+// stay.
+TEST(WindowPlacement, AFixedSizeWindowHasNoMaximizeButton)
+{
+    QWidget window(nullptr, Qt::Window);
+    platform::setFixedWindowSize(&window, {320, 240});
+    window.show();
+    EXPECT_EQ(QSize(320, 240), window.size());
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowHandle()->flags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+}
+namespace {
+
+const QString EMOJI = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+
+// A character outside the Basic Multilingual Plane counts as one and is never
+// cut in half, whether set in code, typed or pasted.
+TEST(LimitLength, CountsCharactersAndNeverCutsOneInHalf)
+{
+    const struct {
+        int limit;
+        QString set;
+        QString shown;
+    } cases[] = {
+        {5, "abcd" + EMOJI, "abcd" + EMOJI},
+        {5, "abcde" + EMOJI, "abcde"},
+        {5, "abcd" + EMOJI + EMOJI, "abcd" + EMOJI},
+        {2, EMOJI + EMOJI + EMOJI, EMOJI + EMOJI},
+        {3, "a" + EMOJI + EMOJI + EMOJI, "a" + EMOJI + EMOJI},
+        {3, QString::fromUtf8("กี่ไ"), QString::fromUtf8("กี่")},
+    };
+    for (const auto& c : cases) {
+        QLineEdit edit;
+        platform::limitLength(&edit, c.limit);
+        edit.setText(c.set);
+        EXPECT_EQ(c.shown, edit.text()) << c.set.toStdString();
+        EXPECT_TRUE(edit.text().isValidUtf16()) << c.set.toStdString();
+    }
+
+    QLineEdit edit;
+    platform::limitLength(&edit, 5);
+    edit.setText("abcd");
+    edit.insert(EMOJI);
+    EXPECT_EQ("abcd" + EMOJI, edit.text());
+    edit.insert("x");
+    edit.setCursorPosition(1);
+    edit.insert(EMOJI);
+    EXPECT_EQ("abcd" + EMOJI, edit.text()) << "typing past the limit is refused";
 }
 
 }  // namespace

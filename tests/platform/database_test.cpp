@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "log_capture.h"
+#include "other_desk.h"
 #include "core/myVar.h"
 #include "platform/database.h"
 
@@ -43,6 +45,21 @@ TEST_F(ConnectionTest, AFailingStatementSaysWhatTheEngineSaid)
     } catch (const platform::DbError& e) {
         EXPECT_TRUE(e.message().contains("no_such_table")) << e.what();
     }
+}
+
+// What a user reports can be traced: the statement and the engine's words.
+TEST_F(ConnectionTest, AFailingStatementIsLoggedWithItsTextAndTheEnginesMessage)
+{
+    folder->exec("create trigger refuse before insert on broker begin select raise(abort, 'refused'); end");
+    const LogCapture log;
+    EXPECT_THROW(db.exec("insert into broker (broker_no) values (:no)", {{":no", "A1"}}), platform::DbError);
+    EXPECT_THROW(db.exec("select * from no_such_table"), platform::DbError);
+    ASSERT_EQ(2, log.warnings().size()) << log.warnings().join("\n").toStdString();
+    EXPECT_QSTRING_EQ("ruravevira.database: statement failed: insert into broker (broker_no) values (:no) "
+                      "-- refused",
+                      log.warnings().at(0));
+    EXPECT_TRUE(log.warnings().at(1).contains("select * from no_such_table -- no such table: no_such_table"))
+        << log.warnings().at(1).toStdString();
 }
 
 TEST_F(ConnectionTest, ASaveThatFailsHalfWayLeavesNothing)
@@ -112,4 +129,46 @@ TEST_F(ConnectionTest, APreparedStatementReadToItsEndDoesNotHoldTheFile)
     writer.database().exec("PRAGMA busy_timeout = 0");
     EXPECT_NO_THROW(writer.transaction([&] { writer.exec("insert into broker (broker_no) values ('A1')"); }));
     EXPECT_EQ(folder->count("broker"), 1);
+}
+
+// Two desks on one file: a save reads before it writes (its checks), so it
+// must take the write lock first and wait its turn while the other desk
+// saves; a desk that only reads is never held up.
+TEST_F(ConnectionTest, ASaveWaitsWhileAnotherDeskSavesAndThenSeesItsRow)
+{
+    platform::Connection reader;
+    reader.setDatabaseName(myVar::MPROVIDER);
+    db.exec("select 1");
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock({"insert into broker (broker_no) values ('A1')"});
+    EXPECT_EQ(0, reader.scalar("select count(*) from broker").toInt());
+
+    other.commitAfter(std::chrono::milliseconds(200));
+    db.transaction([&] {
+        const int before = db.scalar("select count(*) from broker").toInt();
+        db.exec("insert into broker (broker_no) values (:no)", {{":no", QString("A%1").arg(before + 1)}});
+    });
+
+    EXPECT_TRUE(other.committed());
+    EXPECT_EQ("A1,A2", reader.scalar("select group_concat(broker_no) from (select broker_no from broker "
+                                     "order by broker_no)").toString());
+}
+
+TEST_F(ConnectionTest, ASaveGivesUpWhenTheOtherDeskHoldsTheFilePastTheTimeout)
+{
+    platform::Connection::setBusyTimeout(100);
+    platform::Connection desk;
+    desk.setDatabaseName(myVar::MPROVIDER);
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock();
+
+    try {
+        desk.transaction([&] { desk.exec("insert into broker (broker_no) values ('B1')"); });
+        FAIL() << "the save did not give up";
+    } catch (const platform::DbError& e) {
+        EXPECT_TRUE(e.message().contains("locked")) << e.what();
+    }
+    other.commitAfter(std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.committed());
+    EXPECT_EQ(0, folder->count("broker"));
 }

@@ -22,18 +22,6 @@ TEST_F(PathsTest, FileNamesMatchWithoutRegardToCase)
                       paths::nativePath(folder->path() + "PICTURE\\Temp.JPG"));
 }
 
-TEST_F(PathsTest, ANewFileKeepsItsNameAsWritten)
-{
-    paths::saveText(folder->path() + "CSV\\New File.csv", "x");
-    EXPECT_TRUE(QFile::exists(folder->path() + "CSV/New File.csv"));
-}
-
-TEST_F(PathsTest, AFileThatCannotTakeItsBytesIsAnError)
-{
-    // /dev/full opens and buffers, then refuses every byte, as a full disk.
-    EXPECT_THROW(paths::saveText("/dev/full", "1\n"), platform::FileError);
-}
-
 TEST_F(PathsTest, AMissingFileIsAnErrorNamingIt)
 {
     try {

@@ -120,6 +120,7 @@ TEST_F(CustomerSheetTest, AMissingPhotoShowsTempAndNoProvinceAddsNoBlank)
 TEST_F(CustomerSheetTest, WithoutAnyPhotoTheErrorIsShownAndNoSheet)
 {
     QFile::remove(folder->file("picture/temp.jpg"));
+    dialogs->answer(dialogs::mrOk);
     print("0000002");
     EXPECT_EQ(0u, reports->count());
     ASSERT_EQ(1u, dialogs->shown().size());

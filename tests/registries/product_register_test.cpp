@@ -350,6 +350,7 @@ TEST_F(ProductRegisterTest, PictureFallsBackToTempJpg)
 
     // Without temp.jpg the missing picture is reported; the row is shown.
     ASSERT_TRUE(QFile::remove(folder->file("picture/temp.jpg")));
+    dialogs->answer(dialogs::mrOk);
     screen->DBNavigator1->last();
     ASSERT_EQ(1, dialogs->texts().size());
     EXPECT_TRUE(dialogs->texts().front().contains("temp.jpg"));

@@ -139,6 +139,7 @@ TEST_F(RegisterBaseTest, ASavedRowWhoseListCannotBeReadLeavesAddMode)
     screen->SpeedButton1Click();
     screen->DBEdit1->setText("ZZZ");
     screen->failAfterSave = true;
+    dialogs->answer(dialogs::mrOk);
     EXPECT_FALSE(dialogs::runGuarded([&] { screen->Button8Click(); }));
     EXPECT_EQ(QStringList{"database is locked"}, dialogs->texts());
     EXPECT_EQ(types + 1, folder->count("accessory_type"));

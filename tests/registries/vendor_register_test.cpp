@@ -309,3 +309,21 @@ TEST_F(VendorRegisterTest, PickerHandsNothingOverWhenItShouldNot)
 }
 
 }  // namespace
+
+// The limits count characters: an emoji at the end of a full field is kept
+// whole, and the file holds valid UTF-8 that any reader decodes.
+TEST_F(VendorRegisterTest, AnEmojiAtAFieldsLimitIsStoredWhole)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8F\xA8");  // a hotel
+    open();
+    screen->SpeedButton1Click();
+    screen->DBEdit1->setText("V001" + emoji + "x");
+    screen->DBEdit2->setText(QString(79, QChar('n')) + emoji + emoji);
+    screen->Button8Click();
+
+    ASSERT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();
+    const QByteArray code = QByteArray::fromHex(folder->scalar("select hex(cust_no) from supply").toByteArray());
+    const QByteArray name = QByteArray::fromHex(folder->scalar("select hex(cust_name) from supply").toByteArray());
+    EXPECT_EQ(("V001" + emoji).toUtf8(), code);
+    EXPECT_EQ((QString(79, QChar('n')) + emoji).toUtf8(), name);
+}

@@ -77,8 +77,10 @@ TEST_F(BestReportTest, AFailingRankingShowsTheErrorAndKeepsTheLastRows)
     ASSERT_TRUE(process(screen));
     ASSERT_EQ(screen->rows().count(), 1);
     folder->exec("alter table invoice1 rename to invoice1_gone");
+    dialogs->answer(dialogs::mrOk);
     EXPECT_FALSE(process(screen)) << "the error box, not an empty list";
     ASSERT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(dialogs->shown()[0].kind, dialogs::Kind::Error);
     EXPECT_EQ(screen->rows().count(), 1);
     EXPECT_TRUE(rowButtonsEnabled(screen));
     folder->exec("alter table invoice1_gone rename to invoice1");

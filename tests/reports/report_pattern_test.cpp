@@ -166,6 +166,7 @@ TEST_F(ReportPatternTest, AFailingStatementKeepsTheLastRowsTotalsAndButtons)
     // The lines are gone from under the screen.
     folder->exec("drop table invoice1");
     setPeriod(screen, QDate(2024, 3, 5), QDate(2024, 3, 5));
+    dialogs->answer(dialogs::mrOk);
     EXPECT_FALSE(process(screen));
 
     ASSERT_EQ(dialogs->shown().size(), 1u);

@@ -186,7 +186,7 @@ TEST_F(BookingChecksTest, DisplayNumberFollowsTheHighestOldBookerCode)
 
 TEST_F(BookingChecksTest, TheFirstNewBookerGetsTheFirstCustomerCode)
 {
-    EXPECT_QSTRING_EQ("0000001", insertBooking(db, newBooking("AUTO"), "05/03/2026"));
+    EXPECT_QSTRING_EQ("0000001", insertBooking(db, newBooking("AUTO"), "05/03/2026").mem_no);
     EXPECT_EQ(folder->count("customer", "cust_no = '0000001'"), 1);
     EXPECT_QSTRING_EQ("0000001", folder->scalar("select mem_no from h_booking_detail").toString());
 }
@@ -203,7 +203,7 @@ TEST_F(BookingChecksTest, NewBookerIsRegisteredAsACustomerWithTheBooking)
 {
     folder->exec("insert into customer (cust_no, cust_name) values ('0000041', 'Old')");
 
-    EXPECT_QSTRING_EQ("0000042", insertBooking(db, newBooking("AUTO"), "05/03/2026"));
+    EXPECT_QSTRING_EQ("0000042", insertBooking(db, newBooking("AUTO"), "05/03/2026").mem_no);
 
     QSqlQuery booking = db.exec("select * from h_booking_detail");
     ASSERT_TRUE(booking.next());
@@ -236,7 +236,7 @@ TEST_F(BookingChecksTest, KnownBookerIsNotRegisteredAgain)
 {
     folder->exec("insert into customer (cust_no, cust_name) values ('0000007', 'Registered')");
 
-    EXPECT_QSTRING_EQ("0000007", insertBooking(db, newBooking("0000007"), "05/03/2026"));
+    EXPECT_QSTRING_EQ("0000007", insertBooking(db, newBooking("0000007"), "05/03/2026").mem_no);
 
     EXPECT_EQ(folder->count("customer"), 1);
     EXPECT_QSTRING_EQ("Registered", folder->scalar("select cust_name from customer").toString());
@@ -288,6 +288,69 @@ TEST_F(BookingChecksTest, UpdateOfABookingNoLongerThereFails)
     edited.bookId = 41;
     EXPECT_THROW(updateBooking(db, edited, Booking{}), platform::DbError);
     EXPECT_EQ(folder->count("h_booking_detail"), 0);
+}
+
+// A booking of a code that no room has would never show on a board.
+TEST_F(BookingChecksTest, ABookingIsOnlyEverStoredForARoomThatExists)
+{
+    for (const QString& room : {QString("9999"), QString(" 0101"), QString(10000, QChar('7'))}) {
+        EXPECT_EQ(CheckOutcome::NoRoom,
+                  checkBooking(db, room, nights("10/03/2026", "12/03/2026"), 0, false).outcome);
+        Booking booking = newBooking("AUTO");
+        booking.room_no = room;
+        EXPECT_EQ(SaveOutcome::NoRoom, insertBooking(db, booking, "05/03/2026").outcome);
+    }
+    EXPECT_EQ(folder->count("h_booking_detail"), 0);
+    EXPECT_EQ(folder->count("customer"), 0);
+
+    const int id = addBooking("0101", "10/03/2026", "12/03/2026", "1");
+    Booking moved = newBooking("0000001");
+    moved.bookId = id;
+    moved.room_no = "9999";
+    EXPECT_EQ(SaveOutcome::NoRoom, updateBooking(db, moved, newBooking("0000001")).outcome);
+    EXPECT_QSTRING_EQ("0101", folder->scalar("select room_no from h_booking_detail").toString());
+}
+
+// Save's checks run inside its transaction on what it is about to store.
+TEST_F(BookingChecksTest, SaveStoresNothingOverAClashItWasNotToldToAccept)
+{
+    const int other = addBooking("0101", "11/03/2026", "11/03/2026", "1");
+    EXPECT_EQ(SaveOutcome::Clash, insertBooking(db, newBooking("AUTO"), "05/03/2026").outcome);
+    EXPECT_EQ(folder->count("h_booking_detail"), 1);
+    EXPECT_EQ(folder->count("customer"), 0);
+
+    const SaveResult accepted = insertBooking(db, newBooking("AUTO"), "05/03/2026", true);
+    EXPECT_EQ(SaveOutcome::Saved, accepted.outcome);
+    EXPECT_QSTRING_EQ("0000001", accepted.mem_no);
+    EXPECT_EQ(folder->count("h_booking_detail"), 2);
+
+    // An edit that leaves the nights alone is tested on the nights the row
+    // holds now, which another window moved onto the clash.
+    Booking edited = newBooking("0000001");
+    edited.bookId = other;
+    edited.nights = nights("01/04/2026", "01/04/2026");
+    const Booking loaded = edited;
+    edited.mem_name = "Renamed";
+    folder->exec("update h_booking_detail set book_beg = '12/03/2026', book_end = '12/03/2026' "
+                 "where book_id = :id", {{":id", other}});
+    EXPECT_EQ(SaveOutcome::Clash, updateBooking(db, edited, loaded).outcome);
+    EXPECT_EQ(folder->count("h_booking_detail", "mem_name = 'Renamed'"), 0);
+}
+
+TEST_F(BookingChecksTest, ARoomInUseStopsANewBookingButNotAnEdit)
+{
+    addStay("INV0100000001", "0101", "09/03/2026", "11/03/2026", "1");
+    const SaveResult added = insertBooking(db, newBooking("AUTO"), "05/03/2026");
+    EXPECT_EQ(SaveOutcome::RoomInUse, added.outcome);
+    EXPECT_EQ(folder->count("h_booking_detail"), 0);
+
+    const int id = addBooking("0101", "10/03/2026", "12/03/2026", "1");
+    Booking edited = newBooking("0000001");
+    edited.bookId = id;
+    const SaveResult saved = updateBooking(db, edited, Booking{});
+    EXPECT_EQ(SaveOutcome::Saved, saved.outcome);
+    EXPECT_TRUE(saved.roomInUse);
+    EXPECT_EQ(folder->count("h_booking_detail", "mem_name = 'Somchai O''Neil'"), 1);
 }
 
 TEST_F(BookingChecksTest, ListFiltersAndOrders)

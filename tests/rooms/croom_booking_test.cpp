@@ -2,6 +2,7 @@
 // boxes answered by the dialog script, the database file inspected.
 
 #include "core/myVar.h"
+#include "other_desk.h"
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
 #include "platform/controls.h"
@@ -48,6 +49,15 @@ protected:
         screen = new Troom_booking;
         screen->FormActivate();
         return screen;
+    }
+
+    // Opens a new screen in place of the last, with no box shown yet: one
+    // case of a table run over the screen languages.
+    Troom_booking* reopen(const char* langque)
+    {
+        delete screen;
+        dialogs->clear();
+        return open(langque);
     }
 
     int addBooking(const QString& room, const QString& first, const QString& last,
@@ -138,9 +148,7 @@ TEST_F(BookingScreenTest, AddWithoutARoomIsRefusedInEveryLanguage)
         {"2", "ຕ້ອງເລືອກຫ້ອງກ່ອນ..."},
     };
     for (const auto& [lang, message] : cases) {
-        delete screen;
-        dialogs->clear();
-        open(lang);
+        reopen(lang);
         screen->Edit1->setText("  ");
         screen->Button2Click();
         EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(message)}) << lang;
@@ -230,6 +238,84 @@ TEST_F(BookingScreenTest, AClashDisablesSaveUntilTheNightsMoveAndSaveAsksBeforeS
     screen->Button5Click();
     EXPECT_EQ(folder->count("h_booking_detail", "book_beg = '12/03/2026'"), 1);
     EXPECT_QSTRING_EQ("TabSheet1", currentPage());
+}
+
+TEST_F(BookingScreenTest, ARoomCodeWithNoRoomIsRefusedAtCheckAndAtSave)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "ไม่มีห้องพักหมายเลขนี้..."},
+        {"1", "This Room No. does not exist..."},
+        {"2", "ບໍ່ມີຫ້ອງພັກເລກນີ້..."},
+    };
+    for (const auto& [lang, message] : cases) {
+        reopen(lang);
+        addFor("9999");
+        setNights("10/03/2026", "12/03/2026");
+
+        screen->Button6Click();
+        EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(message)}) << lang;
+        EXPECT_FALSE(screen->Button5->isEnabled()) << lang;
+
+        dialogs->clear();
+        screen->Button5Click();
+        EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(message)}) << lang;
+        EXPECT_QSTRING_EQ("TabSheet2", currentPage());
+        EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    }
+    EXPECT_EQ(folder->count("h_booking_detail"), 0);
+    EXPECT_EQ(folder->count("customer"), 0);
+}
+
+TEST_F(BookingScreenTest, SaveRefusesABookingWithoutTheBookersName)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"0", "", "ต้องใส่ชื่อผู้จองก่อน..."},
+        {"1", "   ", "Please enter Cust name..."},
+        {"2", "", "ຕ້ອງໃສ່ຊື່ຜູ້ຈອງກ່ອນ..."},
+    };
+    for (const auto& [lang, name, message] : cases) {
+        reopen(lang);
+        addFor("0101", name);
+        setNights("10/03/2026", "12/03/2026");
+        screen->Button6Click();
+        dialogs->clear();
+        screen->Edit7->setFocus();
+
+        screen->Button5Click();
+
+        EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(message)}) << lang;
+        EXPECT_QSTRING_EQ("TabSheet2", currentPage());
+        EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+        EXPECT_EQ(screen->Edit2, screen->focusWidget()) << lang;
+    }
+    EXPECT_EQ(folder->count("h_booking_detail"), 0);
+    EXPECT_EQ(folder->count("customer"), 0);
+}
+
+// Both desks checked the nights while they were free; the other desk saves
+// first. The later desk's save meets the clash and asks, as for any clash.
+TEST_F(BookingScreenTest, TwoDesksBookingOneNightAtOnceStoreItOnce)
+{
+    open();
+    addFor("0101");
+    setNights("10/03/2026", "12/03/2026");
+    screen->Button6Click();
+    ASSERT_TRUE(screen->Button5->isEnabled());
+    dialogs->clear();
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock({"insert into h_booking_detail (room_no, mem_name, book_beg, book_end, fg_book) "
+                         "values ('0101', 'Other desk', '12/03/2026', '13/03/2026', '1')"});
+    other.commitWhenWaiting(screen->Database1);
+    dialogs->answer(dialogs::mrNo);
+
+    screen->Button5Click();
+
+    ASSERT_TRUE(other.committed());
+    EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(THAI_SAVE_QUESTION)});
+    EXPECT_EQ(folder->count("h_booking_detail"), 1);
+    EXPECT_EQ(folder->count("customer"), 0);
+    EXPECT_QSTRING_EQ("TabSheet2", currentPage());
+    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
 }
 
 TEST_F(BookingScreenTest, AnOpenStayAroundTheNightsStopsCheckAndSave)

@@ -7,6 +7,7 @@
 #include "rooms/room_board.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCalendarWidget>
 #include <QMouseEvent>
 #include <memory>
@@ -285,6 +286,37 @@ TEST_F(RoomBoardScreenTest, TheDayBoardRatesTheChosenDay)
     EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
 }
 
+// A day typed into the picker refills the board once confirmed with Enter,
+// as a day picked from the calendar does; typing alone does not.
+TEST_F(RoomBoardScreenTest, TheDayBoardRatesADayTypedAndConfirmedWithEnter)
+{
+    useRooms(*folder, 2);
+    addStay(*folder, "0001", "01/12/2026", "10/12/2026");
+    auto board = std::make_unique<Troom_status_type>();
+    board->show();
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    QDateEdit* picker = board->DateTimePicker1;
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    picker->setSelectedSection(QDateTimeEdit::DaySection);
+    for (const char* digit : {"1", "1"}) {
+        QKeyEvent press(QEvent::KeyPress, digit[0], Qt::NoModifier, QString::fromLatin1(digit));
+        QApplication::sendEvent(picker, &press);
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(QDate(2026, 12, 11), picker->date());
+    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        board->Query1->item(0, 4)->setText("stale");
+        QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(picker, &enter);
+        QApplication::processEvents();
+        EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
+    }
+}
+
 // Opens a picker's drop-down calendar as a click on its arrow does, and
 // closes it again as Escape or a click elsewhere does.
 void openAndCloseCalendar(QDateEdit* picker)
@@ -364,6 +396,7 @@ TEST_F(RoomBoardScreenTest, CaptionsFollowTheScreenLanguage)
 TEST_F(RoomBoardScreenTest, AMissingPictureIsReported)
 {
     QFile::remove(folder->file("booking.jpg"));
+    dialogs->answer(dialogs::mrOk);
     auto board = std::make_unique<Troom_status>();
     ASSERT_EQ(dialogs->shown().size(), 1u);
     EXPECT_EQ(dialogs->shown()[0].kind, dialogs::Kind::Error);

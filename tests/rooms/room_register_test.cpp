@@ -139,6 +139,28 @@ TEST_F(RoomRegisterTest, AnEditWritesOverOnlyWhatItChanged)
     EXPECT_QSTRING_EQ("garden view", column(room, "accessory_detail").toString());
 }
 
+// The room type is kept the same way: another window's type survives an
+// edit that left it alone, and a type picked in this edit is written.
+TEST_F(RoomRegisterTest, AnEditKeepsATypeChangedElsewhereUnlessItPicksOne)
+{
+    open();
+    const QString room = code();
+    screen->SpeedButton3Click();
+    folder->exec("update accessory set accessory_type = 'FAM' where accessory_no = :r", {{":r", room}});
+    screen->Edit2->setText("renamed");
+    screen->Button8Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("renamed", column(room, "accessory_name").toString());
+    EXPECT_QSTRING_EQ("FAM", column(room, "accessory_type").toString());
+
+    pick(room);
+    screen->SpeedButton3Click();
+    folder->exec("update accessory set accessory_type = 'SUP' where accessory_no = :r", {{":r", room}});
+    pickType("DLX");
+    screen->Button8Click();
+    EXPECT_QSTRING_EQ("DLX", column(room, "accessory_type").toString());
+}
+
 TEST_F(RoomRegisterTest, AfterASaveTheListIsInSlotOrder)
 {
     folder->exec("delete from accessory");
@@ -362,6 +384,7 @@ TEST_F(RoomRegisterTest, TheRoomsPictureOrTempJpgIsShown)
 TEST_F(RoomRegisterTest, WithoutTempJpgTheErrorBoxNamesItAndTheFieldsAreFilled)
 {
     ASSERT_TRUE(QFile::remove(folder->file("picture/temp.jpg")));
+    dialogs->answer(dialogs::mrOk);
     open();
     ASSERT_EQ(1, dialogs->texts().size());
     EXPECT_TRUE(dialogs->shown().front().kind == dialogs::Kind::Error);

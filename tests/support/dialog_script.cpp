@@ -40,7 +40,11 @@ QString DialogScript::lastText() const
 dialogs::Result DialogScript::ask(const dialogs::Box& box)
 {
     shown_.push_back(box);
-    if (box.buttons == dialogs::Buttons::Ok)
+    // An information box with only OK tells the user something a test checks
+    // by its text; an error or warning box is a failure, which a test must
+    // expect by scripting the user's OK.
+    const bool failure = box.kind == dialogs::Kind::Error || box.kind == dialogs::Kind::Warning;
+    if (box.buttons == dialogs::Buttons::Ok && !failure)
         return dialogs::mrOk;
     if (answers_.empty()) {
         ADD_FAILURE() << "A box the script did not expect: " << box.text.toStdString();

@@ -15,8 +15,10 @@ public:
     DialogScript();   // installs itself
     ~DialogScript() override;  // restores the real boxes
 
-    // The next box is answered with `answer` (e.g. dialogs::mrYes); boxes with
-    // only an OK button need no entry: they are answered OK and recorded.
+    // The next box is answered with `answer` (e.g. dialogs::mrYes). An
+    // information box with only an OK button needs no entry: it is answered
+    // OK and recorded. An error or warning box, even with only OK, needs one
+    // (dialogs::mrOk): a failure that the test did not expect fails it.
     DialogScript& answer(dialogs::Result answer);
     // The next input box is answered with `text` (std::nullopt: Cancel).
     DialogScript& type(std::optional<QString> text);

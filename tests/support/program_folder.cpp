@@ -233,3 +233,15 @@ int ProgramFolder::count(const QString& table, const QString& where, const QVari
         sql += QStringLiteral(" where ") + where;
     return scalar(sql, params).toInt();
 }
+
+void ProgramFolder::damageTable(const QString& table) const
+{
+    const qint64 pageSize = scalar(QStringLiteral("pragma page_size")).toLongLong();
+    const qint64 page = scalar(QStringLiteral("select rootpage from sqlite_master where name = :t"),
+                               {{QStringLiteral(":t"), table}})
+                            .toLongLong();
+    QFile file(databaseFile());
+    ASSERT_GT(page, 0) << "no table " << table.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek((page - 1) * pageSize));
+    file.write(QByteArray(pageSize, '\xff'));
+}

@@ -27,6 +27,9 @@ public:
     QVariant scalar(const QString& sql, const QVariantMap& params = {}) const;
     int count(const QString& table, const QString& where = QString(),
               const QVariantMap& params = {}) const;
+    // Overwrites the first page of a table in the database file with
+    // garbage, as a disk fault would; the file still opens.
+    void damageTable(const QString& table) const;
 
 private:
     QTemporaryDir dir_;

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "core/myVar.h"
+#include "platform/database.h"
 #include "platform/files.h"
 
 void ProgramTest::SetUp()
@@ -19,6 +20,7 @@ void ProgramTest::TearDown()
 {
     EXPECT_EQ(dialogs->unusedAnswers(), 0u) << "scripted answers that no box used";
     files::setDocumentOpener({});
+    platform::Connection::setBusyTimeout(platform::Connection::DEFAULT_BUSY_TIMEOUT_MS);
     reports.reset();
     dialogs.reset();
     folder.reset();

@@ -1,0 +1,477 @@
+#pragma once
+// The stay screen: stays, services and sales as documents of kind 1 (no VAT)
+// or 2 (VAT). Opened to add (M_PARA "1") it steps through the open stays of a
+// room and adds new ones; opened to edit ("0") it steps through every
+// document of a room, edits, deletes and reprints them.
+//
+// Each window keeps its own working state (the open document's T... values,
+// the customer MCUST_..., the line being entered M1..., the modes, the
+// booking found, the edit permission): two stay screens open at once never
+// save one another's customer or booking. What is computed or written without
+// a widget lives in the stay_* routines beside this unit; this unit moves the
+// values between them and the controls.
+
+#include "documents/stay_lines.h"
+#include "platform/database.h"
+#include "registries/cRef_Cust_Sql.h"
+
+#include <QPointer>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <utility>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QToolButton;
+
+namespace platform {
+class Image;
+class RadioGroup;
+}  // namespace platform
+
+namespace cmobile {
+struct NightsTexts;
+}
+namespace captions {
+struct Texts;
+}
+
+// The window's open document, its customer and its working line are the
+// values the stay_* routines read and write (cmobile::Header, Customer,
+// Line); the window holds them under their own names (TINV_NO, MCUST_NO,
+// M1PRO_NO, ...).
+class Tmobile : public QWidget,
+                public CustomerReceiver,
+                public cmobile::Header,
+                public cmobile::Customer,
+                public cmobile::Line {
+    Q_OBJECT
+    // Connections first, so the models that read through them go before.
+    platform::Connection Database1{platform::Connection::Mode::ReadWrite};
+    platform::Connection Database2{platform::Connection::Mode::ReadOnly};
+
+public:
+    explicit Tmobile(QWidget* parent = nullptr);
+    ~Tmobile() override;
+
+    // ---- Working state of this window -------------------------------------
+    QString M_PARA;            // "1" opened to add, "0" opened to edit
+    QString MYMODE;            // "normal", "add", "edit"
+    QString MYMODE2;           // the line panel: "normal", "add", "edit"
+    int HMPARAMETER = 1;       // the kind, 1 or 2
+    bool FIRSTACTIVE = true;
+    bool MPASS_EDIT = false;   // this window's edit permission
+    QString MPREFIX1, MPREFIX2, MPREFIX3, MPREFIX4;
+    QString MTYPE_VAT, MHAVE_VAT, MPOS_PRINT, MTIMMER, MCOM_PORT, MLINE5, MVIEW1;
+    QString MACCESSORY_NAME;
+    QString MOF_NO, MOF_NAME, MOF_ADD1, MOF_ADD2;
+    double SCALE1 = 0, SCALE2 = 0, SCALE3 = 0, SCALE4 = 0, SCALE5 = 0;
+    QString MRANDOM_INV_NO;
+    int MBOOK_ID = 0;          // the booking the last check found; 0 none
+
+    QString MSALE_NO, MSALE_NAME;
+    double MDISC_MAIN_BATH = 0;  // bill discount as last read
+    double MEARN_BATH = 0;       // deposit as last read
+    double MGRANDTOTAL = 0;      // grand total of the document shown
+    QString M1WARN_TERM;         // the working line's warranty term
+    QString M_OLD_PRO_NO;        // the working line's product when the panel opened
+    QString MUPSTOCK;
+    double MHAVE = 0;            // available quantity of the product picked
+    double MOLD_QTY = 0;         // quantity held before the last pick
+    double MCASH = 0;            // amount received, as last typed
+    double MCHANGE = 0;
+
+    // ---- Routines ----------------------------------------------------------
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void SWITCH_LANGUAGE();
+    void SHOWBUTTON();
+    void STATEBUTTON(int state);
+    void SHOW_STAGE_MAIN(const QString& mode);
+    void LOCK1();
+    void FREE1();
+    void SWAP_EDIT();
+    void SWAP_CUST();
+    QString DECODE_SALE_NO(const QString& name);
+    void CALCDUEDATE();
+    void INIT_ADD();
+    void FINDNAMEPRODUCT(int mode);
+    void writeNights(const cmobile::NightsTexts& texts, double nights);
+    QString seriesKey() const;
+
+    void FILL_LIST_ACCESSORY(const QString& mode);
+    void GET_MASTER_ACCESSORY_NO(const QString& room, const QString& mode);
+    bool CHECK_ROOM_BOOKING(const QString& room);
+    void Data_MasterDataChange();
+    void DataSource4DataChange();
+    void DBGrid2KeyPress();
+    void GROUP_SEARCH();
+
+    // CustomerReceiver: the customer register closed as this window's picker.
+    void takeCustomer(const cRef_Cust_Sql::PickedCustomer& customer) override;
+
+    // ---- Handlers ----------------------------------------------------------
+    void SpeedButton1Click();   // Add
+    void SpeedButton6Click();   // Cancel
+    void SpeedButton2Click();   // Exit
+    void Button4Click();        // help tab: back
+    void Image1Click();         // refresh the room list
+    void Combobox2CloseUp();    // a room chosen in the drop-down
+    void Button29Click();       // room-name list: take the room
+    void Button23Click();       // booking check
+    void Button18Click();       // take the booking over
+    void Button28Click();       // back without taking over
+    void Button31Click();       // agent list
+    void Button32Click();       // agent list: take the agent
+    void DateTimePickerChange();
+    void Edit2Enter();
+    void ComboBox1CloseUp();
+    void SpeedButton5Click();   // search tab
+    void Edit15KeyPress();
+    void DBGrid4CellClick();
+    void Button6Click();        // search tab: load the chosen document
+    void Edit2KeyPress();       // customer code
+    void RadioGroup2Click();
+    void Edit26KeyPress();
+    void DBGrid1CellClick();
+    void Button7Click();        // customer list: take the customer
+    void Button3Click();        // customer list: leave
+    void Button10Click();       // customer register as picker
+    void SpeedButton4Click();   // Edit
+    void Button88Click();       // Save
+    void DBEdit1Exit();
+    void ComboBox1KeyPress();
+    void ComboBox3Change();
+    void Button16Click();       // permission panel: log in
+    void Button15Click();       // permission panel: withdraw
+    void Button17Click();       // permission panel: quit
+    void BitBtn1Click();        // add a line
+    void BitBtn3Click();        // edit a line
+    void BitBtn2Click();        // delete a line
+    void MaskEdit1Enter();
+    void MaskEdit1KeyPress();
+    void DBGrid3CellClick();
+    void DBGrid3KeyPress();
+    void Edit5Exit();
+    void Edit8KeyPress();
+    void RadioGroup1Click();
+    void Button2Click();        // line panel: OK
+    void Button1Click();        // line panel: Close
+    void Button11Click();       // line panel: Refresh
+    void Button21Click();       // room charge line
+    void Timer2Timer();
+    void Button20Click();       // cash tab
+    void Edit21KeyPress();      // amount received
+    void Button19Click();       // pay and close
+    void Button30Click();       // leave the cash tab
+    void POST_CASH();
+    void Button13Click();       // reopen
+    void SpeedButton3Click();   // Delete
+    void CANCELPRODUCT();
+    void Button5Click();        // print receipt
+    void Button14Click();       // invoice
+    void Button33Click();       // check-in slip
+
+    // ---- Controls ----------------------------------------------------------
+    QFrame* Panel2;  // toolbar
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton5;
+    QFrame* DBNavigator1;
+    QToolButton* DBNavigatorPrior;
+    QToolButton* DBNavigatorNext;
+    QPushButton* Button20;
+    QPushButton* Button14;
+    QPushButton* Button33;
+    QPushButton* Button5;
+    QToolButton* SpeedButton2;
+    QLabel* Shape2;  // mode lamp
+
+    QStackedWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* Inv_Seek;
+    QWidget* help_inv;
+    QWidget* fine_cust_mobile;
+    QWidget* status;
+    QWidget* cash;
+
+    // Working tab: document header.
+    QLabel* Label3;
+    QLineEdit* DBEdit2;  // number
+    QLabel* Label5;
+    QLineEdit* DBEdit1;  // date
+    QLabel* Label7;
+    QComboBox* ComboBox1;  // credit term
+    QLabel* Label4;
+    QLineEdit* DBEdit4;  // due date
+    QLabel* Shape6;      // document status
+
+    // Customer.
+    QLabel* Label17;
+    QLineEdit* Edit2;
+    QPushButton* Button10;
+    QLabel* Label2;
+    QLineEdit* Edit3;
+    QLabel* Label31;
+    QLineEdit* Edit4;
+    QLineEdit* Edit9;
+    QLabel* Label32;
+    QLineEdit* Edit11;
+    QLabel* Label33;
+    QLineEdit* Edit12;
+    QLabel* Label34;
+    QLineEdit* Edit13;
+    QLabel* Label35;
+    QLineEdit* Edit14;
+
+    // Room and nights.
+    QFrame* Panel17;
+    QLabel* Label63;
+    QComboBox* Combobox2;
+    platform::Image* Image1;
+    QPushButton* BitBtn4;
+    QLabel* Label77;
+    QLabel* Label48;
+    QLabel* Label80;
+    QLabel* lblRoomType;
+    QStackedWidget* PageControl2;
+    QWidget* time;
+    QLabel* Label49;
+    QDateEdit* DateTimePicker1;
+    QLabel* Label83;
+    QLabel* Label68;
+    QDateEdit* DateTimePicker2;
+    QLabel* Label75;
+    QPushButton* Button23;
+    platform::Image* Image3;
+
+    // Staff, reference, discount, agent, remark.
+    QLabel* Label6;
+    QComboBox* ComboBox3;
+    QLabel* Label8;
+    QLineEdit* DBEdit3;
+    QLabel* Label24;
+    QLineEdit* DBEdit6;
+    QLineEdit* Edit19;  // deposit, never shown
+    QLabel* Label82;
+    QLineEdit* Edit24;
+    QPushButton* Button31;
+    QLabel* Label72;
+    QPlainTextEdit* Memo2;
+
+    // Lines and totals.
+    QLabel* Label29;
+    QTableView* DBGrid2;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn2;
+    QLabel* Label53;
+    QLabel* Label55;
+    QLabel* Label56;
+    QLabel* Label50;
+    QLabel* Label19;
+    QLabel* Label44;
+    QLabel* Label60;
+    QLabel* Label16;
+    QLabel* Label62;
+    QLabel* Label11;
+    QLabel* Panel3;  // grand total
+    QLabel* Label9;
+    QPushButton* Button13;  // reopen
+    QPushButton* Button88;  // Save
+    QToolButton* SpeedButton6;  // Cancel
+
+    // Room-name list and agent list, floating over the working tab.
+    QFrame* Panel26;
+    QTableView* DBGrid5;
+    QPushButton* Button29;
+    QFrame* Panel27;
+    QTableView* DBGrid7;
+    QPushButton* Button32;
+
+    // Search tab.
+    QLabel* Label13;
+    QLineEdit* Edit15;
+    platform::RadioGroup* RadioGroup3;
+    platform::RadioGroup* RadioGroup4;
+    QTableView* DBGrid4;
+    QPushButton* Button6;
+
+    // Help tab.
+    QLabel* Label40;
+    QPushButton* Button4;
+
+    // Customer list tab.
+    QLineEdit* Edit26;
+    platform::RadioGroup* RadioGroup2;
+    QTableView* DBGrid1;
+    QPushButton* Button7;
+    QPushButton* Button3;
+
+    // Booking tab.
+    QLabel* Label74;
+    QPlainTextEdit* Memo3;
+    QTableView* DBGrid6;
+    QPushButton* Button18;
+    QPushButton* Button28;
+
+    // Cash tab.
+    QLabel* Label57;
+    QLineEdit* Edit22;
+    QLabel* Label58;
+    QLineEdit* Edit21;
+    QLabel* Label59;
+    QLabel* Label61;
+    platform::RadioGroup* RadioGroup5;
+    QLabel* Label64;
+    QLineEdit* Edit23;
+    QPushButton* Button19;
+    QPushButton* Button30;
+
+    // Line panel.
+    QFrame* Panel8;
+    QLabel* Shape3;
+    platform::RadioGroup* RadioGroup1;
+    QTableView* DBGrid3;
+    QLabel* Label36;
+    QLineEdit* MaskEdit1;
+    QLabel* Label37;
+    QLineEdit* Edit8;
+    QLabel* Label1;
+    QLineEdit* DBEdit17;
+    QLabel* Label18;
+    QLineEdit* DBEdit18;
+    QLabel* Label38;
+    QLineEdit* Edit5;
+    QLabel* Label39;
+    QLineEdit* Edit7;
+    QLabel* Label41;
+    QLineEdit* Edit10;
+    QLabel* Label42;
+    QLineEdit* Edit6;
+    QLabel* Label12;
+    QLineEdit* DBEdit19;
+    QLineEdit* Edit1;
+    QLabel* Label15;
+    QLabel* Shape4;
+    QLabel* Label25;
+    QLabel* Image2;
+    QLabel* Label20;
+    QPushButton* Button2;
+    QPushButton* Button1;
+    QPushButton* Button11;
+    QPushButton* Button21;
+    QFrame* Panel18;
+    QLabel* Label43;
+
+    // Saved notice and its timer.
+    QLabel* Panel19;
+    QTimer Timer2;
+
+    // Permission panel.
+    QFrame* Panel20;
+    QLabel* Label65;
+    QLineEdit* Edit16;
+    QLabel* Label66;
+    QLineEdit* Edit20;
+    QPushButton* Button16;
+    QPushButton* Button17;
+    QPushButton* Button15;
+
+    // Data sets shown in grids.
+    QSqlQueryModel q_master;      // documents of the chosen room
+    QSqlQueryModel ListRoomName;  // the room-name list
+    QSqlQueryModel ListBroker;    // the agent list
+    QSqlQueryModel Query_Booking; // bookings found by the check
+    QSqlQueryModel list_sale;     // staff behind the staff field
+    QSqlQueryModel Query_Search;  // the search list
+    QSqlQueryModel list_cust;     // the customer list
+    QSqlQueryModel list_part;     // the product list of the line panel
+    QStandardItemModel Table4;    // the lines of the document shown
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildToolbar();
+    void buildWorkingTab();
+    void buildSearchTab();
+    void buildHelpTab();
+    void buildCustomerTab();
+    void buildBookingTab();
+    void buildCashTab();
+    void buildFloatingPanels();
+    void buildLinePanel();
+    void buildPermissionPanel();
+    void backToBrowsing();
+    void showSaved(const QString& invNo, const QString& room);
+    void showPermissionPanel(const QPoint& at);
+    void reloadProducts();
+    int productRow() const;
+    void locateProduct(const QString& code);
+    bool byName() const;
+    std::optional<cmobile::Product> productOfRow(int row);
+    void showProductPicture(const QString& code);
+    void showStockFlag(bool counted, const captions::Texts* texts = nullptr);
+    void takeProduct(cmobile::PickMoment moment, bool ownCaption);
+    void afterLineChange(const cmobile::Totals& totals);
+    void showSavedNotice();
+    void closeLinePanel();
+    void priceButtonClick(int k);
+    void firstActivation();
+    void readSettings();
+    void loadPictures();
+    void fillStaffList();
+    void showMainTab();
+    QString browsingRooms() const;
+    void enableToolbar(bool on);
+    void enableEditDelete();
+    void clearCustomerFields();
+    void forgetCustomer();
+    void showRoomLabels(const QString& room);
+    void openDocumentList(const cmobile::Statement& list);
+    void stepDocument(int step);
+    QString currentMasterNo() const;
+    void showLines();
+    int currentLine() const;
+    void showTotals();
+    QString searchField() const;
+    void openCustomerList();
+    QString customerListField() const;
+    void takeFoundCustomer(const cmobile::Customer& customer);
+    void selectTermByIndexText(const QString& term);
+    QSqlRecord bookingRow() const;
+    void selectTermByText(const QString& text);
+
+    std::optional<cmobile::Product> TBPart_;  // the product loaded in the line panel
+    cmobile::RoomPrices roomPrices_;           // prices of the room charge line's room
+    std::array<QPushButton*, 5> priceButtons_{};  // Button22, 24, 25, 26, 27
+    // The amount received typed on the cash tab, and for which document.
+    std::optional<std::pair<QString, double>> cashTyped_;
+    cmobile::PriceLevels levels_;  // the price-level row read at activation
+    int masterRow_ = -1;          // the document list's current row
+    bool currentHeader_ = false;  // a document is shown
+    QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
+};
+
+namespace cmobile {
+
+// The stay screen opened last.
+extern QPointer<Tmobile> mobile;
+
+}  // namespace cmobile

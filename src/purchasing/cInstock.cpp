@@ -1,0 +1,2413 @@
+#include "purchasing/cInstock.h"
+
+#include "core/Nuvikfunc.h"
+#include "core/captions.h"
+#include "core/cmain.h"
+#include "core/myVar.h"
+#include "core/users.h"
+#include "documents/document_numbering.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/paths.h"
+#include "purchasing/purchase_math.h"
+#include "registries/register_widgets.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace cInstock {
+QPointer<Tinstock> instock;
+}
+
+using namespace cInstock;
+using platform::named;
+using pascal::Currency;
+
+namespace {
+
+// Captions, one row per control: Thai, English, Lao; "" keeps the Thai
+// caption in that language.
+const captions::Row CAPTIONS[] = {
+    // Toolbar.
+    {"SpeedButton5", {"&ค้นหา", "", ""}},
+    {"SpeedButton1", {"&เพิ่มบิล", "&Add Bill", "&ເພຶ່ມບຶລ"}},
+    {"SpeedButton4", {"แ&ก้ไข", "&Edit", "&ແກ້ໄຊ"}},
+    {"SpeedButton3", {"&ลบ", "&Delete", "&ລບ"}},
+    {"SpeedButton6", {"&ยกเลิก", "&Cancel", "&ຍກເລຶກ"}},
+    {"Button88", {"&บันทึก", "&Post", "&ບິນທຄກ"}},
+    {"SpeedButton2", {"&ออก", "E&xit", "E&xit"}},
+    {"Button20", {"[<", "", ""}},
+    {"Button18", {"<", "", ""}},
+    {"Button19", {">", "", ""}},
+    {"Button21", {">]", "", ""}},
+    {"Button22", {"Refresh", "", ""}},
+    // Header.
+    {"Edit2Label", {"รหัสผู้ขาย", "Supplier Id.", "Supplier No."}},
+    {"Button10", {"ค้น/เพิ่ม", "&Search", "&Search"}},
+    {"Edit3Label", {"ชื่อผู้ขาย", "Name", "Supplier Name"}},
+    {"Edit4Label", {"ที่อยู่", "Address", "Address"}},
+    {"Edit11Label", {"จังหวัด", "Province", "Province"}},
+    {"Edit12Label", {"รหัสไปรษณีย์", "Zip", "Zip"}},
+    {"Edit13Label", {"โทร.", "Tel", "Tel"}},
+    {"Edit14Label", {"โทร. / Fax", "Fax", "Fax"}},
+    {"Edit23Label", {"สนง. / สาขา", "Branch", "Branch"}},
+    {"Edit24Label", {"เลขประจำตัวผู้เสียภาษี", "Tax ID.", "Tax ID."}},
+    {"DBEdit2Label", {"ใบสำคัญเลขที่", "Bill No.", "Bill No."}},
+    {"DBEdit1Label", {"วันที่", "Bill Date", "Bill Date"}},
+    {"ComboBox1Label", {"การชำระเงิน", "Credit", "Credit"}},
+    {"DBEdit4Label", {"วันครบชำระ", "Due Date", "Due Date"}},
+    {"ComboBox3Label", {"พนักงานขาย", "Sales", "Sales"}},
+    {"Button26", {"ค้น", "?", "?"}},
+    {"DBEdit3Label", {"อ้างถึงใบสั่งซื้อเลขที่", "Referenace", "Referenace"}},
+    // Line buttons and totals.
+    {"BitBtn1", {"&1.เพิ่มสินค้า", "&1.Add Product", "&1.ເພຶ່ມສຶນຕ້າ"}},
+    {"BitBtn3", {"&2.แก้ไข", "&2.Edit", "&2.ແກ້ໄຊ"}},
+    {"BitBtn2", {"&3.ลบ", "&3.Delete", "&3.ລບ"}},
+    {"LabelSum", {"รวม", "Sum", "Sum"}},
+    {"LabelSumBaht", {"บาท", "Bath", "ກີບ"}},
+    {"Label24", {"ส่วนลดรวม (บาท)", "Sum Discount", "ສ່ວນລດກີບ"}},
+    {"Label50", {"บาท", "Bath", "ກີບ"}},
+    {"Label60", {"ภาษี", "Tax", "Tax"}},
+    {"Label62", {"บาท", "Bath", "ກິບ"}},
+    {"LabelNet", {"รวมสุทธิ", "Grand Total", "Grand Total"}},
+    {"LabelNetBaht", {"บาท", "Bath", "ກີບ"}},
+    {"Panel19", {"บันทึกเสร็จแล้ว", "", ""}},
+    // Line panel.
+    {"RadioGroup1", {"ค้นหาโดย", " Search By ", " Search By "}},
+    {"RadioGroup1#0", {"รหัสสินค้า", "Product No.", "Product No."}},
+    {"RadioGroup1#1", {"ชื่อสินค้า", "Product Name", "Product Name"}},
+    {"RadioGroup1#2", {"กลุ่มสินค้า", "Group", "Group"}},
+    {"MaskEdit1Label", {"ค้นหา", "Search", "Search"}},
+    {"Button11", {"Refresh", "", ""}},
+    {"DBEdit17Label", {"Lot No. / SN : ", "Lot No./SN", "Lot No./SN"}},
+    {"DBEdit18Label", {"รายละเอียด 2", "Descript", "Descript"}},
+    {"Edit8Label", {"วันสิ้นอายุ", "Expire Date", "Expire Date"}},
+    {"Label12", {"รับประกัน", "Buy P.", "Buy P."}},
+    {"Edit1Label", {"คงเหลือ", "Balance", "Balance"}},
+    {"Edit5Label", {"จำนวน", "Qty", "Qty"}},
+    {"Edit7Label", {"หน่วยนับ", "Unit", "Unit"}},
+    {"Edit10Label", {"ราคาซื้อ/หน่วย", "Purchase Price", "Purchase Price"}},
+    {"Edit6Label", {"ลด%", "Disc %", "Disc %"}},
+    {"LabelSalePrice", {"ราคาขาย", "Sale Price", "Sale Price"}},
+    {"Label25", {"ไม่ปรับ Stock", "", ""}},
+    {"Button1", {"จบ/ยกเลิก", "Cancel", "ຍກເລຶກ"}},
+    {"Button2", {"ตกลง", "Post", "ບິນທຄກ"}},
+    {"Button12", {"ราคาเดิม", "Old Price", "ຮາຕາເດຶມ"}},
+    {"Button23", {"เปิด Lot-S/N", "Open Lot-S/N", "Open Lot-S/N"}},
+    {"Button13", {"ยกเลิก", "Cancel", "ຍກເລຶກ"}},
+    {"Button14", {"ใช้ราคานี้", "Use", "ໃໍ້ງານ"}},
+    // Edit-permission panel: the Lao screen keeps the Thai texts.
+    {"Label49", {"ชื่อผู้ใช้งาน", "User Name", ""}},
+    {"Label57", {"รหัสผ่าน", "Password", ""}},
+    {"Button16", {"เข้าใช้งาน", "Submit", ""}},
+    {"Button17", {"เลิก", "Cancel", ""}},
+    {"Button15", {"อนุญาตให้แก้ไขข้อมูลได้       กดปุ่มนี้เพื่อยกเลิกการอนุญาต...", "", ""}},
+    // Search tab.
+    {"RadioGroup3", {"  ค้นหาโดย  ", " Search By ", " Search By "}},
+    {"RadioGroup3#0", {"เลขใบสำคัญ", "Bill No", "Bill No"}},
+    {"RadioGroup3#1", {"วันที่", "Date", "Date"}},
+    {"RadioGroup3#2", {"ชื่อผู้ขาย", "Supplier Name", "Supplier Name"}},
+    {"Label13", {"ข้อมูลที่ค้นหา", "Search ...", "Search ..."}},
+    {"Button24", {"ดูทั้งหมด", "Show All", "Show All"}},
+    {"Button25", {"ดูรายการ", "Process", "Process"}},
+    {"Button6", {"กลับ", "Exit", "Exit"}},
+};
+
+const captions::GridColumn DBGRID2_COLUMNS[] = {
+    {"pro_no", {"รหัสสินค้า", "Product Id", "Product Id"}},
+    {"pro_name", {"ชื่อสินค้า", "Product Name", "Product Name"}},
+    {"attrib", {"รายละเอียด / SN", "Lot No - S/N", "Lot No - S/N"}},
+    {"exp_date", {"วันสิ้นอายุ", "Expire", "Expire"}},
+    {"pro_qty", {"จำนวน", "Qty", "Qty"}},
+    {"pro_unit", {"หน่วยนับ", "Unit", "Unit"}},
+    {"unit_price", {"ราคา/หน่วย", "Unit Price", "Unit Price"}},
+    {"discount", {"ลด%", "Disc %", "Disc %"}},
+    {"price", {"เป็นเงิน", "Price", "Price"}},
+};
+const captions::GridColumn DBGRID3_COLUMNS[] = {
+    {"pro_no", {"รหัสสินค้า", "Product No.", "Product No."}},
+    {"pro_name", {"ชื่อสินค้า", "Product Name", "Product Name"}},
+    {"pro_group", {"กลุ่ม", "Group", "Group"}},
+};
+const captions::GridColumn DBGRID5_COLUMNS[] = {
+    {"unit_price", {"ราคาเดิม", "Old Price", "ຮາຕາເດຶມ"}},
+};
+const captions::GridColumn DBGRID6_COLUMNS[] = {
+    {"attrib", {"Serial Number (S/N)", "", ""}},
+};
+const captions::GridColumn DBGRID4_COLUMNS[] = {
+    {"inv_no", {"เลขใบสำคัญ", "Bill No", "Bill No"}},
+    {"inv_date", {"วันที่", "Date", "Date"}},
+    {"cust_name", {"ชื่อผู้ขาย", "Supplier Name", "Supplier Name"}},
+};
+
+// The window caption by kind.
+const captions::Texts CAPTION_KIND3 = {"ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย", "Buy No VAT  ",
+                                       "%ື້ອສຶນຕ້າ ,ດຍຖາ!ີເຫມາຂ່າຍ  "};
+const captions::Texts CAPTION_KIND4 = {"ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม",
+                                       "ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม",
+                                       "ซื้อสินค้า/วัตถุดิบ โดยภาษีมูลค่าเพิ่ม"};
+
+// Messages; "" where a language shows none. A refusal that the screen gave
+// only in Thai and English shows the English text on a Lao screen.
+const captions::Texts NO_DATA = {"ยังไม่ใส่ข้อมูล", "Not Entry Data", "ຍິງໄມ່ໃສ່ຊ້ອມຼລ"};
+const captions::Texts BAD_DATE = {"ข้อมูล วันที่ ไม่ถูกต้อง ...", "Data Date Error ...",
+                                  "Data Date Error ..."};
+const captions::Texts NO_CREDIT = {"ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ...", "Data Credit Error ...",
+                                   "Data Credit Error ..."};
+const captions::Texts BAD_CREDIT = {"กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้", "Credit incorrect...",
+                                    "Credit incorrect..."};
+const captions::Texts NO_STAFF = {"ข้อมูล พนักงาน ไม่ถูกต้อง ...", "Data Sales Error ...",
+                                  "Data Sales Error ..."};
+const captions::Texts NO_VENDOR = {"ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ", "Sales incorrect...",
+                                   "Sales incorrect..."};
+const captions::Texts ADD_PRODUCT_HINT = {
+    "กดปุ่มเพิ่มสินค้า (ด้านขวา)  หากต้องการเพิ่มสินค้าให้กับบิลใบนี้...",
+    "Click Button Add Product (on right) To add Product in Bill...",
+    "ກດປູ່ມເພຶ່ມສຶນຈ້າ ດ້ານຊວາ ຫາກຈ້ອງກາຮເພຶ່ມສຶນຈ້າໃຫ້ກິບບຶລໃບນີ້..."};
+const captions::Texts NO_SEARCH_TEXT = {"ไม่มีรายการค้นหา...", "No Data...", "No Data..."};
+const captions::Texts NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...", "Not Found..."};
+const char* const CANNOT_SAVE = "ไม่สามารถบันทึกข้อมูลได้...";
+const char* const LOCKED =
+    "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ";
+const char* const UNKNOWN_VENDOR = "ไม่พบ รหัสลูกค้านี้..";
+const char* const CONFIRM_DELETE_DOCUMENT =
+    "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ";
+const char* const HAS_LINES = "มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...";
+const char* const CONFIRM_DELETE_AGAIN = "ยืนยันการลบใบสำคัญ .. ";
+const captions::Texts NO_PRODUCT = {"ยังไม่ได้ใส่รายการสินค้า....", "No product data....",
+                                    "No product data...."};
+const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Quantity not enauge...",
+                                        "Quantity not enauge..."};
+const captions::Texts NO_LINE_TO_EDIT = {"ไม่มีรายการแก้ไข...", "No data...", "No data..."};
+const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data...", "No Data..."};
+const captions::Texts DELETE_STOCK = {"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ",
+                                      "Cannot Delete... Product not enought.",
+                                      "Product not enought ໄມ່ສາມາຮຸລບໄດ້ ຂຳນວນທີ່ເຫລືອໄມ່ພອ"};
+const captions::Texts CONFIRM_LINE_DELETE = {"ต้องการลบข้อมูลนี้ ?", "Confirm Delete ?", "ຍືນຍິນກາຮລບ ?"};
+const captions::Texts LINE_DELETED = {"ลบรายการแล้ว...", "Deleted...", "Deleted..."};
+const captions::Texts LINE_DELETE_FAILED = {"ไม่สามารถดำเนินการได้...กดแก้ไช แล้วทำรายการนี้ใหม่...",
+                                            "Not Complete ... Try again.", "Not Complete ... Try again."};
+const captions::Texts UPDATE_STOCK = {"<Update Stock>", "<Update Stock>", "<Update Stock>"};
+const captions::Texts NOT_UPDATE_STOCK = {"<Not Update Stock>", "<Not Update Stock>", "<Not Update Stock>"};
+const captions::Texts LOTS_OPEN = {"เปิด Lot-S/N", "Open Lot-S/N", ""};
+const captions::Texts LOTS_CLOSE = {"ปิด Lot-S/N", "Close Lot-S/N", ""};
+const char* const NO_AUTHORITY = "ไม่พบข้อมูลผู้มีอำนาจนี้...";
+const char* const ENTER_EXIT = "Enter Exit";
+const char* const GRADE_CAPTIONS[] = {"เกรด A", "เกรด B", "เกรด C", "เกรด D", "เกรด E"};
+const QString NORMAL = QStringLiteral("normal");
+const QString ADD = QStringLiteral("add");
+const QString EDIT = QStringLiteral("edit");
+
+Q_LOGGING_CATEGORY(lcInstock, "ruravevira.instock")
+
+// A message in the screen language; nothing where the language has none.
+void say(const captions::Texts& texts)
+{
+    const QString text = captions::message(texts, myVar::M_LANGQUE);
+    if (!text.isEmpty())
+        dialogs::showMessage(text);
+}
+
+void sayThai(const char* text)
+{
+    dialogs::showMessage(QString::fromUtf8(text));
+}
+
+// The credit-term entries of this screen in index order: the Thai texts on
+// Thai and Lao screens, on English ones the spellings the due-date rule reads.
+QStringList creditEntries(const QString& langque)
+{
+    QStringList entries;
+    for (const Nuvikfunc::CreditTerm& term : Nuvikfunc::CREDIT_TERMS)
+        entries << QString::fromUtf8(langque == QLatin1String("1") ? term.dueEnglish : term.thai);
+    return entries;
+}
+
+// A plain decimal text of a fixed-point figure ("7", "250.5", "-3").
+QString plain(Currency value)
+{
+    return pascal::FloatToStr(value.toDouble());
+}
+
+QString money(Currency value)
+{
+    return pascal::FormatFloat(QStringLiteral("##,###,##0.00"), value.toDouble());
+}
+
+QLabel* fieldLabel(QWidget* parent, QWidget* field)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(field->objectName() + QStringLiteral("Label"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+void setCurrentRow(QTableView* grid, int row)
+{
+    if (row >= 0 && row < grid->model()->rowCount())
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+}
+
+// The hourglass while a handler reads or writes, restored however it ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Shows or hides a field with the label that captions it.
+void showField(QWidget* field, bool shown)
+{
+    field->setVisible(shown);
+    if (auto* label = field->parentWidget()->findChild<QLabel*>(field->objectName() + QStringLiteral("Label")))
+        label->setVisible(shown);
+}
+
+bool isEnter(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+QVariant cInstock::LinesModel::data(const QModelIndex& index, int role) const
+{
+    static const QHash<QString, QString> masks = {{QStringLiteral("pro_qty"), QStringLiteral("#,##0.00")},
+                                                  {QStringLiteral("unit_price"), QStringLiteral("###,#0.00")},
+                                                  {QStringLiteral("price"), QStringLiteral("#,##0.00")}};
+    const QVariant value = QSqlQueryModel::data(index, role);
+    if (role != Qt::DisplayRole)
+        return value;
+    const auto mask = masks.constFind(record().fieldName(index.column()).toLower());
+    return mask == masks.constEnd() ? value : pascal::FormatFloat(*mask, value.toDouble());
+}
+
+// ---------------------------------------------------------------------------
+// Creation, activation, closing
+
+Tinstock::Tinstock(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("instock"));
+
+    buildToolbar();
+    PageControl1 = named(new QStackedWidget(this), "PageControl1");
+    TabSheet1 = named(new QWidget, "TabSheet1");
+    Inv_Seek = named(new QWidget, "Inv_Seek");
+    PageControl1->addWidget(TabSheet1);
+    PageControl1->addWidget(Inv_Seek);
+    buildHeader();
+    buildLines();
+    buildLinePanel();
+    buildPermissionPanel();
+    buildSearch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(Panel2);
+    layout->addWidget(PageControl1, 1);
+    resize(1180, 760);
+
+    captions::apply(this, CAPTIONS, myVar::M_LANGQUE);
+    platform::onActivate(this, [this] { FormActivate(); });
+    connect(&Timer1, &QTimer::timeout, this, &Tinstock::Timer1Timer);
+    FormCreate();
+}
+
+Tinstock::~Tinstock() = default;
+
+void Tinstock::buildToolbar()
+{
+    Panel2 = named(new QFrame(this), "Panel2");
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    Panel2->setAutoFillBackground(true);
+    auto tool = [this](const char* name) {
+        auto* button = named(new QToolButton(Panel2), name);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setMinimumHeight(34);
+        return button;
+    };
+    SpeedButton5 = tool("SpeedButton5");
+    SpeedButton1 = tool("SpeedButton1");
+    SpeedButton4 = tool("SpeedButton4");
+    SpeedButton3 = tool("SpeedButton3");
+    SpeedButton6 = tool("SpeedButton6");
+    Button88 = named(new QPushButton(Panel2), "Button88");
+    Button88->setMinimumHeight(34);
+    SpeedButton10 = tool("SpeedButton10");
+    SpeedButton7 = tool("SpeedButton7");
+    SpeedButton2 = tool("SpeedButton2");
+    SpeedButton9 = tool("SpeedButton9");
+    DBNavigator1 = named(new DBNavigator(Panel2), "DBNavigator1");
+    auto small = [this](const char* name, const char* hint) {
+        auto* button = named(new QPushButton(Panel2), name);
+        button->setToolTip(QString::fromUtf8(hint));
+        return button;
+    };
+    Button20 = small("Button20", "จุดเริ่มต้น");
+    Button18 = small("Button18", "ถอยกลับ");
+    Button19 = small("Button19", "เดินหน้า");
+    Button21 = small("Button21", "จุดสุดท้าย");
+    Button22 = small("Button22", "จุดสุดท้าย");
+
+    auto* navigation = new QGridLayout;
+    navigation->setSpacing(2);
+    navigation->addWidget(DBNavigator1, 0, 0, 1, 5, Qt::AlignCenter);
+    int column = 0;
+    for (QPushButton* b : {Button20, Button18, Button19, Button21, Button22}) {
+        b->setMinimumWidth(b == Button22 ? 70 : 36);
+        navigation->addWidget(b, 1, column++);
+    }
+
+    auto* bar = new QHBoxLayout(Panel2);
+    bar->setContentsMargins(4, 2, 4, 2);
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton1, SpeedButton4, SpeedButton3})
+        bar->addWidget(w);
+    bar->addLayout(navigation);
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton6, Button88, SpeedButton10, SpeedButton7})
+        bar->addWidget(w);
+    bar->addStretch();
+    bar->addWidget(SpeedButton9);
+    bar->addWidget(SpeedButton2);
+
+    connect(SpeedButton5, &QToolButton::clicked, this, &Tinstock::SpeedButton5Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &Tinstock::SpeedButton1Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &Tinstock::SpeedButton4Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &Tinstock::SpeedButton3Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &Tinstock::SpeedButton6Click);
+    connect(Button88, &QPushButton::clicked, this, &Tinstock::Button88Click);
+    connect(SpeedButton10, &QToolButton::clicked, this, &Tinstock::SpeedButton10Click);
+    connect(SpeedButton7, &QToolButton::clicked, this, &Tinstock::SpeedButton7Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &Tinstock::SpeedButton2Click);
+    connect(Button20, &QPushButton::clicked, this, &Tinstock::Button20Click);
+    connect(Button18, &QPushButton::clicked, this, &Tinstock::Button18Click);
+    connect(Button19, &QPushButton::clicked, this, &Tinstock::Button19Click);
+    connect(Button21, &QPushButton::clicked, this, &Tinstock::Button21Click);
+    connect(Button22, &QPushButton::clicked, this, &Tinstock::Button22Click);
+}
+
+void Tinstock::buildHeader()
+{
+    Panel6 = named(new QWidget(TabSheet1), "Panel6");
+    QWidget* p = Panel6;
+    auto edit = [p](const char* name, int maxLength = 0) {
+        auto* e = named(new QLineEdit(p), name);
+        if (maxLength > 0)
+            e->setMaxLength(maxLength);
+        return e;
+    };
+    Edit2 = edit("Edit2", 13);
+    Button10 = named(new QPushButton(p), "Button10");
+    Edit3 = edit("Edit3");
+    Edit4 = edit("Edit4");
+    Edit9 = edit("Edit9");
+    Edit11 = edit("Edit11");
+    Edit12 = edit("Edit12");
+    Edit13 = edit("Edit13");
+    Edit14 = edit("Edit14");
+    Edit23 = edit("Edit23");
+    Edit24 = edit("Edit24");
+    DBEdit2 = edit("DBEdit2");
+    DBEdit1 = edit("DBEdit1", 10);
+    ComboBox1 = named(new QComboBox(p), "ComboBox1");
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    DBEdit4 = edit("DBEdit4", 10);
+    DBEdit3 = edit("DBEdit3", 20);
+    ComboBox3 = edit("ComboBox3");
+    Button26 = named(new QPushButton(p), "Button26");
+    Image1 = named(new platform::Image(p), "Image1");
+    Image1->setFixedSize(150, 110);
+    Image1->setScaledContents(true);
+    for (QLineEdit* e : {Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, Edit23, Edit24})
+        e->setReadOnly(true);
+
+    auto* grid = new QGridLayout(p);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(4, 1);
+    auto row = [&](int r, int c, QWidget* field, int span = 1) {
+        grid->addWidget(fieldLabel(p, field), r, c);
+        grid->addWidget(field, r, c + 1, 1, span);
+    };
+    row(0, 0, Edit2);
+    grid->addWidget(Button10, 0, 2);
+    row(1, 0, Edit3, 2);
+    row(2, 0, Edit4, 2);
+    grid->addWidget(Edit9, 3, 1, 1, 2);
+    row(4, 0, Edit11, 2);
+    row(5, 0, Edit12, 2);
+    row(6, 0, Edit13, 2);
+    row(7, 0, Edit14, 2);
+    row(0, 3, DBEdit2);
+    row(1, 3, DBEdit1);
+    row(2, 3, ComboBox1);
+    row(3, 3, DBEdit4);
+    row(4, 3, ComboBox3);
+    grid->addWidget(Button26, 4, 5);
+    row(5, 3, DBEdit3);
+    row(6, 3, Edit23);
+    row(7, 3, Edit24);
+    grid->addWidget(Image1, 0, 6, 4, 1, Qt::AlignTop | Qt::AlignRight);
+
+    connect(Button10, &QPushButton::clicked, this, &Tinstock::Button10Click);
+    connect(Button26, &QPushButton::clicked, this, &Tinstock::Button26Click);
+    connect(Edit2, &QLineEdit::returnPressed, this, &Tinstock::Edit2KeyPress);
+    connect(DBEdit1, &QLineEdit::editingFinished, this, &Tinstock::DBEdit1Exit);
+    connect(ComboBox1, &QComboBox::activated, this, &Tinstock::ComboBox1CloseUp);
+    connect(ComboBox1, &QComboBox::activated, this, &Tinstock::ComboBox1Click);
+    // Enter moves the cursor from field to field.
+    connect(DBEdit2, &QLineEdit::returnPressed, DBEdit1, [this] { DBEdit1->setFocus(); });
+    connect(DBEdit1, &QLineEdit::returnPressed, ComboBox1, [this] { ComboBox1->setFocus(); });
+    connect(ComboBox3, &QLineEdit::returnPressed, DBEdit3, [this] { DBEdit3->setFocus(); });
+    connect(DBEdit3, &QLineEdit::returnPressed, this, [this] {
+        if (!isKind4())
+            DBEdit6->setFocus();
+    });
+    const QList<QLineEdit*> vendorChain = {Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14};
+    for (int i = 0; i + 1 < vendorChain.size(); ++i) {
+        QLineEdit* next = vendorChain[i + 1];
+        connect(vendorChain[i], &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
+    }
+    connect(Edit23, &QLineEdit::returnPressed, Edit14, [this] { Edit14->setFocus(); });
+    ComboBox1->installEventFilter(this);
+    ComboBox1->lineEdit()->installEventFilter(this);
+    ComboBox3->installEventFilter(this);
+}
+
+void Tinstock::buildLines()
+{
+    DBGrid2 = platform::listGrid(TabSheet1, "DBGrid2");
+
+    Panel9 = named(new QFrame(TabSheet1), "Panel9");
+    BitBtn1 = named(new QPushButton(Panel9), "BitBtn1");
+    BitBtn3 = named(new QPushButton(Panel9), "BitBtn3");
+    BitBtn2 = named(new QPushButton(Panel9), "BitBtn2");
+    auto* lineButtons = new QVBoxLayout(Panel9);
+    lineButtons->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2})
+        lineButtons->addWidget(b);
+    lineButtons->addStretch();
+
+    Panel12 = named(new QFrame(TabSheet1), "Panel12");
+    Panel12->setFrameShape(QFrame::StyledPanel);
+    auto label = [this](const char* name) { return named(new QLabel(Panel12), name); };
+    QLabel* sum = label("LabelSum");
+    Label55 = label("Label55");
+    QLabel* sumBaht = label("LabelSumBaht");
+    Label24 = label("Label24");
+    DBEdit6 = named(new QLineEdit(Panel12), "DBEdit6");
+    DBEdit6->setMaximumWidth(110);
+    Label50 = label("Label50");
+    Label60 = label("Label60");
+    Label16 = label("Label16");
+    Label62 = label("Label62");
+    QLabel* net = label("LabelNet");
+    LabelGrandTotal = label("LabelGrandTotal");
+    QLabel* netBaht = label("LabelNetBaht");
+    for (QLabel* figure : {Label55, Label16, LabelGrandTotal}) {
+        figure->setMinimumWidth(110);
+        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    auto* totals = new QHBoxLayout(Panel12);
+    for (QWidget* w : std::initializer_list<QWidget*>{sum, Label55, sumBaht, Label24, DBEdit6, Label50,
+                                                      Label60, Label16, Label62, net, LabelGrandTotal,
+                                                      netBaht})
+        totals->addWidget(w);
+    totals->addStretch();
+
+    Panel1 = named(new QFrame(TabSheet1), "Panel1");
+    Panel1->setStyleSheet(QStringLiteral("QFrame#Panel1 { background: black; }"));
+    Panel3 = named(new QLabel(Panel1), "Panel3");
+    Panel3->setStyleSheet(QStringLiteral("color: #00ff00; font-size: 26pt; font-weight: bold;"));
+    Panel3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* big = new QHBoxLayout(Panel1);
+    big->addWidget(Panel3);
+
+    Panel19 = named(new QLabel(TabSheet1), "Panel19");
+
+    DBGrid2->setModel(&Table4);
+    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &Tinstock::DataSource4DataChange);
+    connect(DBEdit6, &QLineEdit::returnPressed, this, &Tinstock::DBEdit6KeyPress);
+}
+
+void Tinstock::buildSearch()
+{
+    QWidget* p = Inv_Seek;
+    RadioGroup3 = named(new platform::RadioGroup(p), "RadioGroup3");
+    RadioGroup3->setItems(QStringList(3));
+    RadioGroup3->setColumns(3);
+    Label13 = named(new QLabel(p), "Label13");
+    Edit15 = named(new QLineEdit(p), "Edit15");
+    DBGrid4 = platform::listGrid(p, "DBGrid4");
+    DBGrid4->setModel(&Query_Search);
+    Button24 = named(new QPushButton(p), "Button24");
+    Button25 = named(new QPushButton(p), "Button25");
+    Button6 = named(new QPushButton(p), "Button6");
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(Label13);
+    search->addWidget(Edit15, 1);
+    search->addWidget(Button25);
+    search->addWidget(Button24);
+    auto* foot = new QHBoxLayout;
+    foot->addStretch();
+    foot->addWidget(Button6);
+    auto* page = new QVBoxLayout(p);
+    page->addWidget(RadioGroup3);
+    page->addLayout(search);
+    page->addWidget(DBGrid4, 1);
+    page->addLayout(foot);
+
+    connect(Edit15, &QLineEdit::returnPressed, this, &Tinstock::Edit15KeyPress);
+    connect(Button25, &QPushButton::clicked, this, &Tinstock::Button25Click);
+    connect(Button24, &QPushButton::clicked, this, &Tinstock::Button24Click);
+    connect(Button6, &QPushButton::clicked, this, &Tinstock::Button6Click);
+    connect(DBGrid4, &QTableView::clicked, this, &Tinstock::DBGrid4CellClick);
+    DBGrid4->installEventFilter(this);
+}
+
+void Tinstock::FormCreate()
+{
+    FIRSTACTIVE = true;
+    move(2, 1);
+    Panel2->hide();
+    PageControl1->hide();
+    Database1.setDatabaseName(myVar::MPROVIDER);
+    Database2.setDatabaseName(myVar::MPROVIDER);
+    Timer1.setInterval(500);
+    Timer1.start();
+}
+
+void Tinstock::FormActivate()
+{
+    if (!FIRSTACTIVE)
+        return;
+    FIRSTACTIVE = false;
+    const WaitCursor wait;
+
+    LOCK1();
+    HMPARAMETER = cmain::MPARAMETER;
+    SWITCH_LANGQUE();
+
+    QSqlQuery settings = Database1.exec(QStringLiteral(" select * from zelvosys "));
+    if (settings.next()) {
+        MOF_NO = settings.value(QStringLiteral("of_no")).toString();
+        MPREFIX1 = settings.value(QStringLiteral("prefix1")).toString();
+        MPREFIX2 = settings.value(QStringLiteral("prefix2")).toString();
+        MPREFIX3 = settings.value(QStringLiteral("prefix3")).toString();
+        MPREFIX4 = settings.value(QStringLiteral("prefix4")).toString();
+        MHAVE_VAT = settings.value(QStringLiteral("have_vat")).toString();
+        MTYPE_VAT = settings.value(QStringLiteral("type_vat")).toString();
+    }
+    if (HMPARAMETER == 3 && MHAVE_VAT == QLatin1String("1"))
+        HMPARAMETER = 4;
+    else if (HMPARAMETER != 4)
+        HMPARAMETER = 3;
+    cmain::MPARAMETER = HMPARAMETER;
+    SHOW_STAGE_MAIN(NORMAL);
+    MOF_NO = pascal::Trim(MOF_NO);
+    T.TOF_NO = MOF_NO;
+    PROCESS_SUM_RECORD();
+    MPOINTER_RECCORD = 0;
+    MFG_STK = MOF_NO;
+
+    // A folder delivered without the picture still opens the screen.
+    const QPixmap picture(paths::nativePath(myVar::M_PATH + QStringLiteral("business.jpg")));
+    Image1->setPixmap(picture);
+    PageControl1->setCurrentWidget(TabSheet1);
+
+    setWindowTitle(captions::caption(isKind4() ? CAPTION_KIND4 : CAPTION_KIND3, myVar::M_LANGQUE));
+    SpeedButton10->setText(QStringLiteral("------"));
+    SpeedButton7->setText(QStringLiteral("------"));
+    Panel2->setStyleSheet(QStringLiteral("QFrame#Panel2 { background: silver; }"));
+    Panel3->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label24, DBEdit6, Label50})
+        w->setVisible(!isKind4());
+    for (QWidget* w : std::initializer_list<QWidget*>{Label16, Label60, Label62})
+        w->setVisible(isKind4());
+
+    SpeedButton9->hide();
+    SHOWBUTTON();
+    Panel3->show();
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(QStringLiteral("    "));
+
+    GET_MASTER();
+    DBNavigator1->show();
+    Panel2->show();
+    PageControl1->show();
+}
+
+void Tinstock::FormClose()
+{
+    Database1.close();
+}
+
+void Tinstock::closeEvent(QCloseEvent* e)
+{
+    FormClose();
+    e->accept();
+}
+
+void Tinstock::SWITCH_LANGQUE()
+{
+    const QString langque = myVar::M_LANGQUE;
+    ComboBox1->clear();
+    ComboBox1->addItems(creditEntries(langque));
+    ComboBox1->setCurrentIndex(0);
+    RadioGroup3->setItemIndex(0);
+}
+
+QString Tinstock::language() const
+{
+    return myVar::M_LANGQUE;
+}
+
+// ---------------------------------------------------------------------------
+// Modes and button states
+
+void Tinstock::SHOW_STAGE_MAIN(const QString& mode)
+{
+    MYMODE = mode;
+}
+
+void Tinstock::SHOWBUTTON()
+{
+    STATEBUTTON(4);
+    Button10->setEnabled(false);
+    Button26->setEnabled(false);
+    enableNavigation(true);
+    showLineButtons(true);
+}
+
+void Tinstock::STATEBUTTON(int n)
+{
+    const bool entering = n == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton4, SpeedButton3,
+                                                      SpeedButton5, SpeedButton2})
+        w->setEnabled(!entering);
+    SpeedButton6->setEnabled(entering);
+    Button88->setEnabled(entering);
+    if (entering) {
+        Button10->setEnabled(true);
+        Button26->setEnabled(true);
+        enableNavigation(false);
+        showLineButtons(false);
+    }
+    // The placeholders follow the kind the document screen activated last.
+    SpeedButton10->setEnabled(!entering && (cmain::MPARAMETER == 1 || cmain::MPARAMETER == 2));
+    SpeedButton7->setEnabled(!entering && cmain::MPARAMETER == 2);
+}
+
+void Tinstock::enableNavigation(bool enabled)
+{
+    for (QPushButton* b : {Button20, Button18, Button19, Button21, Button22})
+        b->setEnabled(enabled);
+}
+
+void Tinstock::showLineButtons(bool shown)
+{
+    Panel9->setVisible(shown);
+}
+
+void Tinstock::LOCK1()
+{
+    for (QLineEdit* e : {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2,
+                         DBEdit3, DBEdit4, DBEdit6, ComboBox3})
+        e->setReadOnly(true);
+}
+
+void Tinstock::FREE1()
+{
+    for (QLineEdit* e : {Edit2, DBEdit1, DBEdit3, DBEdit6})
+        e->setReadOnly(false);
+    DBEdit2->setReadOnly(true);
+    DBEdit4->setReadOnly(true);
+}
+
+void Tinstock::SWAP_EDIT()
+{
+    Edit2->setText(MCUST_NO);
+    Edit3->setText(MCUST_NAME);
+    Edit23->setText(MCUST_ATTN);
+    Edit24->setText(MCUST_CARD);
+    setVendorFields();
+    DBEdit2->setText(T.TINV_NO);
+    DBEdit1->setText(T.TINV_DATE);
+    DBEdit4->setText(T.TDUE_DATE);
+    DBEdit6->setText(plain(T.TCUST_DISC));
+    int term = 0;
+    if (!pascal::TryStrToInt(T.TCUST_CRE, term) || term < 0 || term >= ComboBox1->count())
+        term = 0;
+    ComboBox1->setCurrentIndex(term);
+    ComboBox3->setText(MSALE_NAME);
+    DBEdit3->setText(T.TREF_ORDER);
+}
+
+void Tinstock::setVendorFields()
+{
+    Edit4->setText(MCUST_ADD1);
+    Edit9->setText(MCUST_ADD2);
+    Edit11->setText(MCUST_ADD4);
+    Edit12->setText(MCUST_ZIP);
+    Edit13->setText(MCUST_TEL);
+    Edit14->setText(MCUST_FAX);
+}
+
+QString Tinstock::DECODE_SALE_NO(const QString& name)
+{
+    return cInstock::DECODE_SALE_NO(Database1, name);
+}
+
+void Tinstock::SHOW_NO_DATA()
+{
+    say(NO_DATA);
+}
+
+QString Tinstock::kindPrefix(int kind) const
+{
+    switch (kind) {
+    case 1: return MPREFIX1;
+    case 2: return MPREFIX2;
+    case 3: return MPREFIX3;
+    default: return MPREFIX4;
+    }
+}
+
+QString Tinstock::seriesKey() const
+{
+    return documents::seriesKey(kindPrefix(HMPARAMETER), HMPARAMETER);
+}
+
+// ---------------------------------------------------------------------------
+// Toolbar
+
+void Tinstock::clearVendor()
+{
+    MCUST_NO.clear();
+    MCUST_NAME.clear();
+    MCUST_ATTN.clear();
+    MCUST_CARD.clear();
+    MCUST_BIRTH.clear();
+    MCUST_ADD1.clear();
+    MCUST_ADD2.clear();
+    MCUST_ADD4.clear();
+    MCUST_ZIP.clear();
+    MCUST_TEL.clear();
+    MCUST_FAX.clear();
+    MGROUP.clear();
+    MCUST_CRE.clear();
+    MCUST_DISC = Currency();
+}
+
+void Tinstock::SpeedButton1Click()
+{
+    SHOW_STAGE_MAIN(ADD);
+    ComboBox3->clear();
+    MSALE_NAME.clear();
+    MSALE_NO.clear();
+    FREE1();
+    MOLD_POINTER_RECCORD = MPOINTER_RECCORD;
+    MPOINTER_RECCORD = MSUM_RECCORD;
+    MSUM_RECCORD += 1;
+    STATEBUTTON(1);
+
+    // A new document starts with no vendor: none of the previous one's values
+    // may reach its header.
+    clearVendor();
+    for (QLineEdit* e : {DBEdit2, DBEdit1, DBEdit3, DBEdit4, Edit2, Edit3, Edit4, Edit9, Edit11, Edit12,
+                         Edit13, Edit14, Edit23, Edit24})
+        e->clear();
+    DBEdit6->setText(QStringLiteral("0"));
+    ComboBox3->setText(myVar::M_USER_NAME);
+    MSALE_NAME = myVar::M_USER_NAME;
+
+    MRANDOM_INV_NO = documents::temporaryNumber();
+    MDISC_MAIN_BATH = MSUMNET = MSUMDISCOUNT = MSUMTAX = MGRANDTOTAL = Currency();
+    ComboBox1->setCurrentIndex(0);
+
+    T = PurchaseHeader();
+    T.TINV_DATE = pascal::DateToStr(pascal::Date());
+    T.TINV_TIME = pascal::TimeToStr(pascal::Time());
+    T.TDUE_DATE = T.TINV_DATE;
+    DBEdit4->setText(T.TINV_DATE);
+    DBEdit1->setText(T.TINV_DATE);
+    DBEdit2->setText(MRANDOM_INV_NO);
+    reloadLines(MRANDOM_INV_NO);
+
+    T.TTAX_RATE = Currency::fromDouble(isKind4() ? 7 : 0);
+    Label55->clear();
+    Label16->clear();
+    LabelGrandTotal->clear();
+    Panel3->clear();
+    DBEdit1->setReadOnly(false);
+    DBEdit2->setReadOnly(true);
+    T.TOF_NO = myVar::M_OF_NO;
+    T.TINV_NO = MRANDOM_INV_NO;
+    T.TINV_TYPE = QString::number(HMPARAMETER);
+    T.TFG_OK = 0;
+    SpeedButton10->setEnabled(false);
+    Edit2->setFocus();
+}
+
+void Tinstock::SpeedButton4Click()
+{
+    STATEBUTTON(1);
+    SHOW_STAGE_MAIN(EDIT);
+    FREE1();
+    ComboBox3->setFocus();
+    DBEdit1->setReadOnly(false);
+    DBEdit2->setReadOnly(true);
+}
+
+void Tinstock::SpeedButton6Click()
+{
+    if (MYMODE == ADD) {
+        MPOINTER_RECCORD = MOLD_POINTER_RECCORD;
+        MSUM_RECCORD -= 1;
+    }
+    SHOW_STAGE_MAIN(NORMAL);
+    LOCK1();
+    PageControl1->setCurrentWidget(TabSheet1);
+    Button10->setEnabled(false);
+    Button26->setEnabled(false);
+    showLineButtons(true);
+    enableNavigation(true);
+    STATEBUTTON(4);
+    OPEN_MASTER(MPOINTER_RECCORD);
+    SpeedButton4->setEnabled(!loadedHeader.isEmpty());
+    Edit2->setFocus();
+}
+
+void Tinstock::SpeedButton3Click()
+{
+    if (dialogs::confirm(QString::fromUtf8(CONFIRM_DELETE_DOCUMENT)))
+        CANCELPRODUCT();
+}
+
+void Tinstock::SpeedButton5Click()
+{
+    Panel2->hide();
+    PageControl1->setCurrentWidget(Inv_Seek);
+    Edit15->clear();
+    Edit15->setFocus();
+}
+
+void Tinstock::SpeedButton2Click()
+{
+    close();
+}
+
+void Tinstock::mousePressEvent(QMouseEvent* e)
+{
+    FormClick();
+    QWidget::mousePressEvent(e);
+}
+
+void Tinstock::Button10Click()
+{
+    ComboBox3->setFocus();
+    myVar::M_SUPPLY_ADD = QStringLiteral("1");
+    cRef_Supply_Sql::Ref_Supply_Sql = new TRef_Supply_Sql(this);
+    cRef_Supply_Sql::Ref_Supply_Sql->show();
+}
+
+void Tinstock::Button26Click()
+{
+    myVar::M_SALE_ADD = QStringLiteral("1");
+    cRef_Sale_Sql::Ref_Sale_Sql = new TRef_Sale_Sql(this);
+    cRef_Sale_Sql::Ref_Sale_Sql->show();
+}
+
+void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
+{
+    MCUST_NO = vendor.cust_no;
+    MCUST_NAME = vendor.cust_name;
+    MCUST_BIRTH = vendor.cust_birth;
+    MCUST_CARD = vendor.cust_card;
+    MCUST_ADD1 = vendor.cust_add1;
+    MCUST_ADD2 = vendor.cust_add2;
+    MCUST_ADD4 = vendor.cust_add4;
+    MCUST_ZIP = vendor.cust_zip;
+    MCUST_TEL = vendor.cust_tel;
+    MCUST_FAX = vendor.cust_fax;
+    Edit2->setText(MCUST_NO);
+    Edit3->setText(MCUST_NAME);
+    Edit24->setText(MCUST_CARD);
+    setVendorFields();
+    ComboBox1->setCurrentIndex(vendor.creditIndex);
+    CALCDUEDATE();
+    // A VAT document takes no bill discount, however the vendor came.
+    DBEdit6->setText(isKind4() ? QStringLiteral("0") : vendor.cust_disc);
+}
+
+void Tinstock::takeStaff(const cRef_Sale_Sql::PickedStaff& staff)
+{
+    ComboBox3->setText(staff.salesperson);
+    MSALE_NO = staff.MSALE_NO;
+    MSALE_NAME = staff.MSALE_NAME;
+}
+
+// ---------------------------------------------------------------------------
+// Document list, navigation and search
+
+void Tinstock::PROCESS_SUM_RECORD()
+{
+    MSUM_RECCORD = countSeries(Database1, seriesKey());
+}
+
+void Tinstock::GET_MASTER()
+{
+    openList(seriesListSql(), {{QStringLiteral(":pkey"), seriesKey()}}, QString());
+}
+
+void Tinstock::OPEN_MASTER(int position)
+{
+    const WaitCursor wait;
+    openList(seriesListSql() + QStringLiteral(" limit 1 offset :pposition "),
+             {{QStringLiteral(":pkey"), seriesKey()}, {QStringLiteral(":pposition"), position}}, QString());
+}
+
+int Tinstock::openList(const QString& sql, const QVariantMap& params, const QString& invNo)
+{
+    q_master.setQuery(Database1.exec(sql, params));
+    platform::fetchAll(q_master);
+    // A fresh current row, so that the row opened always loads its document.
+    DBNavigator1->setDataSource(nullptr);
+    delete masterSelection;
+    masterSelection = new QItemSelectionModel(&q_master, this);
+    connect(masterSelection, &QItemSelectionModel::currentRowChanged, this, &Tinstock::Data_MasterDataChange);
+    DBNavigator1->setDataSource(masterSelection);
+    int row = q_master.rowCount() - 1;
+    for (int r = 0; r < q_master.rowCount() && !invNo.isEmpty(); ++r) {
+        if (q_master.record(r).value(0).toString().compare(invNo, Qt::CaseInsensitive) == 0) {
+            row = r;
+            break;
+        }
+    }
+    if (row >= 0)
+        masterSelection->setCurrentIndex(q_master.index(row, 0), QItemSelectionModel::ClearAndSelect);
+    return row;
+}
+
+void Tinstock::Data_MasterDataChange()
+{
+    if (MYMODE == ADD) {
+        T.TINV_NO = MRANDOM_INV_NO;
+        return;
+    }
+    if (MYMODE != NORMAL || !masterSelection)
+        return;
+    const int row = masterSelection->currentIndex().row();
+    if (row < 0)
+        return;
+    const QString number = q_master.record(row).value(QStringLiteral("inv_no")).toString();
+    QSqlQuery header = Database1.exec(QStringLiteral(" select * from order0  where inv_no = :pinv_no "),
+                                      {{QStringLiteral(":pinv_no"), number}});
+    if (!header.next())
+        return;
+    loadedHeader = header.record();
+    T = readHeader(loadedHeader);
+    reloadLines(T.TINV_NO);
+    MSALE_NO = T.TSALE_NO;
+    MSALE_NAME = T.TSALE_NAME;
+
+    const QSqlRecord supplier = vendor(Database1, T.TCUST_NO);
+    auto text = [&](const char* column) { return supplier.value(QString::fromLatin1(column)).toString(); };
+    MCUST_NO = text("cust_no");
+    MCUST_NAME = text("cust_name");
+    MCUST_ATTN = text("cust_attn");
+    MCUST_CARD = text("cust_card");
+    MCUST_BIRTH = text("cust_birth");
+    MCUST_ADD1 = text("cust_add1");
+    MCUST_ADD2 = text("cust_add2");
+    MCUST_ADD4 = text("cust_add4");
+    MCUST_ZIP = text("cust_zip");
+    MCUST_TEL = text("cust_tel");
+    MCUST_FAX = text("cust_fax");
+    SWAP_EDIT();
+    TOTAL_PRICE();
+}
+
+void Tinstock::reloadLines(const QString& invNo)
+{
+    Table4.setQuery(Database2.exec(linesSql(), {{QStringLiteral(":pinv_no"), invNo}}));
+    platform::fetchAll(Table4);
+    captions::arrangeColumns(DBGrid2, DBGRID2_COLUMNS, language());
+    if (Table4.rowCount() > 0)
+        setCurrentRow(DBGrid2, 0);
+    else
+        DataSource4DataChange();
+}
+
+void Tinstock::OPEN_DETAIL()
+{
+    reloadLines(loadedHeader.value(QStringLiteral("inv_no")).toString());
+}
+
+void Tinstock::showDocument(const QString& invNo)
+{
+    PROCESS_SUM_RECORD();
+    MPOINTER_RECCORD = std::max(0, openList(seriesListSql(), {{QStringLiteral(":pkey"), seriesKey()}}, invNo));
+}
+
+void Tinstock::Edit15KeyPress()
+{
+    Query_Search.setQuery(Database1.exec(searchSql(RadioGroup3->itemIndex(), false),
+                                         {{QStringLiteral(":pkey"), seriesKey()},
+                                          {QStringLiteral(":ppattern"), Edit15->text() + QLatin1Char('%')}}));
+    platform::fetchAll(Query_Search);
+    captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
+    setCurrentRow(DBGrid4, 0);
+    Button25->setFocus();
+}
+
+void Tinstock::Button25Click()
+{
+    if (Edit15->text().isEmpty()) {
+        say(NO_SEARCH_TEXT);
+        return;
+    }
+    {
+        const WaitCursor wait;
+        Edit15KeyPress();
+    }
+    DBGrid4->setFocus();
+}
+
+void Tinstock::Button24Click()
+{
+    const WaitCursor wait;
+    Query_Search.setQuery(Database1.exec(searchSql(RadioGroup3->itemIndex(), true),
+                                         {{QStringLiteral(":pkey"), seriesKey()}}));
+    platform::fetchAll(Query_Search);
+    captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
+    setCurrentRow(DBGrid4, 0);
+}
+
+void Tinstock::DBGrid4CellClick()
+{
+    const int row = DBGrid4->currentIndex().row();
+    if (row < 0)
+        return;
+    static const char* const columns[] = {"inv_no", "inv_date", "cust_name"};
+    const int by = std::clamp(RadioGroup3->itemIndex(), 0, 2);
+    Edit15->setText(Query_Search.record(row).value(QString::fromLatin1(columns[by])).toString());
+}
+
+void Tinstock::DBGrid4KeyPress()
+{
+    DBGrid4CellClick();
+    Button6->setFocus();
+}
+
+void Tinstock::Button6Click()
+{
+    const int row = DBGrid4->currentIndex().row();
+    if (Query_Search.rowCount() > 0 && row >= 0) {
+        const QString number = Query_Search.record(row).value(QStringLiteral("inv_no")).toString();
+        Query_Search.clear();
+        // "<" and ">" go on from the document's place in the series.
+        MPOINTER_RECCORD = positionInSeries(Database1, seriesKey(), number);
+        OPEN_MASTER(MPOINTER_RECCORD);
+    } else {
+        say(NOT_FOUND);
+    }
+    Panel2->show();
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void Tinstock::Button20Click()
+{
+    MPOINTER_RECCORD = 0;
+    OPEN_MASTER(0);
+    Button21->setEnabled(true);
+    Button19->setEnabled(true);
+    Button18->setEnabled(false);
+}
+
+void Tinstock::Button18Click()
+{
+    MPOINTER_RECCORD -= 1;
+    if (MPOINTER_RECCORD < 0) {
+        MPOINTER_RECCORD = 0;
+        Button18->setEnabled(false);
+    } else {
+        Button18->setEnabled(true);
+        Button19->setEnabled(true);
+    }
+    const bool rows = q_master.rowCount() > 0;
+    Button20->setEnabled(rows);
+    Button21->setEnabled(rows);
+    OPEN_MASTER(MPOINTER_RECCORD);
+}
+
+void Tinstock::Button19Click()
+{
+    if (MPOINTER_RECCORD < MSUM_RECCORD - 1) {
+        MPOINTER_RECCORD += 1;
+        Button19->setEnabled(true);
+        Button18->setEnabled(true);
+        OPEN_MASTER(MPOINTER_RECCORD);
+    } else {
+        Button19->setEnabled(false);
+    }
+}
+
+void Tinstock::Button21Click()
+{
+    MPOINTER_RECCORD = MSUM_RECCORD - 1;
+    OPEN_MASTER(MPOINTER_RECCORD);
+    Button20->setEnabled(true);
+    Button18->setEnabled(true);
+    Button19->setEnabled(false);
+}
+
+void Tinstock::Button22Click()
+{
+    myVar::MOLD_INV_NO = pascal::Trim(DBEdit2->text());
+    showDocument(myVar::MOLD_INV_NO);
+}
+
+// ---------------------------------------------------------------------------
+// Header
+
+void Tinstock::CALCDUEDATE()
+{
+    const int term = ComboBox1->currentIndex();
+    if (ComboBox1->currentText() == QLatin1String("M")) {
+        DBEdit4->setReadOnly(false);
+        return;
+    }
+    T.TDUE_DATE = Nuvikfunc::DUEDATE(T.TINV_DATE, term >= 0 ? QString::number(term) : ComboBox1->currentText());
+    DBEdit4->setText(T.TDUE_DATE);
+}
+
+void Tinstock::DBEdit1Exit()
+{
+    if (MYMODE != ADD && MYMODE != EDIT)
+        return;
+    T.TINV_DATE = DBEdit1->text();
+    // The date is validated by the save; a text that is no date leaves the
+    // due date as it was.
+    if (Nuvikfunc::VALIDTHAIDATE(T.TINV_DATE))
+        CALCDUEDATE();
+}
+
+void Tinstock::ComboBox1CloseUp()
+{
+    if (ComboBox1->currentText() == QLatin1String("M"))
+        DBEdit4->setReadOnly(false);
+    else if (Nuvikfunc::VALIDTHAIDATE(T.TINV_DATE))
+        CALCDUEDATE();
+}
+
+void Tinstock::ComboBox1Click()
+{
+    if (MYMODE == ADD || MYMODE == EDIT) {
+        MSALE_NAME = ComboBox3->text();
+        MSALE_NO = DECODE_SALE_NO(MSALE_NAME);
+        T.TSALE_NO = MSALE_NO;
+        T.TSALE_NAME = MSALE_NAME;
+        if (Nuvikfunc::VALIDTHAIDATE(T.TINV_DATE))
+            CALCDUEDATE();
+    }
+    DBEdit4->setFocus();
+}
+
+void Tinstock::ComboBox1Enter()
+{
+    if (MYMODE == NORMAL)
+        DBEdit4->setFocus();
+}
+
+void Tinstock::takeVendorRecord(const QSqlRecord& supplier)
+{
+    auto text = [&](const char* column) { return supplier.value(QString::fromLatin1(column)).toString(); };
+    MCUST_NO = text("cust_no");
+    MCUST_NAME = text("cust_name");
+    MCUST_CARD = text("cust_card");
+    MCUST_BIRTH = text("cust_birth");
+    MGROUP = text("cust_group");
+    MCUST_CRE = text("cust_cre");
+    MCUST_ADD1 = text("cust_add1");
+    MCUST_ADD2 = text("cust_add2");
+    MCUST_ADD4 = text("cust_add4");
+    MCUST_ZIP = text("cust_zip");
+    MCUST_TEL = text("cust_tel");
+    MCUST_FAX = text("cust_fax");
+    MCUST_DISC = isKind4() ? Currency()
+                           : Currency::fromDouble(supplier.value(QStringLiteral("cust_disc")).toDouble());
+}
+
+void Tinstock::Edit2KeyPress()
+{
+    if (Edit2->text().isEmpty() || Edit2->text() == QLatin1String("+") || (MYMODE != ADD && MYMODE != EDIT))
+        return;
+    lookUpTypedVendor();
+}
+
+// Looks the typed vendor code up; false (after its message) when no vendor
+// has it.
+bool Tinstock::lookUpTypedVendor()
+{
+    const QSqlRecord supplier = vendor(Database1, Edit2->text());
+    takeVendorRecord(supplier);
+    ComboBox3->setFocus();
+    if (supplier.isEmpty()) {
+        sayThai(UNKNOWN_VENDOR);
+        Edit2->clear();
+        Edit2->setFocus();
+        return false;
+    }
+    const int term = creditTermIndex(MCUST_CRE);
+    T.TCUST_CRE = QString::number(term);
+    T.TCUST_DISC = MCUST_DISC;
+    ComboBox1->setCurrentIndex(term);
+    if (Nuvikfunc::VALIDTHAIDATE(T.TINV_DATE))
+        CALCDUEDATE();
+    T.TREF_ORDER = MYMODE == ADD ? QString() : loadedHeader.value(QStringLiteral("ref_bill")).toString();
+    SWAP_EDIT();
+    return true;
+}
+
+void Tinstock::DBEdit6KeyPress()
+{
+    if (MYMODE == ADD || MYMODE == EDIT)
+        Button88->setFocus();
+}
+
+void Tinstock::ComboBox3Exit()
+{
+    ComboBox3->setStyleSheet(QStringLiteral("background: white;"));
+}
+
+void Tinstock::Timer1Timer()
+{
+    Panel19->hide();
+    MaskEdit1->clear();
+    Timer1.stop();
+}
+
+void Tinstock::FormClick()
+{
+    MaskEdit1->clear();
+}
+
+bool Tinstock::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && e->type() == QEvent::FocusIn)
+        ComboBox1Enter();
+    if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && isEnter(e)) {
+        ComboBox1Click();
+        return true;
+    }
+    if (watched == ComboBox3 && e->type() == QEvent::FocusOut)
+        ComboBox3Exit();
+    if (watched == MaskEdit1 && e->type() == QEvent::FocusIn)
+        MaskEdit1Enter();
+    if (watched == DBGrid3 && isEnter(e)) {
+        DBGrid3KeyPress();
+        return true;
+    }
+    if (watched == DBGrid4 && isEnter(e)) {
+        DBGrid4KeyPress();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------------------
+// Totals
+
+void Tinstock::TOTAL_PRICE()
+{
+    double discount = 0;
+    MDISC_MAIN_BATH = Currency();
+    if (!isKind4() && pascal::TryStrToFloat(DBEdit6->text(), discount))
+        MDISC_MAIN_BATH = Currency::fromDouble(discount);
+    const DocumentTotals totals = cInstock::TOTAL_PRICE(
+        {HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database2, T.TINV_NO)});
+    MSUMNET = totals.MSUMNET;
+    MSUMDISCOUNT = totals.MSUMDISCOUNT;
+    MSUMTAX = totals.MSUMTAX;
+    MGRANDTOTAL = totals.MGRANDTOTAL;
+    showTotals();
+}
+
+void Tinstock::showTotals()
+{
+    Label55->setText(money(MSUMNET));
+    Label16->setText(money(MSUMTAX));
+    LabelGrandTotal->setText(money(MGRANDTOTAL));
+    Panel3->setText(money(MGRANDTOTAL));
+    for (QLabel* l : {Label16, Label60, Label62})
+        l->setVisible(isKind4());
+}
+
+// ---------------------------------------------------------------------------
+// Header save
+
+namespace {
+
+// A refusal found inside a save's or a delete's transaction.
+struct Refused {
+    QString text;
+};
+
+}  // namespace
+
+void Tinstock::Button88Click()
+{
+    if (!Nuvikfunc::VALIDTHAIDATE(DBEdit1->text())) {
+        say(BAD_DATE);
+        return;
+    }
+    if (ComboBox1->currentText().isEmpty()) {
+        say(NO_CREDIT);
+        return;
+    }
+    if (ComboBox3->text().isEmpty()) {
+        say(NO_STAFF);
+        return;
+    }
+    PageControl1->setCurrentWidget(TabSheet1);
+    // A code typed without Enter is looked up now, so the header never takes
+    // the vendor of another code.
+    if (Edit2->text().isEmpty())
+        clearVendor();
+    else if (Edit2->text() != MCUST_NO && !lookUpTypedVendor())
+        return;
+    if (pascal::Trim(MCUST_NO).isEmpty()) {
+        say(NO_VENDOR);
+        return;
+    }
+    const int term = ComboBox1->currentIndex();
+    if (term < 0 || ComboBox1->itemText(term) != ComboBox1->currentText()) {
+        say(BAD_CREDIT);
+        return;
+    }
+    if (!Nuvikfunc::VALIDFLOAT(DBEdit6->text()))
+        return;
+    MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
+
+    const bool adding = MYMODE == ADD;
+    QString NEW_NO;
+    if (adding) {
+        try {
+            const documents::SeriesState series =
+                documents::CHECK_NEW_PREFIX(Database1, HMPARAMETER, seriesKey());
+            if (series.newSeries) {
+                const documents::FirstNumberBox box =
+                    documents::firstNumberBox(documents::NumberingScreen::Purchase, language());
+                NEW_NO = dialogs::inputQuery(box.title, box.prompt, box.defaultAnswer)
+                             .value_or(box.defaultAnswer);
+                for (const QString& warning : documents::CHKNEW_NO(NEW_NO))
+                    dialogs::showMessage(warning);
+            }
+        } catch (const platform::Error& e) {
+            qCWarning(lcInstock) << "numbering:" << e.message();
+            const QString text =
+                documents::numberingFailureText(documents::NumberingScreen::Purchase, language());
+            if (!text.isEmpty())
+                dialogs::showMessage(text);
+            sayThai(CANNOT_SAVE);
+            return;
+        }
+    }
+
+    PurchaseHeader h = T;
+    h.TINV_DATE = DBEdit1->text();
+    h.TCUST_NO = MCUST_NO;
+    h.TCUST_NAME = MCUST_NAME;
+    h.TCUST_CARD = MCUST_CARD;
+    h.TSALE_NAME = ComboBox3->text();
+    h.TSALE_NO = DECODE_SALE_NO(h.TSALE_NAME);
+    h.TREF_ORDER = DBEdit3->text();
+    h.TFG_OK = term == 0 ? 1 : 0;
+    h.TCUST_CRE = QString::number(term);
+    h.TCUST_DISC = MDISC_MAIN_BATH;
+    h.TFG_BILL = 0;
+    h.TDUE_DATE = ComboBox1->currentText() == QLatin1String("M")
+                      ? DBEdit4->text()
+                      : Nuvikfunc::DUEDATE(h.TINV_DATE, QString::number(term));
+    if (adding)
+        h.TINV_TIME = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
+
+    try {
+        Database1.transaction([&] {
+            if (adding) {
+                h.TINV_NO = documents::GET_RUN_BILL2(Database1, HMPARAMETER, kindPrefix(HMPARAMETER), NEW_NO);
+                documents::writeCounter(Database1, documents::NumberingScreen::Purchase, HMPARAMETER,
+                                        h.TINV_NO);
+            }
+            const DocumentTotals totals = cInstock::TOTAL_PRICE(
+                {HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database1, h.TINV_NO)});
+            h.TTOTAL = totals.MSUMNET;
+            h.TTAX = totals.MSUMTAX;
+            h.TSUM_TOTAL = totals.MGRANDTOTAL;
+            // The header's discount is the one the totals took (none on VAT
+            // documents), as a line post stores it.
+            h.TDISCOUNT = totals.MSUMDISCOUNT;
+            h.TP_BILL = billingGroupKey(h.TDUE_DATE, h.TINV_NO, h.TCUST_NO);
+            if (adding)
+                insertHeader(Database1, h);
+            else
+                updateHeader(Database1, h);
+        });
+    } catch (const documents::NumberingError& e) {
+        qCWarning(lcInstock) << "numbering:" << e.message();
+        const QString text =
+            documents::numberingFailureText(documents::NumberingScreen::Purchase, language());
+        if (!text.isEmpty())
+            dialogs::showMessage(text);
+        sayThai(CANNOT_SAVE);
+        return;
+    } catch (const platform::Error& e) {
+        qCWarning(lcInstock) << "header save:" << e.message();
+        sayThai(LOCKED);
+        return;
+    }
+
+    T = h;
+    STATEBUTTON(5);
+    Button10->setEnabled(false);
+    Button26->setEnabled(false);
+    showLineButtons(true);
+    LOCK1();
+    enableNavigation(true);
+    SHOW_STAGE_MAIN(NORMAL);
+    showDocument(h.TINV_NO);
+    if (adding)
+        say(ADD_PRODUCT_HINT);
+}
+
+// ---------------------------------------------------------------------------
+// Deleting the document
+
+void Tinstock::CANCELPRODUCT()
+{
+    const QString number = loadedHeader.value(QStringLiteral("inv_no")).toString();
+    if (Table4.rowCount() > 0) {
+        sayThai(HAS_LINES);
+        STATEBUTTON(4);
+        return;
+    }
+    const bool deleting = dialogs::confirm(QString::fromUtf8(CONFIRM_DELETE_AGAIN)) && !number.isEmpty();
+    bool deleted = false;
+    try {
+        const WaitCursor wait;
+        Database1.transaction([&] {
+            if (deleting) {
+                if (lineCount(Database1, number) > 0)
+                    throw Refused{QString::fromUtf8(HAS_LINES)};
+                deleteHeader(Database1, number);
+                deleted = true;
+            }
+            documents::rewriteCounters(Database1, documents::NumberingScreen::Purchase);
+        });
+    } catch (const Refused& refused) {
+        dialogs::showMessage(refused.text);
+        STATEBUTTON(4);
+        return;
+    } catch (const platform::Error& e) {
+        // The delete and the counters are one transaction: nothing changed.
+        qCWarning(lcInstock) << "delete:" << e.message();
+        sayThai(LOCKED);
+        STATEBUTTON(4);
+        return;
+    }
+    if (deleted) {
+        showDocument(QString());
+        if (MSUM_RECCORD == 0) {
+            // The series is empty: nothing is shown any more.
+            loadedHeader = QSqlRecord();
+            T = PurchaseHeader();
+            clearVendor();
+            MSALE_NAME.clear();
+            SWAP_EDIT();
+            reloadLines(QString());
+            MSUMNET = MSUMDISCOUNT = MSUMTAX = MGRANDTOTAL = Currency();
+            showTotals();
+        }
+    }
+    STATEBUTTON(4);
+}
+
+// ---------------------------------------------------------------------------
+// Line panel
+
+namespace {
+
+QString duplicateLotText(const QString& code, const QString& lot)
+{
+    if (myVar::M_LANGQUE == QLatin1String("0"))
+        return QStringLiteral("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ ") + code + QStringLiteral("  ") + lot
+               + QStringLiteral(" ไม่สามารถบันทึกได้ ตรวจสอบด้วย... ");
+    return QStringLiteral("Duplicate Lot-NO. or SN : ") + code + QStringLiteral("  ") + lot
+           + QStringLiteral(" Cannot save... ");
+}
+
+// The lot as the lines store it: an empty lot is the empty text, never null.
+QString lotText(const QString& lot)
+{
+    return lot.isNull() ? QStringLiteral("") : lot;
+}
+
+Currency number(const QLineEdit* field)
+{
+    return Currency::fromDouble(pascal::StrToFloat(field->text()));
+}
+
+}  // namespace
+
+void Tinstock::buildLinePanel()
+{
+    Panel8 = named(new QFrame(TabSheet1), "Panel8");
+    Panel8->setFrameShape(QFrame::Panel);
+    Panel8->setFrameShadow(QFrame::Raised);
+    Panel8->hide();
+    QWidget* p = Panel8;
+    RadioGroup1 = named(new platform::RadioGroup(p), "RadioGroup1");
+    RadioGroup1->setItems(QStringList(3));
+    RadioGroup1->setColumns(3);
+    RadioGroup1->setItemIndex(0);
+    auto edit = [p](const char* name, int maxLength = 0) {
+        auto* e = named(new QLineEdit(p), name);
+        if (maxLength > 0)
+            e->setMaxLength(maxLength);
+        return e;
+    };
+    MaskEdit1 = edit("MaskEdit1");
+    MaskEdit1Label = fieldLabel(p, MaskEdit1);
+    Button11 = named(new QPushButton(p), "Button11");
+    Button11->setStyleSheet(QStringLiteral("color: red;"));
+    DBGrid3 = platform::listGrid(p, "DBGrid3");
+    DBGrid3->setModel(&list_part);
+    DBEdit17 = edit("DBEdit17", 20);
+    DBEdit18 = edit("DBEdit18", 20);
+    Edit8 = edit("Edit8", 10);
+    DBEdit19 = edit("DBEdit19", 10);
+    Label12 = named(new QLabel(p), "Label12");
+    Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Edit1 = edit("Edit1");
+    Edit1->setReadOnly(true);
+    Edit5 = edit("Edit5");
+    Edit7 = edit("Edit7", 10);
+    Edit10 = edit("Edit10");
+    Edit6 = edit("Edit6");
+    Edit16 = edit("Edit16");
+    Edit17 = edit("Edit17");
+    Edit20 = edit("Edit20");
+    Edit21 = edit("Edit21");
+    Edit22 = edit("Edit22");
+    Label59 = named(new QLabel(p), "Label59");
+    Label61 = named(new QLabel(p), "Label61");
+    Label63 = named(new QLabel(p), "Label63");
+    Label65 = named(new QLabel(p), "Label65");
+    Label66 = named(new QLabel(p), "Label66");
+    Shape4 = named(new QLabel(p), "Shape4");
+    Shape4->setFixedSize(16, 16);
+    Label25 = named(new QLabel(p), "Label25");
+    Button1 = named(new QPushButton(p), "Button1");
+    Button2 = named(new QPushButton(p), "Button2");
+    Button12 = named(new QPushButton(p), "Button12");
+    Button23 = named(new QPushButton(p), "Button23");
+
+    Panel18 = named(new QFrame(p), "Panel18");
+    Panel18->setFrameShape(QFrame::StyledPanel);
+    Panel18->hide();
+    DBGrid5 = platform::listGrid(Panel18, "DBGrid5");
+    DBGrid5->setModel(&Query_Old);
+    Button13 = named(new QPushButton(Panel18), "Button13");
+    Button14 = named(new QPushButton(Panel18), "Button14");
+    auto* oldButtons = new QHBoxLayout;
+    oldButtons->addStretch();
+    oldButtons->addWidget(Button14);
+    oldButtons->addWidget(Button13);
+    auto* old = new QVBoxLayout(Panel18);
+    old->addWidget(DBGrid5, 1);
+    old->addLayout(oldButtons);
+    DBGrid6 = platform::listGrid(p, "DBGrid6");
+    DBGrid6->setModel(&list_serial);
+    DBGrid6->hide();
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(MaskEdit1Label);
+    search->addWidget(MaskEdit1, 1);
+    search->addWidget(Button11);
+
+    auto* fields = new QGridLayout;
+    auto row = [&](int r, int c, QWidget* field) {
+        fields->addWidget(fieldLabel(p, field), r, c);
+        fields->addWidget(field, r, c + 1);
+    };
+    row(0, 0, DBEdit17);
+    row(0, 2, DBEdit18);
+    row(1, 0, Edit8);
+    fields->addWidget(Label12, 1, 2);
+    fields->addWidget(DBEdit19, 1, 3);
+    row(2, 0, Edit1);
+    row(2, 2, Edit5);
+    row(3, 0, Edit7);
+    row(3, 2, Edit10);
+    row(4, 0, Edit6);
+    auto* indicator = new QHBoxLayout;
+    indicator->addWidget(Shape4);
+    indicator->addWidget(Label25, 1);
+    fields->addLayout(indicator, 4, 2, 1, 2);
+
+    // The stock and warranty fields show once the code field is entered.
+    showField(Edit1, false);
+    DBEdit19->hide();
+    Label12->hide();
+
+    auto* prices = new QGridLayout;
+    prices->addWidget(named(new QLabel(p), "LabelSalePrice"), 1, 0);
+    int column = 1;
+    for (QLabel* caption : sellingPriceCaptions())
+        prices->addWidget(caption, 0, column++, Qt::AlignCenter);
+    column = 1;
+    for (QLineEdit* price : sellingPriceFields())
+        prices->addWidget(price, 1, column++);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button12);
+    buttons->addWidget(Button23);
+    buttons->addStretch();
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button1);
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(DBGrid3, 2);
+    lists->addWidget(Panel18, 1);
+    lists->addWidget(DBGrid6, 1);
+
+    auto* panel = new QVBoxLayout(p);
+    panel->addWidget(RadioGroup1);
+    panel->addLayout(search);
+    panel->addLayout(lists, 1);
+    panel->addLayout(fields);
+    panel->addLayout(prices);
+    panel->addLayout(buttons);
+
+    connect(RadioGroup1, &platform::RadioGroup::clicked, this, &Tinstock::RadioGroup1Click);
+    connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tinstock::MaskEdit1KeyPress);
+    MaskEdit1->installEventFilter(this);
+    connect(DBGrid3, &QTableView::clicked, this, &Tinstock::DBGrid3CellClick);
+    DBGrid3->installEventFilter(this);
+    connect(Button11, &QPushButton::clicked, this, &Tinstock::Button11Click);
+    connect(Button1, &QPushButton::clicked, this, &Tinstock::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tinstock::Button2Click);
+    connect(Button12, &QPushButton::clicked, this, &Tinstock::Button12Click);
+    connect(Button13, &QPushButton::clicked, this, &Tinstock::Button13Click);
+    connect(Button14, &QPushButton::clicked, this, &Tinstock::Button14Click);
+    connect(Button23, &QPushButton::clicked, this, &Tinstock::Button23Click);
+    // Enter moves the cursor on.
+    auto chain = [this](QLineEdit* from, QWidget* to) {
+        connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
+    };
+    chain(DBEdit17, DBEdit18);
+    chain(DBEdit18, Edit5);
+    chain(Edit8, DBEdit19);
+    chain(DBEdit19, Edit5);
+    chain(Edit7, Edit10);
+    chain(Edit10, Edit6);
+    chain(Edit6, Edit16);
+    connect(Edit5, &QLineEdit::returnPressed, this, &Tinstock::Edit5KeyPress);
+    const QList<QLineEdit*> prices5 = sellingPriceFields();
+    for (int i = 0; i < prices5.size(); ++i) {
+        chain(prices5[i], i + 1 < prices5.size() ? static_cast<QWidget*>(prices5[i + 1]) : Button2);
+        connect(prices5[i], &QLineEdit::editingFinished, this, [this, i] { sellingPriceExit(i); });
+    }
+}
+
+void Tinstock::buildPermissionPanel()
+{
+    Panel17 = named(new QFrame(Panel6), "Panel17");
+    Panel17->setFrameShape(QFrame::Panel);
+    Panel17->setStyleSheet(QStringLiteral("QFrame#Panel17 { background: #d04040; } QLabel { color: white; }"));
+    Panel17->hide();
+    Label49 = named(new QLabel(Panel17), "Label49");
+    Edit18 = named(new QLineEdit(Panel17), "Edit18");
+    Edit18->setEchoMode(QLineEdit::Password);
+    Label57 = named(new QLabel(Panel17), "Label57");
+    Edit19 = named(new QLineEdit(Panel17), "Edit19");
+    Edit19->setEchoMode(QLineEdit::Password);
+    Button16 = named(new QPushButton(Panel17), "Button16");
+    Button17 = named(new QPushButton(Panel17), "Button17");
+    Button15 = named(new QPushButton(Panel17), "Button15");
+    Button15->hide();
+    auto* layout = new QHBoxLayout(Panel17);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label49, Edit18, Label57, Edit19, Button16, Button15})
+        layout->addWidget(w);
+    layout->addStretch();
+    layout->addWidget(Button17);
+
+    auto* top = new QVBoxLayout;
+    top->addWidget(Panel6);
+    top->addWidget(Panel17);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(DBGrid2, 1);
+    middle->addWidget(Panel9);
+    middle->addWidget(Panel8);
+    auto* page = new QVBoxLayout(TabSheet1);
+    page->addLayout(top);
+    page->addWidget(Panel19);
+    page->addLayout(middle, 1);
+    page->addWidget(Panel12);
+    page->addWidget(Panel1);
+
+    connect(Edit18, &QLineEdit::returnPressed, Edit19, [this] { Edit19->setFocus(); });
+    connect(Edit19, &QLineEdit::returnPressed, Button16, [this] { Button16->setFocus(); });
+    connect(Button16, &QPushButton::clicked, this, &Tinstock::Button16Click);
+    connect(Button17, &QPushButton::clicked, this, &Tinstock::Button17Click);
+    connect(Button15, &QPushButton::clicked, this, &Tinstock::Button15Click);
+}
+
+QList<QLineEdit*> Tinstock::sellingPriceFields() const
+{
+    return {Edit16, Edit17, Edit20, Edit21, Edit22};
+}
+
+QList<QLabel*> Tinstock::sellingPriceCaptions() const
+{
+    return {Label59, Label61, Label63, Label65, Label66};
+}
+
+void Tinstock::showUpdateStock(bool update)
+{
+    MUPSTOCK = update ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+namespace {
+
+void showIndicator(QLabel* shape, QLabel* label, const char* colour, const captions::Texts& text)
+{
+    shape->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray; border-radius: 8px;")
+                             .arg(QString::fromLatin1(colour)));
+    label->setText(captions::caption(text, myVar::M_LANGQUE));
+}
+
+const char* const PRODUCT_ORDER[] = {" order by pro_no ", " order by pro_name ", " order by pro_group "};
+const char* const PRODUCT_COLUMN[] = {"pro_no", "pro_name", "pro_group"};
+
+}  // namespace
+
+QString Tinstock::productListSql() const
+{
+    const int by = std::clamp(RadioGroup1->itemIndex(), 0, 2);
+    return QStringLiteral(" select pro_no, pro_name, pro_group from product ")
+           + QString::fromLatin1(PRODUCT_ORDER[by]);
+}
+
+void Tinstock::openProductList()
+{
+    list_part.setQuery(Database2.exec(productListSql()));
+    platform::fetchAll(list_part);
+    captions::arrangeColumns(DBGrid3, DBGRID3_COLUMNS, language());
+    setCurrentRow(DBGrid3, 0);
+}
+
+QString Tinstock::productListValue(int row) const
+{
+    const int by = std::clamp(RadioGroup1->itemIndex(), 0, 2);
+    return list_part.record(row).value(QString::fromLatin1(PRODUCT_COLUMN[by])).toString();
+}
+
+void Tinstock::showStock()
+{
+    Edit1->setText(plain(MHAVE));
+}
+
+void Tinstock::BitBtn1Click()
+{
+    MYMODE2 = ADD;
+    INIT_ADD();
+    FINDNAMEPRODUCT(2);
+}
+
+void Tinstock::INIT_ADD()
+{
+    if (MYMODE2 != ADD)
+        return;
+    Panel2->setEnabled(false);
+    Panel8->show();
+    const QString expiry = M1.M1EXP_DATE;
+    M1 = LineRecord();
+    M1.M1INV_NO = T.TINV_NO;
+    M1.M1PRO_QTY = Currency::fromDouble(1);
+    M1.M1EARN = Currency::fromDouble(1);
+    M1.M1V_STATUS = QStringLiteral("0");
+    M1.M1CUT_STOCK = QStringLiteral("0");
+    M1.M1EXP_DATE = expiry;
+    M1PICKED.clear();
+    MaskEdit1->setFocus();
+}
+
+void Tinstock::FINDNAMEPRODUCT(int MODE)
+{
+    Panel8->show();
+    DBGrid6->hide();
+    Panel18->hide();
+    if (RadioGroup1->itemIndex() != 0) {
+        RadioGroup1->setItemIndex(0);
+        RadioGroup1Click();
+    }
+    Button12->setEnabled(true);
+    M_OLD_PRO_NO = M1.M1PRO_NO;
+    M1PICKED.clear();
+
+    QSqlQuery scale = Database2.exec(QStringLiteral(" select scale1,scale2,scale3,scale4,scale5 from scale "));
+    Currency* thresholds[] = {&MSCALE1, &MSCALE2, &MSCALE3, &MSCALE4, &MSCALE5};
+    const bool hasScale = scale.next();
+    for (int i = 0; i < 5; ++i) {
+        *thresholds[i] = Currency::fromDouble(hasScale ? scale.value(i).toDouble() : 0);
+        sellingPriceCaptions()[i]->setText(QStringLiteral("x ") + plain(*thresholds[i]));
+        sellingPriceFields()[i]->setText(QStringLiteral("0"));
+    }
+    if (list_part.query().lastQuery().isEmpty())
+        openProductList();
+    for (int row = 0; row < list_part.rowCount(); ++row) {
+        if (list_part.record(row).value(0).toString().compare(M1.M1PRO_NO, Qt::CaseInsensitive) == 0) {
+            setCurrentRow(DBGrid3, row);
+            break;
+        }
+    }
+
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton1, SpeedButton3, SpeedButton4,
+                                                      SpeedButton2})
+        w->setEnabled(false);
+    MaskEdit1->setEnabled(true);
+    MaskEdit1Label->setEnabled(true);
+    Edit1->setEnabled(true);
+    Edit1->setText(QStringLiteral("1"));
+    if (MODE == 1) {
+        AFTER_QUERY();
+        MaskEdit1->setFocus();
+        return;
+    }
+    if (MYMODE2 != ADD)
+        return;
+    Button2->setEnabled(true);
+    const int row = DBGrid3->currentIndex().row();
+    const QString code = row >= 0 ? list_part.record(row).value(0).toString() : QString();
+    QSqlQuery product = Database2.exec(QStringLiteral(" Select * from Product  where Pro_No = :m_Pro_No "),
+                                       {{QStringLiteral(":m_Pro_No"), code}});
+    const bool found = product.next();
+    Edit5->setText(QStringLiteral("1"));
+    Edit7->setText(found ? product.value(QStringLiteral("pro_unit")).toString() : QString());
+    Edit10->setText(QStringLiteral("0"));
+    Edit6->setText(QStringLiteral("0"));
+    MaskEdit1->clear();
+    DBEdit17->clear();
+    DBEdit18->clear();
+    DBEdit19->setText(found ? product.value(QStringLiteral("warn_term")).toString() : QString());
+    MHAVE = BALANCE_STOCK(Database1, code, lotText(MFG_STK));
+    showStock();
+    MaskEdit1->setReadOnly(false);
+    MaskEdit1->setFocus();
+}
+
+void Tinstock::MaskEdit1Enter()
+{
+    showField(Edit1, true);
+    DBEdit19->show();
+    Label12->show();
+    showUpdateStock(true);
+    showIndicator(Shape4, Label25, "blue", UPDATE_STOCK);
+    DBGrid3->setEnabled(true);
+}
+
+void Tinstock::RadioGroup1Click()
+{
+    MaskEdit1->clear();
+    openProductList();
+    MaskEdit1->setFocus();
+}
+
+void Tinstock::AFTER_QUERY()
+{
+    const int row = DBGrid3->currentIndex().row();
+    if (row < 0)
+        return;
+    const int by = std::clamp(RadioGroup1->itemIndex(), 0, 2);
+    MaskEdit1->setText(productListValue(row));
+    // The row's own product, whatever the search choice: two products of one
+    // name are two rows.
+    QSqlQuery product = Database2.exec(QStringLiteral(" Select * from Product  where Pro_No =:m_Pro_No "),
+                                       {{QStringLiteral(":m_Pro_No"), list_part.record(row).value(0)}});
+    if (!product.next())
+        return;
+    TBPart = product.record();
+    auto value = [&](const char* column) { return TBPart.value(QString::fromLatin1(column)); };
+    auto money = [&](const char* column) { return Currency::fromDouble(value(column).toDouble()); };
+    M1.M1PRO_NO = value("pro_no").toString();
+    M1.M1PRO_NAME = value("pro_name").toString();
+    M1.M1TAX_RATE = money("tax_rate");
+    M1.M1TYPE_PRICE = value("type_price").toString();
+
+    const Currency thresholds[] = {MSCALE1, MSCALE2, MSCALE3, MSCALE4, MSCALE5};
+    for (int i = 0; i < 5; ++i) {
+        sellingPriceCaptions()[i]->setText(M1.M1TYPE_PRICE == QLatin1String("1")
+                                               ? QString::fromUtf8(GRADE_CAPTIONS[i])
+                                               : QStringLiteral("x ") + plain(thresholds[i]));
+        sellingPriceFields()[i]->setText(QStringLiteral("0"));
+    }
+
+    const int lineRow = DBGrid2->currentIndex().row();
+    const QSqlRecord stored = lineRow >= 0 ? Table4.record(lineRow) : QSqlRecord();
+    if (MYMODE2 == EDIT) {
+        const LineRecord line = readLine(stored);
+        M1.M1ATTRIB = line.M1ATTRIB;
+        M1.M1PRO_UNIT = line.M1PRO_UNIT;
+        M1.M1CUT_STOCK = line.M1CUT_STOCK;
+        M1.M1PRO_QTY = line.M1PRO_QTY;
+        M1.M1S_PRICE = Currency();
+        M1.M1UNIT_PRICE = line.M1UNIT_PRICE;
+        M1.M1PRO_SPRICE = line.M1PRO_SPRICE;
+        M1.M1PRO_SP2 = line.M1PRO_SP2;
+        M1.M1PRO_SP3 = line.M1PRO_SP3;
+        M1.M1PRO_SP4 = line.M1PRO_SP4;
+        M1.M1PRO_SP5 = line.M1PRO_SP5;
+        M1.M1TYPE_PRICE = line.M1TYPE_PRICE;
+        M1.M1DISCOUNT = line.M1DISCOUNT;
+        M1.M1OF_NO = T.TOF_NO;
+    } else {
+        M1.M1ATTRIB.clear();
+        M1.M1PRO_UNIT = value("pro_unit").toString();
+        M1.M1CUT_STOCK = value("cut_stock").toString();
+        M1.M1PRO_QTY = M1.M1PRO_NO == M_OLD_PRO_NO && !stored.isEmpty()
+                           ? Currency::fromDouble(stored.value(QStringLiteral("pro_qty")).toDouble())
+                           : Currency::fromDouble(1);
+        M1.M1UNIT_PRICE = money("pro_bprice");
+        M1.M1DISCOUNT = Currency();
+        M1.M1OF_NO = myVar::M_OF_NO;
+        M1.M1PRO_SPRICE = money("pro_sprice");
+        M1.M1PRO_SP2 = money("pro_sp2");
+        M1.M1PRO_SP3 = money("pro_sp3");
+        M1.M1PRO_SP4 = money("pro_sp4");
+        M1.M1PRO_SP5 = money("pro_sp5");
+    }
+    const Currency prices[] = {M1.M1PRO_SPRICE, M1.M1PRO_SP2, M1.M1PRO_SP3, M1.M1PRO_SP4, M1.M1PRO_SP5};
+    for (int i = 0; i < 5; ++i)
+        sellingPriceFields()[i]->setText(plain(prices[i]));
+    if (M1.M1CUT_STOCK == QLatin1String("0"))
+        showIndicator(Shape4, Label25, "white", NOT_UPDATE_STOCK);
+    else
+        showIndicator(Shape4, Label25, "blue", UPDATE_STOCK);
+    MOLD_QTY = M1.M1PRO_QTY;
+    if (MYMODE2 == ADD || MYMODE2 == EDIT) {
+        MHAVE = money("pro_total") + BALANCE_STOCK(Database1, M1.M1PRO_NO, lotText(M1.M1ATTRIB));
+        showStock();
+    }
+    Edit5->setText(plain(M1.M1PRO_QTY));
+    Edit7->setText(M1.M1PRO_UNIT);
+    Edit10->setText(pascal::FormatFloat(QStringLiteral("########0.00"), M1.M1UNIT_PRICE.toDouble()));
+    Edit6->setText(plain(M1.M1DISCOUNT));
+    Edit8->setText(M1.M1EXP_DATE);
+    if (by == 0)
+        MaskEdit1->setText(M1.M1PRO_NO);
+    else if (by == 1)
+        MaskEdit1->setText(M1.M1PRO_NAME);
+    DBEdit17->setText(M1.M1ATTRIB);
+    DBEdit18->setText(M1.M1ATTRIB2);
+    DBEdit19->setText(value("warn_term").toString());
+    M1PICKED = M1.M1PRO_NO;
+    pickedText = MaskEdit1->text();
+}
+
+void Tinstock::DBGrid3KeyPress()
+{
+    dialogs::showMessage(QString::fromLatin1(ENTER_EXIT));
+    if (RadioGroup1->itemIndex() != 0) {
+        RadioGroup1->setItemIndex(0);
+        RadioGroup1Click();
+    }
+    const int row = DBGrid3->currentIndex().row();
+    MaskEdit1->setText(row >= 0 ? list_part.record(row).value(0).toString() : QString());
+    AFTER_QUERY();
+    DBEdit17->setFocus();
+}
+
+void Tinstock::DBGrid3CellClick()
+{
+    const int row = DBGrid3->currentIndex().row();
+    if (row >= 0 && RadioGroup1->itemIndex() != 2)
+        MaskEdit1->setText(productListValue(row));
+    AFTER_QUERY();
+    DBEdit17->setFocus();
+}
+
+void Tinstock::MaskEdit1KeyPress()
+{
+    if (MaskEdit1->text().isEmpty()) {
+        REFRESHSTOCK();
+        return;
+    }
+    platform::fetchAll(list_part);
+    const int by = std::clamp(RadioGroup1->itemIndex(), 0, 2);
+    const QString typed = MaskEdit1->text();
+    for (int row = 0; row < list_part.rowCount(); ++row) {
+        if (list_part.record(row).value(QString::fromLatin1(PRODUCT_COLUMN[by])).toString().startsWith(typed)) {
+            setCurrentRow(DBGrid3, row);
+            MaskEdit1->setText(productListValue(row));
+            break;
+        }
+    }
+    AFTER_QUERY();
+    DBEdit17->setFocus();
+}
+
+void Tinstock::REFRESHSTOCK()
+{
+    M1PICKED.clear();
+    DBGrid3->setEnabled(false);
+    showField(Edit1, false);
+    DBEdit19->hide();
+    Label12->hide();
+    Edit7->clear();
+    Edit7->setReadOnly(false);
+    Edit1->setText(QStringLiteral("0"));
+    Edit5->setText(QStringLiteral("1"));
+    Edit10->setText(QStringLiteral("0"));
+    Edit6->setText(QStringLiteral("0"));
+    showUpdateStock(false);
+    showIndicator(Shape4, Label25, "red", NOT_UPDATE_STOCK);
+}
+
+void Tinstock::Edit5KeyPress()
+{
+    if (MUPSTOCK == QLatin1String("1"))
+        Edit10->setFocus();
+    else
+        Edit7->setFocus();
+}
+
+void Tinstock::sellingPriceExit(int field)
+{
+    QLineEdit* price = sellingPriceFields()[field];
+    if (price->text().isEmpty())
+        SHOW_NO_DATA();
+    double value = 0;
+    if (!pascal::TryStrToFloat(price->text(), value) || value < 0)
+        value = 0;
+    price->setText(plain(Currency::fromDouble(value)));
+    if (field == 0 && MYMODE2 == ADD) {
+        for (QLineEdit* other : sellingPriceFields().mid(1))
+            other->setText(price->text());
+    }
+}
+
+void Tinstock::Button2Click()
+{
+    if (MaskEdit1->text().isEmpty() || M1PICKED.isEmpty() || MaskEdit1->text() != pickedText) {
+        say(NO_PRODUCT);
+        return;
+    }
+    QList<QLineEdit*> numbers = {Edit5, Edit1, Edit6, Edit10};
+    numbers += sellingPriceFields();
+    for (QLineEdit* field : numbers) {
+        if (!Nuvikfunc::VALIDFLOAT(field->text()))
+            return;
+    }
+    MNEW_QTY = number(Edit5);
+    if (MYMODE2 == EDIT && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {
+        say(QTY_NOT_ENOUGH);
+        return;
+    }
+    POSTINVOICE();
+}
+
+LineRecord Tinstock::lineToPost() const
+{
+    LineRecord line = M1;
+    if (MYMODE2 == ADD) {
+        // What the panel does not show starts as a new line's, never as the
+        // values of the line the list stands on.
+        line.M1EARN = Currency::fromDouble(1);
+        line.M1V_STATUS = QStringLiteral("0");
+        line.M1FG_BILL = 0;
+        line.M1P_BILL.clear();
+        line.M1STK_POST = Currency();
+        line.M1OF_NO = myVar::M_OF_NO;
+    } else {
+        line.M1OF_NO = T.TOF_NO;
+    }
+    line.M1INV_NO = T.TINV_NO;
+    line.M1INV_DATE = T.TINV_DATE;
+    line.M1INV_TIME = T.TINV_TIME;
+    line.M1CUST_NO = MCUST_NO;
+    line.M1PRO_QTY = number(Edit5);
+    line.M1PRO_UNIT = Edit7->text();
+    line.M1WARN_DATE = Nuvikfunc::WARNDATE(Nuvikfunc::ETOT(pascal::Date()), DBEdit19->text());
+    line.M1UNIT_PRICE = number(Edit10);
+    line.M1DISCOUNT = number(Edit6);
+    if (MUPSTOCK == QLatin1String("1"))
+        line.M1STK_POST = Currency::fromDouble(2);
+    line.M1PRO_SPRICE = number(Edit16);
+    line.M1PRO_SP2 = number(Edit17);
+    line.M1PRO_SP3 = number(Edit20);
+    line.M1PRO_SP4 = number(Edit21);
+    line.M1PRO_SP5 = number(Edit22);
+    line.M1EXP_DATE = Edit8->text();
+    line.M1S_PRICE = Currency();
+    const LineAmounts amounts =
+        lineAmounts(HMPARAMETER, MTYPE_VAT, {line.M1PRO_QTY, line.M1UNIT_PRICE, line.M1DISCOUNT, line.M1TAX_RATE});
+    line.M1PRICE = amounts.price;
+    line.M1TAX = amounts.tax;
+    line.M1TOTAL = amounts.total;
+    line.M1ATTRIB = DBEdit17->text();
+    line.M1ATTRIB2 = DBEdit18->text();
+    return line;
+}
+
+void Tinstock::POSTINVOICE()
+{
+    if (MUPSTOCK == QLatin1String("0"))
+        Edit1->setText(Edit5->text());
+    const LineRecord line = lineToPost();
+    const bool adding = MYMODE2 == ADD;
+    try {
+        Database1.transaction([&] {
+            if (adding && !line.M1ATTRIB.isEmpty() && lotPurchased(Database1, line.M1PRO_NO, line.M1ATTRIB))
+                throw Refused{duplicateLotText(line.M1PRO_NO, line.M1ATTRIB)};
+            if (adding)
+                insertLine(Database1, line);
+            else
+                updateLine(Database1, line);
+            if (line.M1CUT_STOCK == QLatin1String("1"))
+                refreshProductPrices(Database1, line);
+            const DocumentTotals totals = cInstock::TOTAL_PRICE(
+                {HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database1, T.TINV_NO)});
+            storeTotals(Database1, T.TINV_NO, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX,
+                        totals.MGRANDTOTAL);
+        });
+    } catch (const Refused& refused) {
+        dialogs::showMessage(refused.text);
+        return;
+    } catch (const platform::Error& e) {
+        qCWarning(lcInstock) << "line post:" << e.message();
+        sayThai(LOCKED);
+        return;
+    }
+    M1 = line;
+    MaskEdit1->clear();
+    M1PICKED.clear();
+    DBEdit17->clear();
+    Button22->setEnabled(true);
+    Button22Click();
+    if (!adding) {
+        // The edited line stays the current one, so a second post changes it
+        // again.
+        for (int row = 0; row < Table4.rowCount(); ++row) {
+            if (Table4.record(row).value(QStringLiteral("auto")).toInt() == line.M1AUTO) {
+                setCurrentRow(DBGrid2, row);
+                break;
+            }
+        }
+    }
+}
+
+void Tinstock::Button1Click()
+{
+    MYMODE2 = NORMAL;
+    Panel2->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
+                                                      SpeedButton5})
+        w->setEnabled(true);
+    Panel8->hide();
+    DBGrid2->setFocus();
+}
+
+void Tinstock::DataSource4DataChange()
+{
+    const int row = DBGrid2->currentIndex().row();
+    M1 = row >= 0 ? readLine(Table4.record(row)) : LineRecord();
+}
+
+void Tinstock::BitBtn3Click()
+{
+    if (!myVar::MPASS_EDIT) {
+        showPermissionPanel();
+        return;
+    }
+    if (Table4.rowCount() == 0) {
+        say(NO_LINE_TO_EDIT);
+        return;
+    }
+    MYMODE2 = EDIT;
+    Panel2->setEnabled(false);
+    FINDNAMEPRODUCT(1);
+}
+
+void Tinstock::BitBtn2Click()
+{
+    if (!myVar::MPASS_EDIT) {
+        showPermissionPanel();
+        return;
+    }
+    const int row = DBGrid2->currentIndex().row();
+    if (Table4.rowCount() == 0 || row < 0) {
+        say(NO_LINE_TO_DELETE);
+        return;
+    }
+    const LineRecord line = readLine(Table4.record(row));
+    if (!deleteLeavesEnoughStock(BALANCE_STOCK(Database1, line.M1PRO_NO, lotText(line.M1ATTRIB)), line.M1PRO_QTY)) {
+        say(DELETE_STOCK);
+        return;
+    }
+    if (!dialogs::confirm(captions::message(CONFIRM_LINE_DELETE, language())))
+        return;
+    const QString invNo = T.TINV_NO;
+    try {
+        Database1.transaction([&] {
+            // Another desk may have sold from the lot since the check above.
+            if (!deleteLeavesEnoughStock(BALANCE_STOCK(Database1, line.M1PRO_NO, lotText(line.M1ATTRIB)), line.M1PRO_QTY))
+                throw Refused{captions::message(DELETE_STOCK, language())};
+            deleteLine(Database1, line.M1AUTO);
+            const DocumentTotals totals =
+                cInstock::TOTAL_PRICE({HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(Database1, invNo)});
+            storeTotals(Database1, invNo, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX,
+                        totals.MGRANDTOTAL);
+        });
+    } catch (const Refused& refused) {
+        dialogs::showMessage(refused.text);
+        return;
+    } catch (const platform::Error& e) {
+        qCWarning(lcInstock) << "line delete:" << e.message();
+        say(LINE_DELETE_FAILED);
+        return;
+    }
+    reloadLines(invNo);
+    TOTAL_PRICE();
+    say(LINE_DELETED);
+}
+
+void Tinstock::SHOW_SERIAL(const QString& proNo, const QString&)
+{
+    list_serial.setQuery(Database1.exec(lotsSql(), {{QStringLiteral(":qpro_no"), proNo}}));
+    platform::fetchAll(list_serial);
+    captions::arrangeColumns(DBGrid6, DBGRID6_COLUMNS, language());
+    setCurrentRow(DBGrid6, 0);
+}
+
+void Tinstock::Button11Click()
+{
+    openProductList();
+}
+
+void Tinstock::Button12Click()
+{
+    Panel18->show();
+    DBGrid6->hide();
+    const int row = DBGrid3->currentIndex().row();
+    const QString code = row >= 0 ? list_part.record(row).value(0).toString() : QString();
+    Query_Old.setQuery(Database1.exec(earlierPricesSql(), {{QStringLiteral(":ppro_no"), code},
+                                                           {QStringLiteral(":pcust_no"), MCUST_NO}}));
+    platform::fetchAll(Query_Old);
+    captions::arrangeColumns(DBGrid5, DBGRID5_COLUMNS, language());
+    setCurrentRow(DBGrid5, 0);
+    Button14->setEnabled(Query_Old.rowCount() > 0);
+}
+
+void Tinstock::Button14Click()
+{
+    const int row = DBGrid5->currentIndex().row();
+    if (row >= 0)
+        Edit10->setText(plain(Currency::fromDouble(Query_Old.record(row).value(0).toDouble())));
+    Panel18->hide();
+}
+
+void Tinstock::Button13Click()
+{
+    Panel18->hide();
+}
+
+void Tinstock::Button23Click()
+{
+    Panel18->hide();
+    const int row = DBGrid3->currentIndex().row();
+    SHOW_SERIAL(row >= 0 ? list_part.record(row).value(0).toString() : QString(), QString());
+    if (MYMODE2 != ADD) {
+        for (int lot = 0; lot < list_serial.rowCount(); ++lot) {
+            if (list_serial.record(lot).value(0).toString().compare(M1.M1ATTRIB, Qt::CaseInsensitive) == 0) {
+                setCurrentRow(DBGrid6, lot);
+                break;
+            }
+        }
+    }
+    const bool show = DBGrid6->isHidden();
+    DBGrid6->setVisible(show);
+    const QString caption = captions::message(show ? LOTS_CLOSE : LOTS_OPEN, language());
+    if (!caption.isEmpty())
+        Button23->setText(caption);
+    if (show)
+        DBGrid6->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Edit permission
+
+void Tinstock::showPermissionPanel()
+{
+    Panel17->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label49, Edit18, Label57, Edit19, Button16})
+        w->show();
+    Edit18->clear();
+    Edit19->clear();
+    Button15->hide();
+    Label12->show();
+    Edit18->setFocus();
+}
+
+void Tinstock::Button16Click()
+{
+    if (users::grantsEditPermission(Database1, Edit18->text(), Edit19->text())) {
+        myVar::MPASS_EDIT = true;
+        for (QWidget* w : std::initializer_list<QWidget*>{Label49, Edit18, Label57, Edit19, Button16, Label12,
+                                                          Label13})
+            w->hide();
+        Button15->show();
+        return;
+    }
+    sayThai(NO_AUTHORITY);
+    Edit18->setFocus();
+}
+
+void Tinstock::Button17Click()
+{
+    myVar::MPASS_EDIT = false;
+    Panel17->hide();
+}
+
+void Tinstock::Button15Click()
+{
+    Button17Click();
+}

@@ -1,0 +1,232 @@
+// The stay screen's frame: first activation per mode and kind, captions per
+// language, Add and Cancel.
+
+#include "cmobile_fixture.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace {
+
+using FrameTest = StayScreenTest;
+
+struct ActivationCase {
+    const char* para;
+    const char* haveVat;
+    bool addShown;
+    bool addEnabled;
+    bool navigatorShown;
+    bool receiptShown;
+    bool discountShown;
+};
+
+TEST_F(FrameTest, FirstActivationSetsTheButtonsByModeAndKind)
+{
+    const ActivationCase cases[] = {
+        {"1", "0", true, true, false, false, true},
+        {"0", "0", false, false, true, true, true},
+        {"1", "1", true, true, false, false, false},
+        // A VAT screen opened to edit shows Add but never enables it.
+        {"0", "1", true, false, true, true, false},
+    };
+    for (const ActivationCase& c : cases) {
+        SCOPED_TRACE(std::string(c.para) + " / " + c.haveVat);
+        myVar::MHAVE_VAT = QString::fromLatin1(c.haveVat);
+        const int kind = c.haveVat[0] == '0' ? 1 : 2;
+        addDocument({kind == 1 ? "INVN1000001" : "INVV2000001"});
+        Tmobile* w = open(c.para);
+        w->show();
+        EXPECT_EQ(kind, w->HMPARAMETER);
+        EXPECT_EQ(kind, cmain::MPARAMETER);
+        EXPECT_EQ(c.addShown, w->SpeedButton1->isVisible());
+        EXPECT_EQ(c.addEnabled, w->SpeedButton1->isEnabled());
+        EXPECT_EQ(c.navigatorShown, w->DBNavigator1->isVisible());
+        EXPECT_EQ(c.receiptShown, w->Button5->isVisible());
+        EXPECT_EQ(c.discountShown, w->DBEdit6->isVisible());
+        EXPECT_EQ(c.discountShown, w->Label19->isVisible());
+        EXPECT_QSTRING_EQ("normal", w->MYMODE);
+        EXPECT_QSTRING_EQ("yellow", lampColour(w->Shape2));
+        // The open stay of room 0001 is listed in either mode.
+        EXPECT_QSTRING_EQ("0001", w->Combobox2->currentText());
+        EXPECT_TRUE(w->SpeedButton4->isEnabled());
+        EXPECT_TRUE(w->SpeedButton3->isEnabled());
+        EXPECT_FALSE(w->Button88->isEnabled());
+        EXPECT_FALSE(w->SpeedButton6->isEnabled());
+        EXPECT_QSTRING_EQ("ผู้ดูแลระบบ", w->ComboBox3->currentText());
+        w->close();
+        folder->exec("delete from invoice");
+    }
+}
+
+TEST_F(FrameTest, EditPermissionFollowsTheUserLevelAtActivation)
+{
+    for (int level : {1, 3, 4, 5}) {
+        cmain::MPASS = level;
+        EXPECT_EQ(level <= 3, open()->MPASS_EDIT) << level;
+    }
+}
+
+TEST_F(FrameTest, MissingPicturesLeaveTheImagesEmpty)
+{
+    QFile::remove(folder->file("refresh.jpg"));
+    QFile::remove(folder->file("brand.jpg"));
+    Tmobile* w = open();
+    EXPECT_TRUE(w->Image1->pixmap().isNull());
+    EXPECT_TRUE(w->Image3->pixmap().isNull());
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    // The set-up went on to the lists.
+    EXPECT_GT(w->ComboBox3->count(), 0);
+}
+
+struct CaptionCase {
+    const char* langque;
+    const char* add;
+    const char* save;
+    const char* between;
+    const char* province;
+    const char* roomLabel;
+    const char* firstTerm;
+    const char* lineColumn0;
+    const char* windowTitle;
+};
+
+TEST_F(FrameTest, CaptionsFollowTheScreenLanguage)
+{
+    const CaptionCase cases[] = {
+        {"0", "เ&พิ่ม", "บัน&ทึก", "ถึง", "   จังหวัด", "ห้อง ห้อง", "สด", "รหัสสินค้า",
+         " การเข้าพัก - บริการ "},
+        {"1", "Add", "Save", "To", "Province", "Room ห้อง", "CASH", "Id.", " Room Service "},
+        // Lao: no caption between the nights nor for the province, the Thai
+        // credit terms, English where the Lao screen has no text.
+        {"2", "ເພຶ່ມບຶລ", "Save", " ", " ", "ເລກຫ້ອງ", "สด", "ລະຫັດສຶນຄ້າ", "ການເຂ້າພັກ"},
+    };
+    for (const CaptionCase& c : cases) {
+        SCOPED_TRACE(c.langque);
+        Tmobile* w = open("1", c.langque);
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.add), w->SpeedButton1->text());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.save), w->Button88->text());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.between), w->Label83->text());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.province), w->Label32->text());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.roomLabel), w->Label63->text());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.windowTitle), w->windowTitle());
+        ASSERT_EQ(25, w->ComboBox1->count());
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.firstTerm), w->ComboBox1->itemText(0));
+        EXPECT_QSTRING_EQ("M", w->ComboBox1->itemText(24));
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.lineColumn0),
+                          w->DBGrid2->model()->headerData(0, Qt::Horizontal).toString());
+    }
+}
+
+TEST_F(FrameTest, AddStartsANewDocumentWithTheRoomListShown)
+{
+    Tmobile* w = open();
+    w->show();
+    w->SpeedButton1Click();
+
+    EXPECT_QSTRING_EQ("add", w->MYMODE);
+    EXPECT_QSTRING_EQ("blue", lampColour(w->Shape2));
+    EXPECT_TRUE(w->DBEdit2->text().startsWith("TEMP"));
+    EXPECT_QSTRING_EQ(w->DBEdit2->text(), w->TINV_NO);
+    EXPECT_QSTRING_EQ("10/03/2026", w->DBEdit1->text());
+    EXPECT_QSTRING_EQ("ผู้ดูแลระบบ", w->ComboBox3->currentText());
+    EXPECT_EQ(0, w->ComboBox1->currentIndex());
+    EXPECT_QSTRING_EQ("0", w->DBEdit6->text());
+    EXPECT_TRUE(w->Panel26->isVisible());
+    EXPECT_FALSE(w->Panel17->isEnabled());
+    EXPECT_FALSE(w->Edit2->isEnabled());
+    EXPECT_FALSE(w->PageControl2->isEnabled());
+    EXPECT_TRUE(w->Button88->isEnabled());
+    EXPECT_TRUE(w->SpeedButton6->isEnabled());
+    EXPECT_FALSE(w->SpeedButton1->isEnabled());
+    EXPECT_FALSE(w->Button20->isEnabled());
+    EXPECT_FALSE(w->BitBtn1->isVisible());
+
+    // Cancel does nothing while the room-name list is open.
+    w->SpeedButton6Click();
+    EXPECT_QSTRING_EQ("add", w->MYMODE);
+
+    chooseRoom(w, "0007");
+    EXPECT_QSTRING_EQ("0007", w->Combobox2->currentText());
+    EXPECT_QSTRING_EQ("ห้อง 0007", w->Label48->text());
+    EXPECT_QSTRING_EQ("ห้องดีลักซ์", w->lblRoomType->text());
+    EXPECT_EQ(7, w->TACC_INDEX);
+    EXPECT_FALSE(w->Panel26->isVisible());
+    EXPECT_TRUE(w->Panel17->isEnabled());
+    EXPECT_TRUE(w->Button23->isEnabled());
+}
+
+TEST_F(FrameTest, CancelShowsTheLastDocumentOfTheRoomAndOneNight)
+{
+    addDocument({"INVN1000001", "0001"});
+    addDocument({"INVN1000002", "0001"});
+    Tmobile* w = open();
+    w->SpeedButton1Click();
+    chooseRoom(w, "0003");
+    w->SpeedButton6Click();
+
+    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    EXPECT_QSTRING_EQ("0001", w->Combobox2->currentText());
+    EXPECT_QSTRING_EQ("INVN1000002", w->DBEdit2->text());
+    EXPECT_QSTRING_EQ("จำนวน 1 คืน ", w->Label75->text());
+    EXPECT_FALSE(w->Button88->isEnabled());
+    EXPECT_TRUE(w->SpeedButton1->isEnabled());
+    EXPECT_TRUE(w->Button20->isEnabled());
+}
+
+TEST_F(FrameTest, AddAfterAFullDocumentCarriesNothingOver)
+{
+    addCustomer("0000001", "Alpha", "5", 3, 10);
+    Doc d{"INVN1000001", "0001"};
+    d.book_id = 12;
+    d.broker_no = "A01";
+    d.cust_disc = 3;
+    addDocument(d);
+    Tmobile* w = open();
+    ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    ASSERT_QSTRING_EQ("0000001", w->MCUST_NO);
+    ASSERT_EQ(12, w->TBOOK_ID);
+    w->MBOOK_ID = 12;
+
+    w->SpeedButton1Click();
+    EXPECT_TRUE(w->MCUST_NO.isEmpty());
+    EXPECT_TRUE(w->MCUST_NAME.isEmpty());
+    EXPECT_TRUE(w->MCUST_CARD.isEmpty());
+    EXPECT_EQ(0, w->TBOOK_ID);
+    EXPECT_EQ(0, w->MBOOK_ID);
+    EXPECT_TRUE(w->TBROKER_NO.isEmpty());
+    EXPECT_EQ(0.0, w->Header::TCUST_COM);
+    EXPECT_EQ(0, w->TACC_INDEX);
+    EXPECT_EQ(0.0, w->TCASH);
+    EXPECT_EQ(0.0, w->TTAX_RATE);
+    for (QLineEdit* e : {w->Edit2, w->Edit3, w->Edit4, w->Edit9, w->Edit11, w->Edit12, w->Edit13,
+                         w->Edit14, w->Edit24, w->DBEdit3, w->DBEdit4})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    EXPECT_TRUE(w->Memo2->toPlainText().isEmpty());
+    EXPECT_EQ(0, w->DBGrid2->model()->rowCount());
+}
+
+TEST_F(FrameTest, EnterInTheLineGridWalksTheFirstSixColumnsRound)
+{
+    addDocument({"INVN1000001", "0001"});
+    addLine("INVN1000001", "P1", 1, 10);
+    Tmobile* w = open();
+    QAbstractItemModel* lines = w->DBGrid2->model();
+    const std::pair<int, int> steps[] = {{0, 1}, {4, 5}, {5, 0}, {7, 7}};
+    for (auto [from, to] : steps) {
+        w->DBGrid2->setCurrentIndex(lines->index(0, from));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->DBGrid2, &enter);
+        EXPECT_EQ(to, w->DBGrid2->currentIndex().column()) << from;
+    }
+}
+
+TEST_F(FrameTest, AVatScreenAddsWithTheVatRate)
+{
+    myVar::MHAVE_VAT = "1";
+    Tmobile* w = open();
+    w->SpeedButton1Click();
+    EXPECT_EQ(7.0, w->TTAX_RATE);
+    EXPECT_QSTRING_EQ("2", w->TINV_TYPE);
+}
+
+}  // namespace

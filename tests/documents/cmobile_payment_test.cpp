@@ -1,0 +1,196 @@
+// The stay screen's cash tab, reopening and deleting, and its print buttons.
+
+#include "cmobile_fixture.h"
+
+namespace {
+
+class PaymentTest : public StayScreenTest {
+protected:
+    // An open stay of room 0005 with one line of 750.
+    void openStay()
+    {
+        addCustomer("0000001", "Alpha");
+        Doc d{"INVN1000001", "0005"};
+        d.sum_total = 750;
+        addDocument(d);
+        addLine("INVN1000001", "P1", 3, 250);
+    }
+};
+
+TEST_F(PaymentTest, PayingByCardClosesTheStayFreesTheRoomAndPrintsTheBill)
+{
+    openStay();
+    Tmobile* w = open("1");
+    ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    w->Button20Click();
+    EXPECT_EQ(w->cash, w->PageControl1->currentWidget());
+    EXPECT_QSTRING_EQ("750.00", w->Edit22->text());
+
+    w->Edit21->setText("-1");
+    w->Edit21KeyPress();
+    EXPECT_QSTRING_EQ("จำนวนเงินที่ชำระไม่ถูกต้อง...", dialogs->lastText());
+    EXPECT_QSTRING_EQ("0.00", w->Edit21->text());
+    w->Edit21->setText("500");
+    w->Edit21KeyPress();
+    EXPECT_QSTRING_EQ("-250", w->Label61->text());
+
+    w->RadioGroup5->setItemIndex(1);
+    w->Edit23->setText(" 4111-22 ");
+    w->Button19Click();
+    EXPECT_QSTRING_EQ("1", header("pay_type"));
+    EXPECT_QSTRING_EQ(" 4111-22 ", header("card_no"));
+    EXPECT_QSTRING_EQ("4111-22", header("rem"));
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+    EXPECT_QSTRING_EQ("0", header("fg_use"));
+    EXPECT_QSTRING_EQ("0", roomUse("0005"));
+    // Opened to add: the bill is previewed after payment.
+    ASSERT_EQ(1u, reports->count());
+    EXPECT_TRUE(reports->texts().contains("INVN1000001"));
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    // The add screen moves on: no open stay is left.
+    EXPECT_EQ(0, w->q_master.rowCount());
+}
+
+TEST_F(PaymentTest, AnEditScreenPrintsNothingAfterPaymentAndAnotherOpenStayKeepsTheRoom)
+{
+    openStay();
+    addDocument({"INVN1000002", "0005"});  // another open stay of the room
+    Tmobile* w = open("0");
+    w->DBNavigatorPrior->click();
+    ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    w->Button20Click();
+    w->Button19Click();
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+    EXPECT_QSTRING_EQ("1", roomUse("0005"));
+    EXPECT_EQ(0u, reports->count());
+}
+
+TEST_F(PaymentTest, LeavingTheCashTabWritesNothing)
+{
+    openStay();
+    Tmobile* w = open();
+    w->Button20Click();
+    w->Button30Click();
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+}
+
+TEST_F(PaymentTest, ReopeningAClosedStay)
+{
+    addDocument({"INVN1000001", "0005", "0"});
+    addDocument({"INVN1000002", "0006", "1"});
+    Tmobile* w = open("0");
+    w->Combobox2->setCurrentText("0005");
+    w->Combobox2CloseUp();
+    ASSERT_TRUE(w->Button13->isEnabled());
+
+    dialogs->answer(dialogs::mrNo);
+    w->Button13Click();
+    EXPECT_QSTRING_EQ("ยืนยันการปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่ .. ",
+                      dialogs->lastText());
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+    EXPECT_FALSE(w->DBNavigator1->isEnabled());
+    EXPECT_TRUE(w->Button88->isEnabled());
+    // Save after a declined reopen writes nothing.
+    w->Button88Click();
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+
+    dialogs->answer(dialogs::mrYes);
+    w->Button13Click();
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+    EXPECT_QSTRING_EQ("1", header("fg_use"));
+    EXPECT_QSTRING_EQ("1", roomUse("0005"));
+    EXPECT_TRUE(w->DBNavigator1->isEnabled());
+    EXPECT_FALSE(w->Button88->isEnabled());
+    EXPECT_QSTRING_EQ("red", lampColour(w->Shape6));
+
+    // An open stay is not reopened.
+    dialogs->clear();
+    w->Button13Click();
+    EXPECT_EQ(QStringList{"มีการใช้งานอยู่ ไม่สามารถทำรายการได้..."}, dialogs->texts());
+}
+
+TEST_F(PaymentTest, ALaoScreenAsksInEnglish)
+{
+    addDocument({"INVN1000001", "0005", "0"});
+    Tmobile* w = open("0", "2");
+    dialogs->answer(dialogs::mrNo);
+    w->Button13Click();
+    EXPECT_QSTRING_EQ("Confirm Edit Room status back to IN USE ... ", dialogs->lastText());
+    dialogs->answer(dialogs::mrNo);
+    w->SpeedButton3Click();
+    EXPECT_QSTRING_EQ("Confirm Delete Yes or No ? ", dialogs->lastText());
+}
+
+TEST_F(PaymentTest, DeletingAsksTwiceAndNeedsAClosedStayWithoutLines)
+{
+    cmain::MPASS = 5;
+    folder->exec("insert into market (usrname, passwd, ac1) values ('boss', 'pw', 3)");
+    const int id = addBooking("0005", "10/03/2026", "12/03/2026", "0");
+    Doc d{"INVN1000002", "0005", "1"};
+    d.book_id = id;
+    addDocument({"INVN1000001", "0007", "0"});
+    addDocument(d);
+    folder->exec("update que set que_inv_n = 'INVN1000002'");
+    addLine("INVN1000002", "P1", 1, 100);
+    Tmobile* w = open("0");
+    w->Combobox2->setCurrentText("0005");
+    w->Combobox2CloseUp();
+    ASSERT_QSTRING_EQ("INVN1000002", w->TINV_NO);
+
+    // Without the permission the panel opens.
+    w->SpeedButton3Click();
+    EXPECT_TRUE(w->Panel20->isVisibleTo(w));
+    w->Edit16->setText("boss");
+    w->Edit20->setText("pw");
+    w->Button16Click();
+
+    dialogs->answer(dialogs::mrYes);
+    w->SpeedButton3Click();
+    EXPECT_QSTRING_EQ("ยังไม่ปิดบัญชี  ไม่สามารถลบข้อมูลได้...", dialogs->lastText());
+    folder->exec("update invoice set fg_clear = '0' where inv_no = 'INVN1000002'");
+    w->Combobox2CloseUp();
+    dialogs->answer(dialogs::mrYes);
+    w->SpeedButton3Click();
+    EXPECT_QSTRING_EQ("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...", dialogs->lastText());
+    folder->exec("delete from invoice1");
+    w->Combobox2CloseUp();
+
+    // The second question answered No keeps the document.
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrNo);
+    w->SpeedButton3Click();
+    EXPECT_QSTRING_EQ("ยืนยันการลบใบสำคัญ .. ", dialogs->lastText());
+    EXPECT_EQ(2, folder->count("invoice"));
+
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrYes);
+    w->SpeedButton3Click();
+    EXPECT_EQ(1, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("INVN1000001", folder->scalar("select que_inv_n from que").toString());
+    EXPECT_QSTRING_EQ("0", roomUse("0005"));
+    EXPECT_QSTRING_EQ("0", folder->scalar("select fg_book from h_booking_detail").toString());
+    // The refilled room list starts at the room still on a document.
+    EXPECT_QSTRING_EQ("0007", w->Combobox2->currentText());
+    EXPECT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+}
+
+TEST_F(PaymentTest, PrintButtonsPrintTheDocumentShown)
+{
+    openStay();
+    addDocument({"INVN1000002", "0006"});
+    Tmobile* w = open("0");
+    w->Combobox2->setCurrentText("0005");
+    w->Combobox2CloseUp();
+    w->Button14Click();
+    ASSERT_EQ(1u, reports->count());
+    EXPECT_TRUE(reports->texts().contains("ใบแจ้งหนี้"));
+    EXPECT_TRUE(reports->texts().contains("INVN1000001"));
+    w->Button5Click();
+    ASSERT_EQ(2u, reports->count());
+    EXPECT_TRUE(reports->texts().contains("ใบเสร็จรับเงิน"));
+    w->Button33Click();
+    ASSERT_EQ(3u, reports->count());
+    EXPECT_TRUE(reports->texts().contains("ใบเข้าพัก"));
+    EXPECT_TRUE(reports->texts().contains("0005"));
+}
+
+}  // namespace

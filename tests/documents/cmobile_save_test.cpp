@@ -1,0 +1,367 @@
+// The stay screen's header save, its lines (products, the room charge, a
+// line typed by hand, edit and delete) and the supervisor permission.
+
+#include "cmobile_fixture.h"
+
+namespace {
+
+class SaveTest : public StayScreenTest {
+protected:
+    void SetUp() override
+    {
+        StayScreenTest::SetUp();
+        addCustomer("0000001", "Alpha", "0", 0, 5);
+        folder->exec("insert into product (pro_no, pro_name, pro_unit, pro_sprice, pro_sp2, "
+                     "pro_sp3, pro_sp4, pro_sp5, cut_stock, tax_rate, warn_term, lot_default, "
+                     "pro_total) values ('P1', 'Breakfast', 'set', 100, 90, 80, 70, 60, '0', 7, "
+                     "'', '', 0), ('P2', 'Water', 'btl', 20, 20, 20, 20, 20, '1', 7, '', 'A', 2)");
+    }
+
+    // Add, a room from the room-name list, the check, a customer by code,
+    // the nights: a new document ready to save.
+    Tmobile* newStay(const char* room = "0005", const char* para = "1", const char* langque = "0")
+    {
+        Tmobile* w = open(para, langque);
+        w->SpeedButton1Click();
+        chooseRoom(w, room);
+        setNights(w, "10/03/2026", "12/03/2026");
+        w->Button23Click();
+        if (w->PageControl1->currentWidget() == w->status)
+            w->Button18Click();
+        w->Edit2->setText("0000001");
+        w->Edit2KeyPress();
+        dialogs->clear();
+        return w;
+    }
+
+    // Save of a new series: the first number asked for is 000001.
+    void saveFirst(Tmobile* w)
+    {
+        dialogs->type(QStringLiteral("000001"));
+        w->Button88Click();
+    }
+
+
+    void postProduct(Tmobile* w, const char* code, const char* qty)
+    {
+        w->MaskEdit1->setText(code);
+        w->MaskEdit1KeyPress();
+        w->Edit5->setText(qty);
+        w->Edit5Exit();
+        w->Button2Click();
+    }
+};
+
+TEST_F(SaveTest, SavingANewStayNumbersItAndOccupiesTheRoom)
+{
+    Tmobile* w = newStay();
+    saveFirst(w);
+
+    ASSERT_EQ(1, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("INVN1000001", folder->scalar("select que_inv_n from que").toString());
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+    EXPECT_QSTRING_EQ("1", header("fg_use"));
+    EXPECT_QSTRING_EQ("0005", header("accessory_no"));
+    EXPECT_QSTRING_EQ("5", header("acc_index"));
+    EXPECT_QSTRING_EQ("0000001", header("cust_no"));
+    EXPECT_QSTRING_EQ("3", header("time_all"));
+    EXPECT_QSTRING_EQ("ผู้ดูแลระบบ", header("sale_name"));
+    EXPECT_QSTRING_EQ("00001", header("sale_no"));
+    EXPECT_QSTRING_EQ("5", header("cust_com"));
+    EXPECT_QSTRING_EQ("1", roomUse("0005"));
+
+    // Back to browsing on the saved document.
+    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    EXPECT_QSTRING_EQ("INVN1000001", w->DBEdit2->text());
+    EXPECT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    EXPECT_QSTRING_EQ("0005", w->Combobox2->currentText());
+    EXPECT_TRUE(w->BitBtn1->isVisibleTo(w));
+    EXPECT_TRUE(w->BitBtn1->isEnabled());
+    EXPECT_TRUE(w->Button33->isEnabled());
+    EXPECT_FALSE(w->Button88->isEnabled());
+    EXPECT_TRUE(w->Edit2->isReadOnly());
+}
+
+TEST_F(SaveTest, ChecksStopTheSaveWithNothingWritten)
+{
+    struct Case {
+        const char* langque;
+        std::function<void(Tmobile*)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0", [](Tmobile* w) { w->DBEdit1->setText("32/13/2026"); }, "ข้อมูล วันที่ ไม่ถูกต้อง ..."},
+        // Staff and customer both missing: the staff message alone.
+        {"0", [](Tmobile* w) { w->ComboBox3->setEditText(""); w->Edit2->clear(); },
+         "ข้อมูล พนักงาน ไม่ถูกต้อง ..."},
+        {"1", [](Tmobile* w) { w->Edit2->clear(); }, "Customer Error... "},
+        // A Lao screen is told in English.
+        {"2", [](Tmobile* w) { w->ComboBox3->setEditText(""); }, "Staff Error ..."},
+        {"0", [](Tmobile* w) { setNights(w, "12/03/2026", "10/03/2026"); }, "คืนสุดท้ายอยู่ก่อนคืนแรก..."},
+        {"0", [](Tmobile* w) { w->Edit2->setText("0000404"); }, "ไม่พบ รหัสลูกค้านี้.."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Tmobile* w = newStay("0005", "1", c.langque);
+        c.spoil(w);
+        // Refused before the first number of the new series is asked for.
+        w->Button88Click();
+        EXPECT_QSTRING_EQ(QString::fromUtf8(c.message), dialogs->lastText());
+        EXPECT_EQ(0, folder->count("invoice"));
+        EXPECT_QSTRING_EQ("", folder->scalar("select que_inv_n from que").toString());
+        EXPECT_QSTRING_EQ("add", w->MYMODE);
+        EXPECT_TRUE(w->Button88->isEnabled());
+        w->close();
+    }
+}
+
+TEST_F(SaveTest, AFailedWriteLeavesNothingAndTheDocumentToSaveAgain)
+{
+    const int id = addBooking("0005", "11/03/2026", "13/03/2026");
+    folder->exec("delete from que");  // no counter row: the number cannot be recorded
+    Tmobile* w = newStay();
+    ASSERT_EQ(id, w->MBOOK_ID);
+    saveFirst(w);
+    EXPECT_QSTRING_EQ("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  "
+                      "แล้วลองใหม่อีกครั้ง ... ",
+                      dialogs->lastText());
+    EXPECT_EQ(0, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("1", folder->scalar("select fg_book from h_booking_detail").toString());
+    EXPECT_QSTRING_EQ("0", roomUse("0005"));
+    EXPECT_QSTRING_EQ("add", w->MYMODE);
+    EXPECT_TRUE(w->Button88->isEnabled());
+    EXPECT_TRUE(w->SpeedButton6->isEnabled());
+    EXPECT_EQ(id, w->MBOOK_ID);
+}
+
+TEST_F(SaveTest, TheCreditTermSetsTheDueDate)
+{
+    // An English screen's cash term is cash.
+    Tmobile* w = newStay("0005", "1", "1");
+    saveFirst(w);
+    EXPECT_QSTRING_EQ("0", header("cust_cre"));
+    EXPECT_QSTRING_EQ("1", header("fg_ok"));
+    EXPECT_QSTRING_EQ("10/03/2026", header("due_date"));
+
+    // "M": the due date typed by hand is kept.
+    Tmobile* typed = newStay("0006");
+    typed->ComboBox1->setCurrentIndex(24);
+    typed->ComboBox1CloseUp();
+    EXPECT_FALSE(typed->DBEdit4->isReadOnly());
+    typed->DBEdit4->setText("01/05/2026");
+    typed->Button88Click();
+    EXPECT_QSTRING_EQ("24", header("cust_cre", "INVN1000002"));
+    EXPECT_QSTRING_EQ("0", header("fg_ok", "INVN1000002"));
+    EXPECT_QSTRING_EQ("01/05/2026", header("due_date", "INVN1000002"));
+
+    // Another term is computed from the document date.
+    Tmobile* month = newStay("0007");
+    month->ComboBox1->setCurrentIndex(18);
+    month->ComboBox1CloseUp();
+    EXPECT_QSTRING_EQ("30/04/2026", month->DBEdit4->text());
+    month->Button88Click();
+    EXPECT_QSTRING_EQ("30/04/2026", header("due_date", "INVN1000003"));
+}
+
+TEST_F(SaveTest, TheBookingFoundIsEndedOnceByTheSave)
+{
+    const int id = addBooking("0005", "11/03/2026", "13/03/2026");
+    const int other = addBooking("0006", "11/03/2026", "13/03/2026");
+    Tmobile* w = open();
+    w->SpeedButton1Click();
+    chooseRoom(w, "0005");
+    setNights(w, "10/03/2026", "12/03/2026");
+    w->Button23Click();
+    w->Button18Click();  // taken over: the booker becomes the customer
+    addCustomer("0000009", "Booker");
+    dialogs->clear();
+    saveFirst(w);
+
+    EXPECT_TRUE(dialogs->texts().contains("ปรับให้สิ้นสุดการจอง ใบสำคัญที่ : " + QString::number(id)));
+    EXPECT_QSTRING_EQ("0", folder->scalar("select fg_book from h_booking_detail where book_id = :i",
+                                          {{":i", id}}).toString());
+    EXPECT_QSTRING_EQ("1", folder->scalar("select fg_book from h_booking_detail where book_id = :i",
+                                          {{":i", other}}).toString());
+    EXPECT_QSTRING_EQ(QString::number(id), header("book_id"));
+    EXPECT_QSTRING_EQ("13/03/2026", header("time_end"));
+    EXPECT_EQ(0, w->MBOOK_ID);
+
+    // Another save of the document says nothing of the booking again.
+    dialogs->clear();
+    w->SpeedButton4Click();
+    w->Button88Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+}
+
+TEST_F(SaveTest, ASaveThenLinesGoToThatDocument)
+{
+    addDocument({"INVN1000001", "0001"});  // an earlier document of the series
+    folder->exec("update que set que_inv_n = 'INVN1000001'");
+    Tmobile* w = newStay();
+    w->Button88Click();
+    ASSERT_QSTRING_EQ("INVN1000002", w->TINV_NO);
+
+    w->BitBtn1Click();
+    EXPECT_TRUE(w->Panel8->isVisibleTo(w));
+    EXPECT_QSTRING_EQ("add", w->MYMODE2);
+    postProduct(w, "P1", "2");
+    ASSERT_EQ(1, folder->count("invoice1", "inv_no = 'INVN1000002'"));
+    EXPECT_QSTRING_EQ("0000001", folder->scalar("select cust_no from invoice1").toString());
+    EXPECT_QSTRING_EQ("10/03/2026", folder->scalar("select inv_date from invoice1").toString());
+    EXPECT_QSTRING_EQ("200", header("total", "INVN1000002"));
+    EXPECT_QSTRING_EQ("200.00", w->Panel3->text());
+    EXPECT_EQ(1, w->DBGrid2->model()->rowCount());
+    // The panel stays open for the next line; the notice goes with the timer.
+    EXPECT_TRUE(w->Panel8->isVisibleTo(w));
+    EXPECT_TRUE(w->Panel19->isVisibleTo(w));
+    EXPECT_QSTRING_EQ("บันทึกข้อมูลเสร็จแล้ว...", w->Panel19->text());
+    EXPECT_TRUE(w->Timer2.isActive());
+    w->Timer2Timer();
+    EXPECT_FALSE(w->Panel19->isVisibleTo(w));
+    EXPECT_TRUE(w->MaskEdit1->text().isEmpty());
+
+    // A product that counts stock: 2 on hand.
+    postProduct(w, "P2", "3");
+    EXPECT_QSTRING_EQ("จำนวนไม่พอ...", dialogs->lastText());
+    EXPECT_EQ(1, folder->count("invoice1"));
+    postProduct(w, "P2", "2");
+    EXPECT_EQ(2, folder->count("invoice1"));
+
+    // The room charge: the stay's nights at a chosen price level.
+    w->Button21Click();
+    EXPECT_TRUE(w->Panel18->isVisibleTo(w));
+    EXPECT_QSTRING_EQ("ราคา &3 1200", w->findChild<QPushButton*>("Button25")->text());
+    EXPECT_QSTRING_EQ("3", w->Edit5->text());
+    EXPECT_TRUE(w->Edit5->isReadOnly());
+    w->findChild<QPushButton*>("Button25")->click();
+    EXPECT_QSTRING_EQ("1200", w->Edit10->text());
+    EXPECT_FALSE(w->Panel18->isVisibleTo(w));
+    w->Button2Click();
+    EXPECT_EQ(3, folder->count("invoice1"));
+    EXPECT_QSTRING_EQ("3", folder->scalar("select pro_qty from invoice1 where pro_type = 0").toString());
+    EXPECT_QSTRING_EQ("0005", w->DBGrid2->model()->index(0, 0).data().toString());
+    EXPECT_QSTRING_EQ("3840", header("total", "INVN1000002"));
+
+    w->Button1Click();
+    EXPECT_FALSE(w->Panel8->isVisibleTo(w));
+    EXPECT_TRUE(w->SpeedButton2->isEnabled());
+}
+
+TEST_F(SaveTest, ALineTypedByHandPostsWhatWasTyped)
+{
+    addDocument({"INVN1000001", "0005"});
+    Tmobile* w = open();
+    w->BitBtn1Click();
+    w->MaskEdit1->clear();
+    w->MaskEdit1KeyPress();
+    EXPECT_QSTRING_EQ("9099990999", w->MaskEdit1->text());
+    EXPECT_FALSE(w->Edit8->isReadOnly());
+    w->Edit8->setText("Laundry");
+    w->Edit8KeyPress();
+    w->Edit10->setText("150");
+    w->Button2Click();
+    ASSERT_EQ(1, folder->count("invoice1"));
+    EXPECT_QSTRING_EQ("Laundry", folder->scalar("select pro_name from invoice1").toString());
+    EXPECT_QSTRING_EQ("9099990999", folder->scalar("select pro_no from invoice1").toString());
+    EXPECT_QSTRING_EQ("150", header("total"));
+}
+
+TEST_F(SaveTest, EditAndDeleteOfLinesNeedThePermission)
+{
+    cmain::MPASS = 5;
+    addDocument({"INVN1000001", "0005"});
+    addLine("INVN1000001", "P1", 2, 100);
+    folder->exec("update invoice set total = 200, sum_total = 200");
+    folder->exec("insert into market (usrname, passwd, ac1) values ('boss', 'pw', 3), ('clerk', 'pw', 4)");
+    Tmobile* w = open();
+    ASSERT_FALSE(w->MPASS_EDIT);
+
+    w->BitBtn2Click();
+    EXPECT_TRUE(w->Panel20->isVisibleTo(w));
+    EXPECT_TRUE(w->Edit16->text().isEmpty());
+    EXPECT_FALSE(w->Button15->isVisibleTo(w));
+    EXPECT_EQ(1, folder->count("invoice1"));
+
+    struct Attempt {
+        const char* user;
+        const char* password;
+    };
+    for (const Attempt& a : {Attempt{"boss", "wrong"}, Attempt{"clerk", "pw"}, Attempt{"boss ", "pw"}}) {
+        w->Edit16->setText(a.user);
+        w->Edit20->setText(a.password);
+        w->Button16Click();
+        EXPECT_QSTRING_EQ("ไม่พบข้อมูลผู้มีอำนาจนี้...", dialogs->lastText()) << a.user;
+        EXPECT_FALSE(w->MPASS_EDIT);
+    }
+    w->Edit16->setText("boss");
+    w->Edit20->setText("pw");
+    w->Button16Click();
+    EXPECT_TRUE(w->MPASS_EDIT);
+    EXPECT_TRUE(w->Button15->isVisibleTo(w));
+    EXPECT_FALSE(w->Edit16->isVisibleTo(w));
+
+    // A line added and the panel closed leave the grid's line to edit.
+    w->BitBtn1Click();
+    w->MaskEdit1->setText("P2");
+    w->MaskEdit1KeyPress();
+    w->Button1Click();
+
+    // Edit a line: its quantity changes, the totals follow.
+    w->BitBtn3Click();
+    EXPECT_QSTRING_EQ("edit", w->MYMODE2);
+    EXPECT_QSTRING_EQ("P1", w->MaskEdit1->text());
+    EXPECT_QSTRING_EQ("2", w->Edit5->text());
+    w->Edit5->setText("4");
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("4", folder->scalar("select pro_qty from invoice1").toString());
+    EXPECT_QSTRING_EQ("400", header("total"));
+    EXPECT_FALSE(w->Panel8->isVisibleTo(w));
+
+    // Delete it: asked, then gone, the totals 0.
+    dialogs->answer(dialogs::mrNo);
+    w->BitBtn2Click();
+    EXPECT_EQ(1, folder->count("invoice1"));
+    dialogs->answer(dialogs::mrYes);
+    w->BitBtn2Click();
+    EXPECT_QSTRING_EQ("ต้องการลบข้อมูลนี้ ?", dialogs->lastText());
+    EXPECT_EQ(0, folder->count("invoice1"));
+    EXPECT_QSTRING_EQ("0", header("total"));
+    EXPECT_EQ(0, w->DBGrid2->model()->rowCount());
+
+    // Withdrawn, the next delete opens the panel again.
+    w->Button15Click();
+    EXPECT_FALSE(w->MPASS_EDIT);
+    w->BitBtn2Click();
+    EXPECT_TRUE(w->Panel20->isVisibleTo(w));
+}
+
+TEST_F(SaveTest, EditOfTheHeaderNeedsThePermission)
+{
+    cmain::MPASS = 4;
+    addDocument({"INVN1000001", "0005"});
+    folder->exec("insert into market (usrname, passwd, ac1) values ('boss', 'pw', 2)");
+    Tmobile* w = open("0");
+    w->SpeedButton4Click();
+    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    EXPECT_TRUE(w->Panel20->isVisibleTo(w));
+    w->Edit16->setText("boss");
+    w->Edit20->setText("pw");
+    w->Button16Click();
+    w->Button17Click();  // closing the panel withdraws it again
+    EXPECT_FALSE(w->MPASS_EDIT);
+    w->SpeedButton4Click();
+    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    w->Edit16->setText("boss");
+    w->Edit20->setText("pw");
+    w->Button16Click();
+    w->SpeedButton4Click();
+    EXPECT_QSTRING_EQ("edit", w->MYMODE);
+    EXPECT_FALSE(w->Combobox2->isEnabled());
+    w->DBEdit3->setText("changed reference");
+    w->Button88Click();
+    EXPECT_QSTRING_EQ("changed reference", header("ref_order"));
+    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    EXPECT_QSTRING_EQ("changed reference", w->DBEdit3->text());
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "test_support.h"
+
+#include "file_size_limit.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray contentOf(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writePlain(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class WriteFileAtomicallyTest : public ProgramTest {
+protected:
+    QString csvFolder() const { return folder->path() + "CSV"; }
+    QStringList filesInCsvFolder() const { return QDir(csvFolder()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+TEST_F(WriteFileAtomicallyTest, ReplacesTheFileWholeAndKeepsItsPermissions)
+{
+    writePlain(csvFolder() + "/out.csv", "old content that is longer than the new");
+    ASSERT_TRUE(QFile::setPermissions(csvFolder() + "/out.csv",
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    files::writeFileAtomically(folder->path() + "csv\\OUT.csv", "new");
+
+    EXPECT_EQ(contentOf(csvFolder() + "/out.csv"), "new");
+    EXPECT_EQ(QFile::permissions(csvFolder() + "/out.csv"),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_EQ(filesInCsvFolder(), QStringList{"out.csv"});
+}
+
+TEST_F(WriteFileAtomicallyTest, AWriteThatFailsPartWayLeavesTheEarlierFile)
+{
+    writePlain(csvFolder() + "/out.csv", "the earlier good file");
+    const QByteArray large(64 * 1024, 'x');
+    {
+        const FileSizeLimit disk(1000);
+        EXPECT_THROW(files::writeFileAtomically(csvFolder() + "/out.csv", large), platform::FileError);
+    }
+    EXPECT_EQ(contentOf(csvFolder() + "/out.csv"), "the earlier good file");
+    EXPECT_EQ(filesInCsvFolder(), QStringList{"out.csv"});
+
+    // A first write that fails leaves no file at all.
+    {
+        const FileSizeLimit disk(1000);
+        EXPECT_THROW(files::writeFileAtomically(csvFolder() + "/new.csv", large), platform::FileError);
+    }
+    EXPECT_EQ(filesInCsvFolder(), QStringList{"out.csv"});
+}
+
+TEST_F(WriteFileAtomicallyTest, AMissingFolderIsAnErrorNamingTheFile)
+{
+    try {
+        files::writeFileAtomically(folder->path() + "no_such_folder\\out.csv", "x");
+        FAIL() << "no error";
+    } catch (const platform::FileError& e) {
+        EXPECT_TRUE(e.message().contains("out.csv"));
+    }
+}

@@ -1,0 +1,605 @@
+// The purchase screen's header: opening, Add, Save with its checks and its
+// numbering, Edit, the vendor, the series list with navigation, search and
+// Refresh, and deleting a document with the counter rewrite.
+
+#include "purchase_fixture.h"
+
+#include "core/Nuvikfunc.h"
+#include "platform/controls.h"
+
+#include <QStackedWidget>
+#include <QApplication>
+
+
+
+namespace {
+
+const char* const LOCKED =
+    "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ";
+const char* const HINT = "กดปุ่มเพิ่มสินค้า (ด้านขวา)  หากต้องการเพิ่มสินค้าให้กับบิลใบนี้...";
+
+class PurchaseHeaderTest : public PurchaseTest {};
+
+TEST_F(PurchaseHeaderTest, OpeningTakesTheKindFromTheSettingsAndShowsTheLastDocument)
+{
+    addHeader("PURN3000001");
+    addHeader("PURN3000003");
+    addHeader("PURN3000002");
+    addHeader("PURV4000009");
+    addHeader("OLDN3000099");
+
+    Tinstock* noVat = open("0", "0");
+    EXPECT_EQ(3, noVat->HMPARAMETER);
+    EXPECT_EQ(3, cmain::MPARAMETER);
+    EXPECT_EQ(3, noVat->MSUM_RECCORD);
+    EXPECT_QSTRING_EQ("PURN3000003", noVat->DBEdit2->text());
+    EXPECT_QSTRING_EQ("ซื้อสินค้า/วัตถุดิบ โดยภาษีเหมาจ่าย", noVat->windowTitle());
+    EXPECT_FALSE(noVat->DBEdit6->isHidden());
+    EXPECT_TRUE(noVat->Label16->isHidden());
+    // A second activation runs nothing again.
+    noVat->DBEdit2->setText("typed");
+    noVat->FormActivate();
+    EXPECT_QSTRING_EQ("typed", noVat->DBEdit2->text());
+
+    Tinstock* vat = open("1", "1");
+    EXPECT_EQ(4, vat->HMPARAMETER);
+    EXPECT_EQ(4, cmain::MPARAMETER);
+    EXPECT_QSTRING_EQ("PURV4000009", vat->DBEdit2->text());
+    EXPECT_TRUE(vat->DBEdit6->isHidden());
+    EXPECT_FALSE(vat->Label16->isHidden());
+
+    // A tax setting that is neither "0" nor "1" gives kind 3.
+    Tinstock* odd = open("0", "7");
+    EXPECT_EQ(3, odd->HMPARAMETER);
+}
+
+TEST_F(PurchaseHeaderTest, CreditListIsOneOf25TermsInEachLanguage)
+{
+    Tinstock* english = open("1");
+    // An empty series of kind 3 shows no VAT figure.
+    EXPECT_TRUE(english->Label16->isHidden());
+    ASSERT_EQ(25, english->ComboBox1->count());
+    EXPECT_QSTRING_EQ("Cash", english->ComboBox1->itemText(0));
+    EXPECT_QSTRING_EQ("1 D.", english->ComboBox1->itemText(1));
+    EXPECT_QSTRING_EQ("45 D.", english->ComboBox1->itemText(6));
+    EXPECT_QSTRING_EQ("6 M.", english->ComboBox1->itemText(23));
+    EXPECT_QSTRING_EQ("M", english->ComboBox1->itemText(24));
+
+    Tinstock* lao = open("2");
+    ASSERT_EQ(25, lao->ComboBox1->count());
+    EXPECT_QSTRING_EQ("สด", lao->ComboBox1->itemText(0));
+    EXPECT_QSTRING_EQ("1 ว. ", lao->ComboBox1->itemText(1));
+    // Lao: English header labels, Lao buttons and currency labels.
+    EXPECT_QSTRING_EQ("Supplier No.", lao->findChild<QLabel*>("Edit2Label")->text());
+    EXPECT_QSTRING_EQ("&ເພຶ່ມບຶລ", lao->SpeedButton1->text());
+    EXPECT_QSTRING_EQ("ກິບ", lao->Label62->text());
+    EXPECT_QSTRING_EQ("ชื่อผู้ใช้งาน", lao->Label49->text());
+}
+
+TEST_F(PurchaseHeaderTest, FirstSaveOfANewSeriesAsksTheFirstNumberAndWritesCounterAndHeader)
+{
+    Tinstock* screen = open("0", "1");
+    startDocument(screen, "V001", 5);  // "30 ว."
+    EXPECT_QSTRING_EQ("14/02/2025", screen->DBEdit4->text());
+    EXPECT_TRUE(screen->DBEdit2->text().startsWith("TEMP"));
+    EXPECT_TRUE(screen->Panel9->isHidden());
+    screen->DBEdit3->setText("PO-77");
+    save(screen, "000001");
+
+    EXPECT_QSTRING_EQ("PURV4000001", stored("select que_ord_v from que"));
+    ASSERT_EQ(1, folder->count("order0"));
+    EXPECT_QSTRING_EQ("PURV4000001", stored("select inv_no from order0"));
+    EXPECT_QSTRING_EQ("14/02/2025", stored("select due_date from order0"));
+    EXPECT_QSTRING_EQ("025024V001", stored("select p_bill from order0"));
+    EXPECT_QSTRING_EQ("5", stored("select cust_cre from order0"));
+    EXPECT_EQ(0, folder->scalar("select fg_ok from order0").toInt());
+    EXPECT_EQ(7.0, folder->scalar("select tax_rate from order0").toDouble());
+    EXPECT_EQ(0.0, folder->scalar("select sum_total from order0").toDouble());
+    EXPECT_QSTRING_EQ("Siam Supply", stored("select cust_name from order0"));
+    EXPECT_QSTRING_EQ("00001", stored("select sale_no from order0"));
+    EXPECT_QSTRING_EQ("PO-77", stored("select ref_order from order0"));
+    EXPECT_QSTRING_EQ("4", stored("select inv_type from order0"));
+    EXPECT_EQ(8, stored("select inv_time from order0").size());
+    EXPECT_QSTRING_EQ(HINT, dialogs->lastText());
+
+    // After the save the saved document is shown and the lines can be added.
+    EXPECT_QSTRING_EQ("normal", screen->MYMODE);
+    EXPECT_QSTRING_EQ("PURV4000001", screen->DBEdit2->text());
+    EXPECT_EQ(1, screen->MSUM_RECCORD);
+    EXPECT_EQ(0, screen->MPOINTER_RECCORD);
+    EXPECT_FALSE(screen->Panel9->isHidden());
+    EXPECT_FALSE(screen->Button88->isEnabled());
+    EXPECT_TRUE(screen->Edit2->isReadOnly());
+
+    // The next document continues the series without a question.
+    startDocument(screen, "V002", 0);
+    save(screen);
+    EXPECT_QSTRING_EQ("PURV4000002", stored("select que_ord_v from que"));
+    EXPECT_EQ(1, folder->scalar("select fg_ok from order0 where inv_no = 'PURV4000002'").toInt());
+    EXPECT_QSTRING_EQ("0", stored("select cust_cre from order0 where inv_no = 'PURV4000002'"));
+    EXPECT_EQ(2, screen->MSUM_RECCORD);
+    EXPECT_EQ(1, screen->MPOINTER_RECCORD);
+}
+
+TEST_F(PurchaseHeaderTest, SaveChecksInOrderAndWritesNothingWhenOneRefuses)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Tinstock*)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"date", [](Tinstock* s) { s->DBEdit1->setText("31/02/2024"); }, "ข้อมูล วันที่ ไม่ถูกต้อง ..."},
+        {"credit", [](Tinstock* s) { s->ComboBox1->setEditText(""); }, "ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ..."},
+        {"staff", [](Tinstock* s) { s->ComboBox3->clear(); }, "ข้อมูล พนักงาน ไม่ถูกต้อง ..."},
+        {"vendor", [](Tinstock* s) { s->Edit2->clear(); }, "ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ "},
+        {"term", [](Tinstock* s) { s->ComboBox1->setEditText("8 ว."); },
+         "กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้"},
+        {"date before vendor",
+         [](Tinstock* s) {
+             s->DBEdit1->setText("1/1/2025");
+             s->Edit2->clear();
+         },
+         "ข้อมูล วันที่ ไม่ถูกต้อง ..."},
+    };
+    Tinstock* screen = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startDocument(screen);
+        c.spoil(screen);
+        dialogs->clear();
+        screen->Button88Click();
+        EXPECT_QSTRING_EQ(c.message, dialogs->lastText());
+        EXPECT_EQ(1u, dialogs->shown().size());
+        EXPECT_EQ(0, folder->count("order0"));
+        EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
+        EXPECT_QSTRING_EQ("add", screen->MYMODE);
+        EXPECT_TRUE(screen->Button88->isEnabled());
+        screen->SpeedButton6Click();
+    }
+}
+
+TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)
+{
+    folder->exec("create trigger refuse before insert on order0 begin select raise(abort, 'refused'); end");
+    Tinstock* screen = open();
+    startDocument(screen);
+    save(screen, "000001");
+    EXPECT_QSTRING_EQ(LOCKED, dialogs->lastText());
+    EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
+    EXPECT_EQ(0, folder->count("order0"));
+    EXPECT_QSTRING_EQ("add", screen->MYMODE);
+    EXPECT_TRUE(screen->Button88->isEnabled());
+    EXPECT_TRUE(screen->SpeedButton6->isEnabled());
+
+    // Once the cause is gone the same save goes through with the first number.
+    folder->exec("drop trigger refuse");
+    save(screen, "000001");
+    EXPECT_QSTRING_EQ("PURN3000001", stored("select inv_no from order0"));
+}
+
+TEST_F(PurchaseHeaderTest, EditSaveKeepsTheNumberAndRewritesTheHeader)
+{
+    addHeader("PURN3000001", "V002");
+    Tinstock* screen = open();
+    screen->SpeedButton4Click();
+    EXPECT_QSTRING_EQ("edit", screen->MYMODE);
+    EXPECT_TRUE(screen->DBEdit2->isReadOnly());
+    screen->DBEdit3->setText("changed ref");
+    screen->ComboBox1->setCurrentIndex(2);
+    save(screen);
+    EXPECT_EQ(1, folder->count("order0"));
+    EXPECT_QSTRING_EQ("changed ref", stored("select ref_order from order0 where inv_no = 'PURN3000001'"));
+    EXPECT_QSTRING_EQ("2", stored("select cust_cre from order0"));
+    EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
+    EXPECT_QSTRING_EQ("normal", screen->MYMODE);
+
+    // An edit of a header deleted meanwhile by another desk is not taken as saved.
+    screen->SpeedButton4Click();
+    folder->exec("delete from order0");
+    save(screen);
+    EXPECT_QSTRING_EQ(LOCKED, dialogs->lastText());
+    EXPECT_QSTRING_EQ("edit", screen->MYMODE);
+}
+
+TEST_F(PurchaseHeaderTest, VendorTypedWithoutEnterIsLookedUpAtSave)
+{
+    Tinstock* screen = open();
+    screen->SpeedButton1Click();
+    screen->Edit2->setText("V002");
+    save(screen, "000001");
+    EXPECT_QSTRING_EQ("V002", stored("select cust_no from order0"));
+    EXPECT_QSTRING_EQ("Lao Trading", stored("select cust_name from order0"));
+
+    screen->SpeedButton1Click();
+    screen->Edit2->setText("NOPE");
+    save(screen);
+    EXPECT_QSTRING_EQ("ไม่พบ รหัสลูกค้านี้..", dialogs->lastText());
+    EXPECT_EQ(1, folder->count("order0"));
+    EXPECT_QSTRING_EQ("add", screen->MYMODE);
+}
+
+TEST_F(PurchaseHeaderTest, AddClearsThePreviousVendorSoSavingWithoutOneIsRefused)
+{
+    addHeader("PURN3000001", "V001");
+    Tinstock* screen = open();
+    EXPECT_QSTRING_EQ("Siam Supply", screen->Edit3->text());
+    screen->SpeedButton1Click();
+    for (QLineEdit* e : {screen->Edit2, screen->Edit3, screen->Edit4, screen->Edit23, screen->Edit24})
+        EXPECT_QSTRING_EQ("", e->text());
+    EXPECT_QSTRING_EQ("", screen->MCUST_NO);
+    EXPECT_QSTRING_EQ("สด", screen->ComboBox1->currentText());
+    EXPECT_QSTRING_EQ("ผู้ดูแลระบบ", screen->ComboBox3->text());
+    save(screen);
+    EXPECT_QSTRING_EQ("ขาดรายละเอียดผู้ขาย ไม่สามรถบันทึกได้ ", dialogs->lastText());
+    EXPECT_EQ(1, folder->count("order0"));
+}
+
+TEST_F(PurchaseHeaderTest, VendorLookupAndPickerSetTheBillDiscountByKind)
+{
+    Tinstock* noVat = open("0", "0");
+    startDocument(noVat, "V001");
+    EXPECT_QSTRING_EQ("50", noVat->DBEdit6->text());
+    EXPECT_QSTRING_EQ("30 ว.", noVat->ComboBox1->currentText());
+    EXPECT_QSTRING_EQ("add1 V001", noVat->Edit4->text());
+
+    Tinstock* vat = open("0", "1");
+    vat->SpeedButton1Click();
+    cRef_Supply_Sql::PickedVendor picked;
+    picked.cust_no = "V001";
+    picked.cust_name = "Siam Supply";
+    picked.creditIndex = 5;
+    picked.cust_disc = "50";
+    vat->takeVendor(picked);
+    EXPECT_QSTRING_EQ("0", vat->DBEdit6->text());
+    EXPECT_QSTRING_EQ("14/02/2025", vat->DBEdit4->text());
+    save(vat, "000001");
+    EXPECT_EQ(0.0, folder->scalar("select cust_disc from order0").toDouble());
+    EXPECT_EQ(0.0, folder->scalar("select discount from order0").toDouble());
+
+    // A kind-3 bill discount is the header's discount and lowers the grand total.
+    save(noVat, "000001");
+    EXPECT_EQ(50.0, folder->scalar("select cust_disc from order0 where inv_no = 'PURN3000001'").toDouble());
+    EXPECT_EQ(50.0, folder->scalar("select discount from order0 where inv_no = 'PURN3000001'").toDouble());
+    EXPECT_EQ(-50.0, folder->scalar("select sum_total from order0 where inv_no = 'PURN3000001'").toDouble());
+}
+
+TEST_F(PurchaseHeaderTest, AnUnknownVendorCodeEmptiesTheCodeAndKeepsTheShownVendor)
+{
+    Tinstock* screen = open();
+    startDocument(screen, "V001");
+    screen->Edit2->setText("NOPE");
+    screen->Edit2KeyPress();
+    EXPECT_QSTRING_EQ("ไม่พบ รหัสลูกค้านี้..", dialogs->lastText());
+    EXPECT_QSTRING_EQ("", screen->Edit2->text());
+    EXPECT_QSTRING_EQ("Siam Supply", screen->Edit3->text());
+    EXPECT_QSTRING_EQ("", screen->MCUST_NO);
+}
+
+TEST_F(PurchaseHeaderTest, EnglishTermIsStoredAsItsIndexAndShownInThai)
+{
+    Tinstock* english = open("1");
+    startDocument(english, "V002", 6);
+    EXPECT_QSTRING_EQ("45 D.", english->ComboBox1->currentText());
+    EXPECT_QSTRING_EQ("01/03/2025", english->DBEdit4->text());
+    save(english, "000001");
+    EXPECT_QSTRING_EQ("6", stored("select cust_cre from order0"));
+    english->close();
+
+    Tinstock* thai = open("0");
+    EXPECT_QSTRING_EQ("45 ว.", thai->ComboBox1->currentText());
+    // The vendor's stored term selects its entry in either language.
+    thai->SpeedButton1Click();
+    thai->ComboBox1->setCurrentIndex(3);
+    thai->Edit2->setText("V002");
+    thai->Edit2KeyPress();
+    EXPECT_QSTRING_EQ("สด", thai->ComboBox1->currentText());
+}
+
+TEST_F(PurchaseHeaderTest, TermMLetsTheDueDateBeTyped)
+{
+    Tinstock* screen = open();
+    startDocument(screen, "V001", 24);
+    EXPECT_FALSE(screen->DBEdit4->isReadOnly());
+    screen->DBEdit4->setText("20/03/2025");
+    save(screen, "000001");
+    EXPECT_QSTRING_EQ("20/03/2025", stored("select due_date from order0"));
+    EXPECT_QSTRING_EQ("025033V001", stored("select p_bill from order0"));
+}
+
+TEST_F(PurchaseHeaderTest, DiscardOfAnAddedDocumentRestoresPositionAndCount)
+{
+    for (const char* n : {"PURN3000001", "PURN3000002", "PURN3000003", "PURN3000004", "PURN3000005"})
+        addHeader(n);
+    Tinstock* screen = open();
+    screen->Button20Click();
+    screen->SpeedButton1Click();
+    EXPECT_EQ(5, screen->MPOINTER_RECCORD);
+    EXPECT_EQ(6, screen->MSUM_RECCORD);
+    screen->SpeedButton6Click();
+    EXPECT_EQ(0, screen->MPOINTER_RECCORD);
+    EXPECT_EQ(5, screen->MSUM_RECCORD);
+    EXPECT_QSTRING_EQ("PURN3000001", screen->DBEdit2->text());
+    EXPECT_EQ(5, folder->count("order0"));
+}
+
+TEST_F(PurchaseHeaderTest, NavigationMovesThroughTheSeries)
+{
+    addHeader("PURN3000001");
+    addHeader("PURN3000002");
+    addHeader("PURN3000003");
+    Tinstock* screen = open();
+    screen->Button20Click();
+    EXPECT_QSTRING_EQ("PURN3000001", screen->DBEdit2->text());
+    EXPECT_FALSE(screen->Button18->isEnabled());
+    screen->Button19Click();
+    screen->Button19Click();
+    EXPECT_QSTRING_EQ("PURN3000003", screen->DBEdit2->text());
+    screen->Button19Click();
+    EXPECT_QSTRING_EQ("PURN3000003", screen->DBEdit2->text());
+    EXPECT_FALSE(screen->Button19->isEnabled());
+    screen->Button18Click();
+    EXPECT_QSTRING_EQ("PURN3000002", screen->DBEdit2->text());
+    screen->Button21Click();
+    EXPECT_QSTRING_EQ("PURN3000003", screen->DBEdit2->text());
+
+    // A position beyond the series loads nothing and keeps the fields.
+    screen->OPEN_MASTER(5);
+    EXPECT_QSTRING_EQ("PURN3000003", screen->DBEdit2->text());
+}
+
+TEST_F(PurchaseHeaderTest, SearchListsTheSeriesAndBackOpensTheChosenDocument)
+{
+    addVendor("V003", "Siam Paper", "สด", 0);
+    addHeader("PURN3000001", "V001", "05/01/2025");
+    addHeader("PURN3000002", "V002", "06/01/2025");
+    addHeader("PURN3000003", "V003", "07/01/2025");
+    addHeader("PURV4000001", "V001", "08/01/2025");
+    Tinstock* screen = open();
+    screen->SpeedButton5Click();
+    EXPECT_TRUE(screen->Panel2->isHidden());
+    EXPECT_EQ(screen->Inv_Seek, screen->PageControl1->currentWidget());
+
+    screen->RadioGroup3->setItemIndex(2);
+    screen->Edit15->setText("Siam");
+    screen->Button25Click();
+    auto column = [&](const char* field) {
+        QStringList values;
+        auto* model = static_cast<QSqlQueryModel*>(screen->DBGrid4->model());
+        for (int row = 0; row < model->rowCount(); ++row)
+            values << model->record(row).value(field).toString();
+        return values;
+    };
+    EXPECT_EQ(QStringList({"Siam Paper", "Siam Supply"}), column("cust_name"));
+
+    // Enter with an empty text lists the whole series; the button refuses.
+    screen->Edit15->clear();
+    screen->Edit15KeyPress();
+    EXPECT_EQ(3, screen->DBGrid4->model()->rowCount());
+    screen->Button25Click();
+    EXPECT_QSTRING_EQ("ไม่มีรายการค้นหา...", dialogs->lastText());
+
+    // "Back" takes the list's current row, the first after a search: by
+    // vendor name, Lao Trading's document.
+    screen->Button6Click();
+    EXPECT_QSTRING_EQ("PURN3000002", screen->DBEdit2->text());
+    screen->SpeedButton5Click();
+    screen->RadioGroup3->setItemIndex(0);
+    screen->Button24Click();
+    screen->DBGrid4->setCurrentIndex(screen->DBGrid4->model()->index(1, 0));
+    screen->DBGrid4CellClick();
+    EXPECT_QSTRING_EQ("PURN3000002", screen->Edit15->text());
+    screen->Button6Click();
+    EXPECT_QSTRING_EQ("PURN3000002", screen->DBEdit2->text());
+    EXPECT_QSTRING_EQ("Lao Trading", screen->Edit3->text());
+    EXPECT_FALSE(screen->Panel2->isHidden());
+    // "<" and ">" go on from its place in the series.
+    EXPECT_EQ(1, screen->MPOINTER_RECCORD);
+    screen->Button19Click();
+    EXPECT_QSTRING_EQ("PURN3000003", screen->DBEdit2->text());
+}
+
+TEST_F(PurchaseHeaderTest, RefreshReloadsTheSeriesAndReturnsToTheShownDocument)
+{
+    addHeader("PURN3000001");
+    addHeader("PURN3000002");
+    Tinstock* screen = open();
+    screen->Button20Click();
+    addHeader("PURN3000003");
+    folder->exec("update order0 set ref_bill = 'x', ref_order = 'new ref' where inv_no = 'PURN3000001'");
+    screen->Button22Click();
+    EXPECT_QSTRING_EQ("PURN3000001", screen->DBEdit2->text());
+    EXPECT_QSTRING_EQ("new ref", screen->DBEdit3->text());
+    EXPECT_QSTRING_EQ("PURN3000001", myVar::MOLD_INV_NO);
+    EXPECT_EQ(3, screen->MSUM_RECCORD);
+
+    // Deleted meanwhile: the last document of the series stays shown.
+    folder->exec("delete from order0 where inv_no = 'PURN3000001'");
+    screen->Button22Click();
+    EXPECT_QSTRING_EQ("PURN3000003", screen->DBEdit2->text());
+}
+
+TEST_F(PurchaseHeaderTest, DeleteRewritesTheCountersFromWhatRemains)
+{
+    folder->exec("update que set que_srv_n = 'x', que_inv_n = 'stale'");
+    folder->exec("insert into invoice (inv_no) values ('INVN1000007')");
+    addHeader("PURN3000001");
+    addHeader("PURN3000002");
+    addHeader("PURN3000003");
+    Tinstock* screen = open();
+
+    struct Step {
+        int position;          // of the document shown before the delete
+        const char* open;
+        const char* counter;   // que_ord_n afterwards
+        const char* shownAfter;
+    };
+    const Step steps[] = {
+        {2, "PURN3000003", "PURN3000002", "PURN3000002"},  // the newest
+        {0, "PURN3000001", "PURN3000002", "PURN3000002"},  // the oldest, under the newest
+        {0, "PURN3000002", "", ""},                        // the only one
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.open);
+        screen->MPOINTER_RECCORD = step.position;
+        screen->OPEN_MASTER(step.position);
+        ASSERT_QSTRING_EQ(step.open, screen->DBEdit2->text());
+        dialogs->answer(dialogs::mrYes).answer(dialogs::mrYes);
+        screen->SpeedButton3Click();
+        EXPECT_EQ(0, folder->count("order0", "inv_no = :n", {{":n", QString(step.open)}}));
+        EXPECT_QSTRING_EQ(step.counter, stored("select que_ord_n from que"));
+        EXPECT_QSTRING_EQ(step.shownAfter, screen->DBEdit2->text());
+        EXPECT_QSTRING_EQ("INVN1000007", stored("select que_inv_n from que"));
+        EXPECT_QSTRING_EQ("", stored("select que_srv_n from que"));
+    }
+    EXPECT_EQ(0, screen->MSUM_RECCORD);
+}
+
+TEST_F(PurchaseHeaderTest, DeleteIsRefusedWithLinesAndNoStillRewritesTheCounters)
+{
+    addHeader("PURN3000001");
+    addHeader("PURN3000002");
+    addLine("order1", "PURN3000002", "P001", 1, "", 2);
+    folder->exec("update que set que_ord_n = 'PURN3000009', que_srv_n = 'x'");
+    Tinstock* screen = open();
+
+    dialogs->answer(dialogs::mrYes);
+    screen->SpeedButton3Click();
+    EXPECT_QSTRING_EQ("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...", dialogs->lastText());
+    EXPECT_EQ(2, folder->count("order0"));
+    EXPECT_QSTRING_EQ("x", stored("select que_srv_n from que"));
+
+    screen->Button20Click();
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrNo);
+    screen->SpeedButton3Click();
+    EXPECT_EQ(2, folder->count("order0"));
+    EXPECT_QSTRING_EQ("PURN3000002", stored("select que_ord_n from que"));
+    EXPECT_QSTRING_EQ("", stored("select que_srv_n from que"));
+}
+
+TEST_F(PurchaseHeaderTest, ADeleteWhoseCounterRewriteFailsDeletesNothing)
+{
+    addHeader("PURN3000001");
+    addHeader("PURN3000002");
+    folder->exec("update que set que_ord_n = 'PURN3000002'");
+    folder->exec("create trigger refuse before update on que begin select raise(abort, 'refused'); end");
+    Tinstock* screen = open();
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrYes);
+    screen->SpeedButton3Click();
+    EXPECT_QSTRING_EQ(LOCKED, dialogs->lastText());
+    EXPECT_EQ(2, folder->count("order0"));
+    EXPECT_QSTRING_EQ("PURN3000002", stored("select que_ord_n from que"));
+    EXPECT_QSTRING_EQ("PURN3000002", screen->DBEdit2->text());
+    EXPECT_TRUE(screen->SpeedButton1->isEnabled());
+}
+
+TEST_F(PurchaseHeaderTest, DeleteRightAfterAFirstSaveDeletesTheSavedDocument)
+{
+    addHeader("PURN3000001");
+    addLine("order1", "PURN3000001", "P001", 1, "", 2);
+    folder->exec("update que set que_ord_n = 'PURN3000001'");
+    Tinstock* screen = open();
+    startDocument(screen, "V002");
+    save(screen);
+    ASSERT_QSTRING_EQ("PURN3000002", screen->DBEdit2->text());
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrYes);
+    screen->SpeedButton3Click();
+    EXPECT_EQ(0, folder->count("order0", "inv_no = 'PURN3000002'"));
+    EXPECT_EQ(1, folder->count("order0", "inv_no = 'PURN3000001'"));
+    EXPECT_EQ(1, folder->count("order1"));
+    EXPECT_QSTRING_EQ("PURN3000001", stored("select que_ord_n from que"));
+    EXPECT_QSTRING_EQ("PURN3000001", screen->DBEdit2->text());
+}
+
+TEST_F(PurchaseHeaderTest, TwoWindowsKeepTheirOwnDocumentsAndModes)
+{
+    addHeader("PURN3000001", "V001");
+    addHeader("PURN3000002", "V002");
+    Tinstock* first = open();
+    Tinstock* second = open();
+    first->Button20Click();
+    second->SpeedButton1Click();
+    EXPECT_QSTRING_EQ("normal", first->MYMODE);
+    EXPECT_QSTRING_EQ("add", second->MYMODE);
+    EXPECT_QSTRING_EQ("PURN3000001", first->DBEdit2->text());
+    EXPECT_QSTRING_EQ("V001", first->MCUST_NO);
+    EXPECT_EQ(3, second->MSUM_RECCORD);
+    EXPECT_EQ(2, first->MSUM_RECCORD);
+
+    // The staff picker writes into the window that opened it only.
+    second->takeStaff(cRef_Sale_Sql::pickStaff(" 00001 ", "ผู้ดูแลระบบ"));
+    EXPECT_QSTRING_EQ("00001", second->MSALE_NO);
+    EXPECT_QSTRING_EQ("", first->MSALE_NO);
+}
+
+TEST_F(PurchaseHeaderTest, StaffNameFindsItsCodeWhateverTheLetterCase)
+{
+    folder->exec("insert into sale (sale_no, sale_name) values ('00002', 'Somchai Dee')");
+    Tinstock* screen = open();
+    EXPECT_QSTRING_EQ("00002", screen->DECODE_SALE_NO("SOMCHAI dee"));
+    EXPECT_QSTRING_EQ("0", screen->DECODE_SALE_NO("Nobody"));
+}
+
+}  // namespace
+
+namespace {
+
+class PurchasePickerTest : public PurchaseTest {};
+
+TEST_F(PurchasePickerTest, TheVendorAndStaffRegistersWriteIntoTheWindowThatOpenedThem)
+{
+    folder->exec("insert into sale (sale_no, sale_name) values ('00002', 'Somchai')");
+    Tinstock* other = open();
+    Tinstock* screen = open();
+    screen->SpeedButton1Click();
+
+    screen->Button10Click();
+    EXPECT_QSTRING_EQ("1", myVar::M_SUPPLY_ADD);
+    QPointer<TRef_Supply_Sql> vendors = cRef_Supply_Sql::Ref_Supply_Sql;
+    ASSERT_TRUE(vendors);
+    vendors->show();
+    QApplication::processEvents();
+    vendors->DBNavigator1->first();  // V001 "Siam Supply", term "30 ว.", discount 50
+    vendors->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_QSTRING_EQ("V001", screen->Edit2->text());
+    EXPECT_QSTRING_EQ("Siam Supply", screen->Edit3->text());
+    EXPECT_QSTRING_EQ("30 ว.", screen->ComboBox1->currentText());
+    EXPECT_QSTRING_EQ("14/02/2025", screen->DBEdit4->text());
+    EXPECT_QSTRING_EQ("50", screen->DBEdit6->text());
+    EXPECT_QSTRING_EQ("", other->Edit2->text());
+
+    screen->Button26Click();
+    QPointer<TRef_Sale_Sql> staff = cRef_Sale_Sql::Ref_Sale_Sql;
+    ASSERT_TRUE(staff);
+    staff->show();
+    QApplication::processEvents();
+    staff->DBNavigator1->last();
+    staff->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_QSTRING_EQ("Somchai", screen->ComboBox3->text());
+    EXPECT_QSTRING_EQ("00002", screen->MSALE_NO);
+
+    save(screen, "000001");
+    EXPECT_QSTRING_EQ("00002", stored("select sale_no from order0"));
+    EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));
+}
+
+TEST_F(PurchasePickerTest, TheMenuOpensAPurchaseScreenAndTheTimerClearsTheNotice)
+{
+    cmain::Tmain window;
+    window.mminstockClick();
+    QPointer<Tinstock> screen = cInstock::instock;
+    ASSERT_TRUE(screen);
+    screens.push_back(screen);
+    EXPECT_EQ(3, cmain::MPARAMETER);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->Timer1.isActive());
+    screen->MaskEdit1->setText("P001");
+    screen->Timer1Timer();
+    EXPECT_TRUE(screen->Panel19->isHidden());
+    EXPECT_QSTRING_EQ("", screen->MaskEdit1->text());
+    EXPECT_FALSE(screen->Timer1.isActive());
+}
+
+}  // namespace

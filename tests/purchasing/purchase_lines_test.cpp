@@ -1,0 +1,528 @@
+// The purchase screen's line panel: product lookup, posting with the price
+// refresh and the header totals, the stock checks, line edit and delete under
+// the shared edit permission, earlier prices and the lot list.
+
+#include "purchase_fixture.h"
+
+#include "platform/controls.h"
+
+#include <QFrame>
+
+namespace {
+
+class PurchaseLinesTest : public PurchaseTest {
+protected:
+    // A saved document (vendor V002, cash) with the line panel opened by the
+    // add-product button.
+    Tinstock* documentWithPanel(const char* haveVat = "0", const char* typeVat = "0",
+                                const char* vendor = "V002")
+    {
+        folder->exec("update zelvosys set type_vat = :t", {{":t", QString::fromLatin1(typeVat)}});
+        Tinstock* screen = open("0", haveVat);
+        startDocument(screen, vendor, 0);
+        save(screen, "000001");
+        screen->BitBtn1Click();
+        return screen;
+    }
+
+    // A product picked by its code with Enter, the panel filled, posted.
+    void post(Tinstock* screen, const char* code, const char* qty, const char* price,
+              const char* discount = "0", const char* lot = "")
+    {
+        screen->MaskEdit1Enter();
+        screen->MaskEdit1->setText(QString::fromUtf8(code));
+        screen->MaskEdit1KeyPress();
+        screen->Edit5->setText(QString::fromLatin1(qty));
+        screen->Edit10->setText(QString::fromLatin1(price));
+        screen->Edit6->setText(QString::fromLatin1(discount));
+        screen->DBEdit17->setText(QString::fromUtf8(lot));
+        screen->Button2Click();
+    }
+
+    double line(const char* column, const char* where = "1") const
+    {
+        return folder->scalar(QStringLiteral("select %1 from order1 where %2 order by auto limit 1")
+                                  .arg(QString::fromLatin1(column), QString::fromLatin1(where)))
+            .toDouble();
+    }
+    double header(const char* column) const
+    {
+        return folder->scalar(QStringLiteral("select %1 from order0").arg(QString::fromLatin1(column))).toDouble();
+    }
+
+    void grantPermission()
+    {
+        folder->exec("insert into market (usrname, passwd, ac1) values ('boss', 'pw', 3)");
+        myVar::MPASS_EDIT = true;
+    }
+
+    // Moves the lines grid to the first line of that product (and lot).
+    void chooseLine(Tinstock* screen, const char* product, const char* lot = nullptr)
+    {
+        auto* model = static_cast<QSqlQueryModel*>(screen->DBGrid2->model());
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QSqlRecord r = model->record(row);
+            if (r.value("pro_no").toString() == QString::fromUtf8(product)
+                && (!lot || r.value("attrib").toString() == QString::fromUtf8(lot))) {
+                screen->DBGrid2->setCurrentIndex(model->index(row, 0));
+                return;
+            }
+        }
+        FAIL() << "no line of " << product;
+    }
+};
+
+TEST_F(PurchaseLinesTest, WorkedLineOnAVatDocumentWithVatOnTopAndIncluded)
+{
+    struct Case {
+        const char* typeVat;
+        double lineTax, lineTotal, net, vat, grand;
+        const char* shownNet;
+        const char* shownVat;
+        const char* shownGrand;
+    };
+    const Case cases[] = {
+        {"0", 1.89, 28.89, 27.00, 1.89, 28.89, "27.00", "1.89", "28.89"},
+        {"1", 1.7664, 27.00, 25.23, 1.77, 27.00, "25.23", "1.77", "27.00"},
+    };
+    addProduct("P001", "Coffee", "1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeVat);
+        folder->exec("delete from order0");
+        folder->exec("delete from order1");
+        folder->exec("update que set que_ord_v = ''");
+        Tinstock* screen = documentWithPanel("1", c.typeVat);
+        post(screen, "P001", "3", "10", "10");
+        EXPECT_DOUBLE_EQ(27.0, line("price"));
+        EXPECT_DOUBLE_EQ(c.lineTax, line("tax"));
+        EXPECT_DOUBLE_EQ(c.lineTotal, line("total"));
+        EXPECT_DOUBLE_EQ(7.0, line("tax_rate"));
+        EXPECT_DOUBLE_EQ(2.0, line("stk_post"));
+        EXPECT_DOUBLE_EQ(c.net, header("total"));
+        EXPECT_DOUBLE_EQ(c.vat, header("tax"));
+        EXPECT_DOUBLE_EQ(c.grand, header("sum_total"));
+        EXPECT_DOUBLE_EQ(0.0, header("discount"));
+        EXPECT_QSTRING_EQ(c.shownNet, screen->Label55->text());
+        EXPECT_QSTRING_EQ(c.shownVat, screen->Label16->text());
+        EXPECT_QSTRING_EQ(c.shownGrand, screen->Panel3->text());
+        // The panel stays open in its mode with code and lot emptied.
+        EXPECT_FALSE(screen->Panel8->isHidden());
+        EXPECT_QSTRING_EQ("add", screen->MYMODE2);
+        EXPECT_QSTRING_EQ("", screen->MaskEdit1->text());
+        screen->close();
+    }
+}
+
+TEST_F(PurchaseLinesTest, KindThreeBillDiscountStaysWhenTheLastLineIsDeleted)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = open("0", "0");
+    startDocument(screen, "V002", 0);
+    screen->DBEdit6->setText("5");
+    save(screen, "000001");
+    screen->BitBtn1Click();
+    post(screen, "P001", "1", "100");
+    EXPECT_DOUBLE_EQ(100.0, header("total"));
+    EXPECT_DOUBLE_EQ(5.0, header("discount"));
+    EXPECT_DOUBLE_EQ(95.0, header("sum_total"));
+    EXPECT_DOUBLE_EQ(0.0, line("tax"));
+    EXPECT_TRUE(screen->Label16->isHidden());
+    screen->Button1Click();
+
+    grantPermission();
+    dialogs->answer(dialogs::mrYes);
+    screen->BitBtn2Click();
+    EXPECT_QSTRING_EQ("ลบรายการแล้ว...", dialogs->lastText());
+    EXPECT_EQ(0, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(0.0, header("total"));
+    EXPECT_DOUBLE_EQ(-5.0, header("sum_total"));
+    EXPECT_QSTRING_EQ("-5.00", screen->Panel3->text());
+}
+
+TEST_F(PurchaseLinesTest, OnlyAProductThatCountsStockTakesThePricesOfItsLastPost)
+{
+    addProduct("P001", "Coffee", "1", 0, 10);
+    addProduct("P002", "Napkins", "0", 0, 10);
+    Tinstock* screen = documentWithPanel();
+    auto sellAt = [&](const char* price) {
+        for (QLineEdit* field : {screen->Edit16, screen->Edit17, screen->Edit20, screen->Edit21, screen->Edit22})
+            field->setText(QString::fromLatin1(price));
+    };
+    screen->MaskEdit1Enter();
+    screen->MaskEdit1->setText("P001");
+    screen->MaskEdit1KeyPress();
+    screen->Edit10->setText("12");
+    sellAt("30");
+    screen->Button2Click();
+    EXPECT_DOUBLE_EQ(12.0, folder->scalar("select pro_bprice from product where pro_no = 'P001'").toDouble());
+    EXPECT_DOUBLE_EQ(30.0, folder->scalar("select pro_sp5 from product where pro_no = 'P001'").toDouble());
+    EXPECT_QSTRING_EQ("LOT0", stored("select lot_default from product where pro_no = 'P001'"));
+
+    post(screen, "P001", "1", "15");
+    EXPECT_DOUBLE_EQ(15.0, folder->scalar("select pro_bprice from product where pro_no = 'P001'").toDouble());
+    post(screen, "P002", "1", "99");
+    EXPECT_DOUBLE_EQ(10.0, folder->scalar("select pro_bprice from product where pro_no = 'P002'").toDouble());
+    EXPECT_DOUBLE_EQ(20.0, folder->scalar("select pro_sprice from product where pro_no = 'P002'").toDouble());
+    screen->Button1Click();
+
+    // Editing the older line posts it again: its price becomes the product's.
+    grantPermission();
+    chooseLine(screen, "P001");
+    screen->BitBtn3Click();
+    ASSERT_QSTRING_EQ("edit", screen->MYMODE2);
+    EXPECT_QSTRING_EQ("12.00", screen->Edit10->text());
+    screen->Edit10->setText("13");
+    screen->Button2Click();
+    EXPECT_DOUBLE_EQ(13.0, folder->scalar("select pro_bprice from product where pro_no = 'P001'").toDouble());
+    EXPECT_EQ(3, folder->count("order1"));
+}
+
+TEST_F(PurchaseLinesTest, DuplicateLotIsRefusedOnAddPassesOnEditAndAnEmptyLotIsNeverChecked)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel();
+    post(screen, "P001", "1", "10", "0", "L1");
+    post(screen, "P001", "1", "10", "0", "L1");
+    EXPECT_QSTRING_EQ("รหัสสินค้า และ Lot-NO. หรือ SN ซ้ำ P001  L1 ไม่สามารถบันทึกได้ ตรวจสอบด้วย... ",
+                      dialogs->lastText());
+    EXPECT_EQ(1, folder->count("order1"));
+    post(screen, "P001", "1", "10");
+    post(screen, "P001", "1", "10");
+    EXPECT_EQ(3, folder->count("order1"));
+    screen->Button1Click();
+
+    grantPermission();
+    chooseLine(screen, "P001", "");
+    screen->BitBtn3Click();
+    screen->DBEdit17->setText("L1");
+    screen->Button2Click();
+    EXPECT_EQ(2, folder->count("order1", "attrib = 'L1'"));
+}
+
+TEST_F(PurchaseLinesTest, DuplicateLotMessageOnAnEnglishScreen)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001");
+    addLine("order1", "PURN3000001", "P001", 1, "L1", 2);
+    Tinstock* screen = open("1");
+    screen->BitBtn1Click();
+    post(screen, "P001", "1", "10", "0", "L1");
+    EXPECT_QSTRING_EQ("Duplicate Lot-NO. or SN : P001  L1 Cannot save... ", dialogs->lastText());
+}
+
+TEST_F(PurchaseLinesTest, StockAfterTheAddButtonAndAfterAPick)
+{
+    addProduct("P001", "Coffee", "1", 20);
+    addHeader("PURN3000009");
+    addLine("order1", "PURN3000009", "P001", 6, "A", 2);
+    addLine("order1", "PURN3000009", "P001", 4, "000", 2);
+    addLine("order1", "PURN3000009", "P001", 7, "B", 0);
+    addLine("invoice1", "INVN1000001", "P001", 5, "A", 1);
+    addLine("invoice1", "INVN1000001", "P001", 1, "000", 1);
+    addLine("invoice1", "INVN1000001", "P001", 2, "", 1);
+    Tinstock* screen = documentWithPanel();
+    // The bare movement balance with the establishment code as lot.
+    EXPECT_QSTRING_EQ("9", screen->Edit1->text());
+    screen->MaskEdit1Enter();
+    screen->MaskEdit1->setText("P0");
+    screen->MaskEdit1KeyPress();
+    // The opening quantity plus the balance for the empty lot.
+    EXPECT_QSTRING_EQ("28", screen->Edit1->text());
+    EXPECT_QSTRING_EQ("P001", screen->MaskEdit1->text());
+    EXPECT_QSTRING_EQ("<Update Stock>", screen->Label25->text());
+}
+
+TEST_F(PurchaseLinesTest, EditOfALineIsRefusedWhenItWouldLeaveTheShownStockBelowZero)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001");
+    addLine("order1", "PURN3000001", "P001", 10, "A", 2);
+    addLine("invoice1", "INVN1000001", "P001", 6, "A", 1);
+    grantPermission();
+    Tinstock* screen = open();
+    screen->BitBtn3Click();
+    EXPECT_QSTRING_EQ("4", screen->Edit1->text());
+    screen->Edit5->setText("5.99");
+    screen->Button2Click();
+    EXPECT_QSTRING_EQ("จำนวนไม่พอ...", dialogs->lastText());
+    EXPECT_DOUBLE_EQ(10.0, line("pro_qty"));
+    screen->Edit5->setText("6");
+    screen->Button2Click();
+    EXPECT_DOUBLE_EQ(6.0, line("pro_qty"));
+}
+
+TEST_F(PurchaseLinesTest, DeleteOfALineIsRefusedWhenItsLotWasSoldWhateverTheOpeningQuantity)
+{
+    addProduct("P001", "Coffee", "1", 20);
+    addHeader("PURN3000001");
+    addLine("order1", "PURN3000001", "P001", 10, "A", 2);
+    addLine("invoice1", "INVN1000001", "P001", 5, "A", 1);
+    grantPermission();
+    Tinstock* screen = open();
+    screen->BitBtn2Click();
+    EXPECT_QSTRING_EQ("Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ", dialogs->lastText());
+    EXPECT_EQ(1, folder->count("order1"));
+
+    folder->exec("delete from invoice1");
+    dialogs->answer(dialogs::mrNo);
+    screen->BitBtn2Click();
+    EXPECT_EQ(1, folder->count("order1"));
+    dialogs->answer(dialogs::mrYes);
+    screen->BitBtn2Click();
+    EXPECT_EQ(0, folder->count("order1"));
+}
+
+TEST_F(PurchaseLinesTest, TheClickedRowIsTheProductEvenWhenTwoShareAName)
+{
+    addProduct("T1", "Tea", "1", 0, 5);
+    addProduct("T2", "Tea", "1", 0, 9, "1");
+    Tinstock* screen = documentWithPanel();
+    screen->RadioGroup1->setItemIndex(1);
+    screen->RadioGroup1Click();
+    auto* model = screen->DBGrid3->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString() == "T2")
+            screen->DBGrid3->setCurrentIndex(model->index(row, 0));
+    }
+    screen->DBGrid3CellClick();
+    EXPECT_QSTRING_EQ("T2", screen->M1.M1PRO_NO);
+    EXPECT_QSTRING_EQ("Tea", screen->MaskEdit1->text());
+    EXPECT_QSTRING_EQ("9.00", screen->Edit10->text());
+    // Price type "1": grade captions over the selling prices.
+    EXPECT_QSTRING_EQ("เกรด A", screen->Label59->text());
+    EXPECT_QSTRING_EQ("เกรด E", screen->Label66->text());
+    screen->Button2Click();
+    EXPECT_QSTRING_EQ("T2", stored("select pro_no from order1"));
+}
+
+TEST_F(PurchaseLinesTest, EnterInTheProductListTakesTheHighlightedProductByCode)
+{
+    addProduct("P001", "Zeta", "1", 0, 5, "0", "G2");
+    addProduct("P002", "Alpha", "1", 0, 9, "0", "G1");
+    Tinstock* screen = documentWithPanel();
+    EXPECT_QSTRING_EQ("x 10", screen->Label61->text());
+    screen->RadioGroup1->setItemIndex(2);
+    screen->RadioGroup1Click();
+    screen->MaskEdit1->setText("G2");
+    screen->MaskEdit1KeyPress();
+    EXPECT_QSTRING_EQ("P001", screen->M1.M1PRO_NO);
+
+    // By name, Enter reorders the list by code and takes its first product.
+    screen->RadioGroup1->setItemIndex(1);
+    screen->RadioGroup1Click();
+    screen->DBGrid3KeyPress();
+    EXPECT_QSTRING_EQ("Enter Exit", dialogs->lastText());
+    EXPECT_EQ(0, screen->RadioGroup1->itemIndex());
+    EXPECT_QSTRING_EQ("P001", screen->M1.M1PRO_NO);
+}
+
+TEST_F(PurchaseLinesTest, APostNeedsAProductLookedUpAndStillShown)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel();
+    screen->MaskEdit1->setText("P001");
+    screen->Button2Click();
+    EXPECT_QSTRING_EQ("ยังไม่ได้ใส่รายการสินค้า....", dialogs->lastText());
+    screen->MaskEdit1KeyPress();
+    screen->MaskEdit1->setText("P00");
+    screen->Button2Click();
+    EXPECT_QSTRING_EQ("ยังไม่ได้ใส่รายการสินค้า....", dialogs->lastText());
+    EXPECT_EQ(0, folder->count("order1"));
+    // After a post the product must be picked again.
+    post(screen, "P001", "1", "10");
+    screen->MaskEdit1->setText("P001");
+    screen->Button2Click();
+    EXPECT_EQ(1, folder->count("order1"));
+}
+
+TEST_F(PurchaseLinesTest, EveryNumberFieldIsCheckedBeforeAnythingIsWritten)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel();
+    for (QLineEdit* field : {screen->Edit5, screen->Edit6, screen->Edit10, screen->Edit22}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        screen->MaskEdit1->setText("P001");
+        screen->MaskEdit1KeyPress();
+        field->setText("1,5");
+        screen->Button2Click();
+        EXPECT_QSTRING_EQ("ตัวเลข...ไม่ถูกต้อง ", dialogs->lastText());
+        EXPECT_EQ(0, folder->count("order1"));
+    }
+}
+
+TEST_F(PurchaseLinesTest, PostingTwiceInEditChangesTheEditedLineAgain)
+{
+    addProduct("P001", "Coffee", "1");
+    addProduct("P002", "Sugar", "1");
+    Tinstock* screen = documentWithPanel();
+    post(screen, "P001", "1", "10");
+    post(screen, "P002", "2", "20");
+    screen->Button1Click();
+    grantPermission();
+    chooseLine(screen, "P002");
+    screen->BitBtn3Click();
+    screen->Edit5->setText("3");
+    screen->Button2Click();
+    screen->MaskEdit1->setText("P002");
+    screen->MaskEdit1KeyPress();
+    screen->Edit5->setText("4");
+    screen->Button2Click();
+    EXPECT_DOUBLE_EQ(1.0, line("pro_qty", "pro_no = 'P001'"));
+    EXPECT_DOUBLE_EQ(4.0, line("pro_qty", "pro_no = 'P002'"));
+    EXPECT_DOUBLE_EQ(90.0, header("total"));
+}
+
+TEST_F(PurchaseLinesTest, ANewLineNeverTakesTheValuesOfTheLineTheListStandsOn)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001");
+    addLine("order1", "PURN3000001", "P001", 1, "", 2);
+    folder->exec("update order1 set earn = 5, v_status = '1', fg_bill = 3, p_bill = 'PB', of_no = '999'");
+    Tinstock* screen = open();
+    screen->BitBtn1Click();
+    post(screen, "P001", "2", "10");
+    const QString where = "auto = (select max(auto) from order1)";
+    EXPECT_DOUBLE_EQ(1.0, line("earn", where.toLatin1()));
+    EXPECT_QSTRING_EQ("0", stored("select v_status from order1 where " + where));
+    EXPECT_DOUBLE_EQ(0.0, line("fg_bill", where.toLatin1()));
+    EXPECT_QSTRING_EQ("", stored("select p_bill from order1 where " + where));
+    EXPECT_QSTRING_EQ("000", stored("select of_no from order1 where " + where));
+    EXPECT_QSTRING_EQ("PURN3000001", stored("select inv_no from order1 where " + where));
+    EXPECT_QSTRING_EQ("V001", stored("select cust_no from order1 where " + where));
+    EXPECT_QSTRING_EQ("10/01/2025", stored("select inv_date from order1 where " + where));
+    // An empty lot is stored as the empty text, which the lot queries match.
+    EXPECT_EQ(1, folder->count("order1", "attrib = '' and " + where));
+}
+
+TEST_F(PurchaseLinesTest, EnterInAnEmptyCodeFieldPostsALineThatDoesNotCount)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel();
+    screen->MaskEdit1->clear();
+    screen->MaskEdit1KeyPress();
+    EXPECT_QSTRING_EQ("0", screen->MUPSTOCK);
+    EXPECT_QSTRING_EQ("<Not Update Stock>", screen->Label25->text());
+    EXPECT_TRUE(screen->Edit1->isHidden());
+    screen->MaskEdit1->setText("P001");
+    screen->MaskEdit1KeyPress();
+    screen->Edit5->setText("7");
+    screen->Button2Click();
+    EXPECT_DOUBLE_EQ(0.0, line("stk_post"));
+    EXPECT_DOUBLE_EQ(7.0, line("pro_qty"));
+    EXPECT_QSTRING_EQ("7", screen->Edit1->text());
+}
+
+TEST_F(PurchaseLinesTest, PermissionIsGrantedToLevelThreeSharedAndReleased)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001");
+    addLine("order1", "PURN3000001", "P001", 1, "", 2);
+    folder->exec("insert into market (usrname, passwd, ac1) values ('boss', 'pw', 3), ('clerk', 'pw', 4)");
+    Tinstock* screen = open();
+    screen->BitBtn2Click();
+    ASSERT_FALSE(screen->Panel17->isHidden());
+
+    struct Attempt {
+        const char* user;
+        const char* password;
+    };
+    for (const Attempt& a : {Attempt{"boss", "wrong"}, Attempt{"clerk", "pw"}, Attempt{"boss ", "pw"},
+                             Attempt{"boss' --", "x"}, Attempt{"x' or '1'='1", "x' or '1'='1"}}) {
+        SCOPED_TRACE(a.user);
+        screen->Edit18->setText(QString::fromLatin1(a.user));
+        screen->Edit19->setText(QString::fromLatin1(a.password));
+        screen->Button16Click();
+        EXPECT_QSTRING_EQ("ไม่พบข้อมูลผู้มีอำนาจนี้...", dialogs->lastText());
+        EXPECT_FALSE(myVar::MPASS_EDIT);
+    }
+    screen->Edit18->setText("boss");
+    screen->Edit19->setText("pw");
+    screen->Button16Click();
+    EXPECT_TRUE(myVar::MPASS_EDIT);
+    EXPECT_FALSE(screen->Button15->isHidden());
+    EXPECT_TRUE(screen->Edit18->isHidden());
+
+    // A window opened later has the permission: its line buttons work.
+    Tinstock* later = open();
+    EXPECT_TRUE(later->Panel17->isHidden());
+    dialogs->answer(dialogs::mrNo);
+    later->BitBtn2Click();
+    EXPECT_QSTRING_EQ("ต้องการลบข้อมูลนี้ ?", dialogs->lastText());
+
+    screen->Button15Click();
+    EXPECT_FALSE(myVar::MPASS_EDIT);
+    EXPECT_TRUE(screen->Panel17->isHidden());
+    later->BitBtn3Click();
+    EXPECT_FALSE(later->Panel17->isHidden());
+}
+
+TEST_F(PurchaseLinesTest, EarlierPricesAreTheVendorsDistinctPrices)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001", "V001");
+    addLine("order1", "PURN3000001", "P001", 1, "", 2, 10);
+    addLine("order1", "PURN3000001", "P001", 1, "", 2, 12.5);
+    addLine("order1", "PURN3000001", "P001", 1, "", 0, 10);
+    addLine("order1", "PURN3000001", "P001", 1, "", 2, 99, "V002");
+    Tinstock* screen = open();
+    screen->BitBtn1Click();
+    screen->Button12Click();
+    EXPECT_FALSE(screen->Panel18->isHidden());
+    QStringList prices;
+    for (int row = 0; row < screen->DBGrid5->model()->rowCount(); ++row)
+        prices << screen->DBGrid5->model()->index(row, 0).data().toString();
+    prices.sort();
+    EXPECT_EQ(QStringList({"10", "12.5"}), prices);
+    EXPECT_TRUE(screen->Button14->isEnabled());
+    for (int row = 0; row < screen->DBGrid5->model()->rowCount(); ++row) {
+        if (screen->DBGrid5->model()->index(row, 0).data().toDouble() == 12.5)
+            screen->DBGrid5->setCurrentIndex(screen->DBGrid5->model()->index(row, 0));
+    }
+    screen->Button14Click();
+    EXPECT_QSTRING_EQ("12.5", screen->Edit10->text());
+    EXPECT_TRUE(screen->Panel18->isHidden());
+
+    // The lot list and the earlier prices exclude each other.
+    screen->Button12Click();
+    screen->Button23Click();
+    EXPECT_TRUE(screen->Panel18->isHidden());
+}
+
+TEST_F(PurchaseLinesTest, LotListTogglesAndListsEveryLotOfTheProduct)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001");
+    addLine("order1", "PURN3000001", "P001", 1, "B", 2);
+    addLine("order1", "PURN3000001", "P001", 1, "A", 0);
+    addLine("order1", "PURN3000001", "P001", 1, "B", 2);
+    addLine("order1", "PURN3000001", "P002", 1, "C", 2);
+    Tinstock* screen = open();
+    screen->BitBtn1Click();
+    EXPECT_TRUE(screen->DBGrid6->isHidden());
+    screen->Button23Click();
+    EXPECT_FALSE(screen->DBGrid6->isHidden());
+    EXPECT_QSTRING_EQ("ปิด Lot-S/N", screen->Button23->text());
+    QStringList lots;
+    for (int row = 0; row < screen->DBGrid6->model()->rowCount(); ++row)
+        lots << screen->DBGrid6->model()->index(row, 0).data().toString();
+    EXPECT_EQ(QStringList({"A", "B"}), lots);
+    screen->Button23Click();
+    EXPECT_TRUE(screen->DBGrid6->isHidden());
+    EXPECT_QSTRING_EQ("เปิด Lot-S/N", screen->Button23->text());
+}
+
+TEST_F(PurchaseLinesTest, FinishClosesThePanelAndFreesTheToolbar)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel();
+    EXPECT_FALSE(screen->Panel2->isEnabled());
+    EXPECT_FALSE(screen->SpeedButton1->isEnabled());
+    screen->Button1Click();
+    EXPECT_TRUE(screen->Panel8->isHidden());
+    EXPECT_TRUE(screen->Panel2->isEnabled());
+    EXPECT_TRUE(screen->SpeedButton1->isEnabled());
+    EXPECT_QSTRING_EQ("normal", screen->MYMODE2);
+    EXPECT_EQ(0, folder->count("order1"));
+}
+
+}  // namespace

@@ -141,6 +141,8 @@ Texport_product::Texport_product(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(bar);
     products_ = new reports::ReportModel(PRODUCT_COLUMNS, this);
     DBGrid2 = reports::reportGrid(this, "DBGrid2", products_);
+    // Room for the reorder quantity's long title.
+    DBGrid2->setColumnWidth(4, 180);
     layout->addWidget(DBGrid2, 3);
     lots_ = new reports::ReportModel(LOT_COLUMNS, this);
     DBGrid1 = reports::reportGrid(this, "DBGrid1", lots_);

@@ -18,7 +18,13 @@
 #include "registries/cRef_Broker.h"
 #include "reports/crbuy_sale_lod_sn.h"
 #include "reports/crbuy_sale_name.h"
+#include "reports/cBest_Buy.h"
+#include "reports/cProfit.h"
+#include "reports/cexport_product.h"
 #include "reports/crbuy_sale_room.h"
+#include "reports/crepSale.h"
+#include "reports/crepbroker.h"
+#include "reports/crepcust.h"
 #include "reports/croom_history.h"
 #include "reports/croom_history_book.h"
 #include "registries/cRef_Cust_Sql.h"
@@ -494,25 +500,42 @@ void Tmain::mm_rep_room_statusClick()
     openScreen(croom_history::room_history);
 }
 
-void Tmain::mms_rep_custClick() {}
+void Tmain::mms_rep_custClick()
+{
+    openScreen(crepcust::repcust);
+}
 
-void Tmain::mms_rep_saleClick() {}
+void Tmain::mms_rep_saleClick()
+{
+    openScreen(crepSale::repsale);
+}
 
-void Tmain::mms_rep_agentClick() {}
+void Tmain::mms_rep_agentClick()
+{
+    openScreen(crepbroker::repbroker);
+}
 
-void Tmain::mms_rep_productClick() {}
+void Tmain::mms_rep_productClick()
+{
+    openScreen(cexport_product::export_product);
+}
 
 void Tmain::mms_rep_product_buyClick()
 {
     myVar::M_BEST = 0;
+    openScreen(cBest_Buy::Best_Buy);
 }
 
 void Tmain::mms_rep_product_saleClick()
 {
     myVar::M_BEST = 1;
+    openScreen(cBest_Buy::Best_Buy);
 }
 
-void Tmain::mmrepin_outClick() {}
+void Tmain::mmrepin_outClick()
+{
+    openScreen(cProfit::profit);
+}
 
 void Tmain::mmabout_programClick()
 {

@@ -77,6 +77,13 @@ QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int r
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+void ReportModel::setTitles(const QString& language)
+{
+    for (int i = 0; i < int(columns_.size()); ++i)
+        setHeaderData(i, Qt::Horizontal, captions::caption(columns_[size_t(i)].title, language),
+                      Qt::DisplayRole);
+}
+
 bool ReportModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
                                 int role)
 {
@@ -86,6 +93,68 @@ bool ReportModel::setHeaderData(int section, Qt::Orientation orientation, const 
     titles_[section] = value.toString();
     emit headerDataChanged(orientation, section, section);
     return true;
+}
+
+// ---------------------------------------------------------------------------
+// Pieces of the pattern
+
+void setUpReportWindow(QWidget* window, QSize size)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window->setFixedSize(size);
+}
+
+QDateEdit* periodPicker(QWidget* parent, const char* name)
+{
+    auto* edit = platform::named(new QDateEdit(pascal::Date(), parent), name);
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    // Room for the whole date beside the drop-down arrow.
+    edit->setMinimumWidth(edit->sizeHint().width() + 12);
+    return edit;
+}
+
+void fillOfficeList(QComboBox* combo, platform::Connection& db, const QString& sql,
+                    const QString& language)
+{
+    combo->clear();
+    const QString all = allOfficesWord(language);
+    if (!all.isEmpty())
+        combo->addItem(all);
+    QSqlQuery offices = db.exec(sql);
+    while (offices.next())
+        combo->addItem(offices.value(0).toString());
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
+QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model)
+{
+    QTableView* grid = platform::listGrid(parent, name);
+    grid->setModel(model);
+    for (int i = 0; i < int(model->columns().size()); ++i)
+        grid->setColumnHidden(i, !model->columns()[size_t(i)].shown);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as what it shows after a Process, so that long
+    // names are read whole and the amounts at the right end stay in sight.
+    QObject::connect(model, &QAbstractItemModel::modelReset, grid,
+                     &QTableView::resizeColumnsToContents);
+    return grid;
+}
+
+QVBoxLayout* searchRow(QBoxLayout* layout, QWidget* choices, QWidget* sorts, QLabel* prompt,
+                       QLineEdit* text)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(choices, 0, Qt::AlignTop);
+    row->addWidget(sorts, 0, Qt::AlignTop);
+    auto* search = new QVBoxLayout;
+    search->addWidget(prompt);
+    search->addWidget(text);
+    row->addLayout(search, 1);
+    layout->addLayout(row);
+    return search;
 }
 
 // ---------------------------------------------------------------------------
@@ -101,16 +170,6 @@ QLabel* label(QWidget* parent, const char* name)
 QPushButton* button(QWidget* parent, const char* name)
 {
     return platform::named(new QPushButton(parent), name);
-}
-
-QDateEdit* picker(QWidget* parent, const char* name)
-{
-    auto* edit = platform::named(new QDateEdit(pascal::Date(), parent), name);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    // Room for the whole date beside the drop-down arrow.
-    edit->setMinimumWidth(edit->sizeHint().width() + 12);
-    return edit;
 }
 
 // The footer: caption label and value label of the five totals.
@@ -131,10 +190,7 @@ constexpr FooterLabel FOOTER[] = {
 ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
     : QWidget(parent, Qt::Window), setup_(std::move(setup))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(setup_.size);
+    setUpReportWindow(this, setup_.size);
     Database1.setDatabaseName(myVar::MPROVIDER);
 
     auto* layout = new QVBoxLayout(this);
@@ -143,17 +199,17 @@ ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
     filterRow_ = new QHBoxLayout;
     periodGrid_ = new QGridLayout;
     Label1 = label(this, "Label1");
-    DT_Picker1 = picker(this, "DT_Picker1");
+    DT_Picker1 = periodPicker(this, "DT_Picker1");
     Label2 = label(this, "Label2");
-    DT_Picker2 = picker(this, "DT_Picker2");
-    Label31 = label(this, "Label31");
-    ComboBox2 = platform::named(new QComboBox(this), "ComboBox2");
-    ComboBox2->setEditable(true);
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    DT_Picker2 = periodPicker(this, "DT_Picker2");
     periodGrid_->addWidget(Label1, 0, 0);
     periodGrid_->addWidget(DT_Picker1, 0, 1);
     periodGrid_->addWidget(Label2, 1, 0);
     periodGrid_->addWidget(DT_Picker2, 1, 1);
+    Label31 = label(this, "Label31");
+    ComboBox2 = platform::named(new QComboBox(this), "ComboBox2");
+    ComboBox2->setEditable(true);
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     periodGrid_->addWidget(Label31, 2, 0);
     periodGrid_->addWidget(ComboBox2, 2, 1);
     periodGrid_->setAlignment(Qt::AlignTop);
@@ -166,20 +222,12 @@ ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
     csvButton = button(this, setup_.csvButton);
     buttonBar_->addWidget(csvButton);
     buttonBar_->addStretch(1);
-    SpeedButton2 = button(this, "SpeedButton2");
+    SpeedButton2 = button(this, setup_.exitButton);
     buttonBar_->addWidget(SpeedButton2);
     layout->addLayout(buttonBar_);
 
-    DBGrid1 = platform::listGrid(this, "DBGrid1");
     model_ = new ReportModel(setup_.columns, this);
-    DBGrid1->setModel(model_);
-    for (int i = 0; i < int(setup_.columns.size()); ++i)
-        DBGrid1->setColumnHidden(i, !setup_.columns[size_t(i)].shown);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    // Each column as wide as what it shows after a Process, so that long
-    // names are read whole and the amounts at the right end stay in sight.
-    connect(model_, &QAbstractItemModel::modelReset, DBGrid1,
-            &QTableView::resizeColumnsToContents);
+    DBGrid1 = reportGrid(this, "DBGrid1", model_);
     layout->addWidget(DBGrid1, 1);
 
     // Each total under its caption.
@@ -246,27 +294,14 @@ void ReportScreen::FormActivate()
     Tag = setup_.modeGlobal ? pascal::StrToIntDef(*setup_.modeGlobal, 0) : setup_.fixedTag;
     const QString& language = myVar::M_LANGQUE;
     captions::apply(this, setup_.captions, language);
-    for (int i = 0; i < int(setup_.columns.size()); ++i)
-        setColumnTitle(i, captions::caption(setup_.columns[size_t(i)].title, language));
+    model_->setTitles(language);
     enableRowButtons(false);
     // The report's filters stand left, next to the period.
     filterRow_->addStretch(1);
     firstActivation();
     if (setup_.hasOffices)
-        fillOffices();
+        fillOfficeList(ComboBox2, Database1, officeListSql(), language);
     MFIRSTRUN = false;
-}
-
-void ReportScreen::fillOffices()
-{
-    ComboBox2->clear();
-    const QString all = allOfficesWord(myVar::M_LANGQUE);
-    if (!all.isEmpty())
-        ComboBox2->addItem(all);
-    QSqlQuery offices = Database1.exec(officeListSql());
-    while (offices.next())
-        ComboBox2->addItem(offices.value(0).toString());
-    ComboBox2->setCurrentIndex(ComboBox2->count() > 0 ? 0 : -1);
 }
 
 QString ReportScreen::officeListSql() const

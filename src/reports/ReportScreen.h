@@ -63,7 +63,8 @@
 //                      myVar::MTYPE_VAT, read at each Process);
 //        hasPeriod, hasOffices, hasFooter   false for a report that takes
 //                      the pattern without its period, office choice (no
-//                      office list, M_BRANCH left alone) or totals footer.
+//                      office list, M_BRANCH left alone) or totals footer;
+//        exitButton    the Exit button's name.
 //   2. In its own constructor: add its controls to periodGrid() and
 //      filterRow() (beside the period), its buttons with addButton();
 //      addPrintButton(name, builder) for each print-out (the
@@ -103,11 +104,13 @@
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QVBoxLayout;
 
 namespace reports {
 
@@ -135,6 +138,7 @@ struct ReportSetup {
     bool hasPeriod = true;
     bool hasOffices = true;
     bool hasFooter = true;
+    const char* exitButton = "SpeedButton2";
 };
 
 // The grid's rows: the columns of a report's ReportRows, formatted.
@@ -144,7 +148,10 @@ public:
     ReportModel(std::span<const GridColumn> columns, QObject* parent);
 
     void setRows(std::shared_ptr<const ReportRows> rows);
+    // The column titles in a screen language.
+    void setTitles(const QString& language);
     const ReportRows& rows() const { return *rows_; }
+    std::span<const GridColumn> columns() const { return columns_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -226,7 +233,6 @@ protected:
     platform::Connection Database1{platform::Connection::Mode::ReadOnly};
 
 private:
-    void fillOffices();
     void showTotals();
     void enableRowButtons(bool enabled);
 
@@ -239,6 +245,27 @@ private:
     std::vector<std::pair<QPushButton*, std::function<report::Report()>>> printButtons_;
     std::vector<QLabel*> totalLabels_;
 };
+
+// The pieces of the pattern for the report screens that take only some of it
+// (the register and product reports, sales against purchases).
+
+// The report window: fixed size, minimise and close only, freed when closed.
+void setUpReportWindow(QWidget* window, QSize size);
+// A period picker: day, month and year with "/" and leading zeros, today.
+QDateEdit* periodPicker(QWidget* parent, const char* name);
+// The office choice's list: the "all" word of the language (none in Lao),
+// then every code `sql` gives, the first item chosen.
+void fillOfficeList(QComboBox* combo, platform::Connection& db, const QString& sql,
+                    const QString& language);
+// The grid `name` showing the rows of a model over `columns` (hidden columns
+// hidden, whole rows selected).
+QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model);
+// The search row of the register and product reports, added to `layout`:
+// the search choice and the sort choice side by side, then the prompt over
+// the search text. Returns the column under the search text, for what the
+// report adds there.
+QVBoxLayout* searchRow(QBoxLayout* layout, QWidget* choices, QWidget* sorts, QLabel* prompt,
+                       QLineEdit* text);
 
 // The message shown when the CSV export fails in a way it does not report
 // itself.

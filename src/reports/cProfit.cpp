@@ -1,0 +1,160 @@
+#include "reports/cProfit.h"
+
+#include "core/captions.h"
+#include "core/myVar.h"
+#include "platform/controls.h"
+#include "platform/pascal.h"
+#include "reports/ReportScreen.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace cProfit {
+
+QPointer<Tprofit> profit;
+
+namespace {
+
+const captions::Row CAPTIONS[] = {
+    {"", {"มูลค่าซื้อ/นำเข้า - มูลค่าขาย/จำหน่าย", "Report Debit-Credit", ""}},
+    {"Label1", {"ตั้งแต่วันที่", "Begin Date", ""}},
+    {"Label2", {"ถึงวันที่", "End Date", ""}},
+    {"Label31", {"สนง / สาขา", "Office/Branch", ""}},
+    {"Label3", {"รายการขายสินค้า", "Credit", ""}},
+    {"Label4", {"รายการซื้อสินค้า", "Debit", ""}},
+    {"Label5", {"ส่วนต่าง", "Balance", ""}},
+    {"SpeedButton3", {"&ประมวลผล", "&Process", ""}},
+    {"SpeedButton1", {"เ&ลิก", "E&xit", ""}},
+};
+
+const char* const MONEY = "###,###,##0.00";
+
+QLabel* label(QWidget* parent, const char* name)
+{
+    return platform::named(new QLabel(parent), name);
+}
+
+QLabel* value(QWidget* parent, const char* name)
+{
+    QLabel* made = label(parent, name);
+    made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    made->setMinimumWidth(160);
+    made->setText(QStringLiteral("0.00"));
+    return made;
+}
+
+}  // namespace
+
+Tprofit::Tprofit(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    reports::setUpReportWindow(this, {520, 300});
+    Database1.setDatabaseName(myVar::MPROVIDER);
+
+    Label1 = label(this, "Label1");
+    DT_Picker1 = reports::periodPicker(this, "DT_Picker1");
+    Label2 = label(this, "Label2");
+    DT_Picker2 = reports::periodPicker(this, "DT_Picker2");
+    Label31 = label(this, "Label31");
+    ComboBox2 = platform::named(new QComboBox(this), "ComboBox2");
+    ComboBox2->setEditable(true);
+    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
+    Label3 = label(this, "Label3");
+    Label6 = value(this, "Label6");
+    Label4 = label(this, "Label4");
+    Label7 = value(this, "Label7");
+    Label5 = label(this, "Label5");
+    Label8 = value(this, "Label8");
+    SpeedButton3 = platform::named(new QPushButton(this), "SpeedButton3");
+    SpeedButton1 = platform::named(new QPushButton(this), "SpeedButton1");
+
+    auto* layout = new QVBoxLayout(this);
+    auto* period = new QGridLayout;
+    period->addWidget(Label1, 0, 0);
+    period->addWidget(DT_Picker1, 0, 1);
+    period->addWidget(Label2, 1, 0);
+    period->addWidget(DT_Picker2, 1, 1);
+    period->addWidget(Label31, 2, 0);
+    period->addWidget(ComboBox2, 2, 1);
+    period->setColumnStretch(2, 1);
+    layout->addLayout(period);
+
+    // The three figures on a white panel.
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(white);
+    auto* figures = new QGridLayout(panel);
+    int row = 0;
+    for (auto [caption, figure] : {std::pair{Label3, Label6}, {Label4, Label7}, {Label5, Label8}}) {
+        caption->setParent(panel);
+        figure->setParent(panel);
+        figures->addWidget(caption, row, 0);
+        figures->addWidget(figure, row++, 1);
+    }
+    layout->addWidget(panel);
+    layout->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(SpeedButton3);
+    buttons->addStretch(1);
+    buttons->addWidget(SpeedButton1);
+    layout->addLayout(buttons);
+    captions::apply(this, CAPTIONS, QStringLiteral("0"));
+
+    // The window opens centred on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(SpeedButton3, &QPushButton::clicked, this, &Tprofit::SpeedButton3Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &Tprofit::SpeedButton1Click);
+    platform::onActivate(this, [this] { FormActivate(); });
+}
+
+void Tprofit::FormActivate()
+{
+    if (!MFIRSTRUN)
+        return;
+    const QString& language = myVar::M_LANGQUE;
+    if (language == QLatin1String("1"))
+        captions::apply(this, CAPTIONS, language);
+    myVar::MTYPE_VAT = settingsTypeVat(Database1);
+    reports::fillOfficeList(ComboBox2, Database1, QString::fromLatin1(reports::SALES_OFFICES),
+                            language);
+    MFIRSTRUN = false;
+}
+
+void Tprofit::SpeedButton3Click()
+{
+    myVar::M_BRANCH = reports::TRACK_BRANCH_NO(ComboBox2->currentText());
+    PROCESS_SERVICE();
+}
+
+void Tprofit::PROCESS_SERVICE()
+{
+    MPICKER1 = pascal::DateToStr(DT_Picker1->date());
+    MPICKER2 = pascal::DateToStr(DT_Picker2->date());
+    // Everything is read before anything is shown: a failing statement
+    // leaves the figures of the last good run.
+    const Figures f = salesAgainstPurchases(Database1, pascal::dateKey(MPICKER1),
+                                            pascal::dateKey(MPICKER2), myVar::M_BRANCH);
+    MSUMCREDIT = f.MSUMCREDIT;
+    MSUMDEBIT = f.MSUMDEBIT;
+    MSUMTOTAL = f.MSUMTOTAL;
+    const QString mask = QString::fromLatin1(MONEY);
+    Label7->setText(pascal::FormatFloat(mask, MSUMDEBIT.toDouble()));
+    Label6->setText(pascal::FormatFloat(mask, MSUMCREDIT.toDouble()));
+    Label8->setText(pascal::FormatFloat(mask, MSUMTOTAL.toDouble()));
+}
+
+}  // namespace cProfit

@@ -47,6 +47,8 @@ void RadioGroup::setItems(const QStringList& items)
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(objectName() + QLatin1Char('_') + QString::number(i));
         buttons_.addButton(button, i);
+        // A child made after its parent was shown stays hidden until shown.
+        button->show();
     }
     layOut();
     checkItem(chosen);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
+#include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -61,6 +62,18 @@ TEST(RadioGroup, NewItemsKeepTheChoiceSilently)
     group.setItems({QStringLiteral("x")});
     EXPECT_EQ(-1, group.itemIndex());
     EXPECT_EQ(0, clicks);
+}
+
+TEST(RadioGroup, ItemsSetOnAShownGroupAreShown)
+{
+    QWidget window;
+    platform::RadioGroup group(&window);
+    group.setItems({QStringLiteral("a")});
+    window.show();
+    group.setItems({QStringLiteral("x"), QStringLiteral("y")});
+    for (QRadioButton* button : group.findChildren<QRadioButton*>())
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+    EXPECT_EQ(2, int(group.findChildren<QRadioButton*>().size()));
 }
 
 }  // namespace

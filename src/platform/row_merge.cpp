@@ -9,10 +9,16 @@ namespace rowMerge {
 
 QVariantMap merge(const QVariantMap& edited, const QVariantMap& loaded, const QVariantMap& stored)
 {
-    QVariantMap merged = edited;
-    for (auto it = merged.begin(); it != merged.end(); ++it) {
-        if (it.value() == loaded.value(it.key()))
-            it.value() = stored.value(it.key());
+    return merge(edited, loaded, stored, edited);
+}
+
+QVariantMap merge(const QVariantMap& edited, const QVariantMap& loaded, const QVariantMap& stored,
+                  const QVariantMap& written)
+{
+    QVariantMap merged;
+    for (auto it = edited.cbegin(); it != edited.cend(); ++it) {
+        const bool changed = it.value() != loaded.value(it.key());
+        merged.insert(it.key(), (changed ? written : stored).value(it.key()));
     }
     return merged;
 }

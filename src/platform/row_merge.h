@@ -23,6 +23,13 @@ namespace rowMerge {
 // the user changed it (it differs from `loaded`), else what `stored` holds.
 QVariantMap merge(const QVariantMap& edited, const QVariantMap& loaded, const QVariantMap& stored);
 
+// The same where the save binds a changed column in another form than the
+// field shows it (a number typed as text): `edited` and `loaded` are
+// compared as shown, a changed column writes its value from `written`, and a
+// column left alone writes what `stored` holds, as the row holds it.
+QVariantMap merge(const QVariantMap& edited, const QVariantMap& loaded, const QVariantMap& stored,
+                  const QVariantMap& written);
+
 // The first row that `sql` finds, column name -> value; empty when it finds
 // none.
 QVariantMap readRow(platform::Connection& db, const QString& sql, const QVariantMap& params = {});

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/pascal.h"
+#include "platform/row_merge.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -737,24 +738,33 @@ void RegisterScreen::writeRow()
 
 QVariantMap RegisterScreen::rowParams()
 {
-    // An edit writes every field, but one left as Edit showed it keeps what
-    // the row holds now: another window may have changed it since the list
-    // was read, and that change must not be written over.
-    const QSqlRecord stored = MPROCESS == registers::EDIT ? storedRow() : QSqlRecord();
-    QVariantMap params;
+    QVariantMap shown, written;
     for (const Binding& b : bindings_) {
         if (b.column.isEmpty())
             continue;
         if (b.value == Value::NumberOrZero && fieldText(b.field).isEmpty())
             setFieldText(b.field, QStringLiteral("0"));
         const QString text = fieldText(b.field);
-        const bool untouched =
-            !stored.isEmpty() && text == registers::displayText(editedRow_.value(b.column));
+        shown.insert(b.column, text);
         // Converted in any case: a field that is no number fails the save.
-        const QVariant value =
-            b.value == Value::Text ? QVariant(text) : QVariant(pascal::StrToFloat(text));
-        params.insert(QStringLiteral(":p") + b.column, untouched ? stored.value(b.column) : value);
+        written.insert(b.column,
+                       b.value == Value::Text ? QVariant(text) : QVariant(pascal::StrToFloat(text)));
     }
+    // An edit writes every field, but one left as Edit showed it keeps what
+    // the row holds now: another window may have changed it since the list
+    // was read, and that change must not be written over.
+    const QSqlRecord row = MPROCESS == registers::EDIT ? storedRow() : QSqlRecord();
+    if (!row.isEmpty()) {
+        QVariantMap loaded, stored;
+        for (const QString& column : shown.keys()) {
+            loaded.insert(column, registers::displayText(editedRow_.value(column)));
+            stored.insert(column, row.value(column));
+        }
+        written = rowMerge::merge(shown, loaded, stored, written);
+    }
+    QVariantMap params;
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        params.insert(QStringLiteral(":p") + it.key(), it.value());
     return params;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Nuvikfunc.h"
 #include "platform/pascal.h"
+#include "platform/row_merge.h"
 #include "registries/customer_rules.h"
 
 #include <QSqlQuery>
@@ -92,28 +93,62 @@ QString keyOf(const QDate& night)
     return pascal::dateKey(pascal::DateToStr(night));
 }
 
-// The values of the booking's columns that the insert and the update share.
+// Each text of a booking with its column, for the statements and the merge
+// of an edit.
+const std::pair<QString Booking::*, const char*> textColumns[] = {
+    {&Booking::room_no, "room_no"},         {&Booking::mem_no, "mem_no"},
+    {&Booking::mem_name, "mem_name"},       {&Booking::broker_no, "broker_no"},
+    {&Booking::broker_name, "broker_name"}, {&Booking::mem_add1, "mem_add1"},
+    {&Booking::mem_add2, "mem_add2"},       {&Booking::mem_add4, "mem_add4"},
+    {&Booking::mem_zip, "mem_zip"},         {&Booking::mem_tel, "mem_tel"},
+    {&Booking::mem_fax, "mem_fax"},         {&Booking::mem_email, "mem_email"},
+    {&Booking::mem_cre, "mem_cre"},         {&Booking::fg_book, "fg_book"},
+    {&Booking::book_rem, "book_rem"},
+};
+
+const QString MEM_COM = QStringLiteral("mem_com");
+// The first and last night are one value of the merge: an edit keeps both
+// as the row holds them or writes both as the user set them, never one of
+// each.
+const QString NIGHTS = QStringLiteral("nights");
+
+// A booking's values by column, its nights as the row stores them.
+QVariantMap columnsOf(const Booking& b)
+{
+    QVariantMap columns;
+    for (const auto& [field, column] : textColumns)
+        columns.insert(QLatin1String(column), b.*field);
+    columns.insert(MEM_COM, b.mem_com);
+    columns.insert(NIGHTS, QVariantList{pascal::DateToStr(b.nights.first),
+                                        pascal::DateToStr(b.nights.last)});
+    return columns;
+}
+
+// The booking `bookId` with the values of `columns` (as columnsOf gives them
+// or as the row holds them).
+Booking bookingOf(int bookId, const QVariantMap& columns)
+{
+    Booking b;
+    b.bookId = bookId;
+    for (const auto& [field, column] : textColumns)
+        b.*field = columns.value(QLatin1String(column)).toString();
+    b.mem_com = columns.value(MEM_COM).toDouble();
+    const QVariantList nights = columns.value(NIGHTS).toList();
+    b.nights = {pascal::StrToDate(nights.value(0).toString()),
+                pascal::StrToDate(nights.value(1).toString())};
+    return b;
+}
+
+// The values of the booking's columns as the insert and the update bind them.
 QVariantMap bookingParams(const Booking& b)
 {
-    return {
-        {QStringLiteral(":proom_no"), b.room_no},
-        {QStringLiteral(":pmem_no"), b.mem_no},
-        {QStringLiteral(":pmem_name"), b.mem_name},
-        {QStringLiteral(":pbroker_no"), b.broker_no},
-        {QStringLiteral(":pbroker_name"), b.broker_name},
-        {QStringLiteral(":pmem_add1"), b.mem_add1},
-        {QStringLiteral(":pmem_add2"), b.mem_add2},
-        {QStringLiteral(":pmem_add4"), b.mem_add4},
-        {QStringLiteral(":pmem_zip"), b.mem_zip},
-        {QStringLiteral(":pmem_tel"), b.mem_tel},
-        {QStringLiteral(":pmem_fax"), b.mem_fax},
-        {QStringLiteral(":pmem_email"), b.mem_email},
-        {QStringLiteral(":pmem_cre"), b.mem_cre},
-        {QStringLiteral(":pmem_com"), b.mem_com},
-        {QStringLiteral(":pbook_beg"), pascal::DateToStr(b.nights.first)},
-        {QStringLiteral(":pbook_end"), pascal::DateToStr(b.nights.last)},
-        {QStringLiteral(":pbook_rem"), b.book_rem},
-    };
+    QVariantMap params;
+    for (const auto& [field, column] : textColumns)
+        params.insert(QStringLiteral(":p") + QLatin1String(column), b.*field);
+    params.insert(QStringLiteral(":p") + MEM_COM, b.mem_com);
+    params.insert(QStringLiteral(":pbook_beg"), pascal::DateToStr(b.nights.first));
+    params.insert(QStringLiteral(":pbook_end"), pascal::DateToStr(b.nights.last));
+    return params;
 }
 
 void insertCustomer(platform::Connection& db, const Booking& b)
@@ -246,6 +281,7 @@ SaveResult insertBooking(platform::Connection& db, const Booking& booking, const
             row.mem_no = cRef_Cust_Sql::GEN_LAST_CUST_NO(db);
         QVariantMap params = bookingParams(row);
         params.insert(QStringLiteral(":pbook_date"), bookDate);
+        // A new booking is always active.
         params.insert(QStringLiteral(":pfg_book"), QStringLiteral("1"));
         db.exec(INSERT_BOOKING_SQL, params);
         if (newBooker)
@@ -262,41 +298,22 @@ SaveResult updateBooking(platform::Connection& db, const Booking& booking, const
     db.transaction([&] {
         // A booking deleted in another window since it was opened is not
         // silently "saved".
-        QSqlQuery row = db.exec(QString::fromLatin1(SLIP_SQL),
-                                {{QStringLiteral(":pbook_id"), booking.bookId}});
-        if (!row.next())
+        const QVariantMap row = rowMerge::readRow(db, QString::fromLatin1(SLIP_SQL),
+                                                  {{QStringLiteral(":pbook_id"), booking.bookId}});
+        if (row.isEmpty())
             throw platform::DbError(
                 QStringLiteral("Booking %1 is no longer there.").arg(booking.bookId));
-        const auto text = [&](const char* column) {
-            return row.value(QString::fromLatin1(column)).toString();
-        };
         // What the user left as it was loaded keeps what the row holds now.
-        Booking merged = booking;
-        const auto keep = [&](auto Booking::*field, const auto& stored) {
-            if (booking.*field == loaded.*field)
-                merged.*field = stored;
-        };
-        static const std::pair<QString Booking::*, const char*> textColumns[] = {
-            {&Booking::room_no, "room_no"}, {&Booking::mem_no, "mem_no"},
-            {&Booking::mem_name, "mem_name"}, {&Booking::broker_no, "broker_no"},
-            {&Booking::broker_name, "broker_name"}, {&Booking::mem_add1, "mem_add1"},
-            {&Booking::mem_add2, "mem_add2"}, {&Booking::mem_add4, "mem_add4"},
-            {&Booking::mem_zip, "mem_zip"}, {&Booking::mem_tel, "mem_tel"},
-            {&Booking::mem_fax, "mem_fax"}, {&Booking::mem_email, "mem_email"},
-            {&Booking::mem_cre, "mem_cre"}, {&Booking::fg_book, "fg_book"},
-            {&Booking::book_rem, "book_rem"},
-        };
-        for (const auto& [field, column] : textColumns)
-            keep(field, text(column));
-        keep(&Booking::mem_com, row.value(QStringLiteral("mem_com")).toDouble());
-        if (booking.nights.first == loaded.nights.first && booking.nights.last == loaded.nights.last)
-            merged.nights = {pascal::StrToDate(text("book_beg")), pascal::StrToDate(text("book_end"))};
+        QVariantMap stored = row;
+        stored.insert(NIGHTS, QVariantList{row.value(QStringLiteral("book_beg")),
+                                           row.value(QStringLiteral("book_end"))});
+        const Booking merged = bookingOf(
+            booking.bookId, rowMerge::merge(columnsOf(booking), columnsOf(loaded), stored));
         result = guardSave(db, merged, false, clashAccepted);
         if (result.outcome != SaveOutcome::Saved)
             return;
 
         QVariantMap params = bookingParams(merged);
-        params.insert(QStringLiteral(":pfg_book"), merged.fg_book);
         params.insert(QStringLiteral(":pobook_id"), booking.bookId);
         db.exec(UPDATE_BOOKING_SQL, params);
     });

@@ -222,6 +222,24 @@ TEST_F(ProductRegisterTest, EditKeepsAWarrantyTermChangedSinceTheListWasRead)
     EXPECT_QSTRING_EQ("6 ด.", column("P001", "warn_term").toString());
 }
 
+// A number the edit left alone is written as the row holds it, not as the
+// field shows it: the field's fifteen digits would round a cost that a
+// purchase computed.
+TEST_F(ProductRegisterTest, AnEditKeepsAnUntouchedCostToTheLastDigit)
+{
+    const double cost = 100.0 / 3;
+    addProduct("P001", "Water");
+    folder->exec("update product set pro_bprice = :cost", {{":cost", cost}});
+    open();
+    ASSERT_QSTRING_EQ("33.3333333333333", screen->DBEdit11->text());
+    screen->SpeedButton3Click();
+    screen->DBEdit7->setText("Still water");
+    screen->Button8Click();
+
+    EXPECT_QSTRING_EQ("Still water", column("P001", "pro_name").toString());
+    EXPECT_EQ(cost, column("P001", "pro_bprice").toDouble());
+}
+
 TEST_F(ProductRegisterTest, AddStartsFromDefaultsAndAddCopyFromTheCurrentProduct)
 {
     addProduct("P001", "Water", "1", 0, "L1");

@@ -337,6 +337,35 @@ TEST_F(BookingChecksTest, SaveStoresNothingOverAClashItWasNotToldToAccept)
     EXPECT_EQ(folder->count("h_booking_detail", "mem_name = 'Renamed'"), 0);
 }
 
+// The nights are one range: an edit that moved one of them writes the range
+// the user set, never the user's first night with another window's last.
+TEST_F(BookingChecksTest, AnEditWritesTheNightsAsOneRange)
+{
+    const int id = addBooking("0101", "10/03/2026", "12/03/2026", "1");
+    Booking loaded = newBooking("0000001");
+    loaded.bookId = id;
+    Booking edited = loaded;
+    edited.nights.first = day("05/03/2026");
+    folder->exec("update h_booking_detail set book_end = '20/03/2026', mem_tel = '02-999'");
+
+    const auto stored = [&](const QString& column) {
+        return folder->scalar("select " + column + " from h_booking_detail").toString();
+    };
+    EXPECT_EQ(SaveOutcome::Saved, updateBooking(db, edited, loaded).outcome);
+    EXPECT_QSTRING_EQ("05/03/2026", stored("book_beg"));
+    EXPECT_QSTRING_EQ("12/03/2026", stored("book_end"));
+    EXPECT_QSTRING_EQ("02-999", stored("mem_tel"));
+
+    // A range the edit left alone keeps both nights another window set.
+    folder->exec("update h_booking_detail set book_beg = '01/04/2026', book_end = '03/04/2026'");
+    Booking renamed = edited;
+    renamed.mem_name = "Renamed";
+    EXPECT_EQ(SaveOutcome::Saved, updateBooking(db, renamed, edited).outcome);
+    EXPECT_QSTRING_EQ("01/04/2026", stored("book_beg"));
+    EXPECT_QSTRING_EQ("03/04/2026", stored("book_end"));
+    EXPECT_QSTRING_EQ("Renamed", stored("mem_name"));
+}
+
 TEST_F(BookingChecksTest, ARoomInUseStopsANewBookingButNotAnEdit)
 {
     addStay("INV0100000001", "0101", "09/03/2026", "11/03/2026", "1");

@@ -22,8 +22,6 @@
 
 namespace reports {
 
-const captions::Texts CANNOT_PROCESS = {"ไม่สามารถดำเนินการได้...", "Cannot process...", ""};
-
 // ---------------------------------------------------------------------------
 // The grid's model
 
@@ -407,7 +405,7 @@ void ReportScreen::csvButtonClick()
         Nuvikfunc::EXPORTTOCSV(myVar::M_PATH + QStringLiteral("CSV\\") + name, rows().fields(),
                                rows().values());
     } catch (const std::exception&) {
-        dialogs::showMessage(captions::caption(CANNOT_PROCESS, myVar::M_LANGQUE));
+        dialogs::showMessage(captions::caption(setup_.csvFailure, myVar::M_LANGQUE));
     }
 }
 

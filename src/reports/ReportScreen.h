@@ -32,8 +32,8 @@
 //     and the grid, the totals and the buttons keep the last good run;
 //   - the CSV export of those same rows through Nuvikfunc::EXPORTTOCSV, its
 //     file M_PATH + "CSV\" + csvFileName(), nothing when that is empty (Lao),
-//     a failure escaping it shown as "ไม่สามารถดำเนินการได้..." /
-//     "Cannot process...";
+//     a failure escaping it shown as ReportSetup::csvFailure (by default
+//     "ไม่สามารถดำเนินการได้..." / "Cannot process...");
 //   - the first activation (once): Tag from the mode global, captions, print
 //     and CSV buttons disabled, the report's firstActivation(), the office
 //     list.
@@ -133,6 +133,8 @@ struct ReportSetup {
     int fixedTag = 1;
     const char* csvButton = "Button_CSV";
     captions::Texts csvFiles;
+    // Shown when the export fails in a way it does not report itself.
+    captions::Texts csvFailure = {"ไม่สามารถดำเนินการได้...", "Cannot process...", ""};
     // The VAT mode of the totals; null reads myVar::MTYPE_VAT at each Process.
     const QString* typeVat = nullptr;
     bool hasPeriod = true;
@@ -266,9 +268,5 @@ QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model);
 // report adds there.
 QVBoxLayout* searchRow(QBoxLayout* layout, QWidget* choices, QWidget* sorts, QLabel* prompt,
                        QLineEdit* text);
-
-// The message shown when the CSV export fails in a way it does not report
-// itself.
-extern const captions::Texts CANNOT_PROCESS;
 
 }  // namespace reports

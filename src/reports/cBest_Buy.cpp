@@ -49,6 +49,8 @@ reports::ReportSetup screenSetup()
     s.hasOffices = false;
     s.hasFooter = false;
     s.exitButton = "SpeedButton1";
+    // This report tells an unforeseen export failure in Thai on every screen.
+    s.csvFailure = {"ไม่สามารถดำเนินการได้...", "ไม่สามารถดำเนินการได้...", "ไม่สามารถดำเนินการได้..."};
     return s;
 }
 

@@ -2359,12 +2359,7 @@ void Tmobile::Button88Click()
             // asked for and the save runs again with it.
             if (e.reason() != documents::NumberingError::Reason::NoFirstNumber)
                 throw;
-            const documents::FirstNumberBox box =
-                documents::firstNumberBox(documents::NumberingScreen::Stay, language());
-            in.NEW_NO = dialogs::inputQuery(box.title, box.prompt, box.defaultAnswer)
-                            .value_or(box.defaultAnswer);
-            for (const QString& warning : documents::CHKNEW_NO(in.NEW_NO))
-                dialogs::showMessage(warning);
+            in.NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Stay, language());
             result = POST_MASTER(Database1, in);
         }
     } catch (const documents::NumberingError& e) {

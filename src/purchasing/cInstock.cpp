@@ -1456,14 +1456,8 @@ void Tinstock::Button88Click()
         try {
             const documents::SeriesState series =
                 documents::CHECK_NEW_PREFIX(Database1, HMPARAMETER, seriesKey());
-            if (series.newSeries) {
-                const documents::FirstNumberBox box =
-                    documents::firstNumberBox(documents::NumberingScreen::Purchase, language());
-                NEW_NO = dialogs::inputQuery(box.title, box.prompt, box.defaultAnswer)
-                             .value_or(box.defaultAnswer);
-                for (const QString& warning : documents::CHKNEW_NO(NEW_NO))
-                    dialogs::showMessage(warning);
-            }
+            if (series.newSeries)
+                NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Purchase, language());
         } catch (const platform::Error& e) {
             refuseNumbering(e);
             return;

@@ -9,6 +9,7 @@
 #include "documents/cfprndo4s.h"
 #include "documents/cguest_bill.h"
 #include "documents/document_numbering.h"
+#include "documents/picked_party.h"
 #include "documents/stay_save.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -2228,16 +2229,7 @@ void Tmobile::Button10Click()
 
 void Tmobile::takeCustomer(const cRef_Cust_Sql::PickedCustomer& customer)
 {
-    MCUST_NO = customer.cust_no;
-    MCUST_NAME = customer.cust_name;
-    MCUST_BIRTH = customer.cust_birth;
-    MCUST_CARD = customer.cust_card;
-    MCUST_ADD1 = customer.cust_add1;
-    MCUST_ADD2 = customer.cust_add2;
-    MCUST_ADD4 = customer.cust_add4;
-    MCUST_ZIP = customer.cust_zip;
-    MCUST_TEL = customer.cust_tel;
-    MCUST_FAX = customer.cust_fax;
+    documents::takePickedContact(static_cast<Customer&>(*this), customer);
     Header::TCUST_COM = customer.cust_com;
     SWAP_CUST();
     ComboBox1->setEnabled(true);
@@ -2359,12 +2351,7 @@ void Tmobile::Button88Click()
             // asked for and the save runs again with it.
             if (e.reason() != documents::NumberingError::Reason::NoFirstNumber)
                 throw;
-            const documents::FirstNumberBox box =
-                documents::firstNumberBox(documents::NumberingScreen::Stay, language());
-            in.NEW_NO = dialogs::inputQuery(box.title, box.prompt, box.defaultAnswer)
-                            .value_or(box.defaultAnswer);
-            for (const QString& warning : documents::CHKNEW_NO(in.NEW_NO))
-                dialogs::showMessage(warning);
+            in.NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Stay, language());
             result = POST_MASTER(Database1, in);
         }
     } catch (const documents::NumberingError& e) {

@@ -1,6 +1,7 @@
 #include "documents/document_numbering.h"
 
 #include "core/Nuvikfunc.h"
+#include "platform/dialogs.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -151,6 +152,16 @@ QStringList CHKNEW_NO(const QString& NEW_NO)
     if (NEW_NO.size() != kRunningDigits)
         warnings << QStringLiteral("ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.");
     return warnings;
+}
+
+QString askFirstNumber(NumberingScreen screen, const QString& language)
+{
+    const FirstNumberBox box = firstNumberBox(screen, language);
+    const QString NEW_NO =
+        dialogs::inputQuery(box.title, box.prompt, box.defaultAnswer).value_or(box.defaultAnswer);
+    for (const QString& warning : CHKNEW_NO(NEW_NO))
+        dialogs::showMessage(warning);
+    return NEW_NO;
 }
 
 QString numberingFailureText(NumberingScreen screen, const QString& language)

@@ -72,6 +72,12 @@ FirstNumberBox firstNumberBox(NumberingScreen screen, const QString& language);
 // when it is six ASCII digits). They are Thai on every screen language.
 QStringList CHKNEW_NO(const QString& NEW_NO);
 
+// Asks for the first running number of a new series in the screen's box and
+// shows the CHKNEW_NO warnings about the answer, one message each. A box
+// closed without OK answers the default. The answer is returned as typed:
+// GET_RUN_BILL2 refuses one that is not six ASCII digits.
+QString askFirstNumber(NumberingScreen screen, const QString& language);
+
 // The screen's text for a number that cannot be issued now; Lao screens get
 // the English one.
 QString numberingFailureText(NumberingScreen screen, const QString& language);

@@ -6,6 +6,7 @@
 #include "core/myVar.h"
 #include "core/users.h"
 #include "documents/document_numbering.h"
+#include "documents/picked_party.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -967,16 +968,7 @@ void Tinstock::Button26Click()
 
 void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
 {
-    MCUST_NO = vendor.cust_no;
-    MCUST_NAME = vendor.cust_name;
-    MCUST_BIRTH = vendor.cust_birth;
-    MCUST_CARD = vendor.cust_card;
-    MCUST_ADD1 = vendor.cust_add1;
-    MCUST_ADD2 = vendor.cust_add2;
-    MCUST_ADD4 = vendor.cust_add4;
-    MCUST_ZIP = vendor.cust_zip;
-    MCUST_TEL = vendor.cust_tel;
-    MCUST_FAX = vendor.cust_fax;
+    documents::takePickedContact(*this, vendor);
     Edit2->setText(MCUST_NO);
     Edit3->setText(MCUST_NAME);
     Edit24->setText(MCUST_CARD);
@@ -1456,14 +1448,8 @@ void Tinstock::Button88Click()
         try {
             const documents::SeriesState series =
                 documents::CHECK_NEW_PREFIX(Database1, HMPARAMETER, seriesKey());
-            if (series.newSeries) {
-                const documents::FirstNumberBox box =
-                    documents::firstNumberBox(documents::NumberingScreen::Purchase, language());
-                NEW_NO = dialogs::inputQuery(box.title, box.prompt, box.defaultAnswer)
-                             .value_or(box.defaultAnswer);
-                for (const QString& warning : documents::CHKNEW_NO(NEW_NO))
-                    dialogs::showMessage(warning);
-            }
+            if (series.newSeries)
+                NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Purchase, language());
         } catch (const platform::Error& e) {
             refuseNumbering(e);
             return;

@@ -57,8 +57,11 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
     const QVariant value = rows_->value(index.row(), QString::fromLatin1(column.field));
     const bool number = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int
                         || value.typeId() == QMetaType::LongLong;
-    if (role == Qt::TextAlignmentRole)
+    if (role == Qt::TextAlignmentRole) {
+        if (column.alignment)
+            return QVariant(column.alignment | Qt::AlignVCenter);
         return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    }
     if (role != Qt::DisplayRole || value.isNull())
         return {};
     if (number && *column.mask)

@@ -119,6 +119,8 @@ struct GridColumn {
     captions::Texts title;
     const char* mask = "";  // FormatFloat mask for numbers; "" shows them plainly
     bool shown = true;
+    // Where the cells stand; none: numbers to the right, texts to the left.
+    Qt::Alignment alignment = {};
 };
 
 struct ReportSetup {

@@ -56,8 +56,8 @@ const char* const MONEY = "###,###,##0.00";
 const reports::GridColumn PRODUCT_COLUMNS[] = {
     {"PRO_NO", {"รหัสสินค้า", "Product No"}},
     {"PRO_NAME", {"ชื่อสินค้า", "Product Name"}},
-    {"PRO_GROUP", {"กลุ่ม", "Group"}},
-    {"PRO_UNIT", {"หน่วยนับ", "Unit"}},
+    {"PRO_GROUP", {"กลุ่ม", "Group"}, "", true, Qt::AlignHCenter},
+    {"PRO_UNIT", {"หน่วยนับ", "Unit"}, "", true, Qt::AlignHCenter},
     {"PRO_RORDER", {"จำนวนต่ำสุดที่ต้องสั่งซื้อ", "Point to Buy"}},
     {"m_pro_total", {"จำนวนที่มี", "Total"}, STOCK},
     {"PRO_BRAND", {"ยี่ห้อ", "Brand"}, "", false},

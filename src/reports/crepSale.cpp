@@ -48,7 +48,7 @@ const reports::RegisterKind KIND = {
 const reports::GridColumn COLUMNS[] = {
     {"sale_no", {"รหัสพนักงาน", "Sale No"}},
     {"sale_name", {"ชื่อพนักงาน", "Sale Name"}},
-    {"div_no", {"แผนก", "DIV."}},
+    {"div_no", {"แผนก", "DIV."}, "", true, Qt::AlignHCenter},
     {"sale_add1", {"ที่อยู่", "Address 1"}},
     {"sale_add2", {"ตำบล  / อำเภอ", "Address 2"}},
     {"sale_add4", {"จังหวัด", "Province"}},

@@ -51,7 +51,7 @@ const reports::RegisterKind KIND = {
 const reports::GridColumn COLUMNS[] = {
     {"cust_no", {"รหัสลูกค้า", "Customer Id."}},
     {"cust_name", {"ชื่อลูกค้า", "Customer name"}},
-    {"cust_group", {"กลุ่ม", "Group"}},
+    {"cust_group", {"กลุ่ม", "Group"}, "", true, Qt::AlignHCenter},
     {"cust_add1", {"ที่อยู่", "Address"}},
     {"cust_add2", {"ตำบล  / อำเภอ", "Address 1"}},
     {"cust_add4", {"จังหวัด", "Province"}},
@@ -59,7 +59,7 @@ const reports::GridColumn COLUMNS[] = {
     {"cust_tel", {"โทร.", "Tel"}},
     {"cust_fax", {"แฟกซ์", "Fax"}},
     {"cust_email", {"E-mail", "Email"}},
-    {"cust_cre", {"เครดิต", "Credit"}},
+    {"cust_cre", {"เครดิต", "Credit"}, "", true, Qt::AlignRight},
     {"cust_disc", {" ส่วนลด %", "Discount %"}},
 };
 

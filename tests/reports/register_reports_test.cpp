@@ -168,6 +168,27 @@ TEST_F(RegisterReportTest, EnglishCaptionsAndTitles)
     EXPECT_EQ(agents->RadioGroup1->itemIndex(), 5);
 }
 
+// The group, department and credit columns stand where the printed list
+// puts them, whatever their values are.
+TEST_F(RegisterReportTest, GroupAndDepartmentAreCentredAndCreditRight)
+{
+    addCustomer("C1", "Anna", {{"cust_group", "A"}, {"cust_cre", "0"}});
+    insert("sale", {{"sale_no", "S1"}, {"sale_name", "Cee"}, {"div_no", "B"}});
+    Trepcust* customers = open<Trepcust>();
+    ASSERT_GT(customers->DBGrid2->model()->rowCount(), 0);
+    const auto alignment = [](QTableView* grid, int column) {
+        return Qt::Alignment(
+            grid->model()->index(0, column).data(Qt::TextAlignmentRole).toInt());
+    };
+    EXPECT_TRUE(alignment(customers->DBGrid2, 2) & Qt::AlignHCenter);   // cust_group
+    EXPECT_TRUE(alignment(customers->DBGrid2, 10) & Qt::AlignRight);    // cust_cre
+    EXPECT_FALSE(alignment(customers->DBGrid2, 1) & (Qt::AlignHCenter | Qt::AlignRight));
+
+    Trepsale* staff = open<Trepsale>();
+    ASSERT_GT(staff->DBGrid2->model()->rowCount(), 0);
+    EXPECT_TRUE(alignment(staff->DBGrid2, 2) & Qt::AlignHCenter);  // div_no
+}
+
 TEST_F(RegisterReportTest, EachChoiceShowsItsPromptAndEmptiesTheSearch)
 {
     Trepsale* screen = open<Trepsale>();

@@ -30,7 +30,7 @@ template <typename Lookup>
 void measure(benchmark::State& state, Lookup lookup)
 {
     platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(state.range(0) ? largeDatabase().database : largeDatabase().databaseWithoutIndexes);
+    db.setDatabaseName(bench::largeDatabaseFile(state.range(0) != 0));
     for (auto _ : state)
         benchmark::DoNotOptimize(lookup(db));
 }
@@ -101,9 +101,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     printCounts();
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printIndexRatios();
-    benchmark::Shutdown();
+    bench::runWithRatios();
     return 0;
 }

@@ -30,7 +30,7 @@ const QString kProduct = QStringLiteral("P00007");
 
 QString file(const benchmark::State& state)
 {
-    return state.range(0) ? largeDatabase().database : largeDatabase().databaseWithoutIndexes;
+    return bench::largeDatabaseFile(state.range(0) != 0);
 }
 
 // Reads every row of a statement as the report does.
@@ -147,15 +147,13 @@ int main(int argc, char** argv)
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     std::printf("%s\n", qPrintable(largeDatabase().folder));
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("Product list of 10,000 products", "BM_ProductList/indexed:1",
-                        "one statement", "BM_ProductListProductByProduct/prepared:0",
-                        "two statements per product");
-    reporter.printRatio("Product list of 10,000 products", "BM_ProductList/indexed:1",
-                        "one statement", "BM_ProductListProductByProduct/prepared:1",
-                        "two statements per product, each prepared once");
-    reporter.printIndexRatios();
-    benchmark::Shutdown();
+    bench::runWithRatios([](const bench::RatioReporter& reporter) {
+        reporter.printRatio("Product list of 10,000 products", "BM_ProductList/indexed:1",
+                            "one statement", "BM_ProductListProductByProduct/prepared:0",
+                            "two statements per product");
+        reporter.printRatio("Product list of 10,000 products", "BM_ProductList/indexed:1",
+                            "one statement", "BM_ProductListProductByProduct/prepared:1",
+                            "two statements per product, each prepared once");
+    });
     return 0;
 }

@@ -42,6 +42,10 @@ struct LargeDatabase {
 // cannot be built.
 const LargeDatabase& largeDatabase();
 
+// The large database file with its indexes or the copy without them (a
+// benchmark's "indexed" argument).
+QString largeDatabaseFile(bool withIndexes);
+
 // Makes a program folder in `folder` (which must exist) whose dat_hotel.s3db
 // is a copy of the large database, with or without its indexes.
 void makeLargeProgramFolder(const QString& folder, bool withIndexes = true);

@@ -29,8 +29,7 @@ using bench::largeDatabase;
 template <typename Lookup>
 void measure(benchmark::State& state, Lookup lookup)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(bench::largeDatabaseFile(state.range(0) != 0));
+    bench::LargeDatabaseReader db(state.range(0) != 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(lookup(db));
 }
@@ -83,8 +82,7 @@ BENCHMARK(BM_IssueNumber)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::k
 
 void printCounts()
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(largeDatabase().database);
+    bench::LargeDatabaseReader db;
     const auto count = [&](const char* table) {
         return db.scalar(QStringLiteral("select count(*) from ") + QLatin1String(table)).toLongLong();
     };

@@ -57,8 +57,7 @@ QString productCode(int64_t i)
 
 void BM_ProductPick(benchmark::State& state)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(bench::largeDatabaseFile(state.range(0) != 0));
+    bench::LargeDatabaseReader db(state.range(0) != 0);
     int64_t i = 0;
     for (auto _ : state) {
         const Product product = *productByCode(db, productCode(i++));

@@ -29,8 +29,7 @@ using bench::largeDatabase;
 template <typename Lookup>
 void measure(benchmark::State& state, Lookup lookup)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(state.range(0) ? largeDatabase().database : largeDatabase().databaseWithoutIndexes);
+    bench::LargeDatabaseReader db(state.range(0) != 0);
     for (auto _ : state)
         benchmark::DoNotOptimize(lookup(db));
 }
@@ -83,8 +82,7 @@ BENCHMARK(BM_IssueNumber)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::k
 
 void printCounts()
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(largeDatabase().database);
+    bench::LargeDatabaseReader db;
     const auto count = [&](const char* table) {
         return db.scalar(QStringLiteral("select count(*) from ") + QLatin1String(table)).toLongLong();
     };
@@ -101,9 +99,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     printCounts();
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printIndexRatios();
-    benchmark::Shutdown();
+    bench::runWithRatios();
     return 0;
 }

@@ -33,7 +33,7 @@ void measure(benchmark::State& state)
 {
     const bool whole = state.range(0) != 0;
     const bool indexed = state.range(1) != 0;
-    myVar::MPROVIDER = indexed ? largeDatabase().database : largeDatabase().databaseWithoutIndexes;
+    myVar::MPROVIDER = bench::largeDatabaseFile(indexed);
     myVar::M_PATH = largeDatabase().folder;
     myVar::M_LANGQUE = QStringLiteral("0");
     myVar::MHAVE_VAT = QStringLiteral("0");
@@ -113,9 +113,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::printf("%s\n", qPrintable(largeDatabase().folder));
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printIndexRatios();
-    benchmark::Shutdown();
+    bench::runWithRatios();
     return 0;
 }

@@ -28,9 +28,9 @@ using bench::largeDatabase;
 
 const QString kProduct = QStringLiteral("P00007");
 
-QString file(const benchmark::State& state)
+bool indexed(const benchmark::State& state)
 {
-    return state.range(0) ? largeDatabase().database : largeDatabase().databaseWithoutIndexes;
+    return state.range(0) != 0;
 }
 
 // Reads every row of a statement as the report does.
@@ -44,8 +44,7 @@ int readAll(platform::Connection& db, const reports::Statement& s,
 
 void BM_ProductList(benchmark::State& state)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(file(state));
+    bench::LargeDatabaseReader db(indexed(state));
     const reports::Statement s = cexport_product::productStatement(
         cexport_product::Choice::All, cexport_product::Sort::Name, QString());
     for (auto _ : state)
@@ -58,8 +57,7 @@ void BM_ProductList(benchmark::State& state)
 // once and binds it again for every product.
 void BM_ProductListProductByProduct(benchmark::State& state)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(largeDatabase().database);
+    bench::LargeDatabaseReader db;
     const bool prepared = state.range(0) != 0;
     const reports::Statement list{QStringLiteral(
         " select 0.0 as m_pro_total, null as m_price_in, product.* from product "
@@ -88,8 +86,7 @@ void BM_ProductListProductByProduct(benchmark::State& state)
 
 void BM_LotGrid(benchmark::State& state)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(file(state));
+    bench::LargeDatabaseReader db(indexed(state));
     const reports::Statement s = cexport_product::lotStatement(kProduct);
     for (auto _ : state)
         benchmark::DoNotOptimize(readAll(db, s, cexport_product::LOT_FIELDS));
@@ -97,8 +94,7 @@ void BM_LotGrid(benchmark::State& state)
 
 void bestSelling(benchmark::State& state, const char* from, const char* to)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(file(state));
+    bench::LargeDatabaseReader db(indexed(state));
     const reports::Statement s = cBest_Buy::rankingStatement(
         cBest_Buy::Mode::BestSelling, QString::fromLatin1(from), QString::fromLatin1(to),
         QStringLiteral("1"), cBest_Buy::Sort::Quantity);
@@ -118,8 +114,7 @@ void BM_BestSellingWholeFile(benchmark::State& state)
 
 void BM_SalesAgainstPurchasesMonth(benchmark::State& state)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(file(state));
+    bench::LargeDatabaseReader db(indexed(state));
     for (auto _ : state)
         benchmark::DoNotOptimize(
             cProfit::salesAgainstPurchases(db, "20260301", "20260331", QString()).MSUMTOTAL.raw());
@@ -147,15 +142,13 @@ int main(int argc, char** argv)
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     std::printf("%s\n", qPrintable(largeDatabase().folder));
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("Product list of 10,000 products", "BM_ProductList/indexed:1",
-                        "one statement", "BM_ProductListProductByProduct/prepared:0",
-                        "two statements per product");
-    reporter.printRatio("Product list of 10,000 products", "BM_ProductList/indexed:1",
-                        "one statement", "BM_ProductListProductByProduct/prepared:1",
-                        "two statements per product, each prepared once");
-    reporter.printIndexRatios();
-    benchmark::Shutdown();
+    bench::runWithRatios([](const bench::RatioReporter& reporter) {
+        reporter.printRatio("Product list of 10,000 products", "BM_ProductList/indexed:1",
+                            "one statement", "BM_ProductListProductByProduct/prepared:0",
+                            "two statements per product");
+        reporter.printRatio("Product list of 10,000 products", "BM_ProductList/indexed:1",
+                            "one statement", "BM_ProductListProductByProduct/prepared:1",
+                            "two statements per product, each prepared once");
+    });
     return 0;
 }

@@ -57,9 +57,7 @@ QString productCode(int64_t i)
 
 void BM_ProductPick(benchmark::State& state)
 {
-    platform::Connection db(platform::Connection::Mode::ReadOnly);
-    db.setDatabaseName(state.range(0) ? bench::largeDatabase().database
-                                      : bench::largeDatabase().databaseWithoutIndexes);
+    bench::LargeDatabaseReader db(state.range(0) != 0);
     int64_t i = 0;
     for (auto _ : state) {
         const Product product = *productByCode(db, productCode(i++));
@@ -123,9 +121,6 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printIndexRatios();
-    benchmark::Shutdown();
+    bench::runWithRatios();
     return 0;
 }

@@ -442,6 +442,11 @@ const LargeDatabase& largeDatabase()
     return large;
 }
 
+QString largeDatabaseFile(bool withIndexes)
+{
+    return withIndexes ? largeDatabase().database : largeDatabase().databaseWithoutIndexes;
+}
+
 void makeLargeProgramFolder(const QString& folder, bool withIndexes)
 {
     const LargeDatabase& large = largeDatabase();

@@ -16,6 +16,8 @@
 // Beside it lies the same file without the indexes that db/schema.sql adds,
 // to measure what a file delivered without them costs.
 
+#include "platform/database.h"
+
 #include <QString>
 
 namespace bench {
@@ -41,6 +43,20 @@ struct LargeDatabase {
 // work on a copy (makeLargeProgramFolder). Throws std::runtime_error when it
 // cannot be built.
 const LargeDatabase& largeDatabase();
+
+// The large database file with its indexes or the copy without them (a
+// benchmark's "indexed" argument).
+QString largeDatabaseFile(bool withIndexes);
+
+// A read-only connection to that file, as the screens' reads open it.
+class LargeDatabaseReader : public platform::Connection {
+public:
+    explicit LargeDatabaseReader(bool withIndexes = true)
+        : platform::Connection(Mode::ReadOnly)
+    {
+        setDatabaseName(largeDatabaseFile(withIndexes));
+    }
+};
 
 // Makes a program folder in `folder` (which must exist) whose dat_hotel.s3db
 // is a copy of the large database, with or without its indexes.

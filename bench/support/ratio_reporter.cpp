@@ -34,4 +34,14 @@ void RatioReporter::printIndexRatios() const
     }
 }
 
+void runWithRatios(const std::function<void(const RatioReporter&)>& ratios)
+{
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (ratios)
+        ratios(reporter);
+    reporter.printIndexRatios();
+    benchmark::Shutdown();
+}
+
 }  // namespace bench

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,5 +28,10 @@ public:
 private:
     std::map<std::string, double> milliseconds_;
 };
+
+// Runs the benchmarks the command line chose (after benchmark::Initialize),
+// prints the ratios `ratios` asks for and each index ratio, and shuts the
+// library down.
+void runWithRatios(const std::function<void(const RatioReporter&)>& ratios = {});
 
 }  // namespace bench

@@ -83,31 +83,61 @@ protected:
     };
     void addDocument(const Doc& d)
     {
-        folder->exec(
-            "insert into invoice (inv_no, of_no, inv_type, inv_date, inv_time, accessory_no, "
-            "acc_index, book_id, time_begin, time_all, time_end, cust_no, cust_name, sale_no, "
-            "sale_name, broker_no, ref_order, tax_rate, total, discount, tax, sum_total, cash, "
-            "due_date, fg_bill, fg_ok, cust_cre, cust_disc, cust_com, earn, fg_clear, fg_time, "
-            "timer, fg_use, rem) values (:no, '000', substr(:no, 5, 1), '10/03/2026', "
-            "'10:00:00', :room, 1, :book, :begin, 3, :end, :cust, :name, '00001', 'ผู้ดูแลระบบ', "
-            ":broker, 'REF-' || :no, 0, :sum, 0, 0, :sum, 0, '10/03/2026', 0, 1, :cre, :disc, 0, "
-            "0, :clear, '1', '0', :clear, 'remark ' || :no)",
-            {{":no", d.inv_no}, {":room", d.room}, {":book", d.book_id}, {":begin", d.begin},
-             {":end", d.end}, {":cust", d.cust_no}, {":name", d.cust_name},
-             {":broker", d.broker_no}, {":sum", d.sum_total}, {":cre", d.cust_cre},
-             {":disc", d.cust_disc}, {":clear", d.fg_clear}});
+        folder->insert("invoice", {{"inv_no", d.inv_no},
+                                   {"of_no", QStringLiteral("000")},
+                                   {"inv_type", d.inv_no.mid(4, 1)},
+                                   {"inv_date", QStringLiteral("10/03/2026")},
+                                   {"inv_time", QStringLiteral("10:00:00")},
+                                   {"accessory_no", d.room},
+                                   {"acc_index", 1},
+                                   {"book_id", d.book_id},
+                                   {"time_begin", d.begin},
+                                   {"time_all", 3},
+                                   {"time_end", d.end},
+                                   {"cust_no", d.cust_no},
+                                   {"cust_name", d.cust_name},
+                                   {"sale_no", QStringLiteral("00001")},
+                                   {"sale_name", QStringLiteral("ผู้ดูแลระบบ")},
+                                   {"broker_no", d.broker_no},
+                                   {"ref_order", QStringLiteral("REF-") + d.inv_no},
+                                   {"tax_rate", 0},
+                                   {"total", d.sum_total},
+                                   {"discount", 0},
+                                   {"tax", 0},
+                                   {"sum_total", d.sum_total},
+                                   {"cash", 0},
+                                   {"due_date", QStringLiteral("10/03/2026")},
+                                   {"fg_bill", 0},
+                                   {"fg_ok", 1},
+                                   {"cust_cre", d.cust_cre},
+                                   {"cust_disc", d.cust_disc},
+                                   {"cust_com", 0},
+                                   {"earn", 0},
+                                   {"fg_clear", d.fg_clear},
+                                   {"fg_time", QStringLiteral("1")},
+                                   {"timer", QStringLiteral("0")},
+                                   {"fg_use", d.fg_clear},
+                                   {"rem", QStringLiteral("remark ") + d.inv_no}});
         folder->exec("update accessory set fg_use = :clear where accessory_no = :room",
                      {{":clear", d.fg_clear}, {":room", d.room}});
     }
 
     void addLine(const QString& invNo, const QString& proNo, double qty, double price, int type = 1)
     {
-        folder->exec(
-            "insert into invoice1 (inv_no, pro_no, pro_name, pro_type, pro_qty, pro_unit, "
-            "unit_price, discount, price, tax_rate, tax, total, cut_stock, stk_post) values "
-            "(:no, :pro, 'Item ' || :pro, :type, :qty, 'pc', :price, 0, :qty * :price, 0, 0, "
-            ":qty * :price, '0', 1)",
-            {{":no", invNo}, {":pro", proNo}, {":type", type}, {":qty", qty}, {":price", price}});
+        folder->insert("invoice1", {{"inv_no", invNo},
+                                    {"pro_no", proNo},
+                                    {"pro_name", QStringLiteral("Item ") + proNo},
+                                    {"pro_type", type},
+                                    {"pro_qty", qty},
+                                    {"pro_unit", QStringLiteral("pc")},
+                                    {"unit_price", price},
+                                    {"discount", 0},
+                                    {"price", qty * price},
+                                    {"tax_rate", 0},
+                                    {"tax", 0},
+                                    {"total", qty * price},
+                                    {"cut_stock", QStringLiteral("0")},
+                                    {"stk_post", 1}});
     }
 
     void addCustomer(const QString& no, const QString& name, const QString& cre = "0",
@@ -140,13 +170,11 @@ protected:
     // A column of a stored header, and a room's fg_use.
     QString header(const QString& column, const QString& invNo = "INVN1000001") const
     {
-        return folder->scalar("select " + column + " from invoice where inv_no = :no", {{":no", invNo}})
-            .toString();
+        return folder->stored("invoice", column, "inv_no", invNo).toString();
     }
     QString roomUse(const QString& room) const
     {
-        return folder->scalar("select fg_use from accessory where accessory_no = :r", {{":r", room}})
-            .toString();
+        return folder->stored("accessory", "fg_use", "accessory_no", room).toString();
     }
 
     static void setNights(Tmobile* w, const QString& first, const QString& last)

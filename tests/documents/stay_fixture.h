@@ -42,17 +42,33 @@ protected:
     };
     void addStay(const Stay& s)
     {
-        folder->exec(
-            "insert into invoice (inv_no, of_no, inv_type, inv_date, inv_time, accessory_no, "
-            "acc_index, book_id, time_begin, time_all, time_end, cust_no, cust_name, tax_rate, "
-            "total, discount, tax, sum_total, cash, cust_disc, earn, fg_clear, fg_time, fg_use, "
-            "pay_type, card_no, rem) values (:inv, '000', substr(:inv,5,1), '10/03/2026', "
-            "'14:05:09', :room, 3, :book, :first, :nights, :last, :cust, 'Somchai', :rate, 0, 0, 0, "
-            "0, :cash, :disc, 0, :clear, '1', :clear, '', '', '')",
-            {{":inv", s.inv_no}, {":room", s.room}, {":book", s.book_id}, {":first", s.first},
-             {":nights", s.nights}, {":last", s.last}, {":cust", s.cust_no},
-             {":rate", s.tax_rate}, {":cash", s.cash}, {":disc", s.cust_disc},
-             {":clear", s.fg_clear}});
+        folder->insert("invoice", {{"inv_no", s.inv_no},
+                                   {"of_no", QStringLiteral("000")},
+                                   {"inv_type", s.inv_no.mid(4, 1)},
+                                   {"inv_date", QStringLiteral("10/03/2026")},
+                                   {"inv_time", QStringLiteral("14:05:09")},
+                                   {"accessory_no", s.room},
+                                   {"acc_index", 3},
+                                   {"book_id", s.book_id},
+                                   {"time_begin", s.first},
+                                   {"time_all", s.nights},
+                                   {"time_end", s.last},
+                                   {"cust_no", s.cust_no},
+                                   {"cust_name", QStringLiteral("Somchai")},
+                                   {"tax_rate", s.tax_rate},
+                                   {"total", 0},
+                                   {"discount", 0},
+                                   {"tax", 0},
+                                   {"sum_total", 0},
+                                   {"cash", s.cash},
+                                   {"cust_disc", s.cust_disc},
+                                   {"earn", 0},
+                                   {"fg_clear", s.fg_clear},
+                                   {"fg_time", QStringLiteral("1")},
+                                   {"fg_use", s.fg_clear},
+                                   {"pay_type", QStringLiteral("")},
+                                   {"card_no", QStringLiteral("")},
+                                   {"rem", QStringLiteral("")}});
         folder->exec("update accessory set fg_use = :use where accessory_no = :room",
                      {{":use", s.fg_clear}, {":room", s.room}});
     }
@@ -62,12 +78,17 @@ protected:
                 int proType = 1, const QString& lot = QString(), double taxRate = 7,
                 double discount = 0)
     {
-        folder->exec(
-            "insert into invoice1 (inv_no, pro_no, pro_name, pro_type, pro_qty, unit_price, "
-            "discount, tax_rate, attrib, stk_post, cut_stock) values (:inv, :pro, :pro, :type, "
-            ":qty, :price, :disc, :rate, :lot, 1, '1')",
-            {{":inv", invNo}, {":pro", proNo}, {":type", proType}, {":qty", qty},
-             {":price", unitPrice}, {":disc", discount}, {":rate", taxRate}, {":lot", lot}});
+        folder->insert("invoice1", {{"inv_no", invNo},
+                                    {"pro_no", proNo},
+                                    {"pro_name", proNo},
+                                    {"pro_type", proType},
+                                    {"pro_qty", qty},
+                                    {"unit_price", unitPrice},
+                                    {"discount", discount},
+                                    {"tax_rate", taxRate},
+                                    {"attrib", lot},
+                                    {"stk_post", 1},
+                                    {"cut_stock", QStringLiteral("1")}});
         return folder->scalar("select max(auto) from invoice1").toInt();
     }
 
@@ -120,7 +141,7 @@ protected:
     }
     QString roomUse(const QString& room) const
     {
-        return text("select fg_use from accessory where accessory_no = :r", {{":r", room}});
+        return folder->stored("accessory", "fg_use", "accessory_no", room).toString();
     }
 
     // Every row of a list statement, its first column.

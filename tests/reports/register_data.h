@@ -22,21 +22,7 @@ struct StockLine {
 
 class RegisterDataTest : public ReportTest {
 protected:
-    // Inserts a row of `table` from column -> value.
-    void insert(const QString& table, const QVariantMap& row) const
-    {
-        QStringList columns;
-        QStringList values;
-        QVariantMap params;
-        for (auto it = row.begin(); it != row.end(); ++it) {
-            columns << it.key();
-            values << QLatin1Char(':') + it.key();
-            params.insert(QLatin1Char(':') + it.key(), it.value());
-        }
-        folder->exec(QStringLiteral("insert into %1 (%2) values (%3)")
-                         .arg(table, columns.join(QLatin1Char(',')), values.join(QLatin1Char(','))),
-                     params);
-    }
+    void insert(const QString& table, const QVariantMap& row) const { folder->insert(table, row); }
 
     void addProduct(const QString& code, const QString& name, QVariant total = 0,
                     const QString& group = QStringLiteral("G1")) const

@@ -66,45 +66,36 @@ protected:
 
     void addHeader(const QString& table, const Doc& d) const
     {
-        folder->exec(QStringLiteral("insert into %1 (inv_no, inv_date, inv_time, of_no, cust_no, "
-                                    "cust_name, sale_no, sale_name, discount, ref_order) values "
-                                    "(:no, :date, :time, :office, :cust, :custname, :sale, "
-                                    ":salename, :disc, :ref)")
-                         .arg(table),
-                     {{":no", d.inv_no},
-                      {":date", d.inv_date},
-                      {":time", d.inv_time},
-                      {":office", d.of_no},
-                      {":cust", d.cust_no},
-                      {":custname", d.cust_name},
-                      {":sale", d.sale_no},
-                      {":salename", d.sale_name},
-                      {":disc", d.discount},
-                      {":ref", d.ref_order}});
+        folder->insert(table, {{"inv_no", d.inv_no},
+                               {"inv_date", d.inv_date},
+                               {"inv_time", d.inv_time},
+                               {"of_no", d.of_no},
+                               {"cust_no", d.cust_no},
+                               {"cust_name", d.cust_name},
+                               {"sale_no", d.sale_no},
+                               {"sale_name", d.sale_name},
+                               {"discount", d.discount},
+                               {"ref_order", d.ref_order}});
     }
 
     void addLine(const QString& table, const Line& l) const
     {
-        folder->exec(QStringLiteral("insert into %1 (inv_no, of_no, pro_no, pro_name, pro_type, "
-                                    "attrib, attrib2, pro_qty, pro_unit, unit_price, discount, "
-                                    "price, tax, total, stk_post, type_price) values (:no, "
-                                    ":office, :pro, :name, :type, :a1, :a2, :qty, :unit, :up, "
-                                    ":disc, :price, :tax, :total, 1, '1')")
-                         .arg(table),
-                     {{":no", l.inv_no},
-                      {":office", l.of_no},
-                      {":pro", l.pro_no},
-                      {":name", l.pro_name},
-                      {":type", l.pro_type},
-                      {":a1", l.attrib},
-                      {":a2", l.attrib2},
-                      {":qty", l.pro_qty},
-                      {":unit", l.pro_unit},
-                      {":up", l.unit_price},
-                      {":disc", l.discount},
-                      {":price", l.price},
-                      {":tax", l.tax},
-                      {":total", l.total}});
+        folder->insert(table, {{"inv_no", l.inv_no},
+                               {"of_no", l.of_no},
+                               {"pro_no", l.pro_no},
+                               {"pro_name", l.pro_name},
+                               {"pro_type", l.pro_type},
+                               {"attrib", l.attrib},
+                               {"attrib2", l.attrib2},
+                               {"pro_qty", l.pro_qty},
+                               {"pro_unit", l.pro_unit},
+                               {"unit_price", l.unit_price},
+                               {"discount", l.discount},
+                               {"price", l.price},
+                               {"tax", l.tax},
+                               {"total", l.total},
+                               {"stk_post", 1},
+                               {"type_price", QStringLiteral("1")}});
     }
 
     // Opens a screen as its menu item does (new, shown) and keeps it to close.

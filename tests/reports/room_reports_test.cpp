@@ -75,17 +75,22 @@ protected:
 
     void stay(const Stay& s) const
     {
-        folder->exec(
-            "insert into invoice (inv_no, inv_date, inv_time, of_no, accessory_no, time_begin, "
-            "time_end, cust_no, cust_name, sale_no, sale_name, broker_no, discount, total, tax, "
-            "sum_total) values (:no, :date, :time, :office, :room, :beg, :end, :cust, :custname, "
-            ":sale, :salename, :broker, :disc, :price, :tax, :total)",
-            {{":no", s.inv_no},        {":date", s.inv_date},   {":time", s.inv_time},
-             {":office", s.of_no},     {":room", s.room},       {":beg", s.time_begin},
-             {":end", s.time_end},     {":cust", s.cust_no},    {":custname", s.cust_name},
-             {":sale", s.sale_no},     {":salename", s.sale_name}, {":broker", s.broker_no},
-             {":disc", s.discount},    {":price", s.price},     {":tax", s.tax},
-             {":total", s.total}});
+        folder->insert("invoice", {{"inv_no", s.inv_no},
+                                   {"inv_date", s.inv_date},
+                                   {"inv_time", s.inv_time},
+                                   {"of_no", s.of_no},
+                                   {"accessory_no", s.room},
+                                   {"time_begin", s.time_begin},
+                                   {"time_end", s.time_end},
+                                   {"cust_no", s.cust_no},
+                                   {"cust_name", s.cust_name},
+                                   {"sale_no", s.sale_no},
+                                   {"sale_name", s.sale_name},
+                                   {"broker_no", s.broker_no},
+                                   {"discount", s.discount},
+                                   {"total", s.price},
+                                   {"tax", s.tax},
+                                   {"sum_total", s.total}});
         addSaleLine({.inv_no = s.inv_no, .pro_no = s.room, .pro_name = s.room_name,
                      .pro_qty = s.nights, .unit_price = s.unit_price, .price = s.price,
                      .tax = s.tax, .total = s.total, .of_no = s.of_no, .pro_type = 0,
@@ -100,23 +105,22 @@ protected:
 
     void booking(const Booking& b) const
     {
-        folder->exec(
-            "insert into h_booking_detail (room_no, mem_no, mem_name, book_date, book_beg, "
-            "book_end, broker_no, broker_name, fg_book, mem_tel, book_earn) values (:room, 'C01', "
-            ":name, '01/02/2024', :beg, :end, :broker, :brokername, :state, '0812345678', 500)",
-            {{":room", b.room_no},
-             {":name", b.mem_name},
-             {":beg", b.book_beg},
-             {":end", b.book_end},
-             {":broker", b.broker_no},
-             {":brokername", b.broker_name},
-             {":state", b.fg_book}});
+        folder->insert("h_booking_detail", {{"room_no", b.room_no},
+                                            {"mem_no", QStringLiteral("C01")},
+                                            {"mem_name", b.mem_name},
+                                            {"book_date", QStringLiteral("01/02/2024")},
+                                            {"book_beg", b.book_beg},
+                                            {"book_end", b.book_end},
+                                            {"broker_no", b.broker_no},
+                                            {"broker_name", b.broker_name},
+                                            {"fg_book", b.fg_book},
+                                            {"mem_tel", QStringLiteral("0812345678")},
+                                            {"book_earn", 500}});
     }
 
     void agent(const QString& no, const QString& name) const
     {
-        folder->exec("insert into broker (broker_no, broker_name) values (:no, :name)",
-                     {{":no", no}, {":name", name}});
+        folder->insert("broker", {{"broker_no", no}, {"broker_name", name}});
     }
 
     template <class Screen>

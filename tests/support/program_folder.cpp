@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -224,6 +225,28 @@ QVariant ProgramFolder::scalar(const QString& sql, const QVariantMap& params) co
         ADD_FAILURE() << e.what();
         return QVariant();
     }
+}
+
+QVariant ProgramFolder::stored(const QString& table, const QString& column,
+                               const QString& keyColumn, const QVariant& key) const
+{
+    return scalar(QStringLiteral("select %1 from %2 where %3 = :key").arg(column, table, keyColumn),
+                  {{QStringLiteral(":key"), key}});
+}
+
+void ProgramFolder::insert(const QString& table, const QVariantMap& row) const
+{
+    QStringList columns;
+    QStringList values;
+    QVariantMap params;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        columns << it.key();
+        values << QLatin1Char(':') + it.key();
+        params.insert(QLatin1Char(':') + it.key(), it.value());
+    }
+    exec(QStringLiteral("insert into %1 (%2) values (%3)")
+             .arg(table, columns.join(QLatin1Char(',')), values.join(QLatin1Char(','))),
+         params);
 }
 
 int ProgramFolder::count(const QString& table, const QString& where, const QVariantMap& params) const

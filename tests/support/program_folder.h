@@ -25,6 +25,11 @@ public:
     // or to look at what the program wrote). Fails the test on an error.
     void exec(const QString& sql, const QVariantMap& params = {}) const;
     QVariant scalar(const QString& sql, const QVariantMap& params = {}) const;
+    // One stored column of the row of `table` whose `keyColumn` holds `key`.
+    QVariant stored(const QString& table, const QString& column, const QString& keyColumn,
+                    const QVariant& key) const;
+    // Inserts one row of `table` from column -> value, every value bound.
+    void insert(const QString& table, const QVariantMap& row) const;
     int count(const QString& table, const QString& where = QString(),
               const QVariantMap& params = {}) const;
     // Overwrites the first page of a table in the database file with

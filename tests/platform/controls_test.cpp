@@ -103,11 +103,13 @@ TEST(WindowPlacement, TheWholeFrameOpensOnTheScreen)
         QCoreApplication::processEvents();
         const QRect frame = window.frameGeometry();
         EXPECT_GT(frame.height(), window.height()) << "the frame has a title bar";
-        if (c.expected.x() >= 0)
+        if (c.expected.x() >= 0) {
             EXPECT_EQ(c.expected, frame.topLeft());
-        if (frame.width() <= area.width())
+        }
+        if (frame.width() <= area.width()) {
             EXPECT_TRUE(area.contains(frame))
                 << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        }
         EXPECT_GE(frame.top(), area.top());
         EXPECT_GE(frame.left(), area.left());
     }

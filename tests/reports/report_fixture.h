@@ -17,8 +17,8 @@
 
 // A document header: invoice (kinds 1, 2) or order0 (kinds 3, 4).
 struct Doc {
-    QString inv_no;
-    QString inv_date;
+    QString inv_no = {};
+    QString inv_date = {};
     QVariant inv_time = QStringLiteral("10:00:00");
     QString of_no = QStringLiteral("000");
     QVariant cust_no = QStringLiteral("C01");
@@ -26,12 +26,12 @@ struct Doc {
     QVariant sale_no = QStringLiteral("S01");
     QString sale_name = QStringLiteral("Malee");
     double discount = 0;
-    QString ref_order;
+    QString ref_order = {};
 };
 
 // A document line: invoice1 or order1.
 struct Line {
-    QString inv_no;
+    QString inv_no = {};
     QString pro_no = QStringLiteral("P01");
     QString pro_name = QStringLiteral("Soap");
     double pro_qty = 1;
@@ -40,8 +40,8 @@ struct Line {
     double price = 100;
     double tax = 0;
     double total = 100;
-    QString attrib;
-    QString attrib2;
+    QString attrib = {};
+    QString attrib2 = {};
     QString of_no = QStringLiteral("000");
     int pro_type = 1;
     QString pro_unit = QStringLiteral("pcs");

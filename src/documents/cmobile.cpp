@@ -2255,6 +2255,15 @@ const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอีย�
 const captions::Texts SAVE_LAST_BEFORE_FIRST = {"คืนสุดท้ายอยู่ก่อนคืนแรก...",
                                                 "The end night is before the start night...", ""};
 const QString UNKNOWN_CUSTOMER = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");
+const captions::Texts UNKNOWN_ROOM = {"ไม่พบห้องพักนี้ ไม่สามารถบันทึกได้...",
+                                      "No such room, cannot save...",
+                                      "ບໍ່ພົບຫ້ອງພັກນີ້ ບໍ່ສາມາດບັນທຶກໄດ້..."};
+const captions::Texts ROOM_OCCUPIED_PREFIX = {"ห้องนี้มีผู้เข้าพักอยู่แล้ว ใบสำคัญที่ : ",
+                                              "This room is already occupied by stay no : ",
+                                              "ຫ້ອງນີ້ມີຜູ້ພັກຢູ່ແລ້ວ ໃບສຳຄັນທີ່ : "};
+const captions::Texts ROOM_OCCUPIED_SUFFIX = {"  ต้องการให้เข้าพักห้องเดียวกันด้วยหรือไม่ ?",
+                                              "  Put this stay in the same room too ?",
+                                              "  ຕ້ອງການໃຫ້ເຂົ້າພັກຫ້ອງດຽວກັນນຳບໍ່ ?"};
 const QString NUMBER_REFUSED = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 const QString LOCKED = QStringLiteral(
     "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
@@ -2333,6 +2342,7 @@ void Tmobile::Button88Click()
     in.typeVat = MTYPE_VAT;
     in.timeOfDay = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
     in.MBOOK_ID = MBOOK_ID;
+    in.roomSharedWith = std::exchange(roomSharedWith_, QString());
     if (cashTyped_ && cashTyped_->first == TINV_NO)
         in.cashReceived = cashTyped_->second;
     // The amounts are read as the totals take them: a text that is no number
@@ -2366,6 +2376,25 @@ void Tmobile::Button88Click()
     if (result.check == SaveCheck::UnknownCustomer) {
         dialogs::showMessage(UNKNOWN_CUSTOMER);
         Edit2->setFocus();
+        return;
+    }
+    if (result.check == SaveCheck::UnknownRoom) {
+        say(UNKNOWN_ROOM);
+        Combobox2->setFocus();
+        return;
+    }
+    if (result.check == SaveCheck::RoomOccupied) {
+        // Yes saves again, sharing the room with that stay only; No leaves
+        // everything unsaved and offers the rooms free now.
+        if (dialogs::confirm(inScreenLanguage(ROOM_OCCUPIED_PREFIX) + result.occupiedBy
+                             + inScreenLanguage(ROOM_OCCUPIED_SUFFIX))) {
+            roomSharedWith_ = result.occupiedBy;
+            Button88Click();
+            return;
+        }
+        FILL_LIST_ACCESSORY(QStringLiteral("0"));
+        Combobox2->setEditText(QString());
+        showRoomLabels(QString());
         return;
     }
     if (result.check != SaveCheck::Passed) {

@@ -58,11 +58,12 @@ class Tmobile : public QWidget,
                 public cmobile::Customer,
                 public cmobile::Line {
     Q_OBJECT
+
+public:
     // Connections first, so the models that read through them go before.
     platform::Connection Database1{platform::Connection::Mode::ReadWrite};
     platform::Connection Database2{platform::Connection::Mode::ReadOnly};
 
-public:
     explicit Tmobile(QWidget* parent = nullptr);
     ~Tmobile() override;
 
@@ -465,6 +466,7 @@ private:
     // The amount received typed on the cash tab, and for which document.
     std::optional<std::pair<QString, double>> cashTyped_;
     cmobile::PriceLevels levels_;  // the price-level row read at activation
+    QString roomSharedWith_;       // the open stay the user just agreed to share the room with
     int masterRow_ = -1;          // the document list's current row
     bool currentHeader_ = false;  // a document is shown
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them

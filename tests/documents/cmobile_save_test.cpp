@@ -2,6 +2,7 @@
 // line typed by hand, edit and delete) and the supervisor permission.
 
 #include "cmobile_fixture.h"
+#include "other_desk.h"
 
 namespace {
 
@@ -111,6 +112,70 @@ TEST_F(SaveTest, ChecksStopTheSaveWithNothingWritten)
         EXPECT_QSTRING_EQ("", folder->scalar("select que_inv_n from que").toString());
         EXPECT_QSTRING_EQ("add", w->MYMODE);
         EXPECT_TRUE(w->Button88->isEnabled());
+        w->close();
+    }
+}
+
+TEST_F(SaveTest, TwoWindowsPickingOneFreeRoomTheSecondIsAsked)
+{
+    Tmobile* a = newStay("0005");
+    Tmobile* b = newStay("0005", "1", "1");
+    saveFirst(a);
+    ASSERT_QSTRING_EQ("1", roomUse("0005"));
+
+    dialogs->answer(dialogs::mrNo);
+    b->Button88Click();
+    EXPECT_QSTRING_EQ("This room is already occupied by stay no : INVN1000001  Put this stay in "
+                      "the same room too ?",
+                      dialogs->lastText());
+    EXPECT_EQ(1, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("INVN1000001", folder->scalar("select que_inv_n from que").toString());
+    EXPECT_QSTRING_EQ("add", b->MYMODE);
+    // The room list offers the rooms free now: 0005 is no longer among them.
+    EXPECT_FALSE(column(b->DBGrid5, 1).contains("0005"));
+    EXPECT_TRUE(column(b->DBGrid5, 1).contains("0006"));
+    EXPECT_TRUE(b->Combobox2->currentText().isEmpty());
+
+    chooseRoom(b, "0006");
+    b->Combobox2->setEditText("0005");  // typed back in: asked again, and Yes shares it
+    dialogs->answer(dialogs::mrYes);
+    b->Button88Click();
+    EXPECT_EQ(2, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("0005", header("accessory_no", "INVN1000002"));
+    EXPECT_QSTRING_EQ("normal", b->MYMODE);
+}
+
+TEST_F(SaveTest, TheOtherDeskFillingTheRoomDuringTheSaveStopsIt)
+{
+    folder->exec("update que set que_inv_n = 'INVN1000008'");
+    Tmobile* w = newStay("0005");
+    OtherDesk desk(folder->databaseFile());
+    desk.holdWriteLock({"insert into invoice (inv_no, accessory_no, fg_clear, fg_use) values "
+                        "('INVN1000009', '0005', '1', '1')",
+                        "update que set que_inv_n = 'INVN1000009'",
+                        "update accessory set fg_use = '1' where accessory_no = '0005'"});
+    desk.commitWhenWaiting(w->Database1);
+    dialogs->answer(dialogs::mrNo);
+    w->Button88Click();
+    ASSERT_TRUE(desk.committed());
+    EXPECT_QSTRING_EQ("ห้องนี้มีผู้เข้าพักอยู่แล้ว ใบสำคัญที่ : INVN1000009  "
+                      "ต้องการให้เข้าพักห้องเดียวกันด้วยหรือไม่ ?",
+                      dialogs->lastText());
+    EXPECT_EQ(1, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("INVN1000009", folder->scalar("select que_inv_n from que").toString());
+    EXPECT_QSTRING_EQ("add", w->MYMODE);
+}
+
+TEST_F(SaveTest, ARoomThatDoesNotExistOrNoneIsRefused)
+{
+    for (const char* room : {"9999", ""}) {
+        SCOPED_TRACE(room);
+        Tmobile* w = newStay("0005");
+        w->Combobox2->setEditText(room);
+        w->Button88Click();
+        EXPECT_QSTRING_EQ("ไม่พบห้องพักนี้ ไม่สามารถบันทึกได้...", dialogs->lastText());
+        EXPECT_EQ(0, folder->count("invoice"));
+        EXPECT_QSTRING_EQ("add", w->MYMODE);
         w->close();
     }
 }

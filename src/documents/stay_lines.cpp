@@ -131,9 +131,14 @@ double availableQuantity(PickMoment moment, double balance, const Product& produ
 bool stockCheck(bool editedLine, double Q, double MHAVE, double MOLD_QTY,
                 const QString& M1CUT_STOCK)
 {
-    if (M1CUT_STOCK == QLatin1String("0"))
+    if (M1CUT_STOCK != QLatin1String("1"))
         return true;
     return editedLine ? Q <= MOLD_QTY + MHAVE : Q <= MHAVE;
+}
+
+bool lineDiscountAllowed(double discount)
+{
+    return discount >= 0 && discount <= 100;
 }
 
 RoomCharge roomChargeLine(platform::Connection& db, const Header& shown, const QString& langque)

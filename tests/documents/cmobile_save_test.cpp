@@ -331,6 +331,170 @@ TEST_F(SaveTest, ALineTypedByHandPostsWhatWasTyped)
     EXPECT_QSTRING_EQ("150", header("total"));
 }
 
+TEST_F(SaveTest, OkPostsTheProductTheCodeFieldShows)
+{
+    addDocument({"INVN1000001", "0005"});
+    Tmobile* w = open();
+    const auto line = [&](const char* column) {
+        return folder->scalar(QStringLiteral("select %1 from invoice1 order by auto desc limit 1")
+                                  .arg(QLatin1String(column)))
+            .toString();
+    };
+
+    // A code typed without Enter, the quantity typed: that product at its
+    // price for that quantity.
+    w->BitBtn1Click();
+    w->MaskEdit1->setText("p1");
+    w->Edit5->setText("20");
+    w->Button2Click();
+    ASSERT_EQ(1, folder->count("invoice1"));
+    EXPECT_QSTRING_EQ("P1", line("pro_no"));
+    EXPECT_QSTRING_EQ("Breakfast", line("pro_name"));
+    EXPECT_QSTRING_EQ("20", line("pro_qty"));
+    EXPECT_QSTRING_EQ("90", line("unit_price"));  // the level from 10 on
+    EXPECT_QSTRING_EQ("7", line("tax_rate"));
+
+    // A picked code typed over without Enter: the typed one, not the picked.
+    w->MaskEdit1->setText("P2");
+    w->MaskEdit1KeyPress();
+    w->MaskEdit1->setText("P1");
+    w->Edit5->setText("1");
+    w->Button2Click();
+    ASSERT_EQ(2, folder->count("invoice1"));
+    EXPECT_QSTRING_EQ("P1", line("pro_no"));
+    EXPECT_QSTRING_EQ("100", line("unit_price"));
+
+    // A code with no product, or no code at all: refused, nothing posted.
+    dialogs->clear();
+    w->MaskEdit1->setText("P404");
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("ไม่พบรายการที่ค้นหา....", dialogs->lastText());
+    w->MaskEdit1KeyPress();  // nor does Enter take the product the list stands on
+    EXPECT_QSTRING_EQ("ไม่พบรายการที่ค้นหา....", dialogs->lastText());
+    EXPECT_QSTRING_EQ("Breakfast", w->Edit8->text());
+    w->Button2Click();
+    w->MaskEdit1->clear();
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("ยังไม่ได้ใส่รายการสินค้า....", dialogs->lastText());
+    EXPECT_EQ(2, folder->count("invoice1"));
+
+    // Picked just after a post: the notice's timer leaves the new code for OK.
+    w->MaskEdit1->setText("P1");
+    w->MaskEdit1KeyPress();
+    w->Button2Click();
+    w->MaskEdit1->setText("P2");
+    w->MaskEdit1KeyPress();
+    w->Timer2Timer();
+    w->Button2Click();
+    ASSERT_EQ(4, folder->count("invoice1"));
+    EXPECT_QSTRING_EQ("P2", line("pro_no"));
+}
+
+TEST_F(SaveTest, ALineTypedByHandAfterAStockProductCountsNoStock)
+{
+    addDocument({"INVN1000001", "0005"});
+    folder->exec("update product set pro_total = 0 where pro_no = 'P2'");
+    Tmobile* w = open();
+    w->BitBtn1Click();
+    w->MaskEdit1->setText("P2");  // counts stock, none available
+    w->MaskEdit1KeyPress();
+    w->MaskEdit1->clear();
+    w->MaskEdit1KeyPress();
+    w->Edit8->setText("Laundry");
+    w->Edit8KeyPress();
+    w->Edit5->setText("3");
+    w->Edit10->setText("150");
+    w->Button2Click();
+    ASSERT_EQ(1, folder->count("invoice1")) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("Laundry", folder->scalar("select pro_name from invoice1").toString());
+    EXPECT_QSTRING_EQ("0", folder->scalar("select cut_stock from invoice1").toString());
+    EXPECT_QSTRING_EQ("0", folder->scalar("select tax_rate from invoice1").toString());
+
+    // A hand-typed line without a name posts nothing and says so.
+    w->MaskEdit1->clear();
+    w->MaskEdit1KeyPress();
+    w->Edit8->clear();
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("ยังไม่ได้ใส่รายการสินค้า....", dialogs->lastText());
+    EXPECT_EQ(1, folder->count("invoice1"));
+}
+
+TEST_F(SaveTest, AnEditedLineMayHoldItsStoredQuantityPlusWhatIsAvailable)
+{
+    addDocument({"INVN1000001", "0005"});
+    // 2 bought, both on this stay's line: none available beyond the line.
+    folder->exec("update product set pro_total = 0 where pro_no = 'P2'");
+    folder->exec("insert into order1 (inv_no, pro_no, pro_qty, stk_post) values ('X', 'P2', 2, 2)");
+    addLine("INVN1000001", "P2", 2, 20);
+    folder->exec("update invoice1 set cut_stock = '1', attrib = ''");
+    Tmobile* w = open();
+    w->BitBtn3Click();
+    ASSERT_QSTRING_EQ("edit", w->MYMODE2);
+
+    // A quantity typed before the product is picked again is not the stored one.
+    w->Edit5->setText("100");
+    w->MaskEdit1KeyPress();
+    EXPECT_QSTRING_EQ("2", w->Edit5->text());
+    for (const char* qty : {"100", "3"}) {
+        SCOPED_TRACE(qty);
+        w->Edit5->setText(qty);
+        w->Button2Click();
+        EXPECT_QSTRING_EQ("จำนวนไม่พอ...", dialogs->lastText());
+        EXPECT_QSTRING_EQ("2", folder->scalar("select pro_qty from invoice1").toString());
+    }
+    w->Edit5->setText("1");
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("1", folder->scalar("select pro_qty from invoice1").toString());
+
+    // Opened again: without a new pick the stored 1 and the 1 now free.
+    w->BitBtn3Click();
+    w->Edit5->setText("3");
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("1", folder->scalar("select pro_qty from invoice1").toString());
+    w->Edit5->setText("2");
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("2", folder->scalar("select pro_qty from invoice1").toString());
+}
+
+TEST_F(SaveTest, ALineDiscountOutsideNoneToTheWholeAmountIsRefused)
+{
+    addDocument({"INVN1000001", "0005"});
+    struct Case {
+        const char* langque;
+        const char* discount;
+        const char* qty;
+        const char* refusal;  // nullptr: posted
+    } const cases[] = {
+        {"0", "-10", "3", "ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 % ..."},
+        {"1", "99999999999999", "3", "The discount must be from 0 to 100 % ..."},
+        {"2", "100.01", "3", "ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."},
+        {"0", "100", "3", nullptr},
+        {"0", "0", "-3", nullptr},  // a negative quantity corrects a charge
+    };
+    int posted = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.discount);
+        Tmobile* w = open("1", c.langque);
+        w->BitBtn1Click();
+        w->MaskEdit1->setText("P1");
+        w->MaskEdit1KeyPress();
+        w->Edit5->setText(c.qty);
+        w->Edit10->setText("-20");
+        w->Edit6->setText(c.discount);
+        dialogs->clear();
+        w->Button2Click();
+        if (c.refusal) {
+            EXPECT_QSTRING_EQ(QString::fromUtf8(c.refusal), dialogs->lastText());
+        } else {
+            ++posted;
+            EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+        }
+        EXPECT_EQ(posted, folder->count("invoice1"));
+        w->close();
+    }
+    EXPECT_QSTRING_EQ("60", folder->scalar("select sum(price) from invoice1").toString());
+}
+
 TEST_F(SaveTest, EditAndDeleteOfLinesNeedThePermission)
 {
     cmain::MPASS = 5;

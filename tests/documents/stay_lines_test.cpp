@@ -143,6 +143,8 @@ TEST(StayStockCheck, ByLineKindAndStockFlag)
         {false, 2, 2, 0, "1", true},   {false, 3, 2, 0, "1", false},
         {true, 5, 2, 3, "1", true},    {true, 6, 2, 3, "1", false},
         {false, 999, 0, 0, "0", true}, {false, NAN, 5, 0, "1", false},
+        // Only "1" counts stock: an empty or unknown flag does not.
+        {false, 999, 0, 0, "", true},  {true, 999, 0, 0, " ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "q " << c.q << " have " << c.have << " cut " << c.cut);

@@ -141,8 +141,12 @@ bool lineDiscountAllowed(double discount)
     return discount >= 0 && discount <= 100;
 }
 
-RoomCharge roomChargeLine(platform::Connection& db, const Header& shown, const QString& langque)
+RoomCharge roomChargeLine(platform::Connection& db, const Header& shownHeader,
+                          const QString& langque)
 {
+    // What the post takes: the stored document's room and nights, not a night
+    // picker moved while browsing.
+    const Header shown = readHeader(db, shownHeader.TINV_NO).value_or(shownHeader);
     RoomCharge charge;
     charge.prices = readRoomPrices(db, shown.TACCESSORY_NO);
     Line& line = charge.line;

@@ -88,8 +88,9 @@ bool lineDiscountAllowed(double discount);
 // The product code that marks a line typed by hand (no product).
 inline constexpr const char* FREE_TEXT_CODE = "9099990999";
 
-// The room charge line of the document `shown`: the room's code and name, the
-// document's stored nights as quantity, the night unit in the screen
+// The room charge line of the document `shown`, as stored (the window's
+// values only while it is not): the room's code and name, the document's
+// stored nights as quantity, the night unit in the screen
 // language `langque`, the room's first price, no discount, no stock, the
 // document's VAT rate. `prices` are the room's prices (for the level
 // buttons).

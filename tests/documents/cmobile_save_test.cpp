@@ -292,7 +292,9 @@ TEST_F(SaveTest, ASaveThenLinesGoToThatDocument)
     postProduct(w, "P2", "2");
     EXPECT_EQ(2, folder->count("invoice1"));
 
-    // The room charge: the stay's nights at a chosen price level.
+    // The room charge: the stay's nights at a chosen price level, also after
+    // a night picker was moved while browsing.
+    w->DateTimePickerChange();
     w->Button21Click();
     EXPECT_TRUE(w->Panel18->isVisibleTo(w));
     EXPECT_QSTRING_EQ("ราคา &3 1200", w->findChild<QPushButton*>("Button25")->text());

@@ -402,6 +402,7 @@ Tmobile::Tmobile(QWidget* parent) : QWidget(parent, Qt::Window)
     buildBookingTab();
     buildCashTab();
     buildFloatingPanels();
+    limitTextFields();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -421,6 +422,19 @@ Tmobile::Tmobile(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 Tmobile::~Tmobile() = default;
+
+void Tmobile::limitTextFields()
+{
+    // Each field that is stored as typed takes no more than its column holds.
+    const std::pair<QLineEdit*, int> limits[] = {
+        {DBEdit1, 10},  {DBEdit4, 10},  {Edit2, 10},     {Combobox2->lineEdit(), 15},
+        {DBEdit3, 50},  {ComboBox3->lineEdit(), 50},     {Edit23, 20},
+        {Edit8, 50},    {DBEdit17, 40}, {DBEdit18, 40},  {Edit7, 10},
+    };
+    for (const auto& [edit, characters] : limits)
+        platform::limitLength(edit, characters);
+    platform::limitLength(Memo2, 250);
+}
 
 void Tmobile::buildToolbar()
 {

@@ -421,6 +421,7 @@ private:
     void buildBookingTab();
     void buildCashTab();
     void buildFloatingPanels();
+    void limitTextFields();
     void buildLinePanel();
     void buildPermissionPanel();
     void backToBrowsing();

@@ -180,6 +180,39 @@ TEST_F(SaveTest, ARoomThatDoesNotExistOrNoneIsRefused)
     }
 }
 
+TEST_F(SaveTest, TextFieldsHoldNoMoreThanTheirColumns)
+{
+    Tmobile* w = newStay("0005");
+    const QString longText = QString::fromUtf8("ก😀").repeated(150);  // 300 characters
+    w->DBEdit3->setText(longText);
+    w->Memo2->setPlainText(longText);
+    saveFirst(w);
+    EXPECT_EQ(50, folder->scalar("select length(ref_order) from invoice").toInt());
+    EXPECT_EQ(250, folder->scalar("select length(rem) from invoice").toInt());
+    // Cut after a whole character: no half emoji stored.
+    EXPECT_QSTRING_EQ(longText.left(75), header("ref_order"));
+    EXPECT_QSTRING_EQ(longText.left(375), header("rem"));
+
+    // A line typed by hand, and the card detail of the payment.
+    w->BitBtn1Click();
+    w->MaskEdit1->clear();
+    w->MaskEdit1KeyPress();
+    w->Edit8->setText(longText);
+    w->DBEdit17->setText(longText);
+    w->DBEdit18->setText(longText);
+    w->Edit7->setText(longText);
+    w->Button2Click();
+    EXPECT_EQ(50, folder->scalar("select length(pro_name) from invoice1").toInt());
+    EXPECT_EQ(40, folder->scalar("select length(attrib) from invoice1").toInt());
+    EXPECT_EQ(40, folder->scalar("select length(attrib2) from invoice1").toInt());
+    EXPECT_EQ(10, folder->scalar("select length(pro_unit) from invoice1").toInt());
+    w->Button1Click();
+    w->Button20Click();
+    w->Edit23->setText(longText);
+    w->Button19Click();
+    EXPECT_EQ(20, folder->scalar("select length(card_no) from invoice").toInt());
+}
+
 TEST_F(SaveTest, AFailedWriteLeavesNothingAndTheDocumentToSaveAgain)
 {
     const int id = addBooking("0005", "11/03/2026", "13/03/2026");

@@ -347,17 +347,18 @@ QPixmap programPicture(const QString& name)
 }
 
 // Moves a list's grid to the first row whose `field` satisfies `match`; it
-// stays where it is when no row does.
-void locateRow(QTableView* grid, QSqlQueryModel& model, const QString& field,
+// stays where it is when no row does. Returns whether one did.
+bool locateRow(QTableView* grid, QSqlQueryModel& model, const QString& field,
                const std::function<bool(const QString&)>& match)
 {
     const int column = model.record().indexOf(field);
     for (int row = 0; row < model.rowCount(); ++row) {
         if (match(model.data(model.index(row, column)).toString())) {
             grid->setCurrentIndex(model.index(row, column));
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 // Puts the `field` of the grid's current row into `edit`.
@@ -366,13 +367,6 @@ void showCurrentField(QTableView* grid, QSqlQueryModel& model, const QString& fi
     const int row = grid->currentIndex().row();
     if (row >= 0)
         edit->setText(model.record(row).value(field).toString());
-}
-
-// A field's number, 0 when it holds none.
-double numberOr0(const QString& text)
-{
-    double value = 0;
-    return pascal::TryStrToFloat(text, value) ? value : 0;
 }
 
 QDate dateOf(const QString& text)
@@ -408,6 +402,7 @@ Tmobile::Tmobile(QWidget* parent) : QWidget(parent, Qt::Window)
     buildBookingTab();
     buildCashTab();
     buildFloatingPanels();
+    limitTextFields();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -427,6 +422,19 @@ Tmobile::Tmobile(QWidget* parent) : QWidget(parent, Qt::Window)
 }
 
 Tmobile::~Tmobile() = default;
+
+void Tmobile::limitTextFields()
+{
+    // Each field that is stored as typed takes no more than its column holds.
+    const std::pair<QLineEdit*, int> limits[] = {
+        {DBEdit1, 10},  {DBEdit4, 10},  {Edit2, 10},     {Combobox2->lineEdit(), 15},
+        {DBEdit3, 50},  {ComboBox3->lineEdit(), 50},     {Edit23, 20},
+        {Edit8, 50},    {DBEdit17, 40}, {DBEdit18, 40},  {Edit7, 10},
+    };
+    for (const auto& [edit, characters] : limits)
+        platform::limitLength(edit, characters);
+    platform::limitLength(Memo2, 250);
+}
 
 void Tmobile::buildToolbar()
 {
@@ -2255,6 +2263,15 @@ const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอีย�
 const captions::Texts SAVE_LAST_BEFORE_FIRST = {"คืนสุดท้ายอยู่ก่อนคืนแรก...",
                                                 "The end night is before the start night...", ""};
 const QString UNKNOWN_CUSTOMER = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");
+const captions::Texts UNKNOWN_ROOM = {"ไม่พบห้องพักนี้ ไม่สามารถบันทึกได้...",
+                                      "No such room, cannot save...",
+                                      "ບໍ່ພົບຫ້ອງພັກນີ້ ບໍ່ສາມາດບັນທຶກໄດ້..."};
+const captions::Texts ROOM_OCCUPIED_PREFIX = {"ห้องนี้มีผู้เข้าพักอยู่แล้ว ใบสำคัญที่ : ",
+                                              "This room is already occupied by stay no : ",
+                                              "ຫ້ອງນີ້ມີຜູ້ພັກຢູ່ແລ້ວ ໃບສຳຄັນທີ່ : "};
+const captions::Texts ROOM_OCCUPIED_SUFFIX = {"  ต้องการให้เข้าพักห้องเดียวกันด้วยหรือไม่ ?",
+                                              "  Put this stay in the same room too ?",
+                                              "  ຕ້ອງການໃຫ້ເຂົ້າພັກຫ້ອງດຽວກັນນຳບໍ່ ?"};
 const QString NUMBER_REFUSED = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 const QString LOCKED = QStringLiteral(
     "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
@@ -2333,6 +2350,7 @@ void Tmobile::Button88Click()
     in.typeVat = MTYPE_VAT;
     in.timeOfDay = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
     in.MBOOK_ID = MBOOK_ID;
+    in.roomSharedWith = std::exchange(roomSharedWith_, QString());
     if (cashTyped_ && cashTyped_->first == TINV_NO)
         in.cashReceived = cashTyped_->second;
     // The amounts are read as the totals take them: a text that is no number
@@ -2366,6 +2384,25 @@ void Tmobile::Button88Click()
     if (result.check == SaveCheck::UnknownCustomer) {
         dialogs::showMessage(UNKNOWN_CUSTOMER);
         Edit2->setFocus();
+        return;
+    }
+    if (result.check == SaveCheck::UnknownRoom) {
+        say(UNKNOWN_ROOM);
+        Combobox2->setFocus();
+        return;
+    }
+    if (result.check == SaveCheck::RoomOccupied) {
+        // Yes saves again, sharing the room with that stay only; No leaves
+        // everything unsaved and offers the rooms free now.
+        if (dialogs::confirm(inScreenLanguage(ROOM_OCCUPIED_PREFIX) + result.occupiedBy
+                             + inScreenLanguage(ROOM_OCCUPIED_SUFFIX))) {
+            roomSharedWith_ = result.occupiedBy;
+            Button88Click();
+            return;
+        }
+        FILL_LIST_ACCESSORY(QStringLiteral("0"));
+        Combobox2->setEditText(QString());
+        showRoomLabels(QString());
         return;
     }
     if (result.check != SaveCheck::Passed) {
@@ -2520,6 +2557,13 @@ const captions::Texts CONFIRM_LINE_DELETE = {"ต้องการลบข้�
 const captions::Texts SAVED_NOTICE = {"บันทึกข้อมูลเสร็จแล้ว...", "Complete...", ""};
 const captions::Texts PRICE_BUTTON = {"ราคา &", "Price &", ""};
 const QString NO_LINE_TO_EDIT = QStringLiteral("ไม่มีรายการแก้ไข...");
+const captions::Texts PRODUCT_NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...",
+                                           "ບໍ່ພົບລາຍການທີ່ຄົ້ນຫາ...."};
+const captions::Texts NOTHING_TO_POST = {"ยังไม่ได้ใส่รายการสินค้า....", "No product data....",
+                                         "ຍັງບໍ່ໄດ້ໃສ່ລາຍການສິນຄ້າ...."};
+const captions::Texts DISCOUNT_OUT_OF_RANGE = {"ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 % ...",
+                                               "The discount must be from 0 to 100 % ...",
+                                               "ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."};
 const QString PRODUCT_LIST_SQL = QStringLiteral(" select pro_no, pro_name from product ");
 
 }  // namespace
@@ -2570,6 +2614,7 @@ void Tmobile::INIT_ADD()
     M1V_STATUS = QStringLiteral("0");
     M1CUT_STOCK = QStringLiteral("0");
     M1STK_POST = 0;
+    pickedText_.clear();
     MaskEdit1->setFocus();
 }
 
@@ -2632,11 +2677,12 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     Label18->show();
 
     if (mode == 1) {
-        MOLD_QTY = M1PRO_QTY;
+        storedQty_ = MOLD_QTY = M1PRO_QTY;
         TBPart_ = byName() ? productByName(Database2, M1PRO_NAME) : productByCode(Database2, M1PRO_NO);
         const Product product = TBPart_.value_or(Product());
+        // What is available of the line's own lot, which its stored quantity left.
         MHAVE = availableQuantity(PickMoment::PanelOpens,
-                                  BALANCE_STOCK(Database1, M1CUT_STOCK, M1PRO_NO, product.lot_default),
+                                  BALANCE_STOCK(Database1, M1CUT_STOCK, M1PRO_NO, M1ATTRIB),
                                   product, true, M1PRO_QTY);
         Edit1->setText(pascal::FloatToStr(MHAVE));
         Edit8->setText(M1PRO_NAME);
@@ -2647,6 +2693,7 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
         DBEdit17->setText(M1ATTRIB);
         DBEdit18->setText(M1ATTRIB2);
         MaskEdit1->setText(byName() ? M1PRO_NAME : M1PRO_NO);
+        pickedText_ = MaskEdit1->text();
         // A room charge line keeps the document's nights as its quantity.
         Edit5->setReadOnly(M1PRO_TYPE == 0);
         if (TBPart_) {
@@ -2663,6 +2710,8 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     const Product product = TBPart_.value_or(Product());
     for (QLineEdit* e : {Edit8, MaskEdit1, DBEdit17, DBEdit18})
         e->clear();
+    pickedText_.clear();
+    storedQty_ = 0;
     Edit5->setText(QStringLiteral("1"));
     Edit10->setText(QStringLiteral("0"));
     Edit6->setText(QStringLiteral("0"));
@@ -2701,12 +2750,7 @@ void Tmobile::MaskEdit1KeyPress()
 {
     const QString typed = MaskEdit1->text();
     if (typed.isEmpty()) {
-        RadioGroup1->setItemIndex(0);
-        MaskEdit1->setText(QString::fromLatin1(FREE_TEXT_CODE));
-        Edit1->setText(QStringLiteral("9999999999"));
-        dialogs::showMessage(QString());
-        Edit8->setReadOnly(false);
-        Edit8->setFocus();
+        startFreeTextLine();
         return;
     }
     // A line typed by hand keeps the name typed.
@@ -2714,23 +2758,72 @@ void Tmobile::MaskEdit1KeyPress()
         DBEdit17->setFocus();
         return;
     }
+    if (lookUpTypedProduct())
+        DBEdit17->setFocus();
+}
+
+void Tmobile::startFreeTextLine()
+{
+    RadioGroup1->setItemIndex(0);
+    MaskEdit1->setText(QString::fromLatin1(FREE_TEXT_CODE));
+    Edit1->setText(QStringLiteral("9999999999"));
+    dialogs::showMessage(QString());
+    // No product: nothing of one picked before (its stock flag, what it had
+    // available) holds for the line typed by hand.
+    TBPart_.reset();
+    M1CUT_STOCK = QStringLiteral("0");
+    MHAVE = 0;
+    showStockFlag(false);
+    pickedText_ = MaskEdit1->text();
+    Edit8->setReadOnly(false);
+    Edit8->setFocus();
+}
+
+// Takes the product the code field names (its code, or the beginning of its
+// name when searching by name); says so and takes nothing when none does.
+bool Tmobile::lookUpTypedProduct()
+{
+    const QString typed = MaskEdit1->text();
     const QString field = byName() ? QStringLiteral("pro_name") : QStringLiteral("pro_no");
-    locateRow(DBGrid3, list_part, field, [&](const QString& value) {
+    const bool found = locateRow(DBGrid3, list_part, field, [&](const QString& value) {
         return byName() ? value.startsWith(typed) : value.compare(typed, Qt::CaseInsensitive) == 0;
     });
     const int row = productRow();
-    if (row < 0)
-        return;
-    const QSqlRecord r = list_part.record(row);
-    MaskEdit1->setText(r.value(field).toString());
-    MOLD_QTY = numberOr0(Edit5->text());
-    TBPart_ = productByCode(Database2, r.value(0).toString());
-    if (!TBPart_)
-        return;
+    if (found && row >= 0) {
+        const QSqlRecord r = list_part.record(row);
+        TBPart_ = productByCode(Database2, r.value(QStringLiteral("pro_no")).toString());
+    }
+    if (!found || row < 0 || !TBPart_) {
+        say(PRODUCT_NOT_FOUND);
+        MaskEdit1->setFocus();
+        return false;
+    }
+    MaskEdit1->setText(list_part.record(row).value(field).toString());
     Edit5->setText(QStringLiteral("1"));
     showProductPicture(TBPart_->pro_no);
     takeProduct(PickMoment::CodeEntered, true);
-    DBEdit17->setFocus();
+    return true;
+}
+
+// OK with a code typed but not looked up: the product it names, with the
+// quantity, discount, lot and detail the user typed and the price for that
+// quantity, as Enter and leaving the quantity would have given.
+bool Tmobile::takeTypedProduct()
+{
+    const QString quantity = Edit5->text();
+    const QString discount = Edit6->text();
+    const QString lot = DBEdit17->text();
+    const QString detail = DBEdit18->text();
+    M1ATTRIB = lot;
+    if (!lookUpTypedProduct())
+        return false;
+    Edit5->setText(quantity);
+    Edit6->setText(discount);
+    DBEdit17->setText(lot);
+    DBEdit18->setText(detail);
+    if (double q = 0; pascal::TryStrToFloat(quantity, q))
+        Edit5Exit();
+    return true;
 }
 
 void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
@@ -2745,7 +2838,7 @@ void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
     M1UNIT_PRICE = p.pro_sprice;
     M1DISCOUNT = 0;
     M1WARN_TERM = p.warn_term;
-    const double lineQuantity = edited && p.pro_no == M_OLD_PRO_NO ? MOLD_QTY : 0;
+    const double lineQuantity = edited && p.pro_no == M_OLD_PRO_NO ? storedQty_ : 0;
     M1PRO_QTY = edited ? lineQuantity : 1;
     const bool counted = p.cut_stock == QLatin1String("1");
     if (ownCaption || language() == QLatin1String("0"))
@@ -2754,16 +2847,19 @@ void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
         showStockFlag(counted, counted ? &STOCK_COUNTED : &STOCK_NOT_COUNTED);
     MHAVE = availableQuantity(moment, BALANCE_STOCK(Database1, M1CUT_STOCK, p.pro_no, M1ATTRIB), p,
                               edited, lineQuantity);
+    MOLD_QTY = 0;
     Edit1->setText(pascal::FloatToStr(MHAVE));
     if (const QString balance = inScreenLanguage(BALANCE); !balance.isEmpty())
         Label15->setText(balance + pascal::FloatToStr(MHAVE));
     Edit8->setText(M1PRO_NAME);
+    Edit8->setReadOnly(true);
     Edit5->setText(pascal::FloatToStr(M1PRO_QTY));
     Edit5->setReadOnly(false);
     Edit7->setText(M1PRO_UNIT);
     Edit10->setText(pascal::FloatToStr(M1UNIT_PRICE));
     Edit6->setText(pascal::FloatToStr(M1DISCOUNT));
     MaskEdit1->setText(byName() ? p.pro_name : p.pro_no);
+    pickedText_ = MaskEdit1->text();
     DBEdit17->setText(M1ATTRIB);
     DBEdit18->setText(M1ATTRIB2);
     DBEdit19->setText(M1WARN_TERM);
@@ -2775,7 +2871,6 @@ void Tmobile::DBGrid3CellClick()
     std::optional<Product> product = productOfRow(row);
     if (!product)
         return;
-    MOLD_QTY = numberOr0(Edit5->text());
     TBPart_ = product;
     M1ATTRIB = product->lot_default;
     Edit5->setText(QStringLiteral("1"));
@@ -2788,7 +2883,6 @@ void Tmobile::DBGrid3KeyPress()
     std::optional<Product> product = productOfRow(productRow());
     if (!product)
         return;
-    MOLD_QTY = numberOr0(Edit5->text());
     TBPart_ = product;
     Edit5->setText(QStringLiteral("1"));
     showProductPicture(product->pro_no);
@@ -2826,20 +2920,30 @@ void Tmobile::Button2Click()
     paintLamp(Shape3, colourOfMode(MYMODE2));
     const bool edited = MYMODE2 == EDIT;
 
-    // A line without a code and with a typed name posts nothing.
-    if (MaskEdit1->text().isEmpty()) {
-        if (!Edit8->text().isEmpty()) {
-            M1PRO_NO.clear();
-            M1PRO_NAME = Edit8->text();
-        }
+    // What is posted is what the panel shows: a line typed by hand with its
+    // name, or the product the code field names, looked up first when it was
+    // typed over without Enter.
+    const bool freeText = MaskEdit1->text() == QLatin1String(FREE_TEXT_CODE);
+    if (freeText ? pascal::Trim(Edit8->text()).isEmpty() : MaskEdit1->text().isEmpty()) {
+        say(NOTHING_TO_POST);
+        MaskEdit1->setFocus();
         return;
     }
+    if (!freeText && MaskEdit1->text() != pickedText_ && !takeTypedProduct())
+        return;
     for (QLineEdit* number : {Edit5, Edit1, Edit6, Edit10}) {
         if (!Nuvikfunc::VALIDFLOAT(number->text()))
             return;
     }
+    // Negative quantities and prices correct a charge; a discount beyond
+    // the whole amount, or below none, corrects nothing.
+    if (!lineDiscountAllowed(pascal::StrToFloat(Edit6->text()))) {
+        say(DISCOUNT_OUT_OF_RANGE);
+        Edit6->setFocus();
+        return;
+    }
     const double Q = pascal::StrToFloat(Edit5->text());
-    if (!stockCheck(edited, Q, MHAVE, MOLD_QTY, M1CUT_STOCK)) {
+    if (!stockCheck(edited, Q, MHAVE, MOLD_QTY, freeText ? QStringLiteral("0") : M1CUT_STOCK)) {
         dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
         return;
     }
@@ -2849,7 +2953,7 @@ void Tmobile::Button2Click()
     entry.line = static_cast<const Line&>(*this);
     if (!edited)
         entry.line.M1INV_NO = TINV_NO;
-    if (MaskEdit1->text() == QLatin1String(FREE_TEXT_CODE)) {
+    if (freeText) {
         entry.line.M1PRO_NO = MaskEdit1->text();
         entry.line.M1PRO_NAME = Edit8->text();
         entry.line.M1PRO_TYPE = 1;
@@ -2905,7 +3009,9 @@ void Tmobile::showSavedNotice()
 void Tmobile::Timer2Timer()
 {
     Panel19->hide();
-    MaskEdit1->clear();
+    // The posted line's code goes; a product picked since stays for its OK.
+    if (pickedText_.isEmpty())
+        MaskEdit1->clear();
     Timer2.stop();
 }
 
@@ -2963,6 +3069,7 @@ void Tmobile::Button21Click()
     roomPrices_ = charge.prices;
     showStockFlag(false, &ROOM_STOCK_NOT_COUNTED);
     MaskEdit1->setText(M1PRO_NO);
+    pickedText_ = M1PRO_NO;
     Edit8->setText(M1PRO_NAME);
     Edit5->setText(pascal::FloatToStr(M1PRO_QTY));
     Edit5->setReadOnly(true);

@@ -58,11 +58,12 @@ class Tmobile : public QWidget,
                 public cmobile::Customer,
                 public cmobile::Line {
     Q_OBJECT
+
+public:
     // Connections first, so the models that read through them go before.
     platform::Connection Database1{platform::Connection::Mode::ReadWrite};
     platform::Connection Database2{platform::Connection::Mode::ReadOnly};
 
-public:
     explicit Tmobile(QWidget* parent = nullptr);
     ~Tmobile() override;
 
@@ -89,7 +90,10 @@ public:
     QString M_OLD_PRO_NO;        // the working line's product when the panel opened
     QString MUPSTOCK;
     double MHAVE = 0;            // available quantity of the product picked
-    double MOLD_QTY = 0;         // quantity held before the last pick
+    // What the edited line's own quantity adds to MHAVE in the stock check:
+    // its stored quantity while MHAVE leaves it out (the panel just opened),
+    // 0 once a pick has counted it into MHAVE.
+    double MOLD_QTY = 0;
     double MCASH = 0;            // amount received, as last typed
     double MCHANGE = 0;
 
@@ -417,6 +421,7 @@ private:
     void buildBookingTab();
     void buildCashTab();
     void buildFloatingPanels();
+    void limitTextFields();
     void buildLinePanel();
     void buildPermissionPanel();
     void backToBrowsing();
@@ -430,6 +435,9 @@ private:
     void showProductPicture(const QString& code);
     void showStockFlag(bool counted, const captions::Texts* texts = nullptr);
     void takeProduct(cmobile::PickMoment moment, bool ownCaption);
+    bool lookUpTypedProduct();
+    bool takeTypedProduct();
+    void startFreeTextLine();
     void afterLineChange(const cmobile::Totals& totals);
     void showSavedNotice();
     void closeLinePanel();
@@ -465,6 +473,11 @@ private:
     // The amount received typed on the cash tab, and for which document.
     std::optional<std::pair<QString, double>> cashTyped_;
     cmobile::PriceLevels levels_;  // the price-level row read at activation
+    QString roomSharedWith_;       // the open stay the user just agreed to share the room with
+    double storedQty_ = 0;         // the edited line's stored quantity
+    // The code field's text of the product in the working line; empty when
+    // none was taken since the panel opened or the last post.
+    QString pickedText_;
     int masterRow_ = -1;          // the document list's current row
     bool currentHeader_ = false;  // a document is shown
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them

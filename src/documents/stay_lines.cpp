@@ -131,13 +131,22 @@ double availableQuantity(PickMoment moment, double balance, const Product& produ
 bool stockCheck(bool editedLine, double Q, double MHAVE, double MOLD_QTY,
                 const QString& M1CUT_STOCK)
 {
-    if (M1CUT_STOCK == QLatin1String("0"))
+    if (M1CUT_STOCK != QLatin1String("1"))
         return true;
     return editedLine ? Q <= MOLD_QTY + MHAVE : Q <= MHAVE;
 }
 
-RoomCharge roomChargeLine(platform::Connection& db, const Header& shown, const QString& langque)
+bool lineDiscountAllowed(double discount)
 {
+    return discount >= 0 && discount <= 100;
+}
+
+RoomCharge roomChargeLine(platform::Connection& db, const Header& shownHeader,
+                          const QString& langque)
+{
+    // What the post takes: the stored document's room and nights, not a night
+    // picker moved while browsing.
+    const Header shown = readHeader(db, shownHeader.TINV_NO).value_or(shownHeader);
     RoomCharge charge;
     charge.prices = readRoomPrices(db, shown.TACCESSORY_NO);
     Line& line = charge.line;

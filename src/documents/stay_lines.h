@@ -73,11 +73,14 @@ enum class PickMoment {
 double availableQuantity(PickMoment moment, double balance, const Product& product,
                          bool editedLine, double lineQuantity);
 
-// The check before a line is posted: a product that does not count stock
-// always passes; otherwise the quantity Q must not exceed MHAVE (new line) or
-// MOLD_QTY + MHAVE (edited line).
+// The check before a line is posted: only a product whose stock flag is "1"
+// counts stock, any other always passes; otherwise the quantity Q must not
+// exceed MHAVE (new line) or MOLD_QTY + MHAVE (edited line).
 bool stockCheck(bool editedLine, double Q, double MHAVE, double MOLD_QTY,
                 const QString& M1CUT_STOCK);
+
+// A line discount in percent a line may carry: from none to the whole amount.
+bool lineDiscountAllowed(double discount);
 
 // ---------------------------------------------------------------------------
 // Special lines
@@ -85,8 +88,9 @@ bool stockCheck(bool editedLine, double Q, double MHAVE, double MOLD_QTY,
 // The product code that marks a line typed by hand (no product).
 inline constexpr const char* FREE_TEXT_CODE = "9099990999";
 
-// The room charge line of the document `shown`: the room's code and name, the
-// document's stored nights as quantity, the night unit in the screen
+// The room charge line of the document `shown`, as stored (the window's
+// values only while it is not): the room's code and name, the document's
+// stored nights as quantity, the night unit in the screen
 // language `langque`, the room's first price, no discount, no stock, the
 // document's VAT rate. `prices` are the room's prices (for the level
 // buttons).

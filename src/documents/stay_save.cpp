@@ -3,6 +3,7 @@
 #include "core/Nuvikfunc.h"
 #include "documents/document_numbering.h"
 #include "platform/pascal.h"
+#include "platform/row_merge.h"
 
 #include <QSqlQuery>
 
@@ -35,14 +36,27 @@ void setRoomUse(platform::Connection& db, const QString& room, const QString& us
                            {QStringLiteral(":paccessory_no"), room}});
 }
 
+// The first open stay other than `invNo` and `except` that holds `room`;
+// empty when none does.
+QString otherOpenStay(platform::Connection& db, const QString& room, const QString& invNo,
+                      const QString& except = {})
+{
+    QSqlQuery stays = db.exec(OTHER_OPEN_STAY_SQL, {{QStringLiteral(":paccessory_no"), room},
+                                                    {QStringLiteral(":pinv_no"), invNo}});
+    while (stays.next()) {
+        const QString other = stays.value(0).toString();
+        if (other != except)
+            return other;
+    }
+    return {};
+}
+
 // Frees the room of document `invNo` unless another open stay holds it (an
 // old stay paid, saved or deleted late must not free a room a guest now
 // occupies). Returns whether it was freed.
 bool freeRoom(platform::Connection& db, const QString& room, const QString& invNo)
 {
-    if (db.exec(OTHER_OPEN_STAY_SQL, {{QStringLiteral(":paccessory_no"), room},
-                                      {QStringLiteral(":pinv_no"), invNo}})
-            .next())
+    if (!otherOpenStay(db, room, invNo).isEmpty())
         return false;
     setRoomUse(db, room, CLOSED);
     return true;
@@ -130,7 +144,29 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
         const Customer& customer = in.customer.MCUST_NO == code ? in.customer : *registered;
         Header h = headerToSave(db, in, customer);
 
+        const RoomPrices room = readRoomPrices(db, h.TACCESSORY_NO);
+        if (h.TACCESSORY_NO.isEmpty() || !room.found) {
+            result.check = SaveCheck::UnknownRoom;
+            return;
+        }
+        h.TACC_INDEX = room.acc_index;
         std::optional<Header> stored;
+        if (!in.add)
+            stored = requireHeader(db, h.TINV_NO);
+        // Two guests in one room only when the user said so: checked for a
+        // new stay and for an open stay moved to another room.
+        if (in.add
+            || (stored->TFG_CLEAR == OPEN && pascal::Trim(stored->TACCESSORY_NO) != h.TACCESSORY_NO)) {
+            // A new stay has no number yet; "" (not NULL) leaves every stay in.
+            result.occupiedBy = otherOpenStay(db, h.TACCESSORY_NO,
+                                              in.add ? QStringLiteral("") : h.TINV_NO,
+                                              in.roomSharedWith);
+            if (!result.occupiedBy.isEmpty()) {
+                result.check = SaveCheck::RoomOccupied;
+                return;
+            }
+        }
+
         if (in.add) {
             h.TINV_NO = documents::GET_RUN_BILL2(db, in.kind, in.prefix, in.NEW_NO);
             h.TINV_TYPE = pascal::IntToStr(in.kind);
@@ -138,11 +174,16 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
             h.TTAX_RATE = kindTaxRate(in.kind);
             h.TFG_CLEAR = h.TFG_TIME = h.TFG_USE = OPEN;
         } else {
-            // Paid or reopened in another window meanwhile: the stored state holds.
-            stored = requireHeader(db, h.TINV_NO);
+            // Paid or reopened in another window meanwhile: the stored state
+            // holds, and so does the remark a payment wrote unless the user
+            // changed the remark here.
             h.TFG_CLEAR = stored->TFG_CLEAR;
             h.TFG_TIME = stored->TFG_TIME;
             h.TFG_USE = h.TFG_CLEAR;
+            const QString rem = QStringLiteral("rem");
+            h.TREM = rowMerge::merge({{rem, in.rem}}, {{rem, in.header.TREM}}, {{rem, stored->TREM}})
+                         .value(rem)
+                         .toString();
         }
         h.TCASH = in.cashReceived ? *in.cashReceived : stored ? stored->TCASH : 0;
         h.TP_BILL = QStringLiteral("0") + h.TDUE_DATE.mid(8, 2) + h.TDUE_DATE.mid(3, 2)

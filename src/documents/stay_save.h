@@ -57,6 +57,8 @@ struct HeaderInput {
 
     bool M_CLEAR_FLAG = true;   // Save was pressed
     int MBOOK_ID = 0;           // the booking the window's last check found
+    // The open stay the user agreed to share the room with, once asked.
+    QString roomSharedWith;
     // The amount received typed on the cash tab for this document, if any:
     // without one an edit keeps the stored amount and a new document gets 0.
     std::optional<double> cashReceived;
@@ -72,6 +74,8 @@ enum class SaveCheck {
     NoCustomer,       // the customer code field is empty
     LastBeforeFirst,  // the last night lies before the first
     UnknownCustomer,  // no customer has the code the field shows
+    UnknownRoom,      // the room field names no room (or none)
+    RoomOccupied,     // another open stay holds the room: ask before sharing it
 };
 
 struct SaveResult {
@@ -79,11 +83,15 @@ struct SaveResult {
     Header saved;          // the header as written (its number included)
     Totals totals;
     int endedBookId = 0;   // the active booking the save ended, 0 when none
+    QString occupiedBy;    // RoomOccupied: the open stay that holds the room
 };
 
 // POST_MASTER: checks, numbers a new document (the kind's counter row
 // written), ends the booking MBOOK_ID, inserts or updates the header and
-// sets the room's fg_use, in one write transaction. Throws
+// sets the room's fg_use, in one write transaction. The room must exist; an
+// open stay moving into a room that another open stay holds (other than
+// `roomSharedWith`) is not saved but answered with RoomOccupied. An edit
+// keeps the stored remark unless the user changed it. Throws
 // documents::NumberingError when no number can be issued and
 // platform::DbError when a write fails or changes no row; nothing stays
 // written then.

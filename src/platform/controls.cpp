@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <algorithm>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QValidator>
 
 namespace platform {
@@ -159,6 +160,20 @@ void limitLength(QLineEdit* edit, int characters)
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, characters](const QString& text) {
         if (codePoints(text) > characters)
             edit->setText(firstCharacters(text, characters));
+    });
+}
+
+void limitLength(QPlainTextEdit* memo, int characters)
+{
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, characters] {
+        const QString text = memo->toPlainText();
+        if (codePoints(text) <= characters)
+            return;
+        // Cutting the document's tail keeps the cursor and the undo history.
+        QTextCursor cursor(memo->document());
+        cursor.setPosition(static_cast<int>(firstCharacters(text, characters).size()));
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
@@ -84,6 +85,8 @@ T* named(T* control, const char* name)
 // refused, as with QLineEdit's limit; a longer text set in code is cut after
 // its last whole character that fits.
 void limitLength(QLineEdit* edit, int characters);
+// The same for a memo: what is typed or pasted past the limit is cut off.
+void limitLength(QPlainTextEdit* memo, int characters);
 
 // A read-only grid of whole rows, one chosen at a time, without row numbers:
 // how the screens show a list to browse or pick from.

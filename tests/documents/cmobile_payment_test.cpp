@@ -67,6 +67,38 @@ TEST_F(PaymentTest, AnEditScreenPrintsNothingAfterPaymentAndAnotherOpenStayKeeps
     EXPECT_EQ(0u, reports->count());
 }
 
+TEST_F(PaymentTest, AnEditSavedAfterTheOtherWindowPaidKeepsTheCardDetail)
+{
+    openStay();
+    Tmobile* editing = open("0");
+    ASSERT_QSTRING_EQ("INVN1000001", editing->TINV_NO);
+    editing->SpeedButton4Click();
+    editing->DBEdit3->setText("group A");
+
+    Tmobile* paying = open("0");
+    paying->Button20Click();
+    paying->RadioGroup5->setItemIndex(1);
+    paying->Edit23->setText("VISA 4111");
+    paying->Button19Click();
+
+    editing->Button88Click();
+    EXPECT_QSTRING_EQ("group A", header("ref_order"));
+    EXPECT_QSTRING_EQ("VISA 4111", header("rem"));
+    EXPECT_QSTRING_EQ("VISA 4111", header("card_no"));
+    EXPECT_QSTRING_EQ("VISA 4111", editing->Memo2->toPlainText());
+
+    // The user's own remark is written; a later one of the other desk then
+    // outlives a save that leaves the remark alone.
+    editing->SpeedButton4Click();
+    editing->Memo2->setPlainText("late arrival");
+    editing->Button88Click();
+    EXPECT_QSTRING_EQ("late arrival", header("rem"));
+    folder->exec("update invoice set rem = 'VISA 5555', card_no = 'VISA 5555'");
+    editing->SpeedButton4Click();
+    editing->Button88Click();
+    EXPECT_QSTRING_EQ("VISA 5555", header("rem"));
+}
+
 TEST_F(PaymentTest, LeavingTheCashTabWritesNothing)
 {
     openStay();

@@ -2,6 +2,7 @@
 // line typed by hand, edit and delete) and the supervisor permission.
 
 #include "cmobile_fixture.h"
+#include "other_desk.h"
 
 namespace {
 
@@ -113,6 +114,103 @@ TEST_F(SaveTest, ChecksStopTheSaveWithNothingWritten)
         EXPECT_TRUE(w->Button88->isEnabled());
         w->close();
     }
+}
+
+TEST_F(SaveTest, TwoWindowsPickingOneFreeRoomTheSecondIsAsked)
+{
+    Tmobile* a = newStay("0005");
+    Tmobile* b = newStay("0005", "1", "1");
+    saveFirst(a);
+    ASSERT_QSTRING_EQ("1", roomUse("0005"));
+
+    dialogs->answer(dialogs::mrNo);
+    b->Button88Click();
+    EXPECT_QSTRING_EQ("This room is already occupied by stay no : INVN1000001  Put this stay in "
+                      "the same room too ?",
+                      dialogs->lastText());
+    EXPECT_EQ(1, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("INVN1000001", folder->scalar("select que_inv_n from que").toString());
+    EXPECT_QSTRING_EQ("add", b->MYMODE);
+    // The room list offers the rooms free now: 0005 is no longer among them.
+    EXPECT_FALSE(column(b->DBGrid5, 1).contains("0005"));
+    EXPECT_TRUE(column(b->DBGrid5, 1).contains("0006"));
+    EXPECT_TRUE(b->Combobox2->currentText().isEmpty());
+
+    chooseRoom(b, "0006");
+    b->Combobox2->setEditText("0005");  // typed back in: asked again, and Yes shares it
+    dialogs->answer(dialogs::mrYes);
+    b->Button88Click();
+    EXPECT_EQ(2, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("0005", header("accessory_no", "INVN1000002"));
+    EXPECT_QSTRING_EQ("normal", b->MYMODE);
+}
+
+TEST_F(SaveTest, TheOtherDeskFillingTheRoomDuringTheSaveStopsIt)
+{
+    folder->exec("update que set que_inv_n = 'INVN1000008'");
+    Tmobile* w = newStay("0005");
+    OtherDesk desk(folder->databaseFile());
+    desk.holdWriteLock({"insert into invoice (inv_no, accessory_no, fg_clear, fg_use) values "
+                        "('INVN1000009', '0005', '1', '1')",
+                        "update que set que_inv_n = 'INVN1000009'",
+                        "update accessory set fg_use = '1' where accessory_no = '0005'"});
+    desk.commitWhenWaiting(w->Database1);
+    dialogs->answer(dialogs::mrNo);
+    w->Button88Click();
+    ASSERT_TRUE(desk.committed());
+    EXPECT_QSTRING_EQ("ห้องนี้มีผู้เข้าพักอยู่แล้ว ใบสำคัญที่ : INVN1000009  "
+                      "ต้องการให้เข้าพักห้องเดียวกันด้วยหรือไม่ ?",
+                      dialogs->lastText());
+    EXPECT_EQ(1, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("INVN1000009", folder->scalar("select que_inv_n from que").toString());
+    EXPECT_QSTRING_EQ("add", w->MYMODE);
+}
+
+TEST_F(SaveTest, ARoomThatDoesNotExistOrNoneIsRefused)
+{
+    for (const char* room : {"9999", ""}) {
+        SCOPED_TRACE(room);
+        Tmobile* w = newStay("0005");
+        w->Combobox2->setEditText(room);
+        w->Button88Click();
+        EXPECT_QSTRING_EQ("ไม่พบห้องพักนี้ ไม่สามารถบันทึกได้...", dialogs->lastText());
+        EXPECT_EQ(0, folder->count("invoice"));
+        EXPECT_QSTRING_EQ("add", w->MYMODE);
+        w->close();
+    }
+}
+
+TEST_F(SaveTest, TextFieldsHoldNoMoreThanTheirColumns)
+{
+    Tmobile* w = newStay("0005");
+    const QString longText = QString::fromUtf8("ก😀").repeated(150);  // 300 characters
+    w->DBEdit3->setText(longText);
+    w->Memo2->setPlainText(longText);
+    saveFirst(w);
+    EXPECT_EQ(50, folder->scalar("select length(ref_order) from invoice").toInt());
+    EXPECT_EQ(250, folder->scalar("select length(rem) from invoice").toInt());
+    // Cut after a whole character: no half emoji stored.
+    EXPECT_QSTRING_EQ(longText.left(75), header("ref_order"));
+    EXPECT_QSTRING_EQ(longText.left(375), header("rem"));
+
+    // A line typed by hand, and the card detail of the payment.
+    w->BitBtn1Click();
+    w->MaskEdit1->clear();
+    w->MaskEdit1KeyPress();
+    w->Edit8->setText(longText);
+    w->DBEdit17->setText(longText);
+    w->DBEdit18->setText(longText);
+    w->Edit7->setText(longText);
+    w->Button2Click();
+    EXPECT_EQ(50, folder->scalar("select length(pro_name) from invoice1").toInt());
+    EXPECT_EQ(40, folder->scalar("select length(attrib) from invoice1").toInt());
+    EXPECT_EQ(40, folder->scalar("select length(attrib2) from invoice1").toInt());
+    EXPECT_EQ(10, folder->scalar("select length(pro_unit) from invoice1").toInt());
+    w->Button1Click();
+    w->Button20Click();
+    w->Edit23->setText(longText);
+    w->Button19Click();
+    EXPECT_EQ(20, folder->scalar("select length(card_no) from invoice").toInt());
 }
 
 TEST_F(SaveTest, AFailedWriteLeavesNothingAndTheDocumentToSaveAgain)
@@ -227,7 +325,9 @@ TEST_F(SaveTest, ASaveThenLinesGoToThatDocument)
     postProduct(w, "P2", "2");
     EXPECT_EQ(2, folder->count("invoice1"));
 
-    // The room charge: the stay's nights at a chosen price level.
+    // The room charge: the stay's nights at a chosen price level, also after
+    // a night picker was moved while browsing.
+    w->DateTimePickerChange();
     w->Button21Click();
     EXPECT_TRUE(w->Panel18->isVisibleTo(w));
     EXPECT_QSTRING_EQ("ราคา &3 1200", w->findChild<QPushButton*>("Button25")->text());
@@ -264,6 +364,170 @@ TEST_F(SaveTest, ALineTypedByHandPostsWhatWasTyped)
     EXPECT_QSTRING_EQ("Laundry", folder->scalar("select pro_name from invoice1").toString());
     EXPECT_QSTRING_EQ("9099990999", folder->scalar("select pro_no from invoice1").toString());
     EXPECT_QSTRING_EQ("150", header("total"));
+}
+
+TEST_F(SaveTest, OkPostsTheProductTheCodeFieldShows)
+{
+    addDocument({"INVN1000001", "0005"});
+    Tmobile* w = open();
+    const auto line = [&](const char* column) {
+        return folder->scalar(QStringLiteral("select %1 from invoice1 order by auto desc limit 1")
+                                  .arg(QLatin1String(column)))
+            .toString();
+    };
+
+    // A code typed without Enter, the quantity typed: that product at its
+    // price for that quantity.
+    w->BitBtn1Click();
+    w->MaskEdit1->setText("p1");
+    w->Edit5->setText("20");
+    w->Button2Click();
+    ASSERT_EQ(1, folder->count("invoice1"));
+    EXPECT_QSTRING_EQ("P1", line("pro_no"));
+    EXPECT_QSTRING_EQ("Breakfast", line("pro_name"));
+    EXPECT_QSTRING_EQ("20", line("pro_qty"));
+    EXPECT_QSTRING_EQ("90", line("unit_price"));  // the level from 10 on
+    EXPECT_QSTRING_EQ("7", line("tax_rate"));
+
+    // A picked code typed over without Enter: the typed one, not the picked.
+    w->MaskEdit1->setText("P2");
+    w->MaskEdit1KeyPress();
+    w->MaskEdit1->setText("P1");
+    w->Edit5->setText("1");
+    w->Button2Click();
+    ASSERT_EQ(2, folder->count("invoice1"));
+    EXPECT_QSTRING_EQ("P1", line("pro_no"));
+    EXPECT_QSTRING_EQ("100", line("unit_price"));
+
+    // A code with no product, or no code at all: refused, nothing posted.
+    dialogs->clear();
+    w->MaskEdit1->setText("P404");
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("ไม่พบรายการที่ค้นหา....", dialogs->lastText());
+    w->MaskEdit1KeyPress();  // nor does Enter take the product the list stands on
+    EXPECT_QSTRING_EQ("ไม่พบรายการที่ค้นหา....", dialogs->lastText());
+    EXPECT_QSTRING_EQ("Breakfast", w->Edit8->text());
+    w->Button2Click();
+    w->MaskEdit1->clear();
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("ยังไม่ได้ใส่รายการสินค้า....", dialogs->lastText());
+    EXPECT_EQ(2, folder->count("invoice1"));
+
+    // Picked just after a post: the notice's timer leaves the new code for OK.
+    w->MaskEdit1->setText("P1");
+    w->MaskEdit1KeyPress();
+    w->Button2Click();
+    w->MaskEdit1->setText("P2");
+    w->MaskEdit1KeyPress();
+    w->Timer2Timer();
+    w->Button2Click();
+    ASSERT_EQ(4, folder->count("invoice1"));
+    EXPECT_QSTRING_EQ("P2", line("pro_no"));
+}
+
+TEST_F(SaveTest, ALineTypedByHandAfterAStockProductCountsNoStock)
+{
+    addDocument({"INVN1000001", "0005"});
+    folder->exec("update product set pro_total = 0 where pro_no = 'P2'");
+    Tmobile* w = open();
+    w->BitBtn1Click();
+    w->MaskEdit1->setText("P2");  // counts stock, none available
+    w->MaskEdit1KeyPress();
+    w->MaskEdit1->clear();
+    w->MaskEdit1KeyPress();
+    w->Edit8->setText("Laundry");
+    w->Edit8KeyPress();
+    w->Edit5->setText("3");
+    w->Edit10->setText("150");
+    w->Button2Click();
+    ASSERT_EQ(1, folder->count("invoice1")) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("Laundry", folder->scalar("select pro_name from invoice1").toString());
+    EXPECT_QSTRING_EQ("0", folder->scalar("select cut_stock from invoice1").toString());
+    EXPECT_QSTRING_EQ("0", folder->scalar("select tax_rate from invoice1").toString());
+
+    // A hand-typed line without a name posts nothing and says so.
+    w->MaskEdit1->clear();
+    w->MaskEdit1KeyPress();
+    w->Edit8->clear();
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("ยังไม่ได้ใส่รายการสินค้า....", dialogs->lastText());
+    EXPECT_EQ(1, folder->count("invoice1"));
+}
+
+TEST_F(SaveTest, AnEditedLineMayHoldItsStoredQuantityPlusWhatIsAvailable)
+{
+    addDocument({"INVN1000001", "0005"});
+    // 2 bought, both on this stay's line: none available beyond the line.
+    folder->exec("update product set pro_total = 0 where pro_no = 'P2'");
+    folder->exec("insert into order1 (inv_no, pro_no, pro_qty, stk_post) values ('X', 'P2', 2, 2)");
+    addLine("INVN1000001", "P2", 2, 20);
+    folder->exec("update invoice1 set cut_stock = '1', attrib = ''");
+    Tmobile* w = open();
+    w->BitBtn3Click();
+    ASSERT_QSTRING_EQ("edit", w->MYMODE2);
+
+    // A quantity typed before the product is picked again is not the stored one.
+    w->Edit5->setText("100");
+    w->MaskEdit1KeyPress();
+    EXPECT_QSTRING_EQ("2", w->Edit5->text());
+    for (const char* qty : {"100", "3"}) {
+        SCOPED_TRACE(qty);
+        w->Edit5->setText(qty);
+        w->Button2Click();
+        EXPECT_QSTRING_EQ("จำนวนไม่พอ...", dialogs->lastText());
+        EXPECT_QSTRING_EQ("2", folder->scalar("select pro_qty from invoice1").toString());
+    }
+    w->Edit5->setText("1");
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("1", folder->scalar("select pro_qty from invoice1").toString());
+
+    // Opened again: without a new pick the stored 1 and the 1 now free.
+    w->BitBtn3Click();
+    w->Edit5->setText("3");
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("1", folder->scalar("select pro_qty from invoice1").toString());
+    w->Edit5->setText("2");
+    w->Button2Click();
+    EXPECT_QSTRING_EQ("2", folder->scalar("select pro_qty from invoice1").toString());
+}
+
+TEST_F(SaveTest, ALineDiscountOutsideNoneToTheWholeAmountIsRefused)
+{
+    addDocument({"INVN1000001", "0005"});
+    struct Case {
+        const char* langque;
+        const char* discount;
+        const char* qty;
+        const char* refusal;  // nullptr: posted
+    } const cases[] = {
+        {"0", "-10", "3", "ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 % ..."},
+        {"1", "99999999999999", "3", "The discount must be from 0 to 100 % ..."},
+        {"2", "100.01", "3", "ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."},
+        {"0", "100", "3", nullptr},
+        {"0", "0", "-3", nullptr},  // a negative quantity corrects a charge
+    };
+    int posted = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.discount);
+        Tmobile* w = open("1", c.langque);
+        w->BitBtn1Click();
+        w->MaskEdit1->setText("P1");
+        w->MaskEdit1KeyPress();
+        w->Edit5->setText(c.qty);
+        w->Edit10->setText("-20");
+        w->Edit6->setText(c.discount);
+        dialogs->clear();
+        w->Button2Click();
+        if (c.refusal) {
+            EXPECT_QSTRING_EQ(QString::fromUtf8(c.refusal), dialogs->lastText());
+        } else {
+            ++posted;
+            EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+        }
+        EXPECT_EQ(posted, folder->count("invoice1"));
+        w->close();
+    }
+    EXPECT_QSTRING_EQ("60", folder->scalar("select sum(price) from invoice1").toString());
 }
 
 TEST_F(SaveTest, EditAndDeleteOfLinesNeedThePermission)

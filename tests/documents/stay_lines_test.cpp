@@ -143,6 +143,8 @@ TEST(StayStockCheck, ByLineKindAndStockFlag)
         {false, 2, 2, 0, "1", true},   {false, 3, 2, 0, "1", false},
         {true, 5, 2, 3, "1", true},    {true, 6, 2, 3, "1", false},
         {false, 999, 0, 0, "0", true}, {false, NAN, 5, 0, "1", false},
+        // Only "1" counts stock: an empty or unknown flag does not.
+        {false, 999, 0, 0, "", true},  {true, 999, 0, 0, " ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "q " << c.q << " have " << c.have << " cut " << c.cut);
@@ -341,6 +343,10 @@ TEST_F(StayLinesTest, RoomChargeIsTheDocumentsRoomForItsStoredNights)
     // Room 0003 is of the third type: base 1800 and its variants.
     EXPECT_DOUBLE_EQ(1800, charge.line.M1UNIT_PRICE);
     EXPECT_DOUBLE_EQ(2700, charge.prices.acc_price[2]);
+    // A night picker moved in the window since: the stored nights, as posted.
+    Header moved = *header;
+    moved.TTIME_ALL = 1;
+    EXPECT_DOUBLE_EQ(3, roomChargeLine(db, moved, "1").line.M1PRO_QTY);
     EXPECT_QSTRING_EQ("คืน", roomChargeLine(db, *header, "0").line.M1PRO_UNIT);
     EXPECT_QSTRING_EQ("ຕືນ", roomChargeLine(db, *header, "2").line.M1PRO_UNIT);
 

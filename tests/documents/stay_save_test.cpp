@@ -164,6 +164,9 @@ TEST_F(StaySaveTest, ChecksRunInOrderAndTheFirstFailureWritesNothing)
          SaveCheck::LastBeforeFirst},
         {"unknown customer code", [](HeaderInput& in) { in.customerCode = "C999"; },
          SaveCheck::UnknownCustomer},
+        {"no room", [](HeaderInput& in) { in.room = "  "; }, SaveCheck::UnknownRoom},
+        {"a room that does not exist", [](HeaderInput& in) { in.room = "9999"; },
+         SaveCheck::UnknownRoom},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +184,56 @@ TEST_F(StaySaveTest, ChecksRunInOrderAndTheFirstFailureWritesNothing)
     in.lastNight = in.firstNight;
     POST_MASTER(db, in);
     EXPECT_QSTRING_EQ("1", header("time_all"));
+}
+
+TEST_F(StaySaveTest, ARoomAnotherOpenStayHoldsIsSharedOnlyWhenTheUserAgreed)
+{
+    addStay({"INVN1000001", "0003", "0"});  // paid: the room is free again
+    addStay({"INVN1000002", "0003", "1"});
+    folder->exec("update que set que_inv_n = 'INVN1000003'");
+    const int found = addBooking("0003", "12/03/2026", "15/03/2026");
+    HeaderInput in = newStay();
+    in.MBOOK_ID = found;
+    in.header.TACC_INDEX = 7;  // left from the room picked before
+    SaveResult r = POST_MASTER(db, in);
+    EXPECT_EQ(SaveCheck::RoomOccupied, r.check);
+    EXPECT_QSTRING_EQ("INVN1000002", r.occupiedBy);
+    EXPECT_EQ(2, folder->count("invoice"));
+    EXPECT_QSTRING_EQ("INVN1000003", counter());
+    EXPECT_QSTRING_EQ("1", booking(found));
+
+    // Agreed for that stay, but a third one moved in meanwhile: asked again.
+    addStay({"INVN1000003", "0003", "1"});
+    in.roomSharedWith = "INVN1000002";
+    r = POST_MASTER(db, in);
+    EXPECT_EQ(SaveCheck::RoomOccupied, r.check);
+    EXPECT_QSTRING_EQ("INVN1000003", r.occupiedBy);
+    folder->exec("delete from invoice where inv_no = 'INVN1000003'");
+
+    r = POST_MASTER(db, in);
+    ASSERT_EQ(SaveCheck::Passed, r.check);
+    EXPECT_QSTRING_EQ("INVN1000004", r.saved.TINV_NO);
+    EXPECT_QSTRING_EQ("3", header("acc_index", "INVN1000004"));
+
+    // Saving an open stay again in its own room asks nothing.
+    in = editOf("INVN1000004");
+    EXPECT_EQ(SaveCheck::Passed, POST_MASTER(db, in).check);
+}
+
+TEST_F(StaySaveTest, AnEditKeepsTheRemarkAPaymentWroteUnlessTheUserChangedIt)
+{
+    addStay({"INVN1000001"});
+    HeaderInput in = editOf("INVN1000001");
+    in.rem = in.header.TREM;
+    POST_CASH(db, "INVN1000001", PayType::Card, "VISA 4111");
+    POST_MASTER(db, in);
+    EXPECT_QSTRING_EQ("VISA 4111", header("rem"));
+    EXPECT_QSTRING_EQ("VISA 4111", header("card_no"));
+
+    in.rem = "quiet room";
+    POST_MASTER(db, in);
+    EXPECT_QSTRING_EQ("quiet room", header("rem"));
+    EXPECT_QSTRING_EQ("VISA 4111", header("card_no"));
 }
 
 TEST_F(StaySaveTest, RefusedNumberOrFailedWriteLeavesTheFileUnchanged)

@@ -248,6 +248,51 @@ TEST_F(KeyWalkTest, ASaleLineAndAPaymentTypedWithEnter)
     EXPECT_QSTRING_EQ("0", header("fg_clear", invNo));
 }
 
+TEST_F(KeyWalkTest, TheCustomerListIsWalkedWithEnter)
+{
+    addCustomer("0000002", "Beta");
+    Tmobile* w = addWithKeys();
+    walkKeys({{w->DBGrid5, Qt::Key_Return, w->Combobox2},
+              {w->Combobox2, Qt::Key_Return, w->DateTimePicker1},
+              {w->DateTimePicker1, Qt::Key_Return, w->DateTimePicker2},
+              {w->DateTimePicker2, Qt::Key_Return, w->Button23},
+              {w->Button23, Qt::Key_Return, w->Edit2},
+              // An empty code opens the customer list on its search text.
+              {w->Edit2, Qt::Key_Return, w->Edit26}});
+    EXPECT_EQ(w->fine_cust_mobile, w->PageControl1->currentWidget());
+    QTest::keyClicks(w->Edit26, QStringLiteral("0000002"));
+    walkKeys({{w->Edit26, Qt::Key_Return, w->Button7}, {w->Button7, Qt::Key_Return, w->Button88}});
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_QSTRING_EQ("Beta", w->Edit3->text());
+
+    // In the list itself Enter leads to the take button, Esc goes back
+    // without a customer.
+    w->Edit2->clear();
+    giveFocus(w->Edit2);
+    walkKeys({{w->Edit2, Qt::Key_Return, w->Edit26}});
+    giveFocus(w->DBGrid1);
+    walkKeys({{w->DBGrid1, Qt::Key_Down, w->DBGrid1},
+              {w->DBGrid1, Qt::Key_Return, w->Button7},
+              {w->Button7, Qt::Key_Backtab, w->DBGrid1},
+              {w->DBGrid1, Qt::Key_Escape, w->Edit2}});
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_QSTRING_EQ("Beta", w->Edit3->text());
+}
+
+TEST_F(KeyWalkTest, TheSearchTabIsWalkedWithEnter)
+{
+    addDocument({"INVN1000001"});
+    addDocument({"INVN1000002", "0002"});
+    Tmobile* w = openShown("0");
+    giveFocus(w->SpeedButton5);
+    walkKeys({{w->SpeedButton5, Qt::Key_Return, w->Edit15}});
+    QTest::keyClicks(w->Edit15, QStringLiteral("INVN1000002"));
+    walkKeys({{w->Edit15, Qt::Key_Return, w->DBGrid4}, {w->DBGrid4, Qt::Key_Return, w->Button6}});
+    QTest::keyClick(w->Button6, Qt::Key_Return);
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_QSTRING_EQ("INVN1000002", w->DBEdit2->text());
+}
+
 TEST_F(KeyWalkTest, TheRemarkMemoHandsTabOn)
 {
     Tmobile* w = addWithKeys();

@@ -22,17 +22,12 @@ protected:
         QApplication::processEvents();
         return screen;
     }
-    static void focus(QWidget* widget, Qt::FocusReason reason = Qt::MouseFocusReason)
-    {
-        widget->setFocus(reason);
-        QApplication::processEvents();
-    }
 
     // Add and the vendor by keys, then the header's own Enter order.
     Tinstock* headerWithKeys()
     {
         Tinstock* s = openShown();
-        focus(s->SpeedButton1, Qt::TabFocusReason);
+        giveFocus(s->SpeedButton1);
         walkKeys({{s->SpeedButton1, Qt::Key_Return, s->Edit2}});
         QTest::keyClicks(s->Edit2, QStringLiteral("V001"));
         walkKeys({{s->Edit2, Qt::Key_Return, s->ComboBox3},
@@ -49,12 +44,12 @@ TEST_F(PurchaseKeysTest, TheHeaderIsWalkedWithEnterAndSavedByEnterOnSave)
     Tinstock* s = headerWithKeys();
 
     // The document fields stop at the due date.
-    focus(s->DBEdit1);
+    giveFocus(s->DBEdit1, Qt::MouseFocusReason);
     walkKeys({{s->DBEdit1, Qt::Key_Return, s->ComboBox1},
               {s->ComboBox1, Qt::Key_Return, s->DBEdit4},
               {s->DBEdit4, Qt::Key_Return, s->DBEdit4}});
     // The vendor fields, and the contact straight to the fax.
-    focus(s->Edit3);
+    giveFocus(s->Edit3, Qt::MouseFocusReason);
     walkKeys({{s->Edit3, Qt::Key_Return, s->Edit4},
               {s->Edit4, Qt::Key_Return, s->Edit9},
               {s->Edit9, Qt::Key_Return, s->Edit11},
@@ -62,10 +57,10 @@ TEST_F(PurchaseKeysTest, TheHeaderIsWalkedWithEnterAndSavedByEnterOnSave)
               {s->Edit12, Qt::Key_Return, s->Edit13},
               {s->Edit13, Qt::Key_Return, s->Edit14},
               {s->Edit14, Qt::Key_Return, s->Edit14}});
-    focus(s->Edit23);
+    giveFocus(s->Edit23, Qt::MouseFocusReason);
     walkKeys({{s->Edit23, Qt::Key_Return, s->Edit14}});
 
-    focus(s->DBEdit6);
+    giveFocus(s->DBEdit6, Qt::MouseFocusReason);
     walkKeys({{s->DBEdit6, Qt::Key_Return, s->Button88}});
     dialogs->type(QStringLiteral("000001"));
     QTest::keyClick(s->Button88, Qt::Key_Return);
@@ -82,7 +77,7 @@ TEST_F(PurchaseKeysTest, ALineIsTypedWithEnterAndPostedByEnterOnPost)
     QTest::keyClick(s->Button88, Qt::Key_Return);
     ASSERT_QSTRING_EQ("PURN3000001", s->DBEdit2->text());
 
-    focus(s->BitBtn1, Qt::TabFocusReason);
+    giveFocus(s->BitBtn1);
     walkKeys({{s->BitBtn1, Qt::Key_Return, s->MaskEdit1}});
     QTest::keyClicks(s->MaskEdit1, QStringLiteral("P001"));
     walkKeys({{s->MaskEdit1, Qt::Key_Return, s->DBEdit17}});
@@ -107,21 +102,21 @@ TEST_F(PurchaseKeysTest, ALineIsTypedWithEnterAndPostedByEnterOnPost)
     EXPECT_QSTRING_EQ("LOT7", stored("select attrib from order1 where inv_no = 'PURN3000001'"));
 
     // The unit, the expiry date and the warranty have their own steps.
-    focus(s->Edit7);
+    giveFocus(s->Edit7, Qt::MouseFocusReason);
     walkKeys({{s->Edit7, Qt::Key_Return, s->Edit10}});
-    focus(s->Edit8);
+    giveFocus(s->Edit8, Qt::MouseFocusReason);
     walkKeys({{s->Edit8, Qt::Key_Return, s->DBEdit19}, {s->DBEdit19, Qt::Key_Return, s->Edit5}});
 
     // The product list: Enter takes the row (after its notice) and goes on
     // to the lot.
-    focus(s->DBGrid3, Qt::TabFocusReason);
+    giveFocus(s->DBGrid3);
     walkKeys({{s->DBGrid3, Qt::Key_Down, s->DBGrid3}, {s->DBGrid3, Qt::Key_Return, s->DBEdit17}});
     EXPECT_QSTRING_EQ("Enter Exit", dialogs->lastText());
     EXPECT_QSTRING_EQ("P002", s->MaskEdit1->text());
 
     // The earlier prices open holding the focus; Enter takes the price into
     // the buying price, Esc only closes.
-    focus(s->Button12, Qt::TabFocusReason);
+    giveFocus(s->Button12);
     s->DBGrid3->setCurrentIndex(s->DBGrid3->model()->index(0, 0));
     walkKeys({{s->Button12, Qt::Key_Return, s->DBGrid5}});
     ASSERT_TRUE(s->Panel18->isVisible());
@@ -129,14 +124,14 @@ TEST_F(PurchaseKeysTest, ALineIsTypedWithEnterAndPostedByEnterOnPost)
     EXPECT_FALSE(s->Panel18->isVisible());
     EXPECT_QSTRING_EQ("110", s->Edit10->text());
     s->Edit10->setText(QStringLiteral("9"));
-    focus(s->Button12, Qt::TabFocusReason);
+    giveFocus(s->Button12);
     walkKeys({{s->Button12, Qt::Key_Return, s->DBGrid5}});
     QTest::keyClick(s->DBGrid5, Qt::Key_Escape);
     EXPECT_FALSE(s->Panel18->isVisible());
     EXPECT_QSTRING_EQ("9", s->Edit10->text());
 
     // Finishing with Enter on its button leaves for the lines grid.
-    focus(s->Button1, Qt::TabFocusReason);
+    giveFocus(s->Button1);
     walkKeys({{s->Button1, Qt::Key_Return, s->DBGrid2}});
     EXPECT_FALSE(s->Panel8->isVisible());
 }
@@ -146,7 +141,7 @@ TEST_F(PurchaseKeysTest, TheSearchTabIsWalkedWithEnter)
     addHeader("PURN3000001");
     addHeader("PURN3000002", "V002");
     Tinstock* s = openShown();
-    focus(s->SpeedButton5, Qt::TabFocusReason);
+    giveFocus(s->SpeedButton5);
     walkKeys({{s->SpeedButton5, Qt::Key_Return, s->Edit15}});
     QTest::keyClicks(s->Edit15, QStringLiteral("PURN3"));
     walkKeys({{s->Edit15, Qt::Key_Return, s->Button25},

@@ -41,11 +41,6 @@ protected:
         pascal::setToday(QDate());
         ProgramTest::TearDown();
     }
-    static void focus(QWidget* widget, Qt::FocusReason reason = Qt::TabFocusReason)
-    {
-        widget->setFocus(reason);
-        QApplication::processEvents();
-    }
 
     Troom_booking* screen = nullptr;
 };
@@ -55,7 +50,7 @@ TEST_F(BookingKeysTest, ABookingIsTypedWithEnterFromTheRoomListToSave)
     Troom_booking* s = screen;
     // The room list: Enter in the search text hands over to the list, Enter
     // in the list takes the room and comes back to the room field.
-    focus(s->Button13);
+    giveFocus(s->Button13);
     walkKeys({{s->Button13, Qt::Key_Return, s->Edit13},
               {s->Edit13, Qt::Key_Return, s->DBGrid1},
               {s->DBGrid1, Qt::Key_Down, s->DBGrid1},
@@ -69,7 +64,7 @@ TEST_F(BookingKeysTest, ABookingIsTypedWithEnterFromTheRoomListToSave)
 
     // The customer picker opens on its search text; Enter there goes to the
     // list, Enter in the list takes the customer and closes the picker.
-    focus(s->Button8);
+    giveFocus(s->Button8);
     walkKeys({{s->Button8, Qt::Key_Return, s->Edit15}});
     QTest::keyClicks(s->Edit15, QStringLiteral("Old"));
     walkKeys({{s->Edit15, Qt::Key_Return, s->DBGrid4}, {s->DBGrid4, Qt::Key_Return, s->Edit2}});
@@ -86,11 +81,11 @@ TEST_F(BookingKeysTest, ABookingIsTypedWithEnterFromTheRoomListToSave)
               {s->Edit11, Qt::Key_Return, s->Edit12},
               {s->Edit12, Qt::Key_Return, s->Edit16},
               {s->Edit16, Qt::Key_Return, s->Edit16}});
-    focus(s->Edit19);
+    giveFocus(s->Edit19);
     walkKeys({{s->Edit19, Qt::Key_Return, s->Edit7}});
 
     // The remark moves on with Tab.
-    focus(s->Memo1);
+    giveFocus(s->Memo1);
     QTest::keyClicks(s->Memo1, QStringLiteral("late"));
     QTest::keyClick(s->Memo1, Qt::Key_Tab);
     EXPECT_FALSE(hasFocusWithin(s->Memo1));
@@ -100,10 +95,10 @@ TEST_F(BookingKeysTest, ABookingIsTypedWithEnterFromTheRoomListToSave)
     // hands over to it; Enter saves.
     s->DateTimePicker1->setDate(QDate(2026, 3, 10));
     s->DateTimePicker2->setDate(QDate(2026, 3, 12));
-    focus(s->DateTimePicker2);
+    giveFocus(s->DateTimePicker2);
     walkKeys({{s->DateTimePicker2, Qt::Key_Return, s->Button6}, {s->Button6, Qt::Key_Return, s->Button5}});
     EXPECT_QSTRING_EQ("3 คืน", dialogs->lastText());
-    focus(s->DateTimePicker2);
+    giveFocus(s->DateTimePicker2);
     walkKeys({{s->DateTimePicker2, Qt::Key_Return, s->Button5}});
     QTest::keyClick(s->Button5, Qt::Key_Return);
     EXPECT_EQ(s->TabSheet1, s->PageControl1->currentWidget());
@@ -115,7 +110,7 @@ TEST_F(BookingKeysTest, EscClosesTheListsAsTheirCloseButtonsDo)
 {
     Troom_booking* s = screen;
     s->Edit1->setText(QStringLiteral("keep"));
-    focus(s->Button13);
+    giveFocus(s->Button13);
     walkKeys({{s->Button13, Qt::Key_Return, s->Edit13}, {s->Edit13, Qt::Key_Return, s->DBGrid1},
               {s->DBGrid1, Qt::Key_Escape, s->Edit1}});
     EXPECT_EQ(s->TabSheet1, s->PageControl1->currentWidget());
@@ -123,7 +118,7 @@ TEST_F(BookingKeysTest, EscClosesTheListsAsTheirCloseButtonsDo)
 
     s->Edit1->setText(QStringLiteral("0101"));
     walkKeys({{s->Edit1, Qt::Key_Return, s->Button2}, {s->Button2, Qt::Key_Return, s->Edit2}});
-    focus(s->Button8);
+    giveFocus(s->Button8);
     walkKeys({{s->Button8, Qt::Key_Return, s->Edit15}, {s->Edit15, Qt::Key_Return, s->DBGrid4},
               {s->DBGrid4, Qt::Key_Escape, s->Edit2}});
     EXPECT_FALSE(s->Panel2->isVisible());

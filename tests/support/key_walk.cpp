@@ -19,6 +19,12 @@ QString nameOf(const QWidget* widget)
 
 }  // namespace
 
+void giveFocus(QWidget* widget, Qt::FocusReason reason)
+{
+    widget->setFocus(reason);
+    QApplication::processEvents();
+}
+
 bool hasFocusWithin(const QWidget* widget)
 {
     const QWidget* focus = QApplication::focusWidget();

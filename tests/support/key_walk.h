@@ -12,6 +12,10 @@ struct KeyStep {
     QWidget* to;       // where the focus is after it
 };
 
+// Gives `widget` the focus as Tab would (or for another reason) and lets
+// the handlers that react to it run.
+void giveFocus(QWidget* widget, Qt::FocusReason reason = Qt::TabFocusReason);
+
 // True when `widget` or one of its children has the focus.
 bool hasFocusWithin(const QWidget* widget);
 

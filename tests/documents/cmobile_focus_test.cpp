@@ -117,14 +117,21 @@ protected:
     // From the room-name list to a checked room and a customer, by keys.
     void checkInWithKeys(Tmobile* w)
     {
-        walkKeys({{w->DBGrid5, Qt::Key_Down, w->DBGrid5},
-                  {w->DBGrid5, Qt::Key_Return, w->Combobox2},
+        walkKeys({{w->DBGrid5, Qt::Key_Down, w->DBGrid5}});
+        roomAndNightsWithKeys(w);
+        QTest::keyClicks(w->Edit2, QStringLiteral("0000001"));
+        walkKeys({{w->Edit2, Qt::Key_Return, w->Button88}});
+    }
+
+    // The room-name list's current room taken, the nights passed and the
+    // booking check pressed: the customer code is next.
+    static void roomAndNightsWithKeys(Tmobile* w)
+    {
+        walkKeys({{w->DBGrid5, Qt::Key_Return, w->Combobox2},
                   {w->Combobox2, Qt::Key_Return, w->DateTimePicker1},
                   {w->DateTimePicker1, Qt::Key_Return, w->DateTimePicker2},
                   {w->DateTimePicker2, Qt::Key_Return, w->Button23},
                   {w->Button23, Qt::Key_Return, w->Edit2}});
-        QTest::keyClicks(w->Edit2, QStringLiteral("0000001"));
-        walkKeys({{w->Edit2, Qt::Key_Return, w->Button88}});
     }
 
     // The widget is on `panel`'s page and under it, without being on it.
@@ -252,13 +259,9 @@ TEST_F(KeyWalkTest, TheCustomerListIsWalkedWithEnter)
 {
     addCustomer("0000002", "Beta");
     Tmobile* w = addWithKeys();
-    walkKeys({{w->DBGrid5, Qt::Key_Return, w->Combobox2},
-              {w->Combobox2, Qt::Key_Return, w->DateTimePicker1},
-              {w->DateTimePicker1, Qt::Key_Return, w->DateTimePicker2},
-              {w->DateTimePicker2, Qt::Key_Return, w->Button23},
-              {w->Button23, Qt::Key_Return, w->Edit2},
-              // An empty code opens the customer list on its search text.
-              {w->Edit2, Qt::Key_Return, w->Edit26}});
+    roomAndNightsWithKeys(w);
+    // An empty code opens the customer list on its search text.
+    walkKeys({{w->Edit2, Qt::Key_Return, w->Edit26}});
     EXPECT_EQ(w->fine_cust_mobile, w->PageControl1->currentWidget());
     QTest::keyClicks(w->Edit26, QStringLiteral("0000002"));
     walkKeys({{w->Edit26, Qt::Key_Return, w->Button7}, {w->Button7, Qt::Key_Return, w->Button88}});

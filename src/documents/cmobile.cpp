@@ -1894,6 +1894,7 @@ void Tmobile::Button32Click()
         Edit24->setText(broker.value(QStringLiteral("broker_name")).toString());
     }
     Panel27->hide();
+    Button31->setFocus();
 }
 
 // ---------------------------------------------------------------------------

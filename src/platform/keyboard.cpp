@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace platform {
@@ -61,18 +62,26 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && event->type() == QEvent::Show && grid_) {
-            QAbstractItemModel* model = grid_->model();
-            if (model != nullptr && !grid_->currentIndex().isValid() && model->rowCount() > 0)
-                grid_->setCurrentIndex(model->index(0, 0));
-            if (grid_->currentIndex().isValid())
-                grid_->selectRow(grid_->currentIndex().row());
-            grid_->setFocus(Qt::OtherFocusReason);
-        }
+        // The handler that opens the panel often fills the list after
+        // showing it: the focus is given once it has done so.
+        if (watched == parent() && event->type() == QEvent::Show && grid_)
+            QTimer::singleShot(0, grid_, [this] { focusCurrentRow(); });
         return false;
     }
 
 private:
+    void focusCurrentRow()
+    {
+        if (!grid_ || !static_cast<QWidget*>(parent())->isVisible())
+            return;
+        QAbstractItemModel* model = grid_->model();
+        if (model != nullptr && !grid_->currentIndex().isValid() && model->rowCount() > 0)
+            grid_->setCurrentIndex(model->index(0, 0));
+        if (grid_->currentIndex().isValid())
+            grid_->selectRow(grid_->currentIndex().row());
+        grid_->setFocus(Qt::OtherFocusReason);
+    }
+
     QPointer<QTableView> grid_;
 };
 

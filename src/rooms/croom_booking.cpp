@@ -504,7 +504,7 @@ void Troom_booking::buildPickerPanel()
     connect(Edit15, &QLineEdit::returnPressed, this, &Troom_booking::Edit15KeyPress);
     connect(Button18, &QPushButton::clicked, this, &Troom_booking::Button18Click);
     connect(Button11, &QPushButton::clicked, this, &Troom_booking::Button11Click);
-    platform::choicePanel(Panel2, DBGrid4, [this] { Button18Click(); }, [this] { Button11Click(); });
+    platform::choiceList(DBGrid4, [this] { Button18Click(); }, [this] { Button11Click(); });
 }
 
 void Troom_booking::buildRoomPage()

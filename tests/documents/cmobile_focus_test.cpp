@@ -296,6 +296,21 @@ TEST_F(KeyWalkTest, TheSearchTabIsWalkedWithEnter)
     EXPECT_QSTRING_EQ("INVN1000002", w->DBEdit2->text());
 }
 
+TEST_F(KeyWalkTest, TheAgentListOpensOnItsFirstRowAndEnterTakesIt)
+{
+    folder->exec("insert into broker (broker_no, broker_name) values ('A01', 'Andaman Tours'), "
+                 "('A02', 'Bangkok Travel')");
+    Tmobile* w = addWithKeys();
+    roomAndNightsWithKeys(w);
+    giveFocus(w->Button31);
+    walkKeys({{w->Button31, Qt::Key_Return, w->DBGrid7}});
+    EXPECT_EQ(0, w->DBGrid7->currentIndex().row());
+    walkKeys({{w->DBGrid7, Qt::Key_Down, w->DBGrid7}, {w->DBGrid7, Qt::Key_Return, w->Button31}});
+    EXPECT_FALSE(w->Panel27->isVisible());
+    EXPECT_QSTRING_EQ("Bangkok Travel", w->Edit24->text());
+    EXPECT_QSTRING_EQ("A02", w->TBROKER_NO);
+}
+
 TEST_F(KeyWalkTest, TheRemarkMemoHandsTabOn)
 {
     Tmobile* w = addWithKeys();

@@ -207,7 +207,8 @@ TEST_F(KeyWalkTest, ACheckInTypedWithEnterIsSaved)
     ASSERT_EQ(1, folder->count("invoice"));
     EXPECT_QSTRING_EQ(room, header("accessory_no", w->DBEdit2->text()));
     EXPECT_QSTRING_EQ("0000001", header("cust_no", w->DBEdit2->text()));
-    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    // Back to browsing: the line buttons are open.
+    EXPECT_TRUE(w->BitBtn1->isVisible());
 }
 
 TEST_F(KeyWalkTest, ASaleLineAndAPaymentTypedWithEnter)

@@ -57,7 +57,7 @@ TEST_F(RegisterKeysTest, AddIsTypedWithEnterAndSavedByEnterOnSave)
     giveFocus(s->Button8);
     QTest::keyClick(s->Button8, Qt::Key_Return);
     EXPECT_EQ(1, folder->count("customer", "cust_no = '0000004' and cust_name = 'Dara'"));
-    EXPECT_QSTRING_EQ("normal", s->MPROCESS);
+    EXPECT_TRUE(s->DBEdit2->isReadOnly());
     // Browsing, the grade keeps the focus.
     giveFocus(s->DBEdit7);
     walkKeys({{s->DBEdit7, Qt::Key_Return, s->DBEdit7}});

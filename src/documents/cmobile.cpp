@@ -13,6 +13,7 @@
 #include "documents/stay_save.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/pascal.h"
 #include "registries/register_widgets.h"
@@ -804,7 +805,7 @@ void Tmobile::buildSearchTab()
     page->addWidget(DBGrid4, 1);
     page->addLayout(foot);
     DBGrid4->setModel(&Query_Search);
-    DBGrid4->installEventFilter(this);
+    platform::choiceList(DBGrid4, [this] { Button6->setFocus(); }, [this] { Button6Click(); });
 
     connect(Edit15, &QLineEdit::returnPressed, this, &Tmobile::Edit15KeyPress);
     connect(RadioGroup3, &platform::RadioGroup::clicked, this, &Tmobile::GROUP_SEARCH);
@@ -846,7 +847,7 @@ void Tmobile::buildCustomerTab()
     page->addWidget(DBGrid1, 1);
     page->addLayout(foot);
     DBGrid1->setModel(&list_cust);
-    DBGrid1->installEventFilter(this);
+    platform::choiceList(DBGrid1, [this] { Button7->setFocus(); }, [this] { Button3Click(); });
 
     connect(Edit26, &QLineEdit::returnPressed, this, &Tmobile::Edit26KeyPress);
     connect(RadioGroup2, &platform::RadioGroup::clicked, this, &Tmobile::RadioGroup2Click);
@@ -946,6 +947,7 @@ void Tmobile::buildFloatingPanels()
     Panel26->hide();
     connect(Button29, &QPushButton::clicked, this, &Tmobile::Button29Click);
     connect(DBGrid5, &QTableView::doubleClicked, this, &Tmobile::Button29Click);
+    platform::choicePanel(Panel26, DBGrid5, [this] { Button29Click(); }, [this] { Button29Click(); });
 
     Panel27 = platform::floatingPanel(TabSheet1, "Panel27");
     Panel27->resize(360, 320);
@@ -957,6 +959,7 @@ void Tmobile::buildFloatingPanels()
     brokers->addWidget(Button32, 0, Qt::AlignRight);
     Panel27->hide();
     connect(Button32, &QPushButton::clicked, this, &Tmobile::Button32Click);
+    platform::choicePanel(Panel27, DBGrid7, [this] { Button32Click(); }, [this] { Button32Click(); });
 
     buildLinePanel();
     buildPermissionPanel();
@@ -986,7 +989,7 @@ void Tmobile::buildLinePanel()
     RadioGroup1->setItemIndex(0);
     DBGrid3 = makeGrid(p, "DBGrid3");
     DBGrid3->setModel(&list_part);
-    DBGrid3->installEventFilter(this);
+    platform::choiceList(DBGrid3, [this] { DBGrid3KeyPress(); });
     Shape3 = label(p, "Shape3");
     Shape3->setFixedSize(18, 18);
     Label36 = label(p, "Label36");
@@ -1612,16 +1615,12 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
                 ComboBox1KeyPress();
                 return true;
             }
-            if (watched == DBGrid3) {
-                DBGrid3KeyPress();
+            if (watched == ComboBox3) {
+                DBEdit3->setFocus();
                 return true;
             }
             if (watched == DBGrid2) {
                 DBGrid2KeyPress();
-                return true;
-            }
-            if (watched == DBGrid4 || watched == DBGrid1) {
-                (watched == DBGrid4 ? Button6 : Button7)->setFocus();
                 return true;
             }
         }
@@ -1713,6 +1712,8 @@ void Tmobile::Button29Click()
     Panel17->setEnabled(true);
     PageControl2->setEnabled(true);
     Panel26->hide();
+    // The keyboard goes on from the room field, whose Enter leads to the nights.
+    Combobox2->setFocus();
 }
 
 void Tmobile::DateTimePicker1Exit(Qt::FocusReason reason)
@@ -1811,10 +1812,13 @@ bool Tmobile::CHECK_ROOM_BOOKING(const QString& room)
 
 void Tmobile::Button23Click()
 {
-    say(CHECK_ROOM_BOOKING(Combobox2->currentText()) ? BOOKED : AVAILABLE);
+    const bool booked = CHECK_ROOM_BOOKING(Combobox2->currentText());
+    say(booked ? BOOKED : AVAILABLE);
     Edit2->setEnabled(true);
     Edit3->setEnabled(true);
     Button10->setEnabled(true);
+    // The keyboard goes on to the booking found, or else to the customer.
+    (booked ? static_cast<QWidget*>(Button18) : Edit2)->setFocus();
 }
 
 QSqlRecord Tmobile::bookingRow() const
@@ -1828,6 +1832,7 @@ void Tmobile::Button18Click()
     Edit2->setEnabled(true);
     Edit3->setEnabled(true);
     Button10->setEnabled(true);
+    Edit2->setFocus();
     if (MYMODE != ADD && MYMODE != EDIT)
         return;
     const QSqlRecord booking = bookingRow();
@@ -1897,6 +1902,7 @@ void Tmobile::Button32Click()
         Edit24->setText(broker.value(QStringLiteral("broker_name")).toString());
     }
     Panel27->hide();
+    Button31->setFocus();
 }
 
 // ---------------------------------------------------------------------------

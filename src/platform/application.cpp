@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 
 #include <QFont>
 
@@ -11,6 +12,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("RuravEVIRA"));
     setApplicationVersion(QStringLiteral("7.9"));
     applyApplicationFont();
+    installEventFilter(new KeyboardFilter(this));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/keyboard.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -185,6 +187,8 @@ QTableView* listGrid(QWidget* parent, const char* name)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
+    // Tab leaves a list: walking its cells one by one helps nobody.
+    grid->setTabKeyNavigation(false);
     return grid;
 }
 
@@ -195,6 +199,7 @@ QFrame* floatingPanel(QWidget* page, const char* name)
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setAutoFillBackground(true);
+    keepCoveredFieldsOutOfTabOrder(panel);
     return panel;
 }
 

@@ -9,6 +9,7 @@
 #include "documents/picked_party.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "registries/register_widgets.h"
 
@@ -605,7 +606,7 @@ void Tinstock::buildSearch()
     connect(Button24, &QPushButton::clicked, this, &Tinstock::Button24Click);
     connect(Button6, &QPushButton::clicked, this, &Tinstock::Button6Click);
     connect(DBGrid4, &QTableView::clicked, this, &Tinstock::DBGrid4CellClick);
-    DBGrid4->installEventFilter(this);
+    platform::choiceList(DBGrid4, [this] { DBGrid4KeyPress(); }, [this] { Button6Click(); });
 }
 
 void Tinstock::FormCreate()
@@ -1339,14 +1340,6 @@ bool Tinstock::eventFilter(QObject* watched, QEvent* e)
         ComboBox3Exit();
     if (watched == MaskEdit1 && e->type() == QEvent::FocusIn)
         MaskEdit1Enter();
-    if (watched == DBGrid3 && isEnter(e)) {
-        DBGrid3KeyPress();
-        return true;
-    }
-    if (watched == DBGrid4 && isEnter(e)) {
-        DBGrid4KeyPress();
-        return true;
-    }
     return QWidget::eventFilter(watched, e);
 }
 
@@ -1742,7 +1735,10 @@ void Tinstock::buildLinePanel()
     connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tinstock::MaskEdit1KeyPress);
     MaskEdit1->installEventFilter(this);
     connect(DBGrid3, &QTableView::clicked, this, &Tinstock::DBGrid3CellClick);
-    DBGrid3->installEventFilter(this);
+    platform::choiceList(DBGrid3, [this] { DBGrid3KeyPress(); });
+    platform::choicePanel(Panel18, DBGrid5, [this] { Button14Click(); }, [this] { Button13Click(); });
+    platform::keepCoveredFieldsOutOfTabOrder(Panel8);
+    platform::keepCoveredFieldsOutOfTabOrder(Panel18);
     connect(Button11, &QPushButton::clicked, this, &Tinstock::Button11Click);
     connect(Button1, &QPushButton::clicked, this, &Tinstock::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tinstock::Button2Click);
@@ -2241,7 +2237,10 @@ void Tinstock::POSTINVOICE()
     DBEdit17->clear();
     Button22->setEnabled(true);
     Button22Click();
-    if (!adding) {
+    if (adding) {
+        // The panel waits for the next product.
+        MaskEdit1->setFocus();
+    } else {
         // The edited line stays the current one, so a second post changes it
         // again.
         for (int row = 0; row < Table4.rowCount(); ++row) {
@@ -2358,6 +2357,7 @@ void Tinstock::Button14Click()
     if (row >= 0)
         Edit10->setText(plain(Currency::fromDouble(Query_Old.record(row).value(0).toDouble())));
     Panel18->hide();
+    Edit10->setFocus();
 }
 
 void Tinstock::Button13Click()

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/pascal.h"
 #include "platform/row_merge.h"
 
@@ -139,6 +140,15 @@ void RegisterScreen::buildSearchPanel()
     connect(Edit101, &QLineEdit::returnPressed, this, [this] { Edit101KeyPress(Qt::Key_Return); });
     connect(DBGrid1, &QTableView::clicked, this, &RegisterScreen::DBGrid1CellClick);
     connect(SearchClose, &QPushButton::clicked, this, &RegisterScreen::SearchCloseClick);
+    // Enter takes the row the arrows reached, as a click on it then the
+    // close button would.
+    platform::choiceList(
+        DBGrid1,
+        [this] {
+            DBGrid1CellClick(DBGrid1->currentIndex());
+            SearchCloseClick();
+        },
+        [this] { SearchCloseClick(); });
 }
 
 // ---------------------------------------------------------------------------

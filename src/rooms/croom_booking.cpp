@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/pascal.h"
 #include "platform/report.h"
 #include "registries/register_rules.h"
@@ -503,6 +504,7 @@ void Troom_booking::buildPickerPanel()
     connect(Edit15, &QLineEdit::returnPressed, this, &Troom_booking::Edit15KeyPress);
     connect(Button18, &QPushButton::clicked, this, &Troom_booking::Button18Click);
     connect(Button11, &QPushButton::clicked, this, &Troom_booking::Button11Click);
+    platform::choiceList(DBGrid4, [this] { Button18Click(); }, [this] { Button11Click(); });
 }
 
 void Troom_booking::buildRoomPage()
@@ -520,6 +522,7 @@ void Troom_booking::buildRoomPage()
     connect(DBGrid1, &QTableView::clicked, this, &Troom_booking::DBGrid1CellClick);
     connect(Button16, &QPushButton::clicked, this, &Troom_booking::Button16Click);
     connect(Button17, &QPushButton::clicked, this, &Troom_booking::Button17Click);
+    platform::choiceList(DBGrid1, [this] { Button16Click(); }, [this] { Button17Click(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -659,6 +662,7 @@ void Troom_booking::Button13Click()
 void Troom_booking::Edit13KeyPress()
 {
     locatePrefix(DBGrid1, list_room, QStringLiteral("accessory_name"), Edit13);
+    DBGrid1->setFocus();
 }
 
 void Troom_booking::DBGrid1CellClick()
@@ -675,11 +679,14 @@ void Troom_booking::Button16Click()
     if (row >= 0)
         Edit1->setText(list_room.record(row).value(QStringLiteral("accessory_no")).toString());
     SHOW_DETAIL(Edit1->text());
+    // Enter in the room field goes on to Add.
+    Edit1->setFocus();
 }
 
 void Troom_booking::Button17Click()
 {
     showListPage();
+    Edit1->setFocus();
 }
 
 void Troom_booking::Button2Click()
@@ -882,6 +889,8 @@ void Troom_booking::Button6Click()
             dialogs::showMessage(QString::number(result.nights) + unit);
         break;
     }
+    if (Button5->isEnabled())
+        Button5->setFocus();
 }
 
 void Troom_booking::Button5Click()
@@ -999,7 +1008,8 @@ void Troom_booking::Edit12KeyPress()
 
 void Troom_booking::DateTimePicker2KeyPress()
 {
-    Button5->setFocus();
+    // Save is open only after a Check: until then Enter leads to the Check.
+    (Button5->isEnabled() ? Button5 : Button6)->setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -1020,6 +1030,7 @@ void Troom_booking::Button8Click()
 void Troom_booking::Edit15KeyPress()
 {
     locatePrefix(DBGrid4, list_member, QStringLiteral("cust_name"), Edit15);
+    DBGrid4->setFocus();
 }
 
 void Troom_booking::Button18Click()
@@ -1043,10 +1054,11 @@ void Troom_booking::Button18Click()
         MCUST_COM = customer.value(QStringLiteral("CUST_COM")).toDouble();
         say(OLD_CUSTOMER);
     }
-    Panel2->hide();
+    Button11Click();
 }
 
 void Troom_booking::Button11Click()
 {
     Panel2->hide();
+    Edit2->setFocus();
 }

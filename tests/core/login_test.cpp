@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "key_walk.h"
 #include "screen_support.h"
 
 #include "core/cmain.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTableView>
 #include <QToolButton>
 
@@ -85,6 +87,20 @@ protected:
     cmain::Tmain mainWindow;
     QList<QPointer<Tpasswd_full>> windows;
 };
+
+TEST_F(LoginTest, ALoginIsTypedWithEnter)
+{
+    Tpasswd_full* window = openLogin();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(hasFocusWithin(window->Edit1));
+    QTest::keyClicks(window->Edit1, QStringLiteral("manager"));
+    walkKeys({{window->Edit1, Qt::Key_Return, window->Edit2}});
+    QTest::keyClicks(window->Edit2, QStringLiteral("m2"));
+    walkKeys({{window->Edit2, Qt::Key_Return, window->button1},
+              {window->button1, Qt::Key_Return, window->Button2}});
+    EXPECT_EQ(2, cmain::MPASS);
+}
 
 TEST_F(LoginTest, EachLevelGetsItsMenuRights)
 {

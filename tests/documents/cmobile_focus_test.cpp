@@ -1,8 +1,12 @@
 // Where the focus goes as the user moves through the stay screen's header:
 // fields that only move on while browsing, the staff list's colour, and the
-// first night that always hands over to the last night.
+// first night that always hands over to the last night; and a whole check-in,
+// a sale line and a payment typed with the keyboard alone.
 
 #include "cmobile_fixture.h"
+#include "key_walk.h"
+
+#include <QTest>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -87,6 +91,235 @@ TEST_F(FocusTest, LeavingTheFirstNightGoesToTheLastNight)
     focus(w->DateTimePicker2);
     focus(w->DBEdit3);
     EXPECT_TRUE(focused(w->DBEdit3));
+}
+
+class KeyWalkTest : public FocusTest {
+protected:
+    void SetUp() override
+    {
+        FocusTest::SetUp();
+        addCustomer("0000001", "Alpha");
+        folder->exec("insert into product (pro_no, pro_name, pro_unit, pro_sprice, pro_sp2, "
+                     "pro_sp3, pro_sp4, pro_sp5, cut_stock, tax_rate, warn_term, lot_default, "
+                     "pro_total) values ('P1', 'Breakfast', 'set', 100, 90, 80, 70, 60, '0', 7, "
+                     "'', '', 0)");
+    }
+
+    // Add pressed with Enter: the room-name list opens holding the focus.
+    Tmobile* addWithKeys()
+    {
+        Tmobile* w = openShown("1");
+        focus(w->SpeedButton1, Qt::TabFocusReason);
+        walkKeys({{w->SpeedButton1, Qt::Key_Return, w->DBGrid5}});
+        return w;
+    }
+
+    // From the room-name list to a checked room and a customer, by keys.
+    void checkInWithKeys(Tmobile* w)
+    {
+        walkKeys({{w->DBGrid5, Qt::Key_Down, w->DBGrid5}});
+        roomAndNightsWithKeys(w);
+        QTest::keyClicks(w->Edit2, QStringLiteral("0000001"));
+        walkKeys({{w->Edit2, Qt::Key_Return, w->Button88}});
+    }
+
+    // The room-name list's current room taken, the nights passed and the
+    // booking check pressed: the customer code is next.
+    static void roomAndNightsWithKeys(Tmobile* w)
+    {
+        walkKeys({{w->DBGrid5, Qt::Key_Return, w->Combobox2},
+                  {w->Combobox2, Qt::Key_Return, w->DateTimePicker1},
+                  {w->DateTimePicker1, Qt::Key_Return, w->DateTimePicker2},
+                  {w->DateTimePicker2, Qt::Key_Return, w->Button23},
+                  {w->Button23, Qt::Key_Return, w->Edit2}});
+    }
+
+    // The widget is on `panel`'s page and under it, without being on it.
+    static bool covered(const QWidget* widget, const QWidget* panel)
+    {
+        const QWidget* page = panel->parentWidget();
+        if (widget == panel || panel->isAncestorOf(widget) || !page->isAncestorOf(widget))
+            return false;
+        return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size()).intersects(panel->geometry());
+    }
+};
+
+TEST_F(KeyWalkTest, TheRoomListAfterAddIsWorkedWithTheKeyboard)
+{
+    Tmobile* w = addWithKeys();
+    ASSERT_TRUE(w->Panel26->isVisible());
+    QAbstractItemModel* rooms = w->DBGrid5->model();
+    ASSERT_GE(rooms->rowCount(), 2);
+    EXPECT_EQ(0, w->DBGrid5->currentIndex().row());
+
+    // Tab leaves the list for its button, and back again; no cell walking.
+    walkKeys({{w->DBGrid5, Qt::Key_Tab, w->Button29}, {w->Button29, Qt::Key_Backtab, w->DBGrid5}});
+    EXPECT_EQ(0, w->DBGrid5->currentIndex().row());
+
+    // No field hidden under the list is reached by Shift+Tab or Tab.
+    for (int key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+        w->DBGrid5->setFocus();
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+            const QWidget* now = QApplication::focusWidget();
+            ASSERT_FALSE(covered(now, w->Panel26)) << now->objectName().toStdString();
+        }
+    }
+
+    // Down moves, Enter takes the row as a double-click does.
+    w->DBGrid5->setFocus();
+    walkKeys({{w->DBGrid5, Qt::Key_Down, w->DBGrid5}});
+    const QString second = w->ListRoomName.record(1).value("accessory_no").toString();
+    walkKeys({{w->DBGrid5, Qt::Key_Return, w->Combobox2}});
+    EXPECT_FALSE(w->Panel26->isVisible());
+    EXPECT_QSTRING_EQ(second, w->Combobox2->currentText());
+    EXPECT_TRUE(w->Panel17->isEnabled());
+    EXPECT_TRUE(w->PageControl2->isEnabled());
+}
+
+TEST_F(KeyWalkTest, EscClosesTheRoomListAsItsCloseButtonDoes)
+{
+    Tmobile* w = addWithKeys();
+    const QString first = w->ListRoomName.record(0).value("accessory_no").toString();
+    walkKeys({{w->DBGrid5, Qt::Key_Escape, w->Combobox2}});
+    EXPECT_FALSE(w->Panel26->isVisible());
+    EXPECT_QSTRING_EQ(first, w->Combobox2->currentText());
+    EXPECT_TRUE(w->PageControl2->isEnabled());
+}
+
+TEST_F(KeyWalkTest, ACheckInTypedWithEnterIsSaved)
+{
+    Tmobile* w = addWithKeys();
+    checkInWithKeys(w);
+    EXPECT_QSTRING_EQ("Alpha", w->Edit3->text());
+    const QString room = w->Combobox2->currentText();
+
+    // The header's Enter order, ending on Save, which Enter presses.
+    focus(w->DBEdit1);
+    walkKeys({{w->DBEdit1, Qt::Key_Return, w->ComboBox1},
+              {w->ComboBox1, Qt::Key_Return, w->DBEdit4},
+              {w->DBEdit4, Qt::Key_Return, w->ComboBox3},
+              {w->ComboBox3, Qt::Key_Return, w->DBEdit3},
+              {w->DBEdit3, Qt::Key_Return, w->DBEdit6},
+              {w->DBEdit6, Qt::Key_Return, w->Button88}});
+    dialogs->type(QStringLiteral("000001"));
+    walkKeys({{w->Button88, Qt::Key_Return, w->DBEdit2}});
+    ASSERT_EQ(1, folder->count("invoice"));
+    EXPECT_QSTRING_EQ(room, header("accessory_no", w->DBEdit2->text()));
+    EXPECT_QSTRING_EQ("0000001", header("cust_no", w->DBEdit2->text()));
+    // Back to browsing: the line buttons are open.
+    EXPECT_TRUE(w->BitBtn1->isVisible());
+}
+
+TEST_F(KeyWalkTest, ASaleLineAndAPaymentTypedWithEnter)
+{
+    Tmobile* w = addWithKeys();
+    checkInWithKeys(w);
+    dialogs->type(QStringLiteral("000001"));
+    walkKeys({{w->Button88, Qt::Key_Return, w->DBEdit2}});
+    const QString invNo = w->DBEdit2->text();
+
+    // The line panel: code, lot, second detail, quantity, unit, price,
+    // discount, OK; OK posts and the panel waits for the next code.
+    focus(w->BitBtn1, Qt::TabFocusReason);
+    walkKeys({{w->BitBtn1, Qt::Key_Return, w->MaskEdit1}});
+    QTest::keyClicks(w->MaskEdit1, QStringLiteral("P1"));
+    walkKeys({{w->MaskEdit1, Qt::Key_Return, w->DBEdit17},
+              {w->DBEdit17, Qt::Key_Return, w->DBEdit18},
+              {w->DBEdit18, Qt::Key_Return, w->Edit5}});
+    QTest::keyClicks(w->Edit5, QStringLiteral("2"));
+    walkKeys({{w->Edit5, Qt::Key_Return, w->Edit7},
+              {w->Edit7, Qt::Key_Return, w->Edit10},
+              {w->Edit10, Qt::Key_Return, w->Edit6},
+              {w->Edit6, Qt::Key_Return, w->Button2},
+              {w->Button2, Qt::Key_Return, w->MaskEdit1}});
+    ASSERT_EQ(1, folder->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", invNo}}).toInt());
+    EXPECT_EQ(2, folder->scalar("select pro_qty from invoice1 where inv_no = :n", {{":n", invNo}}).toDouble());
+
+    // The product list: Enter takes its row and goes on to the lot.
+    w->DBGrid3->setFocus();
+    walkKeys({{w->DBGrid3, Qt::Key_Return, w->DBEdit17}});
+    EXPECT_QSTRING_EQ("Breakfast", w->Edit8->text());
+    focus(w->Button1, Qt::TabFocusReason);
+    walkKeys({{w->Button1, Qt::Key_Return, w->DBGrid2}});
+    EXPECT_FALSE(w->Panel8->isVisible());
+
+    // The cash tab: amount due, amount received, pay and close.
+    focus(w->Button20, Qt::TabFocusReason);
+    walkKeys({{w->Button20, Qt::Key_Return, w->Edit21}});
+    focus(w->Edit22);
+    walkKeys({{w->Edit22, Qt::Key_Return, w->Edit21}});
+    QTest::keyClicks(w->Edit21, QStringLiteral("500"));
+    walkKeys({{w->Edit21, Qt::Key_Return, w->Button19}});
+    walkKeys({{w->Button19, Qt::Key_Return, w->Combobox2}});
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_QSTRING_EQ("0", header("fg_clear", invNo));
+}
+
+TEST_F(KeyWalkTest, TheCustomerListIsWalkedWithEnter)
+{
+    addCustomer("0000002", "Beta");
+    Tmobile* w = addWithKeys();
+    roomAndNightsWithKeys(w);
+    // An empty code opens the customer list on its search text.
+    walkKeys({{w->Edit2, Qt::Key_Return, w->Edit26}});
+    EXPECT_EQ(w->fine_cust_mobile, w->PageControl1->currentWidget());
+    QTest::keyClicks(w->Edit26, QStringLiteral("0000002"));
+    walkKeys({{w->Edit26, Qt::Key_Return, w->Button7}, {w->Button7, Qt::Key_Return, w->Button88}});
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_QSTRING_EQ("Beta", w->Edit3->text());
+
+    // In the list itself Enter leads to the take button, Esc goes back
+    // without a customer.
+    w->Edit2->clear();
+    giveFocus(w->Edit2);
+    walkKeys({{w->Edit2, Qt::Key_Return, w->Edit26}});
+    giveFocus(w->DBGrid1);
+    walkKeys({{w->DBGrid1, Qt::Key_Down, w->DBGrid1},
+              {w->DBGrid1, Qt::Key_Return, w->Button7},
+              {w->Button7, Qt::Key_Backtab, w->DBGrid1},
+              {w->DBGrid1, Qt::Key_Escape, w->Edit2}});
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_QSTRING_EQ("Beta", w->Edit3->text());
+}
+
+TEST_F(KeyWalkTest, TheSearchTabIsWalkedWithEnter)
+{
+    addDocument({"INVN1000001"});
+    addDocument({"INVN1000002", "0002"});
+    Tmobile* w = openShown("0");
+    giveFocus(w->SpeedButton5);
+    walkKeys({{w->SpeedButton5, Qt::Key_Return, w->Edit15}});
+    QTest::keyClicks(w->Edit15, QStringLiteral("INVN1000002"));
+    walkKeys({{w->Edit15, Qt::Key_Return, w->DBGrid4}, {w->DBGrid4, Qt::Key_Return, w->Button6}});
+    QTest::keyClick(w->Button6, Qt::Key_Return);
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_QSTRING_EQ("INVN1000002", w->DBEdit2->text());
+}
+
+TEST_F(KeyWalkTest, TheAgentListOpensOnItsFirstRowAndEnterTakesIt)
+{
+    folder->exec("insert into broker (broker_no, broker_name) values ('A01', 'Andaman Tours'), "
+                 "('A02', 'Bangkok Travel')");
+    Tmobile* w = addWithKeys();
+    roomAndNightsWithKeys(w);
+    giveFocus(w->Button31);
+    walkKeys({{w->Button31, Qt::Key_Return, w->DBGrid7}});
+    EXPECT_EQ(0, w->DBGrid7->currentIndex().row());
+    walkKeys({{w->DBGrid7, Qt::Key_Down, w->DBGrid7}, {w->DBGrid7, Qt::Key_Return, w->Button31}});
+    EXPECT_FALSE(w->Panel27->isVisible());
+    EXPECT_QSTRING_EQ("Bangkok Travel", w->Edit24->text());
+    EXPECT_QSTRING_EQ("A02", w->TBROKER_NO);
+}
+
+TEST_F(KeyWalkTest, TheRemarkMemoHandsTabOn)
+{
+    Tmobile* w = addWithKeys();
+    checkInWithKeys(w);
+    focus(w->Memo2, Qt::TabFocusReason);
+    QTest::keyClick(w->Memo2, Qt::Key_Tab);
+    EXPECT_FALSE(hasFocusWithin(w->Memo2));
+    EXPECT_FALSE(w->Memo2->toPlainText().contains(QLatin1Char('\t')));
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The keyboard as the desk types: Enter presses the button it reaches, a memo
+// hands Tab on, and a list opened for a choice is worked with the arrows,
+// Enter and Esc.
+
+#include <QObject>
+#include <functional>
+
+class QFrame;
+class QTableView;
+
+namespace platform {
+
+// Installed once on the application: Enter (Return or the keypad's Enter) on
+// a focused push or tool button presses it, on every window; a memo moves the
+// focus on with Tab instead of typing a tab character.
+class KeyboardFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// A list the user chooses a row from. Enter takes the current row (`take`),
+// Esc closes the list (`close`); the arrows move as in any grid and Tab
+// leaves it. Without `close`, Esc does nothing more than in any grid.
+void choiceList(QTableView* grid, std::function<void()> take, std::function<void()> close = {});
+
+// The same list standing on a floating panel: each time the panel opens, the
+// list takes the focus on its current row (the first when none is current).
+void choicePanel(QFrame* panel, QTableView* grid, std::function<void()> take,
+                 std::function<void()> close);
+
+// While `panel` is shown, the fields of its page that lie under it are no
+// tab stops: the keyboard cannot wander into what the user cannot see. Every
+// floating panel does this.
+void keepCoveredFieldsOutOfTabOrder(QFrame* panel);
+
+}  // namespace platform

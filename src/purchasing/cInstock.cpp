@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSqlError>
@@ -185,9 +184,6 @@ const captions::Texts ADD_PRODUCT_HINT = {
     "ກດປູ່ມເພຶ່ມສຶນຈ້າ ດ້ານຊວາ ຫາກຈ້ອງກາຮເພຶ່ມສຶນຈ້າໃຫ້ກິບບຶລໃບນີ້..."};
 const captions::Texts NO_SEARCH_TEXT = {"ไม่มีรายการค้นหา...", "No Data...", "No Data..."};
 const captions::Texts NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...", "Not Found..."};
-const char* const CANNOT_SAVE = "ไม่สามารถบันทึกข้อมูลได้...";
-const char* const LOCKED =
-    "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ";
 const char* const UNKNOWN_VENDOR = "ไม่พบ รหัสลูกค้านี้..";
 const char* const CONFIRM_DELETE_DOCUMENT =
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ";
@@ -217,14 +213,18 @@ const QString NORMAL = QStringLiteral("normal");
 const QString ADD = QStringLiteral("add");
 const QString EDIT = QStringLiteral("edit");
 
-Q_LOGGING_CATEGORY(lcInstock, "ruravevira.instock")
-
 // A message in the screen language; nothing where the language has none.
 void say(const captions::Texts& texts)
 {
     const QString text = captions::message(texts, myVar::M_LANGQUE);
     if (!text.isEmpty())
         dialogs::showMessage(text);
+}
+
+// A failure caught by a handler: logged, and named to the user.
+void showFailure(const char* action, const platform::Error& error, const QString& lockText = QString())
+{
+    documents::showFailure(documents::NumberingScreen::Purchase, myVar::M_LANGQUE, action, error, lockText);
 }
 
 void sayThai(const char* text)
@@ -1374,7 +1374,10 @@ DocumentTotals Tinstock::storedTotals(platform::Connection& db, const QString& i
 
 void Tinstock::storeStoredTotals(const QString& invNo)
 {
-    const DocumentTotals totals = storedTotals(Database1, invNo);
+    // The bill discount is the header's as stored: another window may have
+    // saved a new one since this window read it.
+    const DocumentTotals totals = cInstock::TOTAL_PRICE(
+        {HMPARAMETER, MTYPE_VAT, storedBillDiscount(Database1, invNo), readLines(Database1, invNo)});
     storeTotals(Database1, invNo, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX, totals.MGRANDTOTAL);
 }
 
@@ -1434,14 +1437,6 @@ void Tinstock::Button88Click()
         return;
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
 
-    // The numbering refused or failed: its text, then the save's own.
-    const auto refuseNumbering = [this](const platform::Error& e) {
-        qCWarning(lcInstock) << "numbering:" << e.message();
-        const QString text = documents::numberingFailureText(documents::NumberingScreen::Purchase, language());
-        if (!text.isEmpty())
-            dialogs::showMessage(text);
-        sayThai(CANNOT_SAVE);
-    };
     const bool adding = MYMODE == ADD;
     QString NEW_NO;
     if (adding) {
@@ -1451,7 +1446,7 @@ void Tinstock::Button88Click()
             if (series.newSeries)
                 NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Purchase, language());
         } catch (const platform::Error& e) {
-            refuseNumbering(e);
+            showFailure("numbering", e);
             return;
         }
     }
@@ -1494,12 +1489,8 @@ void Tinstock::Button88Click()
             else
                 updateHeader(Database1, h);
         });
-    } catch (const documents::NumberingError& e) {
-        refuseNumbering(e);
-        return;
     } catch (const platform::Error& e) {
-        qCWarning(lcInstock) << "header save:" << e.message();
-        sayThai(LOCKED);
+        showFailure("header save", e);
         return;
     }
 
@@ -1546,8 +1537,7 @@ void Tinstock::CANCELPRODUCT()
         return;
     } catch (const platform::Error& e) {
         // The delete and the counters are one transaction: nothing changed.
-        qCWarning(lcInstock) << "delete:" << e.message();
-        sayThai(LOCKED);
+        showFailure("delete", e);
         STATEBUTTON(4);
         return;
     }
@@ -2231,8 +2221,7 @@ void Tinstock::POSTINVOICE()
         dialogs::showMessage(refused.text);
         return;
     } catch (const platform::Error& e) {
-        qCWarning(lcInstock) << "line post:" << e.message();
-        sayThai(LOCKED);
+        showFailure("line post", e);
         return;
     }
     M1 = line;
@@ -2316,8 +2305,7 @@ void Tinstock::BitBtn2Click()
         dialogs::showMessage(refused.text);
         return;
     } catch (const platform::Error& e) {
-        qCWarning(lcInstock) << "line delete:" << e.message();
-        say(LINE_DELETE_FAILED);
+        showFailure("line delete", e, captions::message(LINE_DELETE_FAILED, language()));
         return;
     }
     reloadLines(invNo);

@@ -6,7 +6,7 @@
 //
 // Money and quantities are four-decimal fixed point (pascal::Currency). Each
 // line's VAT is kept with four decimals; the document's VAT is the sum of the
-// lines' VAT, each rounded to two decimals. Kind 4 documents carry VAT, kind 3
+// lines' VAT, each rounded to two decimals once, from its exact value. Kind 4 documents carry VAT, kind 3
 // documents none; MTYPE_VAT "0" adds the VAT on top of the prices, "1" finds
 // it inside them, and any other value gives no VAT.
 

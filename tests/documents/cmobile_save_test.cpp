@@ -122,8 +122,9 @@ TEST_F(SaveTest, AFailedWriteLeavesNothingAndTheDocumentToSaveAgain)
     Tmobile* w = newStay();
     ASSERT_EQ(id, w->MBOOK_ID);
     saveFirst(w);
-    EXPECT_QSTRING_EQ("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  "
-                      "แล้วลองใหม่อีกครั้ง ... ",
+    // A missing row is named as such, never as another desk's lock.
+    EXPECT_QSTRING_EQ("ไม่พบข้อมูลตั้งค่าของระบบ (เลขที่ใบสำคัญ หรือ ระดับราคา) ... ไม่มีการเปลี่ยนแปลงข้อมูล "
+                      "กรุณาติดต่อผู้ดูแลระบบ",
                       dialogs->lastText());
     EXPECT_EQ(0, folder->count("invoice"));
     EXPECT_QSTRING_EQ("1", folder->scalar("select fg_book from h_booking_detail").toString());

@@ -5,6 +5,8 @@
 #include "purchase_fixture.h"
 
 #include "core/Nuvikfunc.h"
+#include "log_capture.h"
+#include "other_desk.h"
 #include "platform/controls.h"
 
 #include <QStackedWidget>
@@ -16,6 +18,8 @@ namespace {
 
 const char* const LOCKED =
     "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ";
+const char* const CANNOT_SAVE = "ไม่สามารถบันทึกข้อมูลได้...";
+const char* const DOCUMENT_GONE = "ไม่พบใบสำคัญนี้แล้ว อาจถูกลบจากเครื่องอื่น ... ไม่มีการเปลี่ยนแปลงข้อมูล";
 const char* const HINT = "กดปุ่มเพิ่มสินค้า (ด้านขวา)  หากต้องการเพิ่มสินค้าให้กับบิลใบนี้...";
 
 class PurchaseHeaderTest : public PurchaseTest {};
@@ -165,7 +169,7 @@ TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)
     Tinstock* screen = open();
     startDocument(screen);
     save(screen, "000001");
-    EXPECT_QSTRING_EQ(LOCKED, dialogs->lastText());
+    EXPECT_QSTRING_EQ(CANNOT_SAVE, dialogs->lastText());
     EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
     EXPECT_EQ(0, folder->count("order0"));
     EXPECT_QSTRING_EQ("add", screen->MYMODE);
@@ -176,6 +180,52 @@ TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)
     folder->exec("drop trigger refuse");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("PURN3000001", stored("select inv_no from order0"));
+}
+
+// Only a file held by another desk is called a lock; every other cause is
+// named in the screen's language, and logged.
+TEST_F(PurchaseHeaderTest, ASaveFailureIsNamedInTheScreensLanguage)
+{
+    struct Case {
+        const char* langque;
+        const char* cause;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0", "lock", LOCKED},
+        {"1", "lock", "Cannot save now: another user is locking the data. Wait a moment and try again ... "},
+        {"0", "counter", "ไม่พบข้อมูลตั้งค่าของระบบ (เลขที่ใบสำคัญ หรือ ระดับราคา) ... ไม่มีการเปลี่ยนแปลงข้อมูล "
+                         "กรุณาติดต่อผู้ดูแลระบบ"},
+        {"2", "counter", "ບໍ່ພົບຂໍ້ມູນຕັ້ງຄ່າຂອງລະບົບ (ເລກທີໃບສຳຄັນ ຫຼື ລະດັບລາຄາ) ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ "
+                         "ກະລຸນາຕິດຕໍ່ຜູ້ດູແລລະບົບ"},
+    };
+    platform::Connection::setBusyTimeout(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.langque) + " " + c.cause);
+        folder->exec("delete from que");
+        folder->exec("insert into que (que_id, of_no, que_ord_n) values (1, '000', 'PURN3000004')");
+        Tinstock* screen = open(c.langque);
+        startDocument(screen);
+        const bool lock = std::string(c.cause) == "lock";
+        // The counter is read, but the row the screen writes is not there.
+        if (!lock)
+            folder->exec("update que set que_id = 2");
+        OtherDesk other(folder->databaseFile());
+        if (lock)
+            other.holdWriteLock();
+        dialogs->clear();
+        const LogCapture log;
+        save(screen);
+        EXPECT_EQ(QStringList{QString::fromUtf8(c.message)}, dialogs->texts());
+        EXPECT_TRUE(log.warnings().join('\n').contains("header save failed")) << log.warnings().join('\n').toStdString();
+        if (lock) {
+            other.commitAfter(std::chrono::milliseconds(0));
+            ASSERT_TRUE(other.committed());
+        }
+        EXPECT_EQ(0, folder->count("order0"));
+        EXPECT_QSTRING_EQ("add", screen->MYMODE);
+        screen->close();
+    }
 }
 
 TEST_F(PurchaseHeaderTest, EditSaveKeepsTheNumberAndRewritesTheHeader)
@@ -198,7 +248,7 @@ TEST_F(PurchaseHeaderTest, EditSaveKeepsTheNumberAndRewritesTheHeader)
     screen->SpeedButton4Click();
     folder->exec("delete from order0");
     save(screen);
-    EXPECT_QSTRING_EQ(LOCKED, dialogs->lastText());
+    EXPECT_QSTRING_EQ(DOCUMENT_GONE, dialogs->lastText());
     EXPECT_QSTRING_EQ("edit", screen->MYMODE);
 }
 
@@ -513,7 +563,7 @@ TEST_F(PurchaseHeaderTest, ADeleteWhoseCounterRewriteFailsDeletesNothing)
     Tinstock* screen = open();
     dialogs->answer(dialogs::mrYes).answer(dialogs::mrYes);
     screen->SpeedButton3Click();
-    EXPECT_QSTRING_EQ(LOCKED, dialogs->lastText());
+    EXPECT_QSTRING_EQ(CANNOT_SAVE, dialogs->lastText());
     EXPECT_EQ(2, folder->count("order0"));
     EXPECT_QSTRING_EQ("PURN3000002", stored("select que_ord_n from que"));
     EXPECT_QSTRING_EQ("PURN3000002", screen->DBEdit2->text());

@@ -139,6 +139,43 @@ TEST_F(PurchaseLinesTest, KindThreeBillDiscountStaysWhenTheLastLineIsDeleted)
     EXPECT_QSTRING_EQ("-5.00", screen->Panel3->text());
 }
 
+// A window opened before the other one saved a bill discount posts a line:
+// the header keeps the discount it holds, not the one the window read.
+TEST_F(PurchaseLinesTest, ALinePostTakesTheBillDiscountTheHeaderHolds)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* first = open("0", "0");
+    startDocument(first, "V002", 0);
+    save(first, "000001");
+    Tinstock* second = open("0", "0");
+    ASSERT_QSTRING_EQ("PURN3000001", second->DBEdit2->text());
+    first->SpeedButton4Click();
+    first->DBEdit6->setText("50");
+    save(first);
+    ASSERT_DOUBLE_EQ(50.0, header("cust_disc"));
+
+    second->BitBtn1Click();
+    post(second, "P001", "1", "100");
+    EXPECT_EQ(1, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(100.0, header("total"));
+    EXPECT_DOUBLE_EQ(50.0, header("discount"));
+    EXPECT_DOUBLE_EQ(50.0, header("sum_total"));
+    EXPECT_DOUBLE_EQ(50.0, header("cust_disc"));
+}
+
+// A line posted to a document deleted at the other desk meanwhile stores
+// nothing and says so, never that another desk is locking.
+TEST_F(PurchaseLinesTest, ALinePostToADeletedDocumentIsNamedAndStoresNothing)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel();
+    folder->exec("delete from order0");
+    dialogs->clear();
+    post(screen, "P001", "1", "100");
+    EXPECT_EQ(QStringList{"ไม่พบใบสำคัญนี้แล้ว อาจถูกลบจากเครื่องอื่น ... ไม่มีการเปลี่ยนแปลงข้อมูล"}, dialogs->texts());
+    EXPECT_EQ(0, folder->count("order1"));
+}
+
 TEST_F(PurchaseLinesTest, OnlyAProductThatCountsStockTakesThePricesOfItsLastPost)
 {
     addProduct("P001", "Coffee", "1", 0, 10);

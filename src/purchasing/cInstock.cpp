@@ -194,6 +194,11 @@ const captions::Texts NO_PRODUCT = {"ยังไม่ได้ใส่รา�
 const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Quantity not enauge...",
                                         "Quantity not enauge..."};
 const captions::Texts NO_LINE_TO_EDIT = {"ไม่มีรายการแก้ไข...", "No data...", "No data..."};
+const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
+                                      "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
+const captions::Texts BAD_LINE_DISCOUNT = {"ส่วนลด ต้องอยู่ระหว่าง 0 ถึง 100 % ...",
+                                           "The discount must be from 0 to 100 % ...",
+                                           "ສ່ວນຫຼຸດ ຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."};
 const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data...", "No Data..."};
 const captions::Texts DELETE_STOCK = {"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ",
                                       "Cannot Delete... Product not enought.",
@@ -901,6 +906,8 @@ void Tinstock::SpeedButton4Click()
     ComboBox3->setFocus();
     DBEdit1->setReadOnly(false);
     DBEdit2->setReadOnly(true);
+    // A document whose due date is typed by hand keeps it editable.
+    DBEdit4->setReadOnly(ComboBox1->currentText() != QLatin1String("M"));
 }
 
 void Tinstock::SpeedButton6Click()
@@ -1433,6 +1440,12 @@ void Tinstock::Button88Click()
         say(BAD_CREDIT);
         return;
     }
+    const bool typedDueDate = ComboBox1->currentText() == QLatin1String("M");
+    if (typedDueDate && !Nuvikfunc::VALIDTHAIDATE(DBEdit4->text())) {
+        say(BAD_DUE_DATE);
+        DBEdit4->setFocus();
+        return;
+    }
     if (!Nuvikfunc::VALIDFLOAT(DBEdit6->text()))
         return;
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
@@ -1463,13 +1476,12 @@ void Tinstock::Button88Click()
     h.TCUST_CRE = QString::number(term);
     h.TCUST_DISC = MDISC_MAIN_BATH;
     h.TFG_BILL = 0;
-    h.TDUE_DATE = ComboBox1->currentText() == QLatin1String("M")
-                      ? DBEdit4->text()
-                      : Nuvikfunc::DUEDATE(h.TINV_DATE, QString::number(term));
     if (adding)
         h.TINV_TIME = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
 
     try {
+        // A due date the calendar cannot give (past 9999) stops the save here.
+        h.TDUE_DATE = typedDueDate ? DBEdit4->text() : Nuvikfunc::DUEDATE(h.TINV_DATE, QString::number(term));
         Database1.transaction([&] {
             if (adding) {
                 h.TINV_NO = documents::GET_RUN_BILL2(Database1, HMPARAMETER, kindPrefix(HMPARAMETER), NEW_NO);
@@ -2147,6 +2159,11 @@ void Tinstock::Button2Click()
     for (QLineEdit* field : numbers) {
         if (!Nuvikfunc::VALIDFLOAT(field->text()))
             return;
+    }
+    if (!lineDiscountAccepted(number(Edit6))) {
+        say(BAD_LINE_DISCOUNT);
+        Edit6->setFocus();
+        return;
     }
     MNEW_QTY = number(Edit5);
     if (MYMODE2 == EDIT && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {

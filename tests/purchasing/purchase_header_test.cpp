@@ -352,9 +352,31 @@ TEST_F(PurchaseHeaderTest, TermMLetsTheDueDateBeTyped)
     startDocument(screen, "V001", 24);
     EXPECT_FALSE(screen->DBEdit4->isReadOnly());
     screen->DBEdit4->setText("20/03/2025");
+    // A typed due date must be a day of the calendar.
+    for (const char* typed : {"NaN", "", "31/02/2025", "29/02/2100"}) {
+        screen->DBEdit4->setText(typed);
+        dialogs->clear();
+        save(screen);
+        EXPECT_EQ(QStringList{"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ..."}, dialogs->texts()) << typed;
+        EXPECT_EQ(0, folder->count("order0")) << typed;
+    }
+    screen->DBEdit4->setText("20/03/2025");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("20/03/2025", stored("select due_date from order0"));
     EXPECT_QSTRING_EQ("025033V001", stored("select p_bill from order0"));
+
+    // Edit of a document with the term "M" lets its due date be typed again;
+    // with another term it stays computed.
+    screen->SpeedButton4Click();
+    EXPECT_FALSE(screen->DBEdit4->isReadOnly());
+    screen->DBEdit4->setText("25/03/2025");
+    save(screen);
+    EXPECT_QSTRING_EQ("25/03/2025", stored("select due_date from order0"));
+    screen->ComboBox1->setCurrentIndex(5);
+    screen->ComboBox1CloseUp();
+    save(screen);
+    screen->SpeedButton4Click();
+    EXPECT_TRUE(screen->DBEdit4->isReadOnly());
 }
 
 TEST_F(PurchaseHeaderTest, DiscardOfAnAddedDocumentRestoresPositionAndCount)

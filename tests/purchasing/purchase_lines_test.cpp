@@ -353,6 +353,37 @@ TEST_F(PurchaseLinesTest, EnterInTheProductListTakesTheHighlightedProductByCode)
     EXPECT_QSTRING_EQ("P001", screen->M1.M1PRO_NO);
 }
 
+// A line discount is a percentage from 0 to 100: -10 % would store a line
+// above what the header counts, 99999999999999 % a negative one. Negative
+// quantities and prices still correct a line.
+TEST_F(PurchaseLinesTest, ALineDiscountOutsideZeroToHundredIsRefused)
+{
+    addProduct("P001", "Coffee", "1");
+    struct Case {
+        const char* langque;
+        const char* discount;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0", "-10", "ส่วนลด ต้องอยู่ระหว่าง 0 ถึง 100 % ..."},
+        {"1", "99999999999999", "The discount must be from 0 to 100 % ..."},
+        {"2", "100.01", "ສ່ວນຫຼຸດ ຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."},
+    };
+    Tinstock* screen = documentWithPanel();
+    for (const Case& c : cases) {
+        myVar::M_LANGQUE = QString::fromLatin1(c.langque);
+        dialogs->clear();
+        post(screen, "P001", "3", "20", c.discount);
+        EXPECT_EQ(QStringList{QString::fromUtf8(c.message)}, dialogs->texts()) << c.discount;
+        EXPECT_EQ(0, folder->count("order1")) << c.discount;
+    }
+    myVar::M_LANGQUE = QStringLiteral("0");
+    post(screen, "P001", "3", "20", "100");
+    post(screen, "P001", "-1", "20", "0");
+    EXPECT_EQ(2, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(-20.0, header("total"));
+}
+
 TEST_F(PurchaseLinesTest, APostNeedsAProductLookedUpAndStillShown)
 {
     addProduct("P001", "Coffee", "1");

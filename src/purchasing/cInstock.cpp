@@ -717,6 +717,7 @@ QString Tinstock::language() const
 void Tinstock::SHOW_STAGE_MAIN(const QString& mode)
 {
     MYMODE = mode;
+    ++stage_;
 }
 
 void Tinstock::SHOWBUTTON()
@@ -962,6 +963,7 @@ void Tinstock::Button10Click()
 {
     ComboBox3->setFocus();
     myVar::M_SUPPLY_ADD = QStringLiteral("1");
+    vendorPickerStage_ = stage_;
     cRef_Supply_Sql::Ref_Supply_Sql = new TRef_Supply_Sql(this);
     cRef_Supply_Sql::Ref_Supply_Sql->show();
 }
@@ -969,12 +971,15 @@ void Tinstock::Button10Click()
 void Tinstock::Button26Click()
 {
     myVar::M_SALE_ADD = QStringLiteral("1");
+    staffPickerStage_ = stage_;
     cRef_Sale_Sql::Ref_Sale_Sql = new TRef_Sale_Sql(this);
     cRef_Sale_Sql::Ref_Sale_Sql->show();
 }
 
 void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
 {
+    if (vendorPickerStage_ != stage_ || MYMODE == NORMAL)
+        return;
     documents::takePickedContact(*this, vendor);
     Edit2->setText(MCUST_NO);
     Edit3->setText(MCUST_NAME);
@@ -997,6 +1002,8 @@ void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
 
 void Tinstock::takeStaff(const cRef_Sale_Sql::PickedStaff& staff)
 {
+    if (staffPickerStage_ != stage_ || MYMODE == NORMAL)
+        return;
     ComboBox3->setText(staff.salesperson);
     MSALE_NO = staff.MSALE_NO;
     MSALE_NAME = staff.MSALE_NAME;

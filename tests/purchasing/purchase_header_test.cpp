@@ -300,6 +300,8 @@ TEST_F(PurchaseHeaderTest, VendorLookupAndPickerSetTheBillDiscountByKind)
     picked.cust_name = "Siam Supply";
     picked.creditIndex = 5;
     picked.cust_disc = "50";
+    vat->Button10Click();  // the picker writes into the stage it was opened in
+    delete cRef_Supply_Sql::Ref_Supply_Sql.data();
     vat->takeVendor(picked);
     EXPECT_QSTRING_EQ("0", vat->DBEdit6->text());
     EXPECT_QSTRING_EQ("14/02/2025", vat->DBEdit4->text());
@@ -626,6 +628,8 @@ TEST_F(PurchaseHeaderTest, TwoWindowsKeepTheirOwnDocumentsAndModes)
     EXPECT_EQ(2, first->MSUM_RECCORD);
 
     // The staff picker writes into the window that opened it only.
+    second->Button26Click();
+    delete cRef_Sale_Sql::Ref_Sale_Sql.data();
     second->takeStaff(cRef_Sale_Sql::pickStaff(" 00001 ", "ผู้ดูแลระบบ"));
     EXPECT_QSTRING_EQ("00001", second->MSALE_NO);
     EXPECT_QSTRING_EQ("", first->MSALE_NO);
@@ -674,6 +678,49 @@ TEST_F(PurchasePickerTest, TheVendorAndStaffRegistersWriteIntoTheWindowThatOpene
     save(screen, "000001");
     EXPECT_QSTRING_EQ("00002", stored("select sale_no from order0"));
     EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));
+}
+
+// A picker left open across a Discard or a save writes nothing: the next
+// document and its lines keep their own vendor and staff.
+TEST_F(PurchasePickerTest, APickerLeftOpenAfterDiscardOrSaveChangesNothing)
+{
+    folder->exec("insert into sale (sale_no, sale_name) values ('00002', 'Somchai')");
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = open();
+    screen->SpeedButton1Click();
+    screen->Button10Click();
+    QPointer<TRef_Supply_Sql> vendors = cRef_Supply_Sql::Ref_Supply_Sql;
+    ASSERT_TRUE(vendors);
+    screen->SpeedButton6Click();  // Discard, the picker still open
+
+    startDocument(screen, "V002", 0);
+    screen->Button26Click();
+    QPointer<TRef_Sale_Sql> staff = cRef_Sale_Sql::Ref_Sale_Sql;
+    ASSERT_TRUE(staff);
+    const QString staffBefore = screen->ComboBox3->text();
+    save(screen, "000001");
+
+    // Both pickers choose now, on the saved document in browsing.
+    vendors->show();
+    QApplication::processEvents();
+    vendors->DBNavigator1->first();
+    vendors->close();
+    staff->show();
+    QApplication::processEvents();
+    staff->DBNavigator1->last();
+    staff->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_QSTRING_EQ("V002", screen->Edit2->text());
+    EXPECT_QSTRING_EQ(staffBefore, screen->ComboBox3->text());
+
+    screen->BitBtn1Click();
+    screen->MaskEdit1Enter();
+    screen->MaskEdit1->setText("P001");
+    screen->MaskEdit1KeyPress();
+    screen->Button2Click();
+    EXPECT_QSTRING_EQ("V002", stored("select cust_no from order0"));
+    EXPECT_QSTRING_EQ("V002", stored("select cust_no from order1"));
+    EXPECT_QSTRING_EQ(staffBefore, stored("select sale_name from order0"));
 }
 
 TEST_F(PurchasePickerTest, TheMenuOpensAPurchaseScreenAndTheTimerClearsTheNotice)

@@ -2227,9 +2227,11 @@ void Tinstock::POSTINVOICE()
 {
     if (MUPSTOCK == QLatin1String("0"))
         Edit1->setText(Edit5->text());
-    const LineRecord line = lineToPost();
     const bool adding = MYMODE2 == ADD;
+    LineRecord line;
     try {
+        // An amount beyond the money range stops the post here.
+        line = lineToPost();
         Database1.transaction([&] {
             if (adding && !line.M1ATTRIB.isEmpty() && lotPurchased(Database1, line.M1PRO_NO, line.M1ATTRIB))
                 throw Refused{duplicateLotText(line.M1PRO_NO, line.M1ATTRIB)};

@@ -384,6 +384,20 @@ TEST_F(PurchaseLinesTest, ALineDiscountOutsideZeroToHundredIsRefused)
     EXPECT_DOUBLE_EQ(-20.0, header("total"));
 }
 
+// A line whose amount is beyond the money range is named as such in the
+// screen's language and stores nothing.
+TEST_F(PurchaseLinesTest, ALineBeyondTheMoneyRangeIsNamed)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel();
+    myVar::M_LANGQUE = QStringLiteral("1");
+    dialogs->clear();
+    post(screen, "P001", "900000000", "900000000");
+    EXPECT_EQ(QStringList{"The amount is too large. Nothing was changed ..."}, dialogs->texts());
+    EXPECT_EQ(0, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(0.0, header("total"));
+}
+
 TEST_F(PurchaseLinesTest, APostNeedsAProductLookedUpAndStillShown)
 {
     addProduct("P001", "Coffee", "1");

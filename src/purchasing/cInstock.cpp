@@ -1466,7 +1466,11 @@ void Tinstock::Button88Click()
             if (series.newSeries)
                 NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Purchase, language());
         } catch (const platform::Error& e) {
-            showFailure("numbering", e);
+            // A counter that cannot be read is the numbering's failure, told
+            // in its texts; a lock stays a lock.
+            showFailure("numbering", e.fault() == platform::Fault::Other
+                                         ? platform::Error(e.message(), platform::Fault::NumberRefused)
+                                         : e);
             return;
         }
     }

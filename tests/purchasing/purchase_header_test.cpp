@@ -189,15 +189,17 @@ TEST_F(PurchaseHeaderTest, ASaveFailureIsNamedInTheScreensLanguage)
     struct Case {
         const char* langque;
         const char* cause;
-        const char* message;
+        QStringList messages;
     };
     const Case cases[] = {
-        {"0", "lock", LOCKED},
-        {"1", "lock", "Cannot save now: another user is locking the data. Wait a moment and try again ... "},
-        {"0", "counter", "ไม่พบข้อมูลตั้งค่าของระบบ (เลขที่ใบสำคัญ หรือ ระดับราคา) ... ไม่มีการเปลี่ยนแปลงข้อมูล "
-                         "กรุณาติดต่อผู้ดูแลระบบ"},
-        {"2", "counter", "ບໍ່ພົບຂໍ້ມູນຕັ້ງຄ່າຂອງລະບົບ (ເລກທີໃບສຳຄັນ ຫຼື ລະດັບລາຄາ) ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ "
-                         "ກະລຸນາຕິດຕໍ່ຜູ້ດູແລລະບົບ"},
+        {"0", "lock", {LOCKED}},
+        {"1", "lock", {"Cannot save now: another user is locking the data. Wait a moment and try again ... "}},
+        {"0", "counter", {"ไม่พบข้อมูลตั้งค่าของระบบ (เลขที่ใบสำคัญ หรือ ระดับราคา) ... ไม่มีการเปลี่ยนแปลงข้อมูล "
+                          "กรุณาติดต่อผู้ดูแลระบบ"}},
+        {"2", "counter", {"ບໍ່ພົບຂໍ້ມູນຕັ້ງຄ່າຂອງລະບົບ (ເລກທີໃບສຳຄັນ ຫຼື ລະດັບລາຄາ) ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ "
+                          "ກະລຸນາຕິດຕໍ່ຜູ້ດູແລລະບົບ"}},
+        // A counter that cannot be read at all: the numbering's own texts.
+        {"1", "unreadable", {" Cannot Process Now.. Do it again...", CANNOT_SAVE}},
     };
     platform::Connection::setBusyTimeout(100);
     for (const Case& c : cases) {
@@ -208,16 +210,18 @@ TEST_F(PurchaseHeaderTest, ASaveFailureIsNamedInTheScreensLanguage)
         startDocument(screen);
         const bool lock = std::string(c.cause) == "lock";
         // The counter is read, but the row the screen writes is not there.
-        if (!lock)
+        if (std::string(c.cause) == "counter")
             folder->exec("update que set que_id = 2");
+        if (std::string(c.cause) == "unreadable")
+            folder->exec("alter table que rename to que_gone");
         OtherDesk other(folder->databaseFile());
         if (lock)
             other.holdWriteLock();
         dialogs->clear();
         const LogCapture log;
         save(screen);
-        EXPECT_EQ(QStringList{QString::fromUtf8(c.message)}, dialogs->texts());
-        EXPECT_TRUE(log.warnings().join('\n').contains("header save failed")) << log.warnings().join('\n').toStdString();
+        EXPECT_EQ(c.messages, dialogs->texts());
+        EXPECT_TRUE(log.warnings().join('\n').contains(" failed")) << log.warnings().join('\n').toStdString();
         if (lock) {
             other.commitAfter(std::chrono::milliseconds(0));
             ASSERT_TRUE(other.committed());
@@ -225,6 +229,8 @@ TEST_F(PurchaseHeaderTest, ASaveFailureIsNamedInTheScreensLanguage)
         EXPECT_EQ(0, folder->count("order0"));
         EXPECT_QSTRING_EQ("add", screen->MYMODE);
         screen->close();
+        if (std::string(c.cause) == "unreadable")
+            folder->exec("alter table que_gone rename to que");
     }
 }
 

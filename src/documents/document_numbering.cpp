@@ -84,7 +84,10 @@ const EnglishTexts& englishTextsOf(NumberingScreen screen)
 }
 
 // What each kind of failure tells the user; the Thai lock text is the
-// screens' own. A number refused has its texts above.
+// screens' own. A number refused has its texts above, then the save's
+// refusal, Thai on every screen language.
+constexpr const char* kCannotSave = "ไม่สามารถบันทึกข้อมูลได้...";
+
 struct FailureTexts {
     platform::Fault fault;
     captions::Texts texts;
@@ -114,10 +117,8 @@ constexpr std::array<FailureTexts, 6> kFailureTexts = {{
       "The amount is too large. Nothing was changed ...",
       "ຈຳນວນເງິນຫຼາຍເກີນໄປ ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ"}},
     {platform::Fault::Other,
-     {"ไม่สามารถบันทึกข้อมูลได้...", "Cannot save the data...", "ບໍ່ສາມາດບັນທຶກຂໍ້ມູນໄດ້..."}},
+     {kCannotSave, "Cannot save the data...", "ບໍ່ສາມາດບັນທຶກຂໍ້ມູນໄດ້..."}},
 }};
-
-const QString kCannotSave = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
 
 const QString kEnglish = QStringLiteral("1");
 const QString kThai = QStringLiteral("0");
@@ -229,7 +230,7 @@ void showFailure(NumberingScreen screen, const QString& language, const char* ac
     if (error.fault() == platform::Fault::NumberRefused) {
         if (const QString text = numberingFailureText(screen, language); !text.isEmpty())
             dialogs::showMessage(text);
-        dialogs::showMessage(kCannotSave);
+        dialogs::showMessage(QString::fromUtf8(kCannotSave));
         return;
     }
     if (error.fault() == platform::Fault::Lock && !lockText.isEmpty()) {

@@ -85,15 +85,28 @@ QString LEADZERO(const QString& CODE, int SIZE)
 
 namespace {
 
-// The one leap-year rule of the program: a common-era year divisible by 4.
+// The one leap-year rule of the program, the calendar's: 2000 has a
+// 29 February, 2100 has none.
 int daysInMonth(int month, int ceYear)
 {
     static constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && ceYear % 4 == 0 ? 29 : DAYS[month - 1];
+    const bool leap = (ceYear % 4 == 0 && ceYear % 100 != 0) || ceYear % 400 == 0;
+    return month == 2 && leap ? 29 : DAYS[month - 1];
 }
+
+// The last year a four-digit date text can carry.
+constexpr int LAST_YEAR = 9999;
 
 QString dateText(int day, int month, int year)
 {
+    // A due date or warranty end past the last year would not fit the text:
+    // refused, never written with five digits.
+    if (year > LAST_YEAR)
+        throw platform::ConvertError(QStringLiteral("%1/%2 of the year %3 is past the last date")
+                                         .arg(day)
+                                         .arg(month)
+                                         .arg(year),
+                                     platform::Fault::DateOutOfRange);
     return QStringLiteral("%1/%2/%3")
         .arg(day, 2, 10, QLatin1Char('0'))
         .arg(month, 2, 10, QLatin1Char('0'))
@@ -134,7 +147,8 @@ std::optional<DateParts> splitDate(const QString& text, int era)
 
 platform::ConvertError notADate(const QString& text)
 {
-    return platform::ConvertError(QStringLiteral("\"%1\" is not a valid date").arg(text));
+    return platform::ConvertError(QStringLiteral("\"%1\" is not a valid date").arg(text),
+                                  platform::Fault::DateOutOfRange);
 }
 
 DateParts requireDate(const QString& text, int era)
@@ -145,8 +159,7 @@ DateParts requireDate(const QString& text, int era)
     return *parts;
 }
 
-// A calendar date of the parts (common era); the leap rule above admits a few
-// 29 Februaries that the calendar does not have.
+// A calendar date of the parts (common era).
 QDate calendarDate(const QString& text, int day, int month, int year)
 {
     const QDate date(year, month, day);

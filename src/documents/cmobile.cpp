@@ -320,6 +320,12 @@ void say(const captions::Texts& texts)
         dialogs::showMessage(text);
 }
 
+// A failure caught by a handler: logged, and named to the user.
+void showFailure(const char* action, const platform::Error& error, const QString& lockText = QString())
+{
+    documents::showFailure(documents::NumberingScreen::Stay, language(), action, error, lockText);
+}
+
 QTableView* makeGrid(QWidget* parent, const char* name)
 {
     QTableView* grid = platform::listGrid(parent, name);
@@ -2278,9 +2284,6 @@ const captions::Texts ROOM_OCCUPIED_PREFIX = {"ห้องนี้มีผู
 const captions::Texts ROOM_OCCUPIED_SUFFIX = {"  ต้องการให้เข้าพักห้องเดียวกันด้วยหรือไม่ ?",
                                               "  Put this stay in the same room too ?",
                                               "  ຕ້ອງການໃຫ້ເຂົ້າພັກຫ້ອງດຽວກັນນຳບໍ່ ?"};
-const QString NUMBER_REFUSED = QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...");
-const QString LOCKED = QStringLiteral(
-    "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ");
 const captions::Texts BOOKING_ENDED_PREFIX = {"ปรับให้สิ้นสุดการจอง ใบสำคัญที่ : ", "Reserve no : ", ""};
 const captions::Texts BOOKING_ENDED_SUFFIX = {"", " Successfully... ", ""};
 
@@ -2378,13 +2381,10 @@ void Tmobile::Button88Click()
             in.NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Stay, language());
             result = POST_MASTER(Database1, in);
         }
-    } catch (const documents::NumberingError& e) {
-        dialogs::showMessage(QString::fromUtf8(e.what()));
-        dialogs::showMessage(NUMBER_REFUSED);
-        return;
-    } catch (const platform::Error&) {
-        DBNavigator1->setEnabled(true);
-        dialogs::showMessage(LOCKED);
+    } catch (const platform::Error& e) {
+        if (e.fault() != platform::Fault::NumberRefused)
+            DBNavigator1->setEnabled(true);
+        showFailure("header save", e);
         return;
     }
     if (result.check == SaveCheck::UnknownCustomer) {
@@ -2977,8 +2977,8 @@ void Tmobile::Button2Click()
     PostResult posted;
     try {
         posted = POSTINVOICE(Database1, entry, context);
-    } catch (const platform::Error&) {
-        dialogs::showMessage(LOCKED);
+    } catch (const platform::Error& e) {
+        showFailure("line post", e);
         return;
     }
     afterLineChange(posted.totals);
@@ -3060,8 +3060,8 @@ void Tmobile::BitBtn2Click()
     Totals totals;
     try {
         totals = deleteLine(Database1, TINV_NO, M1AUTO, HMPARAMETER, MTYPE_VAT);
-    } catch (const platform::Error&) {
-        dialogs::showMessage(LOCKED);
+    } catch (const platform::Error& e) {
+        showFailure("line delete", e);
         return;
     }
     afterLineChange(totals);
@@ -3188,9 +3188,9 @@ void Tmobile::POST_CASH()
     try {
         paid = cmobile::POST_CASH(Database1, invNo, static_cast<PayType>(std::max(0, RadioGroup5->itemIndex())),
                                   Edit23->text());
-    } catch (const platform::Error&) {
+    } catch (const platform::Error& e) {
         DBNavigator1->setEnabled(true);
-        dialogs::showMessage(thaiOrEnglish(CANNOT_SAVE_NOW));
+        showFailure("payment", e, thaiOrEnglish(CANNOT_SAVE_NOW));
         return;
     }
     if (!paid.paid) {
@@ -3230,10 +3230,10 @@ void Tmobile::Button13Click()
         return;
     try {
         reopenDocument(Database1, TINV_NO);
-    } catch (const platform::Error&) {
+    } catch (const platform::Error& e) {
         STATEBUTTON(4);
         DBNavigator1->setEnabled(true);
-        dialogs::showMessage(NOT_NOW);
+        showFailure("reopen", e, NOT_NOW);
         return;
     }
     STATEBUTTON(4);
@@ -3271,8 +3271,8 @@ void Tmobile::CANCELPRODUCT()
         const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         if (refused(cmobile::CANCELPRODUCT(Database1, TINV_NO)))
             return;
-    } catch (const platform::Error&) {
-        dialogs::showMessage(NOT_NOW);
+    } catch (const platform::Error& e) {
+        showFailure("delete", e, NOT_NOW);
         return;
     }
     STATEBUTTON(4);

@@ -1,14 +1,18 @@
 #include "documents/document_numbering.h"
 
 #include "core/Nuvikfunc.h"
+#include "core/captions.h"
 #include "platform/dialogs.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QVariantMap>
 #include <algorithm>
 #include <array>
+
+Q_LOGGING_CATEGORY(lcDocuments, "ruravevira.documents")
 
 namespace documents {
 namespace {
@@ -79,6 +83,43 @@ const EnglishTexts& englishTextsOf(NumberingScreen screen)
     return screen == NumberingScreen::Stay ? stay : purchase;
 }
 
+// What each kind of failure tells the user; the Thai lock text is the
+// screens' own. A number refused has its texts above, then the save's
+// refusal, Thai on every screen language.
+constexpr const char* kCannotSave = "ไม่สามารถบันทึกข้อมูลได้...";
+
+struct FailureTexts {
+    platform::Fault fault;
+    captions::Texts texts;
+};
+
+constexpr std::array<FailureTexts, 6> kFailureTexts = {{
+    {platform::Fault::Lock,
+     {"ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ",
+      "Cannot save now: another user is locking the data. Wait a moment and try again ... ",
+      "ຍັງບັນທຶກບໍ່ໄດ້ຕອນນີ້ USER ອື່ນ ກຳລັງ LOCK ຂໍ້ມູນຢູ່ ລໍຖ້າຈັກໜ້ອຍ ແລ້ວລອງໃໝ່ອີກຄັ້ງ ... "}},
+    {platform::Fault::DocumentGone,
+     {"ไม่พบใบสำคัญนี้แล้ว อาจถูกลบจากเครื่องอื่น ... ไม่มีการเปลี่ยนแปลงข้อมูล",
+      "This document is no longer there: it may have been deleted at another desk. Nothing was changed ...",
+      "ບໍ່ພົບໃບສຳຄັນນີ້ແລ້ວ ອາດຖືກລຶບຈາກເຄື່ອງອື່ນ ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ"}},
+    {platform::Fault::RowMissing,
+     {"ไม่พบข้อมูลตั้งค่าของระบบ (เลขที่ใบสำคัญ หรือ ระดับราคา) ... ไม่มีการเปลี่ยนแปลงข้อมูล กรุณาติดต่อผู้ดูแลระบบ",
+      "The system settings (document counter or price levels) are missing. Nothing was changed: "
+      "please call the administrator ...",
+      "ບໍ່ພົບຂໍ້ມູນຕັ້ງຄ່າຂອງລະບົບ (ເລກທີໃບສຳຄັນ ຫຼື ລະດັບລາຄາ) ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ "
+      "ກະລຸນາຕິດຕໍ່ຜູ້ດູແລລະບົບ"}},
+    {platform::Fault::DateOutOfRange,
+     {"วันที่ไม่ถูกต้อง หรือ อยู่นอกช่วงที่ใช้ได้ ... ไม่มีการเปลี่ยนแปลงข้อมูล",
+      "A date is not valid or out of range. Nothing was changed ...",
+      "ວັນທີບໍ່ຖືກຕ້ອງ ຫຼື ຢູ່ນອກຂອບເຂດທີ່ໃຊ້ໄດ້ ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ"}},
+    {platform::Fault::AmountTooLarge,
+     {"จำนวนเงินมากเกินไป ... ไม่มีการเปลี่ยนแปลงข้อมูล",
+      "The amount is too large. Nothing was changed ...",
+      "ຈຳນວນເງິນຫຼາຍເກີນໄປ ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ"}},
+    {platform::Fault::Other,
+     {kCannotSave, "Cannot save the data...", "ບໍ່ສາມາດບັນທຶກຂໍ້ມູນໄດ້..."}},
+}};
+
 const QString kEnglish = QStringLiteral("1");
 const QString kThai = QStringLiteral("0");
 
@@ -92,13 +133,18 @@ bool allAsciiDigits(const QString& text)
                                           [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// An empty counter is stored as "", as the delivered files hold it: a null
+// QString would be bound as NULL.
+const QString kEmptyCounter = QStringLiteral("");
+
 // The highest number of a series, or "" when it has none.
 QString highestNumber(platform::Connection& db, int kind, const QString& key)
 {
     const QString sql = QStringLiteral("select inv_no from %1 where substr(inv_no,1,5) = :head_bill "
                                        "order by inv_no desc limit 1")
                             .arg(QLatin1String(tablesOf(kind).header));
-    return db.scalar(sql, {{QStringLiteral(":head_bill"), key}}).toString();
+    const QVariant highest = db.scalar(sql, {{QStringLiteral(":head_bill"), key}});
+    return highest.isValid() ? highest.toString() : kEmptyCounter;
 }
 
 }  // namespace
@@ -169,6 +215,31 @@ QString numberingFailureText(NumberingScreen screen, const QString& language)
     return language == kThai ? kThaiFailure : englishTextsOf(screen).failure;
 }
 
+QString failureText(platform::Fault fault, const QString& language)
+{
+    const auto row = std::find_if(kFailureTexts.begin(), kFailureTexts.end(),
+                                  [fault](const FailureTexts& f) { return f.fault == fault; });
+    const FailureTexts& found = row != kFailureTexts.end() ? *row : kFailureTexts.back();
+    return captions::caption(found.texts, language);
+}
+
+void showFailure(NumberingScreen screen, const QString& language, const char* action,
+                 const platform::Error& error, const QString& lockText)
+{
+    qCWarning(lcDocuments).noquote() << action << "failed:" << error.message();
+    if (error.fault() == platform::Fault::NumberRefused) {
+        if (const QString text = numberingFailureText(screen, language); !text.isEmpty())
+            dialogs::showMessage(text);
+        dialogs::showMessage(QString::fromUtf8(kCannotSave));
+        return;
+    }
+    if (error.fault() == platform::Fault::Lock && !lockText.isEmpty()) {
+        dialogs::showMessage(lockText);
+        return;
+    }
+    dialogs::showMessage(failureText(error.fault(), language));
+}
+
 QString GET_RUN_BILL2(platform::Connection& db, int kind, const QString& prefix, const QString& NEW_NO)
 {
     using Reason = NumberingError::Reason;
@@ -213,21 +284,21 @@ void writeCounter(platform::Connection& db, NumberingScreen screen, int kind, co
     const QVariantMap params{{QStringLiteral(":p") + column, number},
                              {QStringLiteral(":pkey"), QLatin1String(row.keyValue)}};
     if (db.exec(sql, params).numRowsAffected() < 1)
-        throw platform::DbError(QStringLiteral("The counter row is missing"));
+        throw platform::DbError(QStringLiteral("The counter row is missing"), platform::Fault::RowMissing);
 }
 
 void rewriteCounters(platform::Connection& db, NumberingScreen screen)
 {
     QSqlQuery settings = db.exec(QStringLiteral("select prefix1, prefix2, prefix3, prefix4 from zelvosys"));
     if (!settings.next())
-        throw platform::DbError(QStringLiteral("The settings row is missing"));
+        throw platform::DbError(QStringLiteral("The settings row is missing"), platform::Fault::RowMissing);
     QVariantMap params;
     for (int kind = 1; kind <= 4; ++kind) {
         const QString key = seriesKey(settings.value(kind - 1).toString(), kind);
         params.insert(QStringLiteral(":p") + counterColumn(kind), highestNumber(db, kind, key));
     }
     for (int kind = 5; kind <= 8; ++kind)
-        params.insert(QStringLiteral(":p") + counterColumn(kind), QString());
+        params.insert(QStringLiteral(":p") + counterColumn(kind), kEmptyCounter);
     const CounterRow& row = counterRowOf(screen);
     params.insert(QStringLiteral(":pque_srv_n"), QLatin1String(row.serviceCounters));
     params.insert(QStringLiteral(":pque_srv_v"), QLatin1String(row.serviceCounters));
@@ -241,7 +312,7 @@ void rewriteCounters(platform::Connection& db, NumberingScreen screen)
                             "where %1 =:pkey")
                             .arg(QLatin1String(row.keyColumn));
     if (db.exec(sql, params).numRowsAffected() < 1)
-        throw platform::DbError(QStringLiteral("The counter row is missing"));
+        throw platform::DbError(QStringLiteral("The counter row is missing"), platform::Fault::RowMissing);
 }
 
 }  // namespace documents

@@ -14,7 +14,8 @@
 //      then writeCounter, then the header.
 // Every routine reports a failure by throwing: NumberingError when no number
 // can be issued, platform::DbError when a statement fails or a counter write
-// changes no row. The screen turns them into its own message.
+// changes no row (kind RowMissing). The screen turns them into its own
+// message through showFailure.
 
 #include "platform/database.h"
 #include "platform/errors.h"
@@ -82,6 +83,20 @@ QString askFirstNumber(NumberingScreen screen, const QString& language);
 // the English one.
 QString numberingFailureText(NumberingScreen screen, const QString& language);
 
+// The message a document screen shows, in its language ("0" Thai, "1"
+// English, "2" Lao), for a failure of a save, line post or delete of the kind
+// given. A lock is named only for a lock; a refused number has its own two
+// boxes (showFailure).
+QString failureText(platform::Fault fault, const QString& language);
+
+// What a document screen does with a failure it caught: logs it with its
+// cause (`action` says what was being done) and shows the screen's message.
+// A refused number shows the numbering's failure text, then the save's
+// refusal "ไม่สามารถบันทึกข้อมูลได้..."; a lock shows `lockText` where the
+// action has a lock text of its own, else the screen's.
+void showFailure(NumberingScreen screen, const QString& language, const char* action,
+                 const platform::Error& error, const QString& lockText = QString());
+
 class NumberingError : public platform::Error {
 public:
     enum class Reason {
@@ -91,7 +106,10 @@ public:
         SeriesFull,         // the series has reached 999999
         NumberUsed,         // a document already has the number
     };
-    NumberingError(Reason reason, const QString& message) : platform::Error(message), reason_(reason) {}
+    NumberingError(Reason reason, const QString& message)
+        : platform::Error(message, platform::Fault::NumberRefused), reason_(reason)
+    {
+    }
     Reason reason() const { return reason_; }
 
 private:

@@ -319,7 +319,8 @@ Header requireHeader(platform::Connection& db, const QString& invNo)
 {
     std::optional<Header> header = readHeader(db, invNo);
     if (!header)
-        throw platform::DbError(documentName(invNo) + QStringLiteral(" is no longer there."));
+        throw platform::DbError(documentName(invNo) + QStringLiteral(" is no longer there."),
+                                platform::Fault::DocumentGone);
     return *header;
 }
 
@@ -442,7 +443,8 @@ PriceLevels readPriceLevels(platform::Connection& db)
 {
     QSqlQuery row = db.exec(SCALE_SQL);
     if (!row.next())
-        throw platform::DbError(QStringLiteral("The price-level row (scale) is missing."));
+        throw platform::DbError(QStringLiteral("The price-level row (scale) is missing."),
+                                platform::Fault::RowMissing);
     const auto level = [&](const char* column) {
         return row.value(QString::fromLatin1(column)).toDouble();
     };
@@ -485,7 +487,8 @@ Statement lineUpdate(const Line& line)
 void execChanging(platform::Connection& db, const Statement& statement, const QString& what)
 {
     if (db.exec(statement.sql, statement.params).numRowsAffected() < 1)
-        throw platform::DbError(QStringLiteral("%1 is no longer there: nothing was changed.").arg(what));
+        throw platform::DbError(QStringLiteral("%1 is no longer there: nothing was changed.").arg(what),
+                                platform::Fault::DocumentGone);
 }
 
 QString documentName(const QString& invNo)

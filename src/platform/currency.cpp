@@ -11,7 +11,7 @@ namespace {
 
 [[noreturn]] void overflow()
 {
-    throw platform::Error(QStringLiteral("Arithmetic overflow"));
+    throw platform::Error(QStringLiteral("Arithmetic overflow"), platform::Fault::AmountTooLarge);
 }
 
 Currency fromWide(__int128 raw)

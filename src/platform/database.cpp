@@ -26,13 +26,22 @@ QString errorText(const QSqlError& error)
     return db.isEmpty() ? error.text() : db;
 }
 
+// SQLITE_BUSY and SQLITE_LOCKED, the primary codes of a file another
+// connection holds (an extended code keeps them in its low byte).
+Fault faultOf(const QSqlError& error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    return numeric && (code == 5 || code == 6) ? Fault::Lock : Fault::Other;
+}
+
 // Every failure is logged with the statement that met it, so that what a user
 // reports can be traced; the user sees the screen's own message.
 [[noreturn]] void fail(const QString& sql, const QSqlError& error)
 {
     const QString message = errorText(error);
     qCWarning(lcDatabase).noquote() << "statement failed:" << sql << "--" << message;
-    throw DbError(message);
+    throw DbError(message, faultOf(error));
 }
 
 }  // namespace

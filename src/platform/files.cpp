@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -14,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
@@ -51,17 +53,61 @@ mode_t permissionsFor(const QString& target)
     return 0666 & ~mask;
 }
 
+// The fresh files of a target are its name, a dot, six random characters
+// and ".part".
+const QString kPartTemplate = QStringLiteral(".XXXXXX.part");
+
+bool isPartOf(const QString& name, const QString& targetName)
+{
+    return name.size() == targetName.size() + kPartTemplate.size() && name.startsWith(targetName + u'.')
+           && name.endsWith(QLatin1String(".part"));
+}
+
+// Removes the fresh files of `target` that a killed write left behind (each
+// as large as what it was writing: a backup is the size of the database). A
+// write in progress holds its file locked, in this process or another, and
+// keeps it.
+void removeStaleParts(const QString& target)
+{
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden);
+    for (const QFileInfo& entry : entries) {
+        if (!isPartOf(entry.fileName(), info.fileName()))
+            continue;
+        const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0)
+            qCInfo(lcFiles).noquote() << "removed" << entry.absoluteFilePath() << "left by an unfinished write";
+        ::close(fd);
+    }
+}
+
+// A fresh file is made, then locked: another write's clean-up may have taken
+// it in between, and a write into a removed file would be lost.
+bool stillLinked(int fd)
+{
+    struct stat info;
+    return ::fstat(fd, &info) == 0 && info.st_nlink > 0;
+}
+
 // `make` fills a fresh file of the given name in the target's folder; only
 // when it succeeded and the file is on the disk is the file renamed over the
 // target, the one step at which the target changes, and it changes whole.
-// The fresh file is removed when any step fails.
+// The fresh file is removed when any step fails, and is held locked while
+// this runs, so that a later write removes it only when this one was killed.
 bool replaceThrough(const QString& target, const std::function<bool(const QString& part)>& make)
 {
-    QTemporaryFile part(target + QStringLiteral(".XXXXXX.part"));
+    removeStaleParts(target);
+    QTemporaryFile part(target + kPartTemplate);
     if (!part.open())
         return false;
-    part.close();
+    // Asking for the name gives an unnamed fresh file its name.
     const QByteArray partName = QFile::encodeName(part.fileName());
+    if (::flock(part.handle(), LOCK_EX | LOCK_NB) != 0 || !stillLinked(part.handle()))
+        return false;
     if (!make(part.fileName()) || !syncToDisk(part.fileName())
         || ::chmod(partName.constData(), permissionsFor(target)) != 0
         || std::rename(partName.constData(), QFile::encodeName(target).constData()) != 0)

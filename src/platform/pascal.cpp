@@ -494,7 +494,7 @@ int64_t scaledDecimal(double v, int decimals, Halves halves)
     for (const QChar c : f.integer + f.fraction) {
         magnitude = magnitude * 10 + (c.unicode() - u'0');
         if (magnitude > std::numeric_limits<int64_t>::max())
-            throw platform::Error(QStringLiteral("Arithmetic overflow"));
+            throw platform::Error(QStringLiteral("Arithmetic overflow"), platform::Fault::AmountTooLarge);
     }
     return static_cast<int64_t>(f.negative ? -magnitude : magnitude);
 }

@@ -23,7 +23,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLoggingCategory>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSqlError>
@@ -186,9 +185,6 @@ const captions::Texts ADD_PRODUCT_HINT = {
     "ກດປູ່ມເພຶ່ມສຶນຈ້າ ດ້ານຊວາ ຫາກຈ້ອງກາຮເພຶ່ມສຶນຈ້າໃຫ້ກິບບຶລໃບນີ້..."};
 const captions::Texts NO_SEARCH_TEXT = {"ไม่มีรายการค้นหา...", "No Data...", "No Data..."};
 const captions::Texts NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...", "Not Found..."};
-const char* const CANNOT_SAVE = "ไม่สามารถบันทึกข้อมูลได้...";
-const char* const LOCKED =
-    "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ";
 const char* const UNKNOWN_VENDOR = "ไม่พบ รหัสลูกค้านี้..";
 const char* const CONFIRM_DELETE_DOCUMENT =
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ";
@@ -199,6 +195,11 @@ const captions::Texts NO_PRODUCT = {"ยังไม่ได้ใส่รา�
 const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Quantity not enauge...",
                                         "Quantity not enauge..."};
 const captions::Texts NO_LINE_TO_EDIT = {"ไม่มีรายการแก้ไข...", "No data...", "No data..."};
+const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
+                                      "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
+const captions::Texts BAD_LINE_DISCOUNT = {"ส่วนลด ต้องอยู่ระหว่าง 0 ถึง 100 % ...",
+                                           "The discount must be from 0 to 100 % ...",
+                                           "ສ່ວນຫຼຸດ ຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."};
 const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data...", "No Data..."};
 const captions::Texts DELETE_STOCK = {"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ",
                                       "Cannot Delete... Product not enought.",
@@ -218,14 +219,18 @@ const QString NORMAL = QStringLiteral("normal");
 const QString ADD = QStringLiteral("add");
 const QString EDIT = QStringLiteral("edit");
 
-Q_LOGGING_CATEGORY(lcInstock, "ruravevira.instock")
-
 // A message in the screen language; nothing where the language has none.
 void say(const captions::Texts& texts)
 {
     const QString text = captions::message(texts, myVar::M_LANGQUE);
     if (!text.isEmpty())
         dialogs::showMessage(text);
+}
+
+// A failure caught by a handler: logged, and named to the user.
+void showFailure(const char* action, const platform::Error& error, const QString& lockText = QString())
+{
+    documents::showFailure(documents::NumberingScreen::Purchase, myVar::M_LANGQUE, action, error, lockText);
 }
 
 void sayThai(const char* text)
@@ -713,6 +718,7 @@ QString Tinstock::language() const
 void Tinstock::SHOW_STAGE_MAIN(const QString& mode)
 {
     MYMODE = mode;
+    ++stage_;
 }
 
 void Tinstock::SHOWBUTTON()
@@ -902,6 +908,8 @@ void Tinstock::SpeedButton4Click()
     ComboBox3->setFocus();
     DBEdit1->setReadOnly(false);
     DBEdit2->setReadOnly(true);
+    // A document whose due date is typed by hand keeps it editable.
+    DBEdit4->setReadOnly(ComboBox1->currentText() != QLatin1String("M"));
 }
 
 void Tinstock::SpeedButton6Click()
@@ -956,6 +964,7 @@ void Tinstock::Button10Click()
 {
     ComboBox3->setFocus();
     myVar::M_SUPPLY_ADD = QStringLiteral("1");
+    vendorPickerStage_ = stage_;
     cRef_Supply_Sql::Ref_Supply_Sql = new TRef_Supply_Sql(this);
     cRef_Supply_Sql::Ref_Supply_Sql->show();
 }
@@ -963,12 +972,15 @@ void Tinstock::Button10Click()
 void Tinstock::Button26Click()
 {
     myVar::M_SALE_ADD = QStringLiteral("1");
+    staffPickerStage_ = stage_;
     cRef_Sale_Sql::Ref_Sale_Sql = new TRef_Sale_Sql(this);
     cRef_Sale_Sql::Ref_Sale_Sql->show();
 }
 
 void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
 {
+    if (vendorPickerStage_ != stage_ || MYMODE == NORMAL)
+        return;
     documents::takePickedContact(*this, vendor);
     Edit2->setText(MCUST_NO);
     Edit3->setText(MCUST_NAME);
@@ -991,6 +1003,8 @@ void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
 
 void Tinstock::takeStaff(const cRef_Sale_Sql::PickedStaff& staff)
 {
+    if (staffPickerStage_ != stage_ || MYMODE == NORMAL)
+        return;
     ComboBox3->setText(staff.salesperson);
     MSALE_NO = staff.MSALE_NO;
     MSALE_NAME = staff.MSALE_NAME;
@@ -1367,7 +1381,10 @@ DocumentTotals Tinstock::storedTotals(platform::Connection& db, const QString& i
 
 void Tinstock::storeStoredTotals(const QString& invNo)
 {
-    const DocumentTotals totals = storedTotals(Database1, invNo);
+    // The bill discount is the header's as stored: another window may have
+    // saved a new one since this window read it.
+    const DocumentTotals totals = cInstock::TOTAL_PRICE(
+        {HMPARAMETER, MTYPE_VAT, storedBillDiscount(Database1, invNo), readLines(Database1, invNo)});
     storeTotals(Database1, invNo, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX, totals.MGRANDTOTAL);
 }
 
@@ -1423,18 +1440,16 @@ void Tinstock::Button88Click()
         say(BAD_CREDIT);
         return;
     }
+    const bool typedDueDate = ComboBox1->currentText() == QLatin1String("M");
+    if (typedDueDate && !Nuvikfunc::VALIDTHAIDATE(DBEdit4->text())) {
+        say(BAD_DUE_DATE);
+        DBEdit4->setFocus();
+        return;
+    }
     if (!Nuvikfunc::VALIDFLOAT(DBEdit6->text()))
         return;
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
 
-    // The numbering refused or failed: its text, then the save's own.
-    const auto refuseNumbering = [this](const platform::Error& e) {
-        qCWarning(lcInstock) << "numbering:" << e.message();
-        const QString text = documents::numberingFailureText(documents::NumberingScreen::Purchase, language());
-        if (!text.isEmpty())
-            dialogs::showMessage(text);
-        sayThai(CANNOT_SAVE);
-    };
     const bool adding = MYMODE == ADD;
     QString NEW_NO;
     if (adding) {
@@ -1444,7 +1459,11 @@ void Tinstock::Button88Click()
             if (series.newSeries)
                 NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Purchase, language());
         } catch (const platform::Error& e) {
-            refuseNumbering(e);
+            // A counter that cannot be read is the numbering's failure, told
+            // in its texts; a lock stays a lock.
+            showFailure("numbering", e.fault() == platform::Fault::Other
+                                         ? platform::Error(e.message(), platform::Fault::NumberRefused)
+                                         : e);
             return;
         }
     }
@@ -1461,13 +1480,12 @@ void Tinstock::Button88Click()
     h.TCUST_CRE = QString::number(term);
     h.TCUST_DISC = MDISC_MAIN_BATH;
     h.TFG_BILL = 0;
-    h.TDUE_DATE = ComboBox1->currentText() == QLatin1String("M")
-                      ? DBEdit4->text()
-                      : Nuvikfunc::DUEDATE(h.TINV_DATE, QString::number(term));
     if (adding)
         h.TINV_TIME = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
 
     try {
+        // A due date the calendar cannot give (past 9999) stops the save here.
+        h.TDUE_DATE = typedDueDate ? DBEdit4->text() : Nuvikfunc::DUEDATE(h.TINV_DATE, QString::number(term));
         Database1.transaction([&] {
             if (adding) {
                 h.TINV_NO = documents::GET_RUN_BILL2(Database1, HMPARAMETER, kindPrefix(HMPARAMETER), NEW_NO);
@@ -1487,12 +1505,8 @@ void Tinstock::Button88Click()
             else
                 updateHeader(Database1, h);
         });
-    } catch (const documents::NumberingError& e) {
-        refuseNumbering(e);
-        return;
     } catch (const platform::Error& e) {
-        qCWarning(lcInstock) << "header save:" << e.message();
-        sayThai(LOCKED);
+        showFailure("header save", e);
         return;
     }
 
@@ -1539,8 +1553,7 @@ void Tinstock::CANCELPRODUCT()
         return;
     } catch (const platform::Error& e) {
         // The delete and the counters are one transaction: nothing changed.
-        qCWarning(lcInstock) << "delete:" << e.message();
-        sayThai(LOCKED);
+        showFailure("delete", e);
         STATEBUTTON(4);
         return;
     }
@@ -2154,6 +2167,11 @@ void Tinstock::Button2Click()
         if (!Nuvikfunc::VALIDFLOAT(field->text()))
             return;
     }
+    if (!lineDiscountAccepted(number(Edit6))) {
+        say(BAD_LINE_DISCOUNT);
+        Edit6->setFocus();
+        return;
+    }
     MNEW_QTY = number(Edit5);
     if (MYMODE2 == EDIT && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {
         say(QTY_NOT_ENOUGH);
@@ -2209,9 +2227,11 @@ void Tinstock::POSTINVOICE()
 {
     if (MUPSTOCK == QLatin1String("0"))
         Edit1->setText(Edit5->text());
-    const LineRecord line = lineToPost();
     const bool adding = MYMODE2 == ADD;
+    LineRecord line;
     try {
+        // An amount beyond the money range stops the post here.
+        line = lineToPost();
         Database1.transaction([&] {
             if (adding && !line.M1ATTRIB.isEmpty() && lotPurchased(Database1, line.M1PRO_NO, line.M1ATTRIB))
                 throw Refused{duplicateLotText(line.M1PRO_NO, line.M1ATTRIB)};
@@ -2227,8 +2247,7 @@ void Tinstock::POSTINVOICE()
         dialogs::showMessage(refused.text);
         return;
     } catch (const platform::Error& e) {
-        qCWarning(lcInstock) << "line post:" << e.message();
-        sayThai(LOCKED);
+        showFailure("line post", e);
         return;
     }
     M1 = line;
@@ -2315,8 +2334,7 @@ void Tinstock::BitBtn2Click()
         dialogs::showMessage(refused.text);
         return;
     } catch (const platform::Error& e) {
-        qCWarning(lcInstock) << "line delete:" << e.message();
-        say(LINE_DELETE_FAILED);
+        showFailure("line delete", e, captions::message(LINE_DELETE_FAILED, language()));
         return;
     }
     reloadLines(invNo);

@@ -340,7 +340,8 @@ private:
     void showTotals();
     void TOTAL_PRICE();
     // The totals of a document's stored lines, by this window's kind, VAT
-    // mode and bill discount; and those totals stored in its header.
+    // mode and bill discount; and, with the bill discount its header holds,
+    // those totals stored in its header.
     cInstock::DocumentTotals storedTotals(platform::Connection& db, const QString& invNo) const;
     void storeStoredTotals(const QString& invNo);
     void reloadLines(const QString& invNo);
@@ -359,6 +360,13 @@ private:
 
     QSqlRecord TBPart;         // the product last looked up
     QString pickedText;        // what the code field showed when it was looked up
+
+    // Each change of mode (Add, Edit, Discard, save) starts a new stage; a
+    // vendor or staff picker writes only into the stage it was opened in, so
+    // one left open across a Discard or a save changes nothing.
+    int stage_ = 0;
+    int vendorPickerStage_ = -1;
+    int staffPickerStage_ = -1;
 
     platform::Connection Database1{platform::Connection::Mode::ReadWrite};
     platform::Connection Database2{platform::Connection::Mode::ReadOnly};

@@ -136,7 +136,7 @@ void execChanging(platform::Connection& db, const QString& sql, const QVariantMa
 {
     QSqlQuery query = db.exec(sql, params);
     if (query.numRowsAffected() < 1)
-        throw platform::DbError(QStringLiteral("No row changed: ") + sql);
+        throw platform::DbError(QStringLiteral("No row changed: ") + sql, platform::Fault::DocumentGone);
 }
 
 const QString SERIES_WHERE = QStringLiteral(" where substr(inv_no,1,5) = :pkey ");
@@ -296,6 +296,16 @@ void refreshProductPrices(platform::Connection& db, const LineRecord& line)
              {QStringLiteral(":ppro_sp5"), line.M1PRO_SP5.toDouble()},
              {QStringLiteral(":ptype_price"), line.M1TYPE_PRICE},
              {QStringLiteral(":ppro_no"), line.M1PRO_NO}});
+}
+
+Currency storedBillDiscount(platform::Connection& db, const QString& invNo)
+{
+    const QVariant discount = db.scalar(QStringLiteral(" select cust_disc from order0 where inv_no = :pinv_no "),
+                                        {{QStringLiteral(":pinv_no"), invNo}});
+    if (!discount.isValid())
+        throw platform::DbError(QStringLiteral("The purchase document %1 is no longer there").arg(invNo),
+                                platform::Fault::DocumentGone);
+    return Currency::fromDouble(discount.toDouble());
 }
 
 void storeTotals(platform::Connection& db, const QString& invNo, Currency total, Currency discount,

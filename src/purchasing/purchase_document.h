@@ -150,6 +150,9 @@ void deleteLine(platform::Connection& db, int autoNo);
 // The product's buying price, five selling prices and price type become the
 // line's (its lot_default stays).
 void refreshProductPrices(platform::Connection& db, const LineRecord& line);
+// The bill discount the header of that number holds (cust_disc). Throws
+// platform::DbError of kind DocumentGone when the header is not there.
+Currency storedBillDiscount(platform::Connection& db, const QString& invNo);
 // Stores the document totals in the header of that number, which must exist.
 void storeTotals(platform::Connection& db, const QString& invNo, Currency total,
                  Currency discount, Currency tax, Currency sumTotal);

@@ -10,15 +10,25 @@ namespace {
 constexpr int64_t kUnit = 10000;       // raw units of 1 in Currency
 constexpr int64_t kHundred = 100 * kUnit;
 
+constexpr __int128 kToCents = 100;     // raw units of 0.01
+
 // a * b * c / divisor in raw units, rounded once; overflow throws.
-Currency product3(Currency a, Currency b, __int128 c, __int128 divisor)
+Currency product3(Currency a, Currency b, __int128 c, __int128 divisor, __int128 step = 1)
 {
     __int128 ab = 0;
     __int128 abc = 0;
     if (__builtin_mul_overflow(static_cast<__int128>(a.raw()), static_cast<__int128>(b.raw()), &ab)
         || __builtin_mul_overflow(ab, c, &abc))
-        throw platform::Error(QStringLiteral("Arithmetic overflow"));
-    return Currency::fromRatio(abc, divisor);
+        throw platform::Error(QStringLiteral("Arithmetic overflow"), platform::Fault::AmountTooLarge);
+    return Currency::fromRaw(Currency::fromRatio(abc, divisor * step).raw() * static_cast<int64_t>(step));
+}
+
+// As product3, rounded once to two decimals from the exact value: a figure
+// first rounded to four decimals can round up at two that should not
+// (0.534996 to 0.5350, then 0.54).
+Currency product3ToCents(Currency a, Currency b, __int128 c, __int128 divisor)
+{
+    return product3(a, b, c, divisor, kToCents);
 }
 
 bool isVatDocument(int kind) { return kind == 4; }
@@ -63,10 +73,10 @@ DocumentTotals TOTAL_PRICE(const PurchaseDocument& document)
         const Currency net = amount - discount;
         if (vat && line.tax_rate > Currency()) {
             if (document.MTYPE_VAT == kVatOnTop) {
-                t.MSUMTAX += product3(line.tax_rate, net, 1, kHundred).roundedTo2();
+                t.MSUMTAX += product3ToCents(line.tax_rate, net, 1, kHundred);
             } else if (document.MTYPE_VAT == kVatIncluded) {
                 const Currency base = line.tax_rate + Currency::fromRaw(kHundred);
-                t.MSUMTAX += net - product3(net, Currency::fromRaw(kHundred), 1, base.raw()).roundedTo2();
+                t.MSUMTAX += net - product3ToCents(net, Currency::fromRaw(kHundred), 1, base.raw());
             }
         }
         t.MSUMNET += net;
@@ -114,6 +124,11 @@ Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const Q
                                                " and stk_post = 1.00 "),
                                 {{QStringLiteral(":mPro_No"), FPRO_NO}, {QStringLiteral(":p_sn"), FSN}});
     return bought - sold;
+}
+
+bool lineDiscountAccepted(Currency discount)
+{
+    return discount >= Currency() && discount <= Currency::fromRaw(kHundred);
 }
 
 bool editLeavesTooLittleStock(Currency MOLD_QTY, Currency MHAVE, Currency MNEW_QTY)

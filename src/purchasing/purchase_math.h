@@ -6,7 +6,7 @@
 //
 // Money and quantities are four-decimal fixed point (pascal::Currency). Each
 // line's VAT is kept with four decimals; the document's VAT is the sum of the
-// lines' VAT, each rounded to two decimals. Kind 4 documents carry VAT, kind 3
+// lines' VAT, each rounded to two decimals once, from its exact value. Kind 4 documents carry VAT, kind 3
 // documents none; MTYPE_VAT "0" adds the VAT on top of the prices, "1" finds
 // it inside them, and any other value gives no VAT.
 
@@ -69,6 +69,11 @@ std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv
 // those of its sale lines of exactly that lot (stk_post 1). Each quantity is
 // taken to four decimals, halves to even, before it is added. Reads only.
 Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const QString& FSN);
+
+// A line discount in percent is taken between 0 and 100: below it would
+// raise the line above what the header counts, above it would make it
+// negative. Negative quantities and prices stay allowed: they correct a line.
+bool lineDiscountAccepted(Currency discount);
 
 // A line edited from its stored quantity MOLD_QTY to MNEW_QTY is refused
 // when that would leave the stock shown (MHAVE) below zero.

@@ -101,9 +101,38 @@ TEST(ThaiDates, ValidThaiDate)
         // Malformed parts are refused, not raised and not half-read.
         {"ab/05/2024", false}, {" 5/05/2024", false}, {"05/05/20x4", false},
         {"  /  /    ", false}, {"+5/05/2024", false},
+        // The calendar's leap years: a century only when divisible by 400.
+        {"29/02/2100", false}, {"29/02/1900", false}, {"29/02/2000", true}, {"29/02/2400", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.valid, VALIDTHAIDATE(c.text)) << '"' << c.text << '"';
+}
+
+TEST(DueDate, ACenturyLeapDayAndTheLastYear)
+{
+    // 2100 has no 29 February: its month terms end on the 28th and its
+    // 29 February is no date; 2000 has one.
+    EXPECT_QSTRING_EQ("28/02/2100", DUEDATE("15/01/2100", "1 M."));
+    EXPECT_QSTRING_EQ("29/02/2000", DUEDATE("15/01/2000", "1 M."));
+    EXPECT_QSTRING_EQ("30/03/2000", DUEDATE("29/02/2000", "30 D."));
+    EXPECT_EQ(28, MAX_DAY(2, 2643));  // Thai year of 2100
+    EXPECT_EQ(29, MAX_DAY(2, 2543));  // Thai year of 2000
+    try {
+        DUEDATE("29/02/2100", "30 D.");
+        ADD_FAILURE() << "29/02/2100 was taken as a date";
+    } catch (const platform::ConvertError& e) {
+        EXPECT_EQ(platform::Fault::DateOutOfRange, e.fault());
+    }
+    // A due date past 9999 is refused, never written with five digits.
+    EXPECT_QSTRING_EQ("31/12/9999", DUEDATE("01/12/9999", "0 M."));
+    for (const char* term : {"16", "1 M.", "6 ด."}) {
+        try {
+            DUEDATE("15/12/9999", s(term));
+            ADD_FAILURE() << term << " gave a date past 9999";
+        } catch (const platform::ConvertError& e) {
+            EXPECT_EQ(platform::Fault::DateOutOfRange, e.fault()) << term;
+        }
+    }
 }
 
 class ValidFloat : public ProgramTest {};

@@ -220,8 +220,9 @@ TEST_F(SaveTest, AFailedWriteLeavesNothingAndTheDocumentToSaveAgain)
     Tmobile* w = newStay();
     ASSERT_EQ(id, w->MBOOK_ID);
     saveFirst(w);
-    EXPECT_QSTRING_EQ("ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  "
-                      "แล้วลองใหม่อีกครั้ง ... ",
+    // A missing row is named as such, never as another desk's lock.
+    EXPECT_QSTRING_EQ("ไม่พบข้อมูลตั้งค่าของระบบ (เลขที่ใบสำคัญ หรือ ระดับราคา) ... ไม่มีการเปลี่ยนแปลงข้อมูล "
+                      "กรุณาติดต่อผู้ดูแลระบบ",
                       dialogs->lastText());
     EXPECT_EQ(0, folder->count("invoice"));
     EXPECT_QSTRING_EQ("1", folder->scalar("select fg_book from h_booking_detail").toString());
@@ -230,6 +231,69 @@ TEST_F(SaveTest, AFailedWriteLeavesNothingAndTheDocumentToSaveAgain)
     EXPECT_TRUE(w->Button88->isEnabled());
     EXPECT_TRUE(w->SpeedButton6->isEnabled());
     EXPECT_EQ(id, w->MBOOK_ID);
+}
+
+// A number that cannot be issued is told in the screen's own texts, in its
+// language, never in the program's: a refused first number, a full series,
+// a number already used.
+TEST_F(SaveTest, ARefusedNumberIsToldInTheScreensOwnTexts)
+{
+    const QString thai = " ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง";
+    const QString english = " Cannot Process... Please Try again ";
+    const QString refused = "ไม่สามารถบันทึกข้อมูลได้...";
+    const QString short6 = "ไม่ครบ 6 หลัก ยกเลิกแล้วเริ่มต้นใหม่ นะ.";
+    addDocument({"INVN1000002", "0001"});
+    struct Case {
+        const char* langque;
+        const char* counter;
+        const char* typed;
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        // The first-number box, its warning, then the refusal.
+        {"0", "", "12345", {"เลขจำนวน 6 หลัก เช่น 001007 ค่าโดยปริยาย 000001", short6, thai, refused}},
+        {"1", "", "12345",
+         {"You can set 6 digits of bill Etc 001007  Default bill is 000001", short6, english, refused}},
+        {"0", "INVN1999999", nullptr, {thai, refused}},
+        {"1", "INVN1999999", nullptr, {english, refused}},
+        {"0", "INVN1000001", nullptr, {thai, refused}},
+        {"1", "INVN1000001", nullptr, {english, refused}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.langque) + " " + c.counter);
+        folder->exec("update que set que_inv_n = :n", {{":n", QString::fromLatin1(c.counter)}});
+        Tmobile* w = newStay("0005", "1", c.langque);
+        if (c.typed)
+            dialogs->type(QString::fromLatin1(c.typed));
+        w->Button88Click();
+        EXPECT_EQ(c.boxes, dialogs->texts());
+        EXPECT_EQ(1, folder->count("invoice"));
+        EXPECT_QSTRING_EQ(c.counter, folder->scalar("select que_inv_n from que").toString());
+        EXPECT_QSTRING_EQ("add", w->MYMODE);
+        w->close();
+    }
+}
+
+// A line posted to a stay deleted at the other desk meanwhile stores nothing
+// and names the cause in the screen's language.
+TEST_F(SaveTest, ALinePostThatCannotBeStoredNamesTheCause)
+{
+    const QString gone = "ไม่พบใบสำคัญนี้แล้ว อาจถูกลบจากเครื่องอื่น ... ไม่มีการเปลี่ยนแปลงข้อมูล";
+    const QString goneEnglish =
+        "This document is no longer there: it may have been deleted at another desk. Nothing was changed ...";
+    for (const char* langque : {"0", "1"}) {
+        SCOPED_TRACE(langque);
+        addDocument({"INVN1000001", "0005"});
+        Tmobile* w = open("0", langque);
+        ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+        w->BitBtn1Click();
+        folder->exec("delete from invoice");
+        dialogs->clear();
+        postProduct(w, "P1", "2");
+        EXPECT_EQ(QStringList{std::string(langque) == "0" ? gone : goneEnglish}, dialogs->texts());
+        EXPECT_EQ(0, folder->count("invoice1"));
+        w->close();
+    }
 }
 
 TEST_F(SaveTest, TheCreditTermSetsTheDueDate)

@@ -311,6 +311,11 @@ TEST_F(CounterRewriteTest, PurchaseDeleteRewritesEveryCounter)
               counters());
     deleteDocument(NumberingScreen::Purchase, 4, "ORDV4000001");
     EXPECT_QSTRING_EQ("", counter(4));
+    // An empty counter is stored as "", as the delivered files hold it, never as NULL.
+    EXPECT_EQ(0, folder->count("que", "que_inv_n is null or que_inv_v is null or que_ord_n is null or "
+                                      "que_ord_v is null or que_quo2_n is null or que_quo2_v is null or "
+                                      "que_quo_n is null or que_quo_v is null or que_srv_n is null or "
+                                      "que_srv_v is null"));
     EXPECT_QSTRING_EQ("ORDN3000007", counter(3));
     EXPECT_QSTRING_EQ("ORDV4000001", issue(NumberingScreen::Purchase, 4, "ORDV", "000001"));
 }

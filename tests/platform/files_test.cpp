@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray contentOf(const QString& name)
@@ -61,6 +65,30 @@ TEST_F(WriteFileAtomicallyTest, AWriteThatFailsPartWayLeavesTheEarlierFile)
         EXPECT_THROW(files::writeFileAtomically(csvFolder() + "/new.csv", large), platform::FileError);
     }
     EXPECT_EQ(filesInCsvFolder(), QStringList{"out.csv"});
+}
+
+// A write that was killed leaves its fresh file behind, as large as what it
+// wrote: the next write of the same file removes it, but never the fresh
+// file of a write still running, nor those of other files.
+TEST_F(WriteFileAtomicallyTest, TheNextWriteRemovesWhatAKilledWriteOfTheSameFileLeft)
+{
+    for (const char* name : {"out.csv.k1Ll3d.part", "out.csv.Ab12Cd.part", "out.csv.RuNnIn.part",
+                             "other.csv.k1Ll3d.part", "out.csv.notes.part"})
+        writePlain(csvFolder() + "/" + name, "left over");
+    // A write in progress holds its fresh file locked.
+    const QByteArray running = QFile::encodeName(csvFolder() + "/out.csv.RuNnIn.part");
+    const int fd = ::open(running.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(0, ::flock(fd, LOCK_EX | LOCK_NB));
+
+    files::writeFileAtomically(csvFolder() + "/out.csv", "new");
+    ::close(fd);
+
+    QStringList left = filesInCsvFolder();
+    left.sort();
+    EXPECT_EQ(QStringList({"other.csv.k1Ll3d.part", "out.csv", "out.csv.RuNnIn.part", "out.csv.notes.part"}),
+              left);
+    EXPECT_EQ(contentOf(csvFolder() + "/out.csv"), "new");
 }
 
 TEST_F(WriteFileAtomicallyTest, AMissingFolderIsAnErrorNamingTheFile)

@@ -252,6 +252,8 @@ TEST(PascalDates, ReadsDayMonthYearText)
         {" 05/12/2026 ", QDate(2026, 12, 5)},
         {"29/02/2026", QDate()},  // not a leap year
         {"29/02/1900", QDate()},
+        {"29/02/2100", QDate()},  // a century not divisible by 400
+        {"31/12/9999", QDate(9999, 12, 31)},
         {"31/04/2026", QDate()},  // April has 30 days
         {"00/01/2026", QDate()},
         {"01/13/2026", QDate()},

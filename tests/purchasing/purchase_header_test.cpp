@@ -5,6 +5,8 @@
 #include "purchase_fixture.h"
 
 #include "core/Nuvikfunc.h"
+#include "log_capture.h"
+#include "other_desk.h"
 #include "platform/controls.h"
 
 #include <QStackedWidget>
@@ -16,6 +18,8 @@ namespace {
 
 const char* const LOCKED =
     "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ";
+const char* const CANNOT_SAVE = "ไม่สามารถบันทึกข้อมูลได้...";
+const char* const DOCUMENT_GONE = "ไม่พบใบสำคัญนี้แล้ว อาจถูกลบจากเครื่องอื่น ... ไม่มีการเปลี่ยนแปลงข้อมูล";
 const char* const HINT = "กดปุ่มเพิ่มสินค้า (ด้านขวา)  หากต้องการเพิ่มสินค้าให้กับบิลใบนี้...";
 
 class PurchaseHeaderTest : public PurchaseTest {};
@@ -165,7 +169,7 @@ TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)
     Tinstock* screen = open();
     startDocument(screen);
     save(screen, "000001");
-    EXPECT_QSTRING_EQ(LOCKED, dialogs->lastText());
+    EXPECT_QSTRING_EQ(CANNOT_SAVE, dialogs->lastText());
     EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
     EXPECT_EQ(0, folder->count("order0"));
     EXPECT_QSTRING_EQ("add", screen->MYMODE);
@@ -176,6 +180,58 @@ TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)
     folder->exec("drop trigger refuse");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("PURN3000001", stored("select inv_no from order0"));
+}
+
+// Only a file held by another desk is called a lock; every other cause is
+// named in the screen's language, and logged.
+TEST_F(PurchaseHeaderTest, ASaveFailureIsNamedInTheScreensLanguage)
+{
+    struct Case {
+        const char* langque;
+        const char* cause;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"0", "lock", {LOCKED}},
+        {"1", "lock", {"Cannot save now: another user is locking the data. Wait a moment and try again ... "}},
+        {"0", "counter", {"ไม่พบข้อมูลตั้งค่าของระบบ (เลขที่ใบสำคัญ หรือ ระดับราคา) ... ไม่มีการเปลี่ยนแปลงข้อมูล "
+                          "กรุณาติดต่อผู้ดูแลระบบ"}},
+        {"2", "counter", {"ບໍ່ພົບຂໍ້ມູນຕັ້ງຄ່າຂອງລະບົບ (ເລກທີໃບສຳຄັນ ຫຼື ລະດັບລາຄາ) ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ "
+                          "ກະລຸນາຕິດຕໍ່ຜູ້ດູແລລະບົບ"}},
+        // A counter that cannot be read at all: the numbering's own texts.
+        {"1", "unreadable", {" Cannot Process Now.. Do it again...", CANNOT_SAVE}},
+    };
+    platform::Connection::setBusyTimeout(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.langque) + " " + c.cause);
+        folder->exec("delete from que");
+        folder->exec("insert into que (que_id, of_no, que_ord_n) values (1, '000', 'PURN3000004')");
+        Tinstock* screen = open(c.langque);
+        startDocument(screen);
+        const bool lock = std::string(c.cause) == "lock";
+        // The counter is read, but the row the screen writes is not there.
+        if (std::string(c.cause) == "counter")
+            folder->exec("update que set que_id = 2");
+        if (std::string(c.cause) == "unreadable")
+            folder->exec("alter table que rename to que_gone");
+        OtherDesk other(folder->databaseFile());
+        if (lock)
+            other.holdWriteLock();
+        dialogs->clear();
+        const LogCapture log;
+        save(screen);
+        EXPECT_EQ(c.messages, dialogs->texts());
+        EXPECT_TRUE(log.warnings().join('\n').contains(" failed")) << log.warnings().join('\n').toStdString();
+        if (lock) {
+            other.commitAfter(std::chrono::milliseconds(0));
+            ASSERT_TRUE(other.committed());
+        }
+        EXPECT_EQ(0, folder->count("order0"));
+        EXPECT_QSTRING_EQ("add", screen->MYMODE);
+        screen->close();
+        if (std::string(c.cause) == "unreadable")
+            folder->exec("alter table que_gone rename to que");
+    }
 }
 
 TEST_F(PurchaseHeaderTest, EditSaveKeepsTheNumberAndRewritesTheHeader)
@@ -198,7 +254,7 @@ TEST_F(PurchaseHeaderTest, EditSaveKeepsTheNumberAndRewritesTheHeader)
     screen->SpeedButton4Click();
     folder->exec("delete from order0");
     save(screen);
-    EXPECT_QSTRING_EQ(LOCKED, dialogs->lastText());
+    EXPECT_QSTRING_EQ(DOCUMENT_GONE, dialogs->lastText());
     EXPECT_QSTRING_EQ("edit", screen->MYMODE);
 }
 
@@ -250,6 +306,8 @@ TEST_F(PurchaseHeaderTest, VendorLookupAndPickerSetTheBillDiscountByKind)
     picked.cust_name = "Siam Supply";
     picked.creditIndex = 5;
     picked.cust_disc = "50";
+    vat->Button10Click();  // the picker writes into the stage it was opened in
+    delete cRef_Supply_Sql::Ref_Supply_Sql.data();
     vat->takeVendor(picked);
     EXPECT_QSTRING_EQ("0", vat->DBEdit6->text());
     EXPECT_QSTRING_EQ("14/02/2025", vat->DBEdit4->text());
@@ -302,9 +360,31 @@ TEST_F(PurchaseHeaderTest, TermMLetsTheDueDateBeTyped)
     startDocument(screen, "V001", 24);
     EXPECT_FALSE(screen->DBEdit4->isReadOnly());
     screen->DBEdit4->setText("20/03/2025");
+    // A typed due date must be a day of the calendar.
+    for (const char* typed : {"NaN", "", "31/02/2025", "29/02/2100"}) {
+        screen->DBEdit4->setText(typed);
+        dialogs->clear();
+        save(screen);
+        EXPECT_EQ(QStringList{"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ..."}, dialogs->texts()) << typed;
+        EXPECT_EQ(0, folder->count("order0")) << typed;
+    }
+    screen->DBEdit4->setText("20/03/2025");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("20/03/2025", stored("select due_date from order0"));
     EXPECT_QSTRING_EQ("025033V001", stored("select p_bill from order0"));
+
+    // Edit of a document with the term "M" lets its due date be typed again;
+    // with another term it stays computed.
+    screen->SpeedButton4Click();
+    EXPECT_FALSE(screen->DBEdit4->isReadOnly());
+    screen->DBEdit4->setText("25/03/2025");
+    save(screen);
+    EXPECT_QSTRING_EQ("25/03/2025", stored("select due_date from order0"));
+    screen->ComboBox1->setCurrentIndex(5);
+    screen->ComboBox1CloseUp();
+    save(screen);
+    screen->SpeedButton4Click();
+    EXPECT_TRUE(screen->DBEdit4->isReadOnly());
 }
 
 TEST_F(PurchaseHeaderTest, DiscardOfAnAddedDocumentRestoresPositionAndCount)
@@ -513,7 +593,7 @@ TEST_F(PurchaseHeaderTest, ADeleteWhoseCounterRewriteFailsDeletesNothing)
     Tinstock* screen = open();
     dialogs->answer(dialogs::mrYes).answer(dialogs::mrYes);
     screen->SpeedButton3Click();
-    EXPECT_QSTRING_EQ(LOCKED, dialogs->lastText());
+    EXPECT_QSTRING_EQ(CANNOT_SAVE, dialogs->lastText());
     EXPECT_EQ(2, folder->count("order0"));
     EXPECT_QSTRING_EQ("PURN3000002", stored("select que_ord_n from que"));
     EXPECT_QSTRING_EQ("PURN3000002", screen->DBEdit2->text());
@@ -554,6 +634,8 @@ TEST_F(PurchaseHeaderTest, TwoWindowsKeepTheirOwnDocumentsAndModes)
     EXPECT_EQ(2, first->MSUM_RECCORD);
 
     // The staff picker writes into the window that opened it only.
+    second->Button26Click();
+    delete cRef_Sale_Sql::Ref_Sale_Sql.data();
     second->takeStaff(cRef_Sale_Sql::pickStaff(" 00001 ", "ผู้ดูแลระบบ"));
     EXPECT_QSTRING_EQ("00001", second->MSALE_NO);
     EXPECT_QSTRING_EQ("", first->MSALE_NO);
@@ -602,6 +684,49 @@ TEST_F(PurchasePickerTest, TheVendorAndStaffRegistersWriteIntoTheWindowThatOpene
     save(screen, "000001");
     EXPECT_QSTRING_EQ("00002", stored("select sale_no from order0"));
     EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));
+}
+
+// A picker left open across a Discard or a save writes nothing: the next
+// document and its lines keep their own vendor and staff.
+TEST_F(PurchasePickerTest, APickerLeftOpenAfterDiscardOrSaveChangesNothing)
+{
+    folder->exec("insert into sale (sale_no, sale_name) values ('00002', 'Somchai')");
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = open();
+    screen->SpeedButton1Click();
+    screen->Button10Click();
+    QPointer<TRef_Supply_Sql> vendors = cRef_Supply_Sql::Ref_Supply_Sql;
+    ASSERT_TRUE(vendors);
+    screen->SpeedButton6Click();  // Discard, the picker still open
+
+    startDocument(screen, "V002", 0);
+    screen->Button26Click();
+    QPointer<TRef_Sale_Sql> staff = cRef_Sale_Sql::Ref_Sale_Sql;
+    ASSERT_TRUE(staff);
+    const QString staffBefore = screen->ComboBox3->text();
+    save(screen, "000001");
+
+    // Both pickers choose now, on the saved document in browsing.
+    vendors->show();
+    QApplication::processEvents();
+    vendors->DBNavigator1->first();
+    vendors->close();
+    staff->show();
+    QApplication::processEvents();
+    staff->DBNavigator1->last();
+    staff->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_QSTRING_EQ("V002", screen->Edit2->text());
+    EXPECT_QSTRING_EQ(staffBefore, screen->ComboBox3->text());
+
+    screen->BitBtn1Click();
+    screen->MaskEdit1Enter();
+    screen->MaskEdit1->setText("P001");
+    screen->MaskEdit1KeyPress();
+    screen->Button2Click();
+    EXPECT_QSTRING_EQ("V002", stored("select cust_no from order0"));
+    EXPECT_QSTRING_EQ("V002", stored("select cust_no from order1"));
+    EXPECT_QSTRING_EQ(staffBefore, stored("select sale_name from order0"));
 }
 
 TEST_F(PurchasePickerTest, TheMenuOpensAPurchaseScreenAndTheTimerClearsTheNotice)

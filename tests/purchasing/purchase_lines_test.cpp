@@ -139,6 +139,43 @@ TEST_F(PurchaseLinesTest, KindThreeBillDiscountStaysWhenTheLastLineIsDeleted)
     EXPECT_QSTRING_EQ("-5.00", screen->Panel3->text());
 }
 
+// A window opened before the other one saved a bill discount posts a line:
+// the header keeps the discount it holds, not the one the window read.
+TEST_F(PurchaseLinesTest, ALinePostTakesTheBillDiscountTheHeaderHolds)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* first = open("0", "0");
+    startDocument(first, "V002", 0);
+    save(first, "000001");
+    Tinstock* second = open("0", "0");
+    ASSERT_QSTRING_EQ("PURN3000001", second->DBEdit2->text());
+    first->SpeedButton4Click();
+    first->DBEdit6->setText("50");
+    save(first);
+    ASSERT_DOUBLE_EQ(50.0, header("cust_disc"));
+
+    second->BitBtn1Click();
+    post(second, "P001", "1", "100");
+    EXPECT_EQ(1, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(100.0, header("total"));
+    EXPECT_DOUBLE_EQ(50.0, header("discount"));
+    EXPECT_DOUBLE_EQ(50.0, header("sum_total"));
+    EXPECT_DOUBLE_EQ(50.0, header("cust_disc"));
+}
+
+// A line posted to a document deleted at the other desk meanwhile stores
+// nothing and says so, never that another desk is locking.
+TEST_F(PurchaseLinesTest, ALinePostToADeletedDocumentIsNamedAndStoresNothing)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel();
+    folder->exec("delete from order0");
+    dialogs->clear();
+    post(screen, "P001", "1", "100");
+    EXPECT_EQ(QStringList{"ไม่พบใบสำคัญนี้แล้ว อาจถูกลบจากเครื่องอื่น ... ไม่มีการเปลี่ยนแปลงข้อมูล"}, dialogs->texts());
+    EXPECT_EQ(0, folder->count("order1"));
+}
+
 TEST_F(PurchaseLinesTest, OnlyAProductThatCountsStockTakesThePricesOfItsLastPost)
 {
     addProduct("P001", "Coffee", "1", 0, 10);
@@ -314,6 +351,51 @@ TEST_F(PurchaseLinesTest, EnterInTheProductListTakesTheHighlightedProductByCode)
     EXPECT_QSTRING_EQ("Enter Exit", dialogs->lastText());
     EXPECT_EQ(0, screen->RadioGroup1->itemIndex());
     EXPECT_QSTRING_EQ("P001", screen->M1.M1PRO_NO);
+}
+
+// A line discount is a percentage from 0 to 100: -10 % would store a line
+// above what the header counts, 99999999999999 % a negative one. Negative
+// quantities and prices still correct a line.
+TEST_F(PurchaseLinesTest, ALineDiscountOutsideZeroToHundredIsRefused)
+{
+    addProduct("P001", "Coffee", "1");
+    struct Case {
+        const char* langque;
+        const char* discount;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0", "-10", "ส่วนลด ต้องอยู่ระหว่าง 0 ถึง 100 % ..."},
+        {"1", "99999999999999", "The discount must be from 0 to 100 % ..."},
+        {"2", "100.01", "ສ່ວນຫຼຸດ ຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."},
+    };
+    Tinstock* screen = documentWithPanel();
+    for (const Case& c : cases) {
+        myVar::M_LANGQUE = QString::fromLatin1(c.langque);
+        dialogs->clear();
+        post(screen, "P001", "3", "20", c.discount);
+        EXPECT_EQ(QStringList{QString::fromUtf8(c.message)}, dialogs->texts()) << c.discount;
+        EXPECT_EQ(0, folder->count("order1")) << c.discount;
+    }
+    myVar::M_LANGQUE = QStringLiteral("0");
+    post(screen, "P001", "3", "20", "100");
+    post(screen, "P001", "-1", "20", "0");
+    EXPECT_EQ(2, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(-20.0, header("total"));
+}
+
+// A line whose amount is beyond the money range is named as such in the
+// screen's language and stores nothing.
+TEST_F(PurchaseLinesTest, ALineBeyondTheMoneyRangeIsNamed)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel();
+    myVar::M_LANGQUE = QStringLiteral("1");
+    dialogs->clear();
+    post(screen, "P001", "900000000", "900000000");
+    EXPECT_EQ(QStringList{"The amount is too large. Nothing was changed ..."}, dialogs->texts());
+    EXPECT_EQ(0, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(0.0, header("total"));
 }
 
 TEST_F(PurchaseLinesTest, APostNeedsAProductLookedUpAndStillShown)

@@ -71,6 +71,13 @@ TEST(PurchaseTotals, WorkedDocuments)
         // 7 % inside 0.35: 0.35 / 1.07 = 0.3271 -> 0.33, VAT 0.02.
         {"VAT inside per line", {4, "1", c(0), {{c(1), c(0.35), c(0), c(7)}, {c(1), c(0.35), c(0), c(7)}}}, 0.66,
          0, 0.04, 0.70},
+        // A line's VAT is rounded to cents once, from its exact value: a
+        // figure first kept at four decimals rounds some up (0.08505 inside
+        // 1.30 is 0.0851 -> 0.08; 0.534996 is 0.5350 -> 0.54; 7.004956 is
+        // 7.0050 -> 7.01).
+        {"VAT inside 1.30", {4, "1", c(0), {{c(1), c(1.30), c(0), c(7)}}}, 1.21, 0, 0.09, 1.30},
+        {"VAT on 7.72 less 1 %", {4, "0", c(0), {{c(1), c(7.72), c(1), c(7)}}}, 7.6428, 0, 0.53, 8.1728},
+        {"VAT on 100.0708", {4, "0", c(0), {{c(1), c(100.0708), c(0), c(7)}}}, 100.0708, 0, 7.00, 107.0708},
         // A line without a rate carries no VAT; the other one does.
         {"mixed rates", {4, "0", c(0), {{c(2), c(50), c(0), c(0)}, {c(1), c(100), c(0), c(7)}}}, 200, 0, 7, 207},
         // The stored line discount in percent is taken off each line.

@@ -99,7 +99,9 @@ const char* const BOOKINGS_SQL =
 const char* const BOOKING_ROOM = " and room_no like :proom ";
 const char* const BOOKING_ONE_AGENT = " and broker_name like :pbroker ";
 const char* const BOOKING_NO_AGENT = " and broker_no = :pbroker ";
-const char* const BOOKING_ORDER = " order by book_id ";
+// The "+" keeps the order from steering the search away from the nights'
+// index: the period's few bookings are found first, then sorted.
+const char* const BOOKING_ORDER = " order by +book_id ";
 
 void add(Statement& s, const char* sql, const char* name, const QVariant& value)
 {

@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
 #include <QScopeGuard>
 
 using reports::ReportScreen;
@@ -252,6 +253,73 @@ TEST_F(ReportReadingTest, ALockHeldPastTheWaitGivesTheScreensLockMessageAndKeeps
         EXPECT_EQ(screen->rows().count(), 2) << "the last good run stays";
         EXPECT_TRUE(rowButtonsEnabled(screen));
         desk.run("ROLLBACK");
+    }
+}
+
+// What the grid shows in a column of a field, row by row.
+QStringList gridColumn(const ReportScreen* screen, const char* field)
+{
+    const auto* model = qobject_cast<const reports::ReportModel*>(screen->DBGrid1->model());
+    QStringList texts;
+    for (int c = 0; c < int(model->columns().size()); ++c) {
+        if (qstrcmp(model->columns()[size_t(c)].field, field) != 0)
+            continue;
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->data(model->index(row, c), Qt::DisplayRole).toString();
+    }
+    return texts;
+}
+
+TEST_F(ReportReadingTest, TheGridThePrintOutAndTheCsvFileShowTheSameRows)
+{
+    mixedPair();
+    folder->insert("h_booking_detail", {{"room_no", QStringLiteral("103")},
+                                        {"mem_name", QStringLiteral("Somchai")},
+                                        {"book_beg", QStringLiteral("01/03/2024")},
+                                        {"book_end", QStringLiteral("10/03/2024")},
+                                        {"broker_no", QStringLiteral("")},
+                                        {"fg_book", QStringLiteral("1")}});
+    struct Output {
+        LineReport report;
+        const char* key;  // a field that the grid, the print-out and the file all show
+        QStringList keys;
+    };
+    const QStringList documents = {"INVV2000001", "INVV2000002"};
+    std::vector<Output> outputs;
+    for (const LineReport& report : lineReports())
+        outputs.push_back({report, "INV_NO", documents});
+    outputs.push_back({{"booking history", &ReportReadingTest::opened<croom_history_book::Troom_history_book>},
+                       "room_no",
+                       {"103"}});
+    const QString csvFolder = folder->path() + QStringLiteral("CSV/");
+    for (const Output& o : outputs) {
+        SCOPED_TRACE(o.report.name);
+        ReportScreen* screen = opening(o.report);
+        ASSERT_TRUE(process(screen));
+        // The grid.
+        EXPECT_EQ(gridColumn(screen, o.key), o.keys);
+        // The print-out: each row's key in the detail band, in order.
+        screen->rowButtons().front()->click();
+        QStringList printed;
+        for (const QString& text : reports->last().capture.texts(report::Section::Detail))
+            if (o.keys.contains(text))
+                printed << text;
+        EXPECT_EQ(printed, o.keys);
+        // The file: a line of field names, then each row with every field.
+        QDir(csvFolder).removeRecursively();
+        QDir().mkpath(csvFolder);
+        screen->csvButton->click();
+        const QStringList files = QDir(csvFolder).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        const QStringList lines = csvLines(csvText(files[0]));
+        ASSERT_EQ(lines.size(), o.keys.size() + 1);
+        const int column = screen->rows().fields().indexOf(QString::fromLatin1(o.key));
+        ASSERT_GE(column, 0);
+        for (int row = 0; row < o.keys.size(); ++row) {
+            const QStringList cells = lines[row + 1].split(',');
+            EXPECT_EQ(cells.size(), screen->rows().fields().size());
+            EXPECT_EQ(cells.value(column), "'" + o.keys[row] + "'");
+        }
     }
 }
 

@@ -343,17 +343,20 @@ void ReportScreen::PROCESS_SERVICE()
     if (setup_.hasPeriod && fromKey() > toKey()) {
         rows = std::make_shared<const ReportRows>(setup_.fields);
     } else {
+        ReportRows read;
         try {
-            ReadTransaction read(Database1);
-            rows = std::make_shared<const ReportRows>(read.rows(
-                lineStatement(), setup_.fields, [this](CalcRow& row) { calculate(row); }));
+            ReadTransaction moment(Database1);
+            read = moment.rows(lineStatement(), setup_.fields);
             if (const std::optional<Statement> discount = discountStatement())
-                discounts = read.firstColumn(*discount);
-            read.end();
+                discounts = moment.firstColumn(*discount);
+            moment.end();
         } catch (const ReadLocked&) {
             dialogs::showMessage(lockMessage(myVar::M_LANGQUE));
             return;
         }
+        calculateRows(read, [this](CalcRow& row) { calculate(row); });
+        read.finish();
+        rows = std::make_shared<const ReportRows>(std::move(read));
     }
     const QString& typeVat = setup_.typeVat ? *setup_.typeVat : myVar::MTYPE_VAT;
     const Totals totals = computeTotals(*rows, setup_.totals, discounts, typeVat);

@@ -82,9 +82,8 @@ QVariant ReportRows::value(int row, int column) const
     return {};
 }
 
-QString ReportRows::text(int row, const QString& field) const
+QString ReportRows::text(int row, int column) const
 {
-    const int column = indexOf(field);
     if (column >= 0 && row >= 0 && row < count_ && columns_[size_t(column)].kind == Kind::Text) {
         const quint32 text = columns_[size_t(column)].texts[size_t(row)];
         return text == 0 ? QString() : texts_[text - 1];
@@ -92,9 +91,8 @@ QString ReportRows::text(int row, const QString& field) const
     return value(row, column).toString();
 }
 
-double ReportRows::number(int row, const QString& field) const
+double ReportRows::number(int row, int column) const
 {
-    const int column = indexOf(field);
     if (column >= 0 && row >= 0 && row < count_ && columns_[size_t(column)].kind == Kind::Number) {
         const double number = columns_[size_t(column)].numbers[size_t(row)];
         return std::isnan(number) ? 0.0 : number;
@@ -140,18 +138,18 @@ void ReportRows::appendRow()
     }
 }
 
-void ReportRows::set(int column, const QVariant& value)
+void ReportRows::set(int row, int column, const QVariant& value)
 {
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        setNumber(column, value.toDouble(), false);
+        setNumber(row, column, value.toDouble(), false);
         return;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        setNumber(column, value.toDouble(), true);
+        setNumber(row, column, value.toDouble(), true);
         return;
     default:
         break;
@@ -159,37 +157,41 @@ void ReportRows::set(int column, const QVariant& value)
     Column& c = columns_[size_t(column)];
     if (!value.isValid() || value.isNull()) {
         if (c.kind == Kind::Number)
-            c.numbers.back() = std::nan("");
+            c.numbers[size_t(row)] = std::nan("");
         else if (c.kind == Kind::Text)
-            c.texts.back() = 0;
+            c.texts[size_t(row)] = 0;
         return;
     }
-    setText(column, value.toString().toUtf8().toStdString());
+    setText(row, column, value.toString().toUtf8().toStdString());
 }
 
-void ReportRows::setNumber(int column, double value, bool whole)
+void ReportRows::setNumber(int row, int column, double value, bool whole)
 {
     Column& c = columns_[size_t(column)];
-    if (c.kind == Kind::Empty) {
-        c.kind = Kind::Number;
-        c.numbers.assign(size_t(count_), std::nan(""));
-    }
+    if (c.kind == Kind::Empty)
+        makeNumber(c);
     if (c.kind == Kind::Text) {
         // A column of texts keeps a number that comes among them as its text.
         const QVariant number = whole ? QVariant(qlonglong(value)) : QVariant(value);
-        c.texts.back() = intern(number.toString().toUtf8().toStdString());
+        c.texts[size_t(row)] = intern(number.toString().toUtf8().toStdString());
         return;
     }
     c.whole = c.whole && whole;
-    c.numbers.back() = value;
+    c.numbers[size_t(row)] = value;
 }
 
-void ReportRows::setText(int column, std::string_view utf8)
+void ReportRows::setText(int row, int column, std::string_view utf8)
 {
     Column& c = columns_[size_t(column)];
     if (c.kind != Kind::Text)
         makeText(c);
-    c.texts.back() = intern(utf8);
+    c.texts[size_t(row)] = intern(utf8);
+}
+
+void ReportRows::makeNumber(Column& c)
+{
+    c.kind = Kind::Number;
+    c.numbers.assign(size_t(count_), std::nan(""));
 }
 
 void ReportRows::makeText(Column& c)
@@ -235,7 +237,7 @@ void CalcRow::set(const QString& field, const QVariant& value)
     const int column = rows_.indexOf(field);
     if (column < 0)
         throw platform::Error(QStringLiteral("Field '%1' not found").arg(field));
-    rows_.set(column, value);
+    rows_.set(row_, column, value);
 }
 
 namespace {
@@ -271,15 +273,17 @@ std::vector<int> fieldsOfColumns(const ReportRows& rows, std::span<const Field> 
     return fieldOf;
 }
 
-void calculateLast(ReportRows& rows, const Calculate& calculate)
+}  // namespace
+
+void calculateRows(ReportRows& rows, const Calculate& calculate)
 {
-    if (calculate) {
-        CalcRow row(rows, rows.count() - 1);
+    if (!calculate)
+        return;
+    for (int r = 0; r < rows.count(); ++r) {
+        CalcRow row(rows, r);
         calculate(row);
     }
 }
-
-}  // namespace
 
 ReportRows readRows(QSqlQuery& query, std::span<const Field> fields, const Calculate& calculate)
 {
@@ -292,10 +296,10 @@ ReportRows readRows(QSqlQuery& query, std::span<const Field> fields, const Calcu
     while (query.next()) {
         rows.appendRow();
         for (int c = 0; c < int(fieldOf.size()); ++c)
-            rows.set(fieldOf[size_t(c)], query.value(c));
-        calculateLast(rows, calculate);
+            rows.set(rows.count() - 1, fieldOf[size_t(c)], query.value(c));
     }
     throwIfFailed(query);
+    calculateRows(rows, calculate);
     rows.finish();
     return rows;
 }
@@ -432,8 +436,7 @@ void ReadTransaction::end()
     run(db_, "COMMIT");
 }
 
-ReportRows ReadTransaction::rows(const Statement& statement, std::span<const Field> fields,
-                                 const Calculate& calculate)
+ReportRows ReadTransaction::rows(const Statement& statement, std::span<const Field> fields)
 {
     Prepared query(db_, statement);
     ReportRows rows(fields);
@@ -444,26 +447,26 @@ ReportRows ReadTransaction::rows(const Statement& statement, std::span<const Fie
     sqlite3_stmt* stmt = query.get();
     while (query.next()) {
         rows.appendRow();
+        const int row = rows.count() - 1;
         for (int c = 0; c < int(fieldOf.size()); ++c) {
             const int field = fieldOf[size_t(c)];
             switch (sqlite3_column_type(stmt, c)) {
             case SQLITE_INTEGER:
-                rows.setNumber(field, double(sqlite3_column_int64(stmt, c)), true);
+                rows.setNumber(row, field, double(sqlite3_column_int64(stmt, c)), true);
                 break;
             case SQLITE_FLOAT:
-                rows.setNumber(field, sqlite3_column_double(stmt, c), false);
+                rows.setNumber(row, field, sqlite3_column_double(stmt, c), false);
                 break;
             case SQLITE_NULL:
                 break;
             default: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                rows.setText(field, std::string_view(text, size_t(sqlite3_column_bytes(stmt, c))));
+                rows.setText(row, field,
+                             std::string_view(text, size_t(sqlite3_column_bytes(stmt, c))));
             }
             }
         }
-        calculateLast(rows, calculate);
     }
-    rows.finish();
     return rows;
 }
 
@@ -547,9 +550,9 @@ QString lineVatMode(const QString& stored, const QString& typeVat)
 Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
                      const std::vector<double>& discounts, const QString& typeVat)
 {
-    const QString amount = QString::fromLatin1(rule.amountField);
-    const QString vat = QString::fromLatin1(rule.vatField);
-    const QString mode = QString::fromLatin1(LINE_VAT);
+    const int amount = *rule.amountField ? rows.indexOf(QString::fromLatin1(rule.amountField)) : -1;
+    const int vat = *rule.vatField ? rows.indexOf(QString::fromLatin1(rule.vatField)) : -1;
+    const int mode = rows.indexOf(QString::fromLatin1(LINE_VAT));
     // The VAT of a line that holds it in its amount is not added again.
     const auto onTop = [&](int row) {
         return lineVatMode(rows.text(row, mode), typeVat) != QLatin1String("1");
@@ -559,9 +562,9 @@ Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
         using pascal::Currency;
         Currency sum, tax, added, disc;
         for (int row = 0; row < rows.count(); ++row) {
-            if (!amount.isEmpty())
+            if (amount >= 0)
                 sum += money(rows.number(row, amount));
-            if (!vat.isEmpty()) {
+            if (vat >= 0) {
                 const Currency line = money(rows.number(row, vat));
                 tax += line;
                 if (onTop(row))
@@ -580,9 +583,9 @@ Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
     }
     double added = 0;
     for (int row = 0; row < rows.count(); ++row) {
-        if (!amount.isEmpty())
+        if (amount >= 0)
             totals.MSUM += rows.number(row, amount);
-        if (!vat.isEmpty()) {
+        if (vat >= 0) {
             const double line = rows.number(row, vat);
             totals.MTAX += line;
             if (onTop(row))

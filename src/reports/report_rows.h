@@ -77,17 +77,20 @@ public:
     // A value of a row; invalid for a row or field that does not exist.
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString& field) const { return value(row, indexOf(field)); }
-    QString text(int row, const QString& field) const;
-    double number(int row, const QString& field) const;
+    QString text(int row, int column) const;
+    QString text(int row, const QString& field) const { return text(row, indexOf(field)); }
+    // A number of a row; 0 for null.
+    double number(int row, int column) const;
+    double number(int row, const QString& field) const { return number(row, indexOf(field)); }
 
     // The rows as the report layer prints them (field name -> value).
     report::Rows printRows() const;
 
-    // Building: a new last row of nulls, then its cells.
+    // Building: a new last row of nulls, then the cells of a row.
     void appendRow();
-    void set(int column, const QVariant& value);
-    void setNumber(int column, double value, bool whole);
-    void setText(int column, std::string_view utf8);
+    void set(int row, int column, const QVariant& value);
+    void setNumber(int row, int column, double value, bool whole);
+    void setText(int row, int column, std::string_view utf8);
     // Drops what only building needs.
     void finish();
 
@@ -103,6 +106,7 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
+    void makeNumber(Column& column);
     void makeText(Column& column);
     quint32 intern(std::string_view utf8);
 
@@ -136,9 +140,12 @@ private:
 
 using Calculate = std::function<void(CalcRow&)>;
 
+// Fills the calculated fields of every row (and may replace a value in it).
+void calculateRows(ReportRows& rows, const Calculate& calculate);
+
 // Reads every row of an executed statement into `fields`: each statement
 // column fills the field of its name, then `calculate` (when set) fills the
-// calculated ones (and may replace a value in the row). Throws
+// calculated ones. Throws
 // platform::DbError when reading fails, and platform::Error when the
 // statement's columns and the fields that are not calculated differ.
 ReportRows readRows(QSqlQuery& query, std::span<const Field> fields, const Calculate& calculate);
@@ -153,9 +160,10 @@ public:
 };
 
 // One read transaction on a connection: everything read through it is of one
-// moment, and the file is free for the other desk as soon as it ends. The
-// rows are read through the engine's own interface, straight into the
-// compact rows. Each statement is logged with the engine's message when it
+// moment, and the file is free for the other desk as soon as it ends, so
+// only reading happens inside it (the calculated fields are filled after,
+// calculateRows). The rows are read through the engine's own interface,
+// straight into the compact rows. Each statement is logged with the engine's message when it
 // fails; a lock held past the wait throws ReadLocked, any other failure
 // platform::DbError.
 class ReadTransaction {
@@ -165,8 +173,8 @@ public:
     ReadTransaction(const ReadTransaction&) = delete;
     ReadTransaction& operator=(const ReadTransaction&) = delete;
 
-    ReportRows rows(const Statement& statement, std::span<const Field> fields,
-                    const Calculate& calculate);
+    // The statement's rows; the calculated fields are left null.
+    ReportRows rows(const Statement& statement, std::span<const Field> fields);
     std::vector<double> firstColumn(const Statement& statement);
     // Ends the transaction; the reads are kept.
     void end();

@@ -211,16 +211,12 @@ TEST_F(ReportReadingTest, TheOtherDeskCommitsOnlyWhenTheReadHasEnded)
     const reports::Statement discounts{"select discount from invoice order by inv_no", {}};
 
     reports::ReadTransaction read(connection);
-    int refused = SQLITE_OK;
-    const reports::ReportRows rows = read.rows(lines, fields, [&](reports::CalcRow&) {
-        // Between the lines and the discounts the other desk changes both.
-        if (refused == SQLITE_OK) {
-            desk.run("BEGIN IMMEDIATE");
-            desk.run("update invoice set discount = 99");
-            desk.run("delete from invoice1 where inv_no = 'INVN1000002'");
-            refused = desk.run("COMMIT");
-        }
-    });
+    const reports::ReportRows rows = read.rows(lines, fields);
+    // Between the lines and the discounts the other desk changes both.
+    desk.run("BEGIN IMMEDIATE");
+    desk.run("update invoice set discount = 99");
+    desk.run("delete from invoice1 where inv_no = 'INVN1000002'");
+    const int refused = desk.run("COMMIT");
     const std::vector<double> headerDiscounts = read.firstColumn(discounts);
     EXPECT_EQ(refused & 0xff, SQLITE_BUSY) << "the save waits while the report reads";
     read.end();

@@ -62,7 +62,7 @@ TEST_F(ReportRowsTest, EveryCellReadsBackAsTheStatementGaveIt)
     QSqlQuery query = db.exec(sql.sql);
     const ReportRows viaQuery = readRows(query, fields, {});
     ReadTransaction read(native);
-    const ReportRows viaEngine = read.rows(sql, fields, {});
+    const ReportRows viaEngine = read.rows(sql, fields);
     read.end();
     const std::vector<QVariantList> expected = {
         {1, 2.5, "ก", QVariant()},

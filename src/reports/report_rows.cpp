@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcReports, "ruravevira.reports")
@@ -74,7 +75,7 @@ QVariant ReportRows::value(int row, int column) const
     }
     case Kind::Text: {
         const quint32 text = c.texts[size_t(row)];
-        return text == 0 ? QVariant() : QVariant(texts_[text - 1]);
+        return text == 0 ? QVariant() : QVariant(textOf(text));
     }
     case Kind::Empty:
         break;
@@ -86,7 +87,7 @@ QString ReportRows::text(int row, int column) const
 {
     if (column >= 0 && row >= 0 && row < count_ && columns_[size_t(column)].kind == Kind::Text) {
         const quint32 text = columns_[size_t(column)].texts[size_t(row)];
-        return text == 0 ? QString() : texts_[text - 1];
+        return textOf(text);
     }
     return value(row, column).toString();
 }
@@ -173,7 +174,7 @@ void ReportRows::setNumber(int row, int column, double value, bool whole)
     if (c.kind == Kind::Text) {
         // A column of texts keeps a number that comes among them as its text.
         const QVariant number = whole ? QVariant(qlonglong(value)) : QVariant(value);
-        c.texts[size_t(row)] = intern(number.toString().toUtf8().toStdString());
+        c.texts[size_t(row)] = store(number.toString().toUtf8().toStdString());
         return;
     }
     c.whole = c.whole && whole;
@@ -185,7 +186,9 @@ void ReportRows::setText(int row, int column, std::string_view utf8)
     Column& c = columns_[size_t(column)];
     if (c.kind != Kind::Text)
         makeText(c);
-    c.texts[size_t(row)] = intern(utf8);
+    if (c.last == 0 || utf8 != stored(c.last))
+        c.last = store(utf8);
+    c.texts[size_t(row)] = c.last;
 }
 
 void ReportRows::makeNumber(Column& c)
@@ -203,7 +206,7 @@ void ReportRows::makeText(Column& c)
             if (std::isnan(number))
                 continue;
             const QVariant value = c.whole ? QVariant(qlonglong(number)) : QVariant(number);
-            texts[row] = intern(value.toString().toUtf8().toStdString());
+            texts[row] = store(value.toString().toUtf8().toStdString());
         }
     }
     c.numbers = {};
@@ -211,22 +214,57 @@ void ReportRows::makeText(Column& c)
     c.kind = Kind::Text;
 }
 
-quint32 ReportRows::intern(std::string_view utf8)
+namespace {
+
+// A text's reference: its block (the high bits) and its place in the block,
+// plus one, so that 0 stays null.
+constexpr int PLACE_BITS = 20;
+constexpr size_t BLOCK = size_t(1) << PLACE_BITS;
+
+}  // namespace
+
+quint32 ReportRows::store(std::string_view utf8)
 {
-    // Most texts of a report repeat (dates, names, units): each is kept once.
-    const auto found = textIndex_.find(utf8);
-    if (found != textIndex_.end())
-        return found->second;
-    texts_.push_back(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-    const auto index = quint32(texts_.size());
-    textIndex_.emplace(std::string(utf8), index);
-    return index;
+    const size_t need = sizeof(quint32) + utf8.size();
+    if (blocks_.empty() || used_ + need > BLOCK) {
+        // A text longer than a block has a block of its own.
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(std::max(BLOCK, need)));
+        used_ = 0;
+    }
+    if (blocks_.size() >= (size_t(1) << (32 - PLACE_BITS)))
+        throw platform::Error(QStringLiteral("The report has too many rows"));
+    char* at = blocks_.back().get() + used_;
+    const auto size = quint32(utf8.size());
+    std::memcpy(at, &size, sizeof size);
+    std::memcpy(at + sizeof size, utf8.data(), utf8.size());
+    const auto text = quint32(((blocks_.size() - 1) << PLACE_BITS) | used_) + 1;
+    used_ += need;
+    if (used_ > BLOCK)  // a block of its own is full
+        used_ = BLOCK;
+    return text;
+}
+
+std::string_view ReportRows::stored(quint32 text) const
+{
+    const quint32 reference = text - 1;
+    const char* at = blocks_[reference >> PLACE_BITS].get() + (reference & (BLOCK - 1));
+    quint32 size = 0;
+    std::memcpy(&size, at, sizeof size);
+    return {at + sizeof size, size};
+}
+
+QString ReportRows::textOf(quint32 text) const
+{
+    if (text == 0)
+        return {};
+    const std::string_view bytes = stored(text);
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
 void ReportRows::finish()
 {
-    textIndex_ = {};
     for (Column& c : columns_) {
+        c.last = 0;
         c.numbers.shrink_to_fit();
         c.texts.shrink_to_fit();
     }

@@ -18,9 +18,8 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class QSqlQuery;
@@ -57,8 +56,8 @@ struct Field {
 
 // A report's rows, kept by column and compactly, because a whole file's
 // lines must fit in a front-desk computer's memory: a column of numbers is
-// one array of doubles, a column of texts one array of indexes into the
-// distinct texts of the rows. A cell is read back as the value the statement
+// one array of doubles, a column of texts one array of references into one
+// store of UTF-8 bytes (a text that repeats the row before's is kept once). A cell is read back as the value the statement
 // gave (whole numbers as whole numbers) or as null. Field names are matched
 // without regard to case, as data sets match them.
 class ReportRows {
@@ -100,15 +99,16 @@ private:
         Kind kind = Kind::Empty;
         bool whole = true;             // every number read was a whole number
         std::vector<double> numbers;   // NaN: null
-        std::vector<quint32> texts;    // 0: null, else 1 + index into texts_
-    };
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+        std::vector<quint32> texts;    // 0: null, else a text of the store
+        quint32 last = 0;              // the last text set: a document's lines repeat its header's
     };
     void makeNumber(Column& column);
     void makeText(Column& column);
-    quint32 intern(std::string_view utf8);
+    // The texts' store: their UTF-8 bytes, each behind its length, one after
+    // the other in blocks that never move.
+    quint32 store(std::string_view utf8);
+    std::string_view stored(quint32 text) const;
+    QString textOf(quint32 text) const;
 
     std::vector<QString> names_;
     QStringList exported_;
@@ -116,8 +116,8 @@ private:
     QHash<QString, int> exact_;  // name -> position
     QHash<QString, int> index_;  // lower-case name -> position
     std::vector<Column> columns_;
-    std::vector<QString> texts_;
-    std::unordered_map<std::string, quint32, TextHash, std::equal_to<>> textIndex_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    size_t used_ = 0;  // bytes used of the last block
     int count_ = 0;
 };
 

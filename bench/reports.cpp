@@ -1,11 +1,16 @@
 // How long each period report's Process takes, from the click to the totals
-// (statement, rows with their calculated fields, discount statement,
-// totals), on the shared large database (bench/support/large_database.h),
-// over one month and over the whole three years, each against the same file
-// without the added indexes. Run: build/bench_reports
+// and the grid on screen, on the shared large database
+// (bench/support/large_database.h), over one month and over the whole three
+// years, each against its floor measured in the same run: the same rows of
+// the same statement read through SQLite's C API alone. Month runs are also
+// measured on the file without the added indexes. Then the memory of a
+// whole-file sales line listing (peak resident size and what is left after
+// the window closes), and how long a stay save from a second connection
+// waits while a whole-file Process reads. Run: build/bench_reports
 
 #include "core/myVar.h"
 #include "large_database.h"
+#include "program_folder.h"
 #include "ratio_reporter.h"
 #include "reports/crbuy_sale_lod_sn.h"
 #include "reports/crbuy_sale_name.h"
@@ -16,93 +21,282 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 
 namespace {
 
 using bench::largeDatabase;
 
-// Opens a report screen on the file of the benchmark's "indexed" argument,
-// set up as its first activation sets it up, over one month ("whole" 0) or
-// the whole generated period, and measures its Process.
+// A report screen whose line statement the benchmark may read.
 template <class Screen>
-void measure(benchmark::State& state)
+class Measured : public Screen {
+public:
+    using Screen::lineStatement;
+};
+
+struct Report {
+    const char* name;
+    QString* modeGlobal;  // null: the report has no mode
+    const char* mode;
+    std::function<std::unique_ptr<reports::ReportScreen>()> open;
+    std::function<reports::Statement(const reports::ReportScreen&)> statement;
+};
+
+template <class Screen>
+Report report(const char* name, QString* modeGlobal = nullptr, const char* mode = "")
 {
-    const bool whole = state.range(0) != 0;
-    const bool indexed = state.range(1) != 0;
-    myVar::MPROVIDER = bench::largeDatabaseFile(indexed);
+    return {name, modeGlobal, mode, [] { return std::make_unique<Measured<Screen>>(); },
+            [](const reports::ReportScreen& screen) {
+                return static_cast<const Measured<Screen>&>(screen).lineStatement();
+            }};
+}
+
+const std::vector<Report>& allReports()
+{
+    static const std::vector<Report> reports = {
+        report<crbuy_sale_lod_sn::Trbuy_sale_lod_sn>("LineListingPurchases", &myVar::M_RBUY_SALE_SN, "0"),
+        report<crbuy_sale_lod_sn::Trbuy_sale_lod_sn>("LineListingSales", &myVar::M_RBUY_SALE_SN, "1"),
+        report<crbuy_sale_name::Trbuy_sale_name>("SalesByDateAndTime", &myVar::M_RBUY_SALE_NAME, "1"),
+        report<crbuy_sale_room::Trbuy_sale_room>("RoomIncome"),
+        report<croom_history::Troom_history>("RoomUse"),
+        // Every booking's nights are compared with the period.
+        report<croom_history_book::Troom_history_book>("BookingHistory"),
+    };
+    return reports;
+}
+
+// Opens a report as its menu item does, on `file`, its first activation
+// done and its period set: one month or the whole generated period.
+std::unique_ptr<reports::ReportScreen> openReport(const Report& r, const QString& file, bool whole)
+{
+    myVar::MPROVIDER = file;
     myVar::M_PATH = largeDatabase().folder;
     myVar::M_LANGQUE = QStringLiteral("0");
     myVar::MHAVE_VAT = QStringLiteral("0");
     myVar::MTYPE_VAT = QStringLiteral("0");
-    auto screen = std::make_unique<Screen>();
+    if (r.modeGlobal)
+        *r.modeGlobal = QString::fromLatin1(r.mode);
+    auto screen = r.open();
+    screen->show();
     screen->FormActivate();
     screen->DT_Picker1->setDate(whole ? QDate(2024, 1, 1) : QDate(2025, 3, 1));
     screen->DT_Picker2->setDate(whole ? QDate(2026, 12, 31) : QDate(2025, 3, 31));
+    return screen;
+}
+
+// Process, then everything the window does until it is on screen.
+void processAndShow(reports::ReportScreen& screen)
+{
+    screen.PROCESS_SERVICE();
+    QApplication::processEvents();
+}
+
+void measureProcess(benchmark::State& state, const Report& r)
+{
+    const bool whole = state.range(0) != 0;
+    const bool indexed = state.range(1) != 0;
+    auto screen = openReport(r, bench::largeDatabaseFile(indexed), whole);
+    for (auto _ : state)
+        processAndShow(*screen);
+    state.counters["rows"] = screen->rows().count();
+}
+
+// The statement's rows read through the engine alone: each value taken as
+// the type it is stored with.
+long long readBare(sqlite3* db, const reports::Statement& statement)
+{
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = statement.sql.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    for (auto it = statement.params.cbegin(); it != statement.params.cend(); ++it) {
+        const int index = sqlite3_bind_parameter_index(stmt, it.key().toUtf8().constData());
+        const QByteArray value = it.value().toString().toUtf8();
+        if (index > 0)
+            sqlite3_bind_text(stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+    }
+    long long touched = 0;
+    const int columns = sqlite3_column_count(stmt);
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                touched += sqlite3_column_int64(stmt, c);
+                break;
+            case SQLITE_FLOAT:
+                touched += static_cast<long long>(sqlite3_column_double(stmt, c));
+                break;
+            case SQLITE_TEXT:
+                touched += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    sqlite3_finalize(stmt);
+    return touched;
+}
+
+// The statement a report's Process runs for that period.
+reports::Statement statementOf(const Report& r, const QString& file, bool whole)
+{
+    auto screen = openReport(r, file, whole);
+    screen->PROCESS_SERVICE();
+    return r.statement(*screen);
+}
+
+sqlite3* openReadOnly(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    return db;
+}
+
+void measureBare(benchmark::State& state, const Report& r)
+{
+    const bool whole = state.range(0) != 0;
+    const QString file = bench::largeDatabaseFile(true);
+    const reports::Statement statement = statementOf(r, file, whole);
+    sqlite3* db = openReadOnly(file);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readBare(db, statement));
+    sqlite3_close_v2(db);
+}
+
+// A figure of this process's memory from /proc/self/status, in MB.
+double statusMb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Peak resident size of a whole-file sales line listing, and the resident
+// size once its window is closed, against the size before it opened.
+void BM_WholeFileListingMemory(benchmark::State& state)
+{
+    const Report& listing = allReports()[1];
+    double before = 0, peak = 0, after = 0;
     int rows = 0;
     for (auto _ : state) {
-        screen->PROCESS_SERVICE();
-        rows = screen->rows().count();
+        before = statusMb("VmRSS:");
+        // The peak is counted from here on.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
+        {
+            auto screen = openReport(listing, bench::largeDatabaseFile(true), true);
+            processAndShow(*screen);
+            rows = screen->rows().count();
+            peak = statusMb("VmHWM:");
+            screen->close();
+        }
+        QApplication::processEvents();
+        after = statusMb("VmRSS:");
     }
     state.counters["rows"] = rows;
+    state.counters["rss_before_MB"] = before;
+    state.counters["peak_MB"] = peak;
+    state.counters["rss_after_close_MB"] = after;
 }
 
-// The same for a report opened in a mode.
-template <class Screen>
-void measure(benchmark::State& state, const char* mode, QString& modeGlobal)
+// A stay saved from a second connection while a whole-file sales line
+// listing reads: how long its save (BEGIN IMMEDIATE, header and line,
+// COMMIT) takes, beside the report's bare statement on the same file.
+void BM_StaySaveDuringWholeFileProcess(benchmark::State& state)
 {
-    modeGlobal = QString::fromLatin1(mode);
-    measure<Screen>(state);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    bench::makeLargeProgramFolder(folder);
+    const QString file = folder + QStringLiteral("dat_hotel.s3db");
+    const Report& listing = allReports()[1];
+    const reports::Statement statement = statementOf(listing, file, true);
+    double saveMs = 0, statementMs = 0, processMs = 0;
+    int n = 0;
+    for (auto _ : state) {
+        {
+            sqlite3* db = openReadOnly(file);
+            QElapsedTimer bare;
+            bare.start();
+            benchmark::DoNotOptimize(readBare(db, statement));
+            statementMs = double(bare.nsecsElapsed()) / 1e6;
+            sqlite3_close_v2(db);
+        }
+        auto screen = openReport(listing, file, true);
+        std::atomic<bool> started{false};
+        std::thread desk([&] {
+            while (!started)
+                std::this_thread::yield();
+            // Well inside the report's read.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_busy_timeout(db, 10000);
+            const std::string number = "BNCH" + std::to_string(++n);
+            const std::string save =
+                "BEGIN IMMEDIATE; insert into invoice (inv_no, inv_date, of_no) values ('" + number
+                + "', '01/03/2025', '000'); insert into invoice1 (inv_no, pro_no, price) values ('"
+                + number + "', 'P00001', 100); COMMIT;";
+            QElapsedTimer timer;
+            timer.start();
+            sqlite3_exec(db, save.c_str(), nullptr, nullptr, nullptr);
+            saveMs = double(timer.nsecsElapsed()) / 1e6;
+            sqlite3_close_v2(db);
+        });
+        QElapsedTimer process;
+        process.start();
+        started = true;
+        processAndShow(*screen);
+        processMs = double(process.nsecsElapsed()) / 1e6;
+        desk.join();
+    }
+    state.counters["save_ms"] = saveMs;
+    state.counters["bare_statement_ms"] = statementMs;
+    state.counters["process_ms"] = processMs;
 }
 
-void BM_LineListingPurchases(benchmark::State& state)
+void registerAll()
 {
-    measure<crbuy_sale_lod_sn::Trbuy_sale_lod_sn>(state, "0", myVar::M_RBUY_SALE_SN);
+    for (const Report& r : allReports()) {
+        benchmark::RegisterBenchmark((std::string("BM_Process_") + r.name).c_str(),
+                                     [&r](benchmark::State& s) { measureProcess(s, r); })
+            ->ArgNames({"whole", "indexed"})
+            ->Args({0, 1})
+            ->Args({0, 0})
+            ->Args({1, 1})
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_Bare_") + r.name).c_str(),
+                                     [&r](benchmark::State& s) { measureBare(s, r); })
+            ->ArgNames({"whole"})
+            ->Arg(0)
+            ->Arg(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_WholeFileListingMemory", BM_WholeFileListingMemory)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_StaySaveDuringWholeFileProcess", BM_StaySaveDuringWholeFileProcess)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 }
-
-void BM_LineListingSales(benchmark::State& state)
-{
-    measure<crbuy_sale_lod_sn::Trbuy_sale_lod_sn>(state, "1", myVar::M_RBUY_SALE_SN);
-}
-
-void BM_SalesByDateAndTime(benchmark::State& state)
-{
-    measure<crbuy_sale_name::Trbuy_sale_name>(state, "1", myVar::M_RBUY_SALE_NAME);
-}
-
-void BM_RoomIncome(benchmark::State& state)
-{
-    measure<crbuy_sale_room::Trbuy_sale_room>(state);
-}
-
-void BM_RoomUse(benchmark::State& state)
-{
-    measure<croom_history::Troom_history>(state);
-}
-
-// Every booking's nights are compared with the period: all of them are read.
-void BM_BookingHistory(benchmark::State& state)
-{
-    measure<croom_history_book::Troom_history_book>(state);
-}
-
-// One month, then the whole period (hundreds of thousands of rows, one
-// iteration is enough to time it).
-void periods(benchmark::internal::Benchmark* b)
-{
-    b->ArgNames({"whole", "indexed"})->Unit(benchmark::kMillisecond);
-    b->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0});
-}
-
-BENCHMARK(BM_LineListingPurchases)->Apply(periods);
-BENCHMARK(BM_LineListingSales)->Apply(periods);
-BENCHMARK(BM_SalesByDateAndTime)->Apply(periods);
-BENCHMARK(BM_RoomIncome)->Apply(periods);
-BENCHMARK(BM_RoomUse)->Apply(periods);
-BENCHMARK(BM_BookingHistory)->Apply(periods);
 
 }  // namespace
 
@@ -113,6 +307,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     std::printf("%s\n", qPrintable(largeDatabase().folder));
-    bench::runWithRatios();
+    registerAll();
+    bench::runWithRatios([](const bench::RatioReporter& reporter) {
+        // Each Process against its bare statement: how many times slower.
+        for (const Report& r : allReports())
+            for (const char* period : {"/whole:0", "/whole:1"})
+                reporter.printRatio(std::string(r.name) + period + " bare statement vs Process",
+                                    std::string("BM_Bare_") + r.name + period, "bare statement",
+                                    std::string("BM_Process_") + r.name + period + "/indexed:1",
+                                    "Process");
+    });
     return 0;
 }

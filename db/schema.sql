@@ -809,5 +809,11 @@ CREATE INDEX order1_date ON order1
   ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)));
 CREATE INDEX invoice_date_time ON invoice
   ((substr(inv_date,7,4)||substr(inv_date,4,2)||substr(inv_date,1,2)||inv_time));
+-- The booking history's nights that meet a period: the last night's key, on
+-- or after the period's first day, read from the index with the first
+-- night's key, so that only the bookings listed are read from the table.
+CREATE INDEX h_booking_detail_nights ON h_booking_detail
+  ((substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2)),
+   (substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2)));
 -- A product by its code: the line panels' product pick.
 CREATE INDEX product_code ON product (pro_no);

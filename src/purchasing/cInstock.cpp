@@ -2223,6 +2223,14 @@ LineRecord Tinstock::lineToPost() const
     return line;
 }
 
+namespace {
+
+// The posted document's row of the document list, found by its number.
+const char* const POSTED_DOCUMENT_SQL =
+    " select inv_no, inv_date, cust_name from order0 where inv_no = :pinv_no ";
+
+}  // namespace
+
 void Tinstock::POSTINVOICE()
 {
     if (MUPSTOCK == QLatin1String("0"))
@@ -2255,7 +2263,14 @@ void Tinstock::POSTINVOICE()
     M1PICKED.clear();
     DBEdit17->clear();
     Button22->setEnabled(true);
-    Button22Click();
+    // The series is counted again (another desk may have added documents)
+    // and the posted document found by its number; only its own row is read
+    // again, not the whole series.
+    myVar::MOLD_INV_NO = line.M1INV_NO;
+    PROCESS_SUM_RECORD();
+    MPOINTER_RECCORD = positionInSeries(Database1, seriesKey(), line.M1INV_NO);
+    openList(QString::fromLatin1(POSTED_DOCUMENT_SQL), {{QStringLiteral(":pinv_no"), line.M1INV_NO}},
+             line.M1INV_NO);
     if (adding) {
         // The panel waits for the next product.
         MaskEdit1->setFocus();

@@ -138,7 +138,10 @@ QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model)
         grid->setColumnHidden(i, !model->columns()[size_t(i)].shown);
     grid->horizontalHeader()->setStretchLastSection(true);
     // Each column as wide as what it shows after a Process, so that long
-    // names are read whole and the amounts at the right end stay in sight.
+    // names are read whole and the amounts at the right end stay in sight;
+    // measured over the rows on screen only, never over thousands of rows.
+    grid->horizontalHeader()->setResizeContentsPrecision(0);
+    grid->verticalHeader()->setResizeContentsPrecision(0);
     QObject::connect(model, &QAbstractItemModel::modelReset, grid,
                      &QTableView::resizeColumnsToContents);
     return grid;
@@ -330,17 +333,30 @@ void ReportScreen::PROCESS_SERVICE()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
 
-    // Everything is read before anything is shown: a failing statement
-    // leaves the grid, the totals and the buttons of the last good run.
-    // Read forward once: the rows are kept here, not by the query.
-    const Statement line = lineStatement();
-    QSqlQuery& lines = Database1.execPrepared(line.sql, line.params);
-    auto rows = std::make_shared<const ReportRows>(readRows(
-        lines, setup_.fields, [this](CalcRow& row) { calculate(row); }));
+    // Everything is read, inside one read transaction, before anything is
+    // shown: the rows and the discounts are of one moment, the file is free
+    // for the other desk while the grid is filled, and a failing statement
+    // leaves the grid, the totals and the buttons of the last good run. A
+    // period that ends before it starts holds nothing.
+    std::shared_ptr<const ReportRows> rows;
     std::vector<double> discounts;
-    if (const std::optional<Statement> discount = discountStatement()) {
-        QSqlQuery& headers = Database1.execPrepared(discount->sql, discount->params);
-        discounts = firstColumn(headers);
+    if (setup_.hasPeriod && fromKey() > toKey()) {
+        rows = std::make_shared<const ReportRows>(setup_.fields);
+    } else {
+        ReportRows read;
+        try {
+            ReadTransaction moment(Database1);
+            read = moment.rows(lineStatement(), setup_.fields);
+            if (const std::optional<Statement> discount = discountStatement())
+                discounts = moment.firstColumn(*discount);
+            moment.end();
+        } catch (const ReadLocked&) {
+            dialogs::showMessage(lockMessage(myVar::M_LANGQUE));
+            return;
+        }
+        calculateRows(read, [this](CalcRow& row) { calculate(row); });
+        read.finish();
+        rows = std::make_shared<const ReportRows>(std::move(read));
     }
     const QString& typeVat = setup_.typeVat ? *setup_.typeVat : myVar::MTYPE_VAT;
     const Totals totals = computeTotals(*rows, setup_.totals, discounts, typeVat);

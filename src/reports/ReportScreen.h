@@ -25,11 +25,15 @@
 //     total, values "0.00" until the first Process;
 //   - PROCESS_SERVICE: M_BRANCH from the office choice, MPICKER1/MPICKER2
 //     from the pickers, the wait cursor, the line statement run ONCE into
-//     ReportRows (calculated fields included), the discount statement, the
-//     totals (report_rows.h computeTotals), the footer, and the print and CSV
-//     buttons enabled exactly when rows were found. A statement that fails
-//     throws (the application's error box shows it): the cursor comes back,
-//     and the grid, the totals and the buttons keep the last good run;
+//     ReportRows and the discount statement, both in one read transaction
+//     (report_rows.h ReadTransaction) that ends before the calculated
+//     fields, the totals (report_rows.h computeTotals), the footer and the
+//     grid are made; the print and CSV buttons enabled exactly when rows
+//     were found. A period that ends before it starts reads nothing. A lock
+//     held past the connection's wait shows the report's lock message in the
+//     screen language; any other failing statement throws (the
+//     application's error box shows it): the cursor comes back, and the
+//     grid, the totals and the buttons keep the last good run;
 //   - the CSV export of those same rows through Nuvikfunc::EXPORTTOCSV, its
 //     file M_PATH + "CSV\" + csvFileName(), nothing when that is empty (Lao),
 //     a failure escaping it shown as ReportSetup::csvFailure (by default
@@ -59,8 +63,9 @@
 //                      (nullptr: Tag := fixedTag);
 //        csvButton, csvFiles   the CSV button's name and the file names
 //                      (Thai, English, Lao; "" writes nothing);
-//        typeVat       the VAT mode the totals use (default the shared
-//                      myVar::MTYPE_VAT, read at each Process);
+//        typeVat       the VAT mode of a line stored without its own
+//                      (default the shared myVar::MTYPE_VAT, read at each
+//                      Process);
 //        hasPeriod, hasOffices, hasFooter   false for a report that takes
 //                      the pattern without its period, office choice (no
 //                      office list, M_BRANCH left alone) or totals footer;
@@ -137,7 +142,8 @@ struct ReportSetup {
     captions::Texts csvFiles;
     // Shown when the export fails in a way it does not report itself.
     captions::Texts csvFailure = {"ไม่สามารถดำเนินการได้...", "Cannot process...", ""};
-    // The VAT mode of the totals; null reads myVar::MTYPE_VAT at each Process.
+    // The VAT mode of a line stored without its own; null reads
+    // myVar::MTYPE_VAT at each Process.
     const QString* typeVat = nullptr;
     bool hasPeriod = true;
     bool hasOffices = true;

@@ -8,7 +8,7 @@ using reports::Family;
 using reports::Statement;
 using pascal::Currency;
 
-const std::array<reports::Field, 25> FIELDS = {{
+const std::array<reports::Field, 26> FIELDS = {{
     {"tt_price", true},
     {"Total_price", true},
     {"mvat", true},
@@ -34,6 +34,7 @@ const std::array<reports::Field, 25> FIELDS = {{
     {"STK_POST"},
     {"TYPE_PRICE"},
     {"CUST_NAME"},
+    {reports::LINE_VAT, false, false},
 }};
 
 namespace {
@@ -44,6 +45,7 @@ const char* const LINES_SQL =
     " %2.inv_no, %2.pro_no, %2.pro_name, %2.attrib, %2.attrib2 ,%2.pro_qty, %2.pro_unit, "
     "%2.unit_price, %2.discount, %2.price, %2.tax_rate, %2.tax, %2.total, %2.stk_post,  "
     "%2.type_price "
+    " , %2.v_status "
     " from  %1 , %2 where %1.inv_no = %2.inv_no "
     " and substr(%1.Inv_date,7,4) || substr(%1.Inv_date,4,2) || substr(%1.Inv_date,1,2) "
     " between :pfrom and :pto ";
@@ -128,7 +130,9 @@ void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typ
     }
     row.set(QStringLiteral("Total_rate_vat"), vat);
     // With VAT included the amount already holds its VAT.
-    row.set(QStringLiteral("TOTAL"), typeVat == QLatin1String("1") ? price : price + vat);
+    const QString mode =
+        reports::lineVatMode(row.text(QString::fromLatin1(reports::LINE_VAT)), typeVat);
+    row.set(QStringLiteral("TOTAL"), mode == QLatin1String("1") ? price : price + vat);
 }
 
 double detailHeight(const report::Context& context)

@@ -12,8 +12,9 @@
 
 namespace crbuy_sale_lod_sn {
 
-// The row fields, calculated first (the CSV file's columns).
-extern const std::array<reports::Field, 25> FIELDS;
+// The row fields, calculated first (the CSV file's columns), then the line's
+// VAT mode, which is not exported.
+extern const std::array<reports::Field, 26> FIELDS;
 
 // What a Process asks: the family (mode 0 purchases, 1 sales), the period
 // keys, the office filter and the VAT registration value that picks the kind.
@@ -29,7 +30,8 @@ reports::Statement lineStatement(const LineQuery& query);
 std::optional<reports::Statement> discountStatement(const LineQuery& query);
 
 // The calculated fields of a row in fixed point, under the tax system
-// `haveVat` and the VAT mode `typeVat`: the amount, the stored VAT when VAT
+// `haveVat` and the line's own VAT mode (`typeVat` for a line stored without
+// one): the amount, the stored VAT when VAT
 // counts, and the line total in place of TOTAL.
 void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typeVat);
 

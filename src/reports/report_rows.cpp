@@ -1,24 +1,57 @@
 #include "reports/report_rows.h"
 
+#include "core/captions.h"
+#include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/pascal.h"
 
+#include <QLoggingCategory>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <sqlite3.h>
+
+Q_LOGGING_CATEGORY(lcReports, "ruravevira.reports")
 
 namespace reports {
+
+pascal::Currency money(double value)
+{
+    // Below a hundred million the product with 10000 is exact to far better
+    // than a hundredth of the last place, so unless it lies near a half the
+    // nearest whole number is what rounding the decimal text gives; the rest
+    // (halves, huge values, NaN) take the decimal way.
+    const double scaled = std::fabs(value) * 10000.0;
+    if (std::fabs(value) < 1e8) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 0.01) {
+            const auto raw = static_cast<int64_t>(fraction > 0.5 ? whole + 1 : whole);
+            return pascal::Currency::fromRaw(value < 0 ? -raw : raw);
+        }
+    }
+    return pascal::Currency::fromDouble(value);
+}
 
 ReportRows::ReportRows(std::span<const Field> fields)
 {
     for (const Field& field : fields) {
         const QString name = QString::fromLatin1(field.name);
-        exact_.insert(name, int(fields_.size()));
-        index_.insert(name.toLower(), int(fields_.size()));
-        fields_ << name;
+        const int position = int(names_.size());
+        exact_.insert(name, position);
+        index_.insert(name.toLower(), position);
+        names_.push_back(name);
+        if (field.exported) {
+            exported_ << name;
+            exportedColumns_.push_back(position);
+        }
     }
+    columns_.resize(names_.size());
 }
 
 int ReportRows::indexOf(const QString& field) const
@@ -28,39 +61,221 @@ int ReportRows::indexOf(const QString& field) const
     return exact != exact_.constEnd() ? exact.value() : index_.value(field.toLower(), -1);
 }
 
-QVariant ReportRows::value(int row, const QString& field) const
+QVariant ReportRows::value(int row, int column) const
 {
-    const int column = indexOf(field);
-    if (row < 0 || row >= count() || column < 0)
+    if (row < 0 || row >= count_ || column < 0 || column >= int(columns_.size()))
         return {};
-    return rows_[size_t(row)].value(column);
+    const Column& c = columns_[size_t(column)];
+    switch (c.kind) {
+    case Kind::Number: {
+        const double number = c.numbers[size_t(row)];
+        if (std::isnan(number))
+            return {};
+        return c.whole ? QVariant(qlonglong(number)) : QVariant(number);
+    }
+    case Kind::Text: {
+        const quint32 text = c.texts[size_t(row)];
+        return text == 0 ? QVariant() : QVariant(textOf(text));
+    }
+    case Kind::Empty:
+        break;
+    }
+    return {};
+}
+
+QString ReportRows::text(int row, int column) const
+{
+    if (column >= 0 && row >= 0 && row < count_ && columns_[size_t(column)].kind == Kind::Text) {
+        const quint32 text = columns_[size_t(column)].texts[size_t(row)];
+        return textOf(text);
+    }
+    return value(row, column).toString();
+}
+
+double ReportRows::number(int row, int column) const
+{
+    if (column >= 0 && row >= 0 && row < count_ && columns_[size_t(column)].kind == Kind::Number) {
+        const double number = columns_[size_t(column)].numbers[size_t(row)];
+        return std::isnan(number) ? 0.0 : number;
+    }
+    return value(row, column).toDouble();
+}
+
+std::vector<QVariantList> ReportRows::values() const
+{
+    std::vector<QVariantList> rows;
+    rows.reserve(size_t(count_));
+    for (int row = 0; row < count_; ++row) {
+        QVariantList values;
+        values.reserve(qsizetype(exportedColumns_.size()));
+        for (int column : exportedColumns_)
+            values << value(row, column);
+        rows.push_back(std::move(values));
+    }
+    return rows;
 }
 
 report::Rows ReportRows::printRows() const
 {
     report::Rows rows;
-    rows.reserve(rows_.size());
-    for (const QVariantList& values : rows_) {
+    rows.reserve(size_t(count_));
+    for (int r = 0; r < count_; ++r) {
         report::Row row;
-        for (int i = 0; i < fields_.size(); ++i)
-            row.insert(fields_[i], values.value(i));
+        for (size_t i = 0; i < names_.size(); ++i)
+            row.insert(names_[i], value(r, int(i)));
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-QVariant CalcRow::value(const QString& field) const
+void ReportRows::appendRow()
 {
-    const int column = shape_.indexOf(field);
-    return column < 0 ? QVariant() : values_.value(column);
+    ++count_;
+    for (Column& c : columns_) {
+        if (c.kind == Kind::Number)
+            c.numbers.push_back(std::nan(""));
+        else if (c.kind == Kind::Text)
+            c.texts.push_back(0);
+    }
+}
+
+void ReportRows::set(int row, int column, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        setNumber(row, column, value.toDouble(), false);
+        return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        setNumber(row, column, value.toDouble(), true);
+        return;
+    default:
+        break;
+    }
+    Column& c = columns_[size_t(column)];
+    if (!value.isValid() || value.isNull()) {
+        if (c.kind == Kind::Number)
+            c.numbers[size_t(row)] = std::nan("");
+        else if (c.kind == Kind::Text)
+            c.texts[size_t(row)] = 0;
+        return;
+    }
+    setText(row, column, value.toString().toUtf8().toStdString());
+}
+
+void ReportRows::setNumber(int row, int column, double value, bool whole)
+{
+    Column& c = columns_[size_t(column)];
+    if (c.kind == Kind::Empty)
+        makeNumber(c);
+    if (c.kind == Kind::Text) {
+        // A column of texts keeps a number that comes among them as its text.
+        const QVariant number = whole ? QVariant(qlonglong(value)) : QVariant(value);
+        c.texts[size_t(row)] = store(number.toString().toUtf8().toStdString());
+        return;
+    }
+    c.whole = c.whole && whole;
+    c.numbers[size_t(row)] = value;
+}
+
+void ReportRows::setText(int row, int column, std::string_view utf8)
+{
+    Column& c = columns_[size_t(column)];
+    if (c.kind != Kind::Text)
+        makeText(c);
+    if (c.last == 0 || utf8 != stored(c.last))
+        c.last = store(utf8);
+    c.texts[size_t(row)] = c.last;
+}
+
+void ReportRows::makeNumber(Column& c)
+{
+    c.kind = Kind::Number;
+    c.numbers.assign(size_t(count_), std::nan(""));
+}
+
+void ReportRows::makeText(Column& c)
+{
+    std::vector<quint32> texts(size_t(count_), 0);
+    if (c.kind == Kind::Number) {
+        for (size_t row = 0; row < c.numbers.size(); ++row) {
+            const double number = c.numbers[row];
+            if (std::isnan(number))
+                continue;
+            const QVariant value = c.whole ? QVariant(qlonglong(number)) : QVariant(number);
+            texts[row] = store(value.toString().toUtf8().toStdString());
+        }
+    }
+    c.numbers = {};
+    c.texts = std::move(texts);
+    c.kind = Kind::Text;
+}
+
+namespace {
+
+// A text's reference: its block (the high bits) and its place in the block,
+// plus one, so that 0 stays null.
+constexpr int PLACE_BITS = 20;
+constexpr size_t BLOCK = size_t(1) << PLACE_BITS;
+
+}  // namespace
+
+quint32 ReportRows::store(std::string_view utf8)
+{
+    const size_t need = sizeof(quint32) + utf8.size();
+    if (blocks_.empty() || used_ + need > BLOCK) {
+        // A text longer than a block has a block of its own.
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(std::max(BLOCK, need)));
+        used_ = 0;
+    }
+    if (blocks_.size() >= (size_t(1) << (32 - PLACE_BITS)))
+        throw platform::Error(QStringLiteral("The report has too many rows"));
+    char* at = blocks_.back().get() + used_;
+    const auto size = quint32(utf8.size());
+    std::memcpy(at, &size, sizeof size);
+    std::memcpy(at + sizeof size, utf8.data(), utf8.size());
+    const auto text = quint32(((blocks_.size() - 1) << PLACE_BITS) | used_) + 1;
+    used_ += need;
+    if (used_ > BLOCK)  // a block of its own is full
+        used_ = BLOCK;
+    return text;
+}
+
+std::string_view ReportRows::stored(quint32 text) const
+{
+    const quint32 reference = text - 1;
+    const char* at = blocks_[reference >> PLACE_BITS].get() + (reference & (BLOCK - 1));
+    quint32 size = 0;
+    std::memcpy(&size, at, sizeof size);
+    return {at + sizeof size, size};
+}
+
+QString ReportRows::textOf(quint32 text) const
+{
+    if (text == 0)
+        return {};
+    const std::string_view bytes = stored(text);
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+void ReportRows::finish()
+{
+    for (Column& c : columns_) {
+        c.last = 0;
+        c.numbers.shrink_to_fit();
+        c.texts.shrink_to_fit();
+    }
 }
 
 void CalcRow::set(const QString& field, const QVariant& value)
 {
-    const int column = shape_.indexOf(field);
+    const int column = rows_.indexOf(field);
     if (column < 0)
         throw platform::Error(QStringLiteral("Field '%1' not found").arg(field));
-    values_[column] = value;
+    rows_.set(row_, column, value);
 }
 
 namespace {
@@ -71,18 +286,16 @@ void throwIfFailed(const QSqlQuery& query)
         throw platform::DbError(query.lastError().text());
 }
 
-}  // namespace
-
-ReportRows readRows(QSqlQuery& query, std::span<const Field> fields, const Calculate& calculate)
+// The field of each statement column, by name; a name the statement gives
+// twice takes "_1" the second time. Every field that is not calculated must
+// be given.
+std::vector<int> fieldsOfColumns(const ReportRows& rows, std::span<const Field> fields,
+                                 const QStringList& columnNames)
 {
-    ReportRows rows(fields);
-    // The field of each statement column, by name; a name the statement
-    // gives twice takes "_1" the second time.
-    const QSqlRecord record = query.record();
     std::vector<int> fieldOf;
     QSet<QString> seen;
-    for (int c = 0; c < record.count(); ++c) {
-        QString name = record.fieldName(c).toLower();
+    for (QString name : columnNames) {
+        name = name.toLower();
         if (seen.contains(name))
             name += QStringLiteral("_1");
         seen.insert(name);
@@ -95,18 +308,37 @@ ReportRows readRows(QSqlQuery& query, std::span<const Field> fields, const Calcu
         if (!fields[f].calculated && std::find(fieldOf.begin(), fieldOf.end(), int(f)) == fieldOf.end())
             throw platform::Error(
                 QStringLiteral("The statement gives no column '%1'").arg(QString::fromLatin1(fields[f].name)));
+    return fieldOf;
+}
 
+}  // namespace
+
+void calculateRows(ReportRows& rows, const Calculate& calculate)
+{
+    if (!calculate)
+        return;
+    for (int r = 0; r < rows.count(); ++r) {
+        CalcRow row(rows, r);
+        calculate(row);
+    }
+}
+
+ReportRows readRows(QSqlQuery& query, std::span<const Field> fields, const Calculate& calculate)
+{
+    ReportRows rows(fields);
+    const QSqlRecord record = query.record();
+    QStringList names;
+    for (int c = 0; c < record.count(); ++c)
+        names << record.fieldName(c);
+    const std::vector<int> fieldOf = fieldsOfColumns(rows, fields, names);
     while (query.next()) {
-        QVariantList values(fields.size());
+        rows.appendRow();
         for (int c = 0; c < int(fieldOf.size()); ++c)
-            values[fieldOf[size_t(c)]] = query.value(c);
-        if (calculate) {
-            CalcRow row(rows, values);
-            calculate(row);
-        }
-        rows.append(std::move(values));
+            rows.set(rows.count() - 1, fieldOf[size_t(c)], query.value(c));
     }
     throwIfFailed(query);
+    calculateRows(rows, calculate);
+    rows.finish();
     return rows;
 }
 
@@ -117,6 +349,181 @@ std::vector<double> firstColumn(QSqlQuery& query)
         values.push_back(query.value(0).toDouble());
     throwIfFailed(query);
     return values;
+}
+
+// ---------------------------------------------------------------------------
+// The read transaction
+
+namespace {
+
+bool isLock(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+[[noreturn]] void fail(sqlite3* db, const QString& sql, int code)
+{
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+    qCWarning(lcReports).noquote() << "statement failed:" << sql << "--" << message;
+    if (isLock(code))
+        throw ReadLocked(message);
+    throw platform::DbError(message);
+}
+
+void run(sqlite3* db, const char* sql)
+{
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fail(db, QString::fromLatin1(sql), rc);
+}
+
+// A prepared statement with its values bound, finalized when it goes.
+class Prepared {
+public:
+    Prepared(sqlite3* db, const Statement& statement) : db_(db), sql_(statement.sql)
+    {
+        const QByteArray text = statement.sql.toUtf8();
+        const int rc = sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr);
+        if (rc != SQLITE_OK)
+            fail(db, sql_, rc);
+        for (auto it = statement.params.cbegin(); it != statement.params.cend(); ++it) {
+            const QString key = it.key().startsWith(QLatin1Char(':')) ? it.key()
+                                                                       : QLatin1Char(':') + it.key();
+            const int index = sqlite3_bind_parameter_index(stmt_, key.toUtf8().constData());
+            if (index > 0)
+                bind(index, it.value());
+        }
+    }
+    ~Prepared() { sqlite3_finalize(stmt_); }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    // The next row; false at the end. Throws when stepping fails.
+    bool next()
+    {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW)
+            return true;
+        if (rc != SQLITE_DONE)
+            fail(db_, sql_, rc);
+        return false;
+    }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    void bind(int index, const QVariant& value)
+    {
+        int rc = SQLITE_OK;
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(stmt_, index, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(stmt_, index, value.toDouble());
+            break;
+        default:
+            if (value.isNull()) {
+                rc = sqlite3_bind_null(stmt_, index);
+            } else {
+                const QByteArray text = value.toString().toUtf8();
+                rc = sqlite3_bind_text(stmt_, index, text.constData(), int(text.size()),
+                                       SQLITE_TRANSIENT);
+            }
+        }
+        if (rc != SQLITE_OK)
+            fail(db_, sql_, rc);
+    }
+
+    sqlite3* db_;
+    QString sql_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+sqlite3* nativeHandle(platform::Connection& connection)
+{
+    const QVariant handle = connection.database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw platform::DbError(QStringLiteral("The connection is not an SQLite database"));
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+}  // namespace
+
+ReadTransaction::ReadTransaction(platform::Connection& connection)
+    : db_(nativeHandle(connection))
+{
+    run(db_, "BEGIN");
+    open_ = true;
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    if (open_)
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void ReadTransaction::end()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    run(db_, "COMMIT");
+}
+
+ReportRows ReadTransaction::rows(const Statement& statement, std::span<const Field> fields)
+{
+    Prepared query(db_, statement);
+    ReportRows rows(fields);
+    QStringList names;
+    for (int c = 0; c < sqlite3_column_count(query.get()); ++c)
+        names << QString::fromUtf8(sqlite3_column_name(query.get(), c));
+    const std::vector<int> fieldOf = fieldsOfColumns(rows, fields, names);
+    sqlite3_stmt* stmt = query.get();
+    while (query.next()) {
+        rows.appendRow();
+        const int row = rows.count() - 1;
+        for (int c = 0; c < int(fieldOf.size()); ++c) {
+            const int field = fieldOf[size_t(c)];
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                rows.setNumber(row, field, double(sqlite3_column_int64(stmt, c)), true);
+                break;
+            case SQLITE_FLOAT:
+                rows.setNumber(row, field, sqlite3_column_double(stmt, c), false);
+                break;
+            case SQLITE_NULL:
+                break;
+            default: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                rows.setText(row, field,
+                             std::string_view(text, size_t(sqlite3_column_bytes(stmt, c))));
+            }
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<double> ReadTransaction::firstColumn(const Statement& statement)
+{
+    Prepared query(db_, statement);
+    std::vector<double> values;
+    while (query.next())
+        values.push_back(sqlite3_column_double(query.get(), 0));
+    return values;
+}
+
+QString lockMessage(const QString& language)
+{
+    static const captions::Texts LOCKED = {
+        "ยังไม่สามารถอ่านข้อมูลได้ตอนนี้ USER อื่น กำลัง LOCK ข้อมูลอยู่ รอสักครู่ แล้วลองใหม่อีกครั้ง",
+        "Another user is locking the data. Please wait a moment and try again.",
+        "ຍັງບໍ່ສາມາດອ່ານຂໍ້ມູນໄດ້ ຜູ້ໃຊ້ອື່ນກຳລັງລັອກຂໍ້ມູນຢູ່ ລໍຖ້າຈັກໜ້ອຍ ແລ້ວລອງໃໝ່ອີກຄັ້ງ"};
+    return captions::caption(LOCKED, language);
 }
 
 QString TRACK_BRANCH_NO(const QString& text)
@@ -153,19 +560,19 @@ std::optional<QString> discountKind(Family family, const QString& haveVat)
 }
 
 LineSplit splitLine(double qty, double unitPrice, double price, double tax, double total,
-                    const QString& haveVat, const QString& typeVat)
+                    const QString& haveVat, const QString& lineVat)
 {
     LineSplit split;
     split.tt_price = qty * unitPrice;
     split.total_price = price;
     if (haveVat == QLatin1String("1")) {
-        const pascal::Currency vat = pascal::Currency::fromDouble(tax).roundedTo2();
+        const pascal::Currency vat = money(tax).roundedTo2();
         split.total_rate_vat = vat.toDouble();
-        if (typeVat == QLatin1String("1")) {
+        if (lineVat == QLatin1String("1")) {
             split.total_price = price - split.total_rate_vat;
             split.total_all = total;
         } else {
-            split.total_all = (pascal::Currency::fromDouble(price) + vat).toDouble();
+            split.total_all = (money(price) + vat).toDouble();
         }
         return split;
     }
@@ -173,43 +580,60 @@ LineSplit splitLine(double qty, double unitPrice, double price, double tax, doub
     return split;
 }
 
+QString lineVatMode(const QString& stored, const QString& typeVat)
+{
+    return stored.isEmpty() ? typeVat : stored;
+}
+
 Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
                      const std::vector<double>& discounts, const QString& typeVat)
 {
-    const QString amount = QString::fromLatin1(rule.amountField);
-    const QString vat = QString::fromLatin1(rule.vatField);
+    const int amount = *rule.amountField ? rows.indexOf(QString::fromLatin1(rule.amountField)) : -1;
+    const int vat = *rule.vatField ? rows.indexOf(QString::fromLatin1(rule.vatField)) : -1;
+    const int mode = rows.indexOf(QString::fromLatin1(LINE_VAT));
+    // The VAT of a line that holds it in its amount is not added again.
+    const auto onTop = [&](int row) {
+        return lineVatMode(rows.text(row, mode), typeVat) != QLatin1String("1");
+    };
     Totals totals;
     if (rule.arithmetic == Arithmetic::FixedPoint) {
         using pascal::Currency;
-        Currency sum, tax, disc;
+        Currency sum, tax, added, disc;
         for (int row = 0; row < rows.count(); ++row) {
-            if (!amount.isEmpty())
-                sum += Currency::fromDouble(rows.number(row, amount));
-            if (!vat.isEmpty())
-                tax += Currency::fromDouble(rows.number(row, vat));
+            if (amount >= 0)
+                sum += money(rows.number(row, amount));
+            if (vat >= 0) {
+                const Currency line = money(rows.number(row, vat));
+                tax += line;
+                if (onTop(row))
+                    added += line;
+            }
         }
         for (double d : discounts)
-            disc += Currency::fromDouble(d);
+            disc += money(d);
         const Currency afterDisc = sum - disc;
-        const Currency grand = typeVat == QLatin1String("1") ? afterDisc : afterDisc + tax;
         totals.MSUM = sum.toDouble();
         totals.MDISC = disc.toDouble();
         totals.MAFTER_DISC = afterDisc.toDouble();
         totals.MTAX = tax.toDouble();
-        totals.MGRAND_TOTAL = grand.toDouble();
+        totals.MGRAND_TOTAL = (afterDisc + added).toDouble();
         return totals;
     }
+    double added = 0;
     for (int row = 0; row < rows.count(); ++row) {
-        if (!amount.isEmpty())
+        if (amount >= 0)
             totals.MSUM += rows.number(row, amount);
-        if (!vat.isEmpty())
-            totals.MTAX += rows.number(row, vat);
+        if (vat >= 0) {
+            const double line = rows.number(row, vat);
+            totals.MTAX += line;
+            if (onTop(row))
+                added += line;
+        }
     }
     for (double d : discounts)
         totals.MDISC += d;
     totals.MAFTER_DISC = totals.MSUM - totals.MDISC;
-    totals.MGRAND_TOTAL =
-        typeVat == QLatin1String("1") ? totals.MAFTER_DISC : totals.MAFTER_DISC + totals.MTAX;
+    totals.MGRAND_TOTAL = totals.MAFTER_DISC + added;
     return totals;
 }
 

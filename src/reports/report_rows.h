@@ -6,6 +6,7 @@
 // these; the tests call them without a window.
 
 #include "platform/currency.h"
+#include "platform/errors.h"
 #include "platform/report.h"
 
 #include <QHash>
@@ -15,11 +16,18 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QSqlQuery;
+struct sqlite3;
+
+namespace platform {
+class Connection;
+}
 
 namespace reports {
 
@@ -30,77 +38,154 @@ struct Statement {
     QVariantMap params;
 };
 
+// A money amount as the four-decimal fixed point reads it
+// (pascal::Currency::fromDouble), without going through decimal text for the
+// amounts a report meets.
+pascal::Currency money(double value);
+
 // One field of a report's rows, in the order of the rows (and of the CSV
 // file): a column of the statement, found by its name (a name the statement
 // gives twice is the second time its name + "_1": INV_NO, INV_NO_1), or a
-// field the report calculates for every row.
+// field the report calculates for every row. A field that is not exported is
+// read for the report's own use (a line's VAT mode) and is in no CSV file.
 struct Field {
     const char* name;
     bool calculated = false;
+    bool exported = true;
 };
 
-// A report's rows: the field names in order and one list of values per row.
-// Field names are matched without regard to case, as data sets match them.
+// A report's rows, kept by column and compactly, because a whole file's
+// lines must fit in a front-desk computer's memory: a column of numbers is
+// one array of doubles, a column of texts one array of references into one
+// store of UTF-8 bytes (a text that repeats the row before's is kept once). A cell is read back as the value the statement
+// gave (whole numbers as whole numbers) or as null. Field names are matched
+// without regard to case, as data sets match them.
 class ReportRows {
 public:
     ReportRows() = default;
     explicit ReportRows(std::span<const Field> fields);
 
-    const QStringList& fields() const { return fields_; }
-    const std::vector<QVariantList>& values() const { return rows_; }
-    int count() const { return int(rows_.size()); }
-    bool isEmpty() const { return rows_.empty(); }
+    // The exported fields and their values row by row (the CSV file).
+    const QStringList& fields() const { return exported_; }
+    std::vector<QVariantList> values() const;
+    int count() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
 
     // The position of a field, -1 when there is none.
     int indexOf(const QString& field) const;
     // A value of a row; invalid for a row or field that does not exist.
-    QVariant value(int row, const QString& field) const;
-    QString text(int row, const QString& field) const { return value(row, field).toString(); }
-    double number(int row, const QString& field) const { return value(row, field).toDouble(); }
+    QVariant value(int row, int column) const;
+    QVariant value(int row, const QString& field) const { return value(row, indexOf(field)); }
+    QString text(int row, int column) const;
+    QString text(int row, const QString& field) const { return text(row, indexOf(field)); }
+    // A number of a row; 0 for null.
+    double number(int row, int column) const;
+    double number(int row, const QString& field) const { return number(row, indexOf(field)); }
 
     // The rows as the report layer prints them (field name -> value).
     report::Rows printRows() const;
 
-    void append(QVariantList row) { rows_.push_back(std::move(row)); }
+    // Building: a new last row of nulls, then the cells of a row.
+    void appendRow();
+    void set(int row, int column, const QVariant& value);
+    void setNumber(int row, int column, double value, bool whole);
+    void setText(int row, int column, std::string_view utf8);
+    // Drops what only building needs.
+    void finish();
 
 private:
-    QStringList fields_;
+    enum class Kind : unsigned char { Empty, Number, Text };
+    struct Column {
+        Kind kind = Kind::Empty;
+        bool whole = true;             // every number read was a whole number
+        std::vector<double> numbers;   // NaN: null
+        std::vector<quint32> texts;    // 0: null, else a text of the store
+        quint32 last = 0;              // the last text set: a document's lines repeat its header's
+    };
+    void makeNumber(Column& column);
+    void makeText(Column& column);
+    // The texts' store: their UTF-8 bytes, each behind its length, one after
+    // the other in blocks that never move.
+    quint32 store(std::string_view utf8);
+    std::string_view stored(quint32 text) const;
+    QString textOf(quint32 text) const;
+
+    std::vector<QString> names_;
+    QStringList exported_;
+    std::vector<int> exportedColumns_;
     QHash<QString, int> exact_;  // name -> position
     QHash<QString, int> index_;  // lower-case name -> position
-    std::vector<QVariantList> rows_;
+    std::vector<Column> columns_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    size_t used_ = 0;  // bytes used of the last block
+    int count_ = 0;
 };
 
 // One row while its calculated fields are computed: reads any field of the
 // row, sets the calculated ones.
 class CalcRow {
 public:
-    CalcRow(const ReportRows& shape, QVariantList& values) : shape_(shape), values_(values) {}
-    QVariant value(const QString& field) const;
-    double number(const QString& field) const { return value(field).toDouble(); }
-    QString text(const QString& field) const { return value(field).toString(); }
-    pascal::Currency money(const QString& field) const
-    {
-        return pascal::Currency::fromDouble(number(field));
-    }
+    CalcRow(ReportRows& rows, int row) : rows_(rows), row_(row) {}
+    QVariant value(const QString& field) const { return rows_.value(row_, field); }
+    double number(const QString& field) const { return rows_.number(row_, field); }
+    QString text(const QString& field) const { return rows_.text(row_, field); }
+    pascal::Currency money(const QString& field) const { return reports::money(number(field)); }
     void set(const QString& field, const QVariant& value);
     void set(const QString& field, pascal::Currency value) { set(field, value.toDouble()); }
 
 private:
-    const ReportRows& shape_;
-    QVariantList& values_;
+    ReportRows& rows_;
+    int row_;
 };
 
 using Calculate = std::function<void(CalcRow&)>;
 
+// Fills the calculated fields of every row (and may replace a value in it).
+void calculateRows(ReportRows& rows, const Calculate& calculate);
+
 // Reads every row of an executed statement into `fields`: each statement
 // column fills the field of its name, then `calculate` (when set) fills the
-// calculated ones (and may replace a value in the row). Throws
+// calculated ones. Throws
 // platform::DbError when reading fails, and platform::Error when the
 // statement's columns and the fields that are not calculated differ.
 ReportRows readRows(QSqlQuery& query, std::span<const Field> fields, const Calculate& calculate);
 
 // The first column of every row as a number (the discount query).
 std::vector<double> firstColumn(QSqlQuery& query);
+
+// A lock another desk held longer than the connection's wait.
+class ReadLocked : public platform::DbError {
+public:
+    using DbError::DbError;
+};
+
+// One read transaction on a connection: everything read through it is of one
+// moment, and the file is free for the other desk as soon as it ends, so
+// only reading happens inside it (the calculated fields are filled after,
+// calculateRows). The rows are read through the engine's own interface,
+// straight into the compact rows. Each statement is logged with the engine's message when it
+// fails; a lock held past the wait throws ReadLocked, any other failure
+// platform::DbError.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(platform::Connection& connection);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    // The statement's rows; the calculated fields are left null.
+    ReportRows rows(const Statement& statement, std::span<const Field> fields);
+    std::vector<double> firstColumn(const Statement& statement);
+    // Ends the transaction; the reads are kept.
+    void end();
+
+private:
+    sqlite3* db_ = nullptr;
+    bool open_ = false;
+};
+
+// The report's message for a lock, in a screen language.
+QString lockMessage(const QString& language);
 
 // ---------------------------------------------------------------------------
 // Office choice and document families
@@ -140,10 +225,17 @@ struct LineSplit {
 };
 
 // The split of a line from its quantity, unit price, amount, VAT and total,
-// under the tax system `haveVat` ("1" VAT) and the VAT mode `typeVat` ("0" on
-// top, "1" included).
+// under the tax system `haveVat` ("1" VAT) and the line's VAT mode
+// `lineVat` ("0" on top, "1" included).
 LineSplit splitLine(double qty, double unitPrice, double price, double tax, double total,
-                    const QString& haveVat, const QString& typeVat);
+                    const QString& haveVat, const QString& lineVat);
+
+// The field that holds a line's own VAT mode, as it was posted (v_status).
+inline constexpr const char* LINE_VAT = "V_STATUS";
+
+// A line's VAT mode: the one stored with it; the setting `typeVat` only for a
+// line stored without one.
+QString lineVatMode(const QString& stored, const QString& typeVat);
 
 // The report totals of the last Process.
 struct Totals {
@@ -166,9 +258,9 @@ struct TotalsRule {
 };
 
 // MSUM and MTAX over the rows, MDISC over the header discounts, MAFTER_DISC =
-// MSUM - MDISC, and MGRAND_TOTAL = MAFTER_DISC + MTAX when VAT is added on top
-// (`typeVat` not "1"); with VAT included the amounts already hold it, so the
-// grand total is MAFTER_DISC.
+// MSUM - MDISC, and MGRAND_TOTAL = MAFTER_DISC + the VAT of the lines whose
+// VAT is added on top: a line with VAT included already holds it in its
+// amount. Each line's mode is its LINE_VAT field (lineVatMode with `typeVat`).
 Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
                      const std::vector<double>& discounts, const QString& typeVat);
 

@@ -25,10 +25,11 @@ constexpr std::array<Field, 35> ROOM_LINE = crbuy_sale_name::joined(
 
 }  // namespace
 
-const std::array<Field, 36> INCOME_FIELDS =
-    crbuy_sale_name::joined(ROOM_LINE, std::array<Field, 1>{{{"BROKER_NO"}}});
-const std::array<Field, 37> USE_FIELDS =
-    crbuy_sale_name::joined(ROOM_LINE, std::array<Field, 2>{{{"TIME_BEGIN"}, {"TIME_END"}}});
+const std::array<Field, 37> INCOME_FIELDS = crbuy_sale_name::joined(
+    ROOM_LINE, std::array<Field, 1>{{{"BROKER_NO"}}}, crbuy_sale_name::LINE_MODE);
+const std::array<Field, 38> USE_FIELDS =
+    crbuy_sale_name::joined(ROOM_LINE, std::array<Field, 2>{{{"TIME_BEGIN"}, {"TIME_END"}}},
+                            crbuy_sale_name::LINE_MODE);
 
 const std::array<Field, 21> BOOKING_FIELDS = {{
     {"book_id"},   {"room_no"},  {"mem_no"},    {"book_date"}, {"book_beg"},  {"book_end"},
@@ -54,6 +55,7 @@ const char* const LINE_COLUMNS =
     ",invoice1.pro_qty, invoice1.pro_unit, invoice1.unit_price, invoice1.discount, "
     "invoice1.price, invoice1.tax_rate, invoice1.tax, invoice1.total, invoice1.stk_post,  "
     "invoice1.type_price "
+    " , invoice1.v_status "
     " from  invoice , invoice1 where invoice.inv_no = invoice1.inv_no "
     " and substr(invoice.Inv_date,7,4)||  substr(invoice.Inv_date,4,2)||  "
     "substr(invoice.Inv_date,1,2)  between :pfrom and :pto ";
@@ -90,18 +92,16 @@ const char* const BOOKINGS_SQL =
     " mem_name , mem_add1, mem_add2 , mem_add4 , mem_zip , mem_tel , mem_fax , mem_email , "
     "mem_cre ,  "
     " mem_com , book_earn , book_rem from h_booking_detail  "
-    "  where (( :mpBegin1 between substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2) "
-    "and substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2) )"
-    "  and ( :mpEnd1 between substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2) "
-    "and substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2) )"
-    "  or (substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2) between :mpBegin and "
-    ":mpEnd  "
-    "  or substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2) between :mpBegin and "
-    ":mpEnd  ))";
+    // Nights that meet the period, both ends counted: the last night on or
+    // after its first day and the first night on or before its last.
+    "  where substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2) >= :mpBegin "
+    "  and substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2) <= :mpEnd ";
 const char* const BOOKING_ROOM = " and room_no like :proom ";
 const char* const BOOKING_ONE_AGENT = " and broker_name like :pbroker ";
 const char* const BOOKING_NO_AGENT = " and broker_no = :pbroker ";
-const char* const BOOKING_ORDER = " order by book_id ";
+// The "+" keeps the order from steering the search away from the nights'
+// index: the period's few bookings are found first, then sorted.
+const char* const BOOKING_ORDER = " order by +book_id ";
 
 void add(Statement& s, const char* sql, const char* name, const QVariant& value)
 {
@@ -132,9 +132,7 @@ RoomQuery choicesOf(RoomReport report, RoomQuery query)
 Statement bookingStatement(const RoomQuery& query)
 {
     Statement s{QString::fromLatin1(BOOKINGS_SQL),
-                {{QStringLiteral(":mpBegin1"), query.fromKey},
-                 {QStringLiteral(":mpBegin"), query.fromKey},
-                 {QStringLiteral(":mpEnd1"), query.toKey},
+                {{QStringLiteral(":mpBegin"), query.fromKey},
                  {QStringLiteral(":mpEnd"), query.toKey}}};
     addRoomAndAgent(s, query, BOOKING_ROOM, BOOKING_ONE_AGENT, BOOKING_NO_AGENT);
     s.sql += QString::fromLatin1(BOOKING_ORDER);

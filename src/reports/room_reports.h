@@ -19,9 +19,10 @@ class Connection;
 
 namespace room_reports {
 
-// The row fields, in the CSV file's order.
-extern const std::array<reports::Field, 36> INCOME_FIELDS;
-extern const std::array<reports::Field, 37> USE_FIELDS;
+// The row fields, in the CSV file's order; the stays' lines end with their
+// VAT mode, which is not exported.
+extern const std::array<reports::Field, 37> INCOME_FIELDS;
+extern const std::array<reports::Field, 38> USE_FIELDS;
 extern const std::array<reports::Field, 21> BOOKING_FIELDS;
 
 // The three reports.

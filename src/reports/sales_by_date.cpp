@@ -6,13 +6,13 @@ namespace crbuy_sale_name {
 
 using reports::Statement;
 
-const std::array<reports::Field, 34> FIELDS = joined(
+const std::array<reports::Field, 35> FIELDS = joined(
     std::array<reports::Field, 5>{{{"Tt_price", true},
                                    {"Total_price", true},
                                    {"Commission", true},
                                    {"Total_rate_vat", true},
                                    {"total_all", true}}},
-    DOCUMENT_LINE, DOCUMENT_PEOPLE);
+    DOCUMENT_LINE, DOCUMENT_PEOPLE, LINE_MODE);
 
 namespace {
 
@@ -24,6 +24,7 @@ const char* const LINES_SQL =
     ",invoice1.pro_qty, invoice1.pro_unit, invoice1.unit_price, invoice1.discount, "
     "invoice1.price, invoice1.tax_rate, invoice1.tax, invoice1.total, invoice1.stk_post,  "
     "invoice1.type_price "
+    " , invoice1.v_status "
     " from  invoice , invoice1 where invoice.inv_no = invoice1.inv_no "
     " and substr(invoice.Inv_date,7,4)||  substr(invoice.Inv_date,4,2)||  "
     "substr(invoice.Inv_date,1,2)||  invoice.Inv_Time "
@@ -114,7 +115,8 @@ void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typ
     const reports::LineSplit split = reports::splitLine(
         row.number(QStringLiteral("PRO_QTY")), row.number(QStringLiteral("UNIT_PRICE")),
         row.number(QStringLiteral("PRICE")), row.number(QStringLiteral("TAX_1")),
-        row.number(QStringLiteral("TOTAL_1")), haveVat, typeVat);
+        row.number(QStringLiteral("TOTAL_1")), haveVat,
+        reports::lineVatMode(row.text(QString::fromLatin1(reports::LINE_VAT)), typeVat));
     row.set(QStringLiteral("Tt_price"), split.tt_price);
     row.set(QStringLiteral("Total_price"), split.total_price);
     row.set(QStringLiteral("Total_rate_vat"), split.total_rate_vat);

@@ -28,6 +28,9 @@ inline constexpr std::array<reports::Field, 4> DOCUMENT_PEOPLE = {{
     {"CUST_NAME"}, {"SALE_NO"}, {"SALE_NAME"}, {"INV_TIME"},
 }};
 
+// The line's own VAT mode, read but not exported.
+inline constexpr std::array<reports::Field, 1> LINE_MODE = {{{reports::LINE_VAT, false, false}}};
+
 // Field lists one after the other.
 template <size_t... N>
 constexpr std::array<reports::Field, (N + ...)> joined(const std::array<reports::Field, N>&... parts)
@@ -39,7 +42,7 @@ constexpr std::array<reports::Field, (N + ...)> joined(const std::array<reports:
 }
 
 // The row fields, calculated first (the CSV file's columns).
-extern const std::array<reports::Field, 34> FIELDS;
+extern const std::array<reports::Field, 35> FIELDS;
 
 enum class SearchType { Staff = 0, Customer = 1 };
 enum class SearchBy { Code = 0, Name = 1, All = 2 };
@@ -62,7 +65,8 @@ reports::Statement lineStatement(const SalesQuery& query);
 std::optional<reports::Statement> discountStatement(const SalesQuery& query);
 
 // The calculated fields of a row: the line VAT split of its PRO_QTY,
-// UNIT_PRICE, PRICE, TAX_1 and TOTAL_1.
+// UNIT_PRICE, PRICE, TAX_1 and TOTAL_1, by the line's own VAT mode (`typeVat`
+// for a line stored without one).
 void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typeVat);
 
 // The print-out in the screen language, with the five totals as the footer

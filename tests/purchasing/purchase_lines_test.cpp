@@ -113,6 +113,33 @@ TEST_F(PurchaseLinesTest, WorkedLineOnAVatDocumentWithVatOnTopAndIncluded)
     }
 }
 
+TEST_F(PurchaseLinesTest, APostShowsThePostedDocumentAtItsPlaceInTheSeries)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel();
+    const QString number = screen->DBEdit2->text();
+    // Meanwhile another desk adds a document before it and one after it.
+    QString before = number, after = number;
+    before.chop(1);
+    after.chop(1);
+    addHeader(qPrintable(before + "0"));
+    addHeader(qPrintable(after + "2"));
+
+    post(screen, "P001", "3", "10");
+    EXPECT_QSTRING_EQ(number, screen->DBEdit2->text());
+    EXPECT_QSTRING_EQ("30.00", screen->Panel3->text());
+    EXPECT_EQ(1, screen->DBGrid2->model()->rowCount());
+    EXPECT_EQ(3, screen->MSUM_RECCORD);
+    EXPECT_EQ(1, screen->MPOINTER_RECCORD);
+    // "<" and ">" go on from there.
+    screen->Button1Click();
+    screen->Button19Click();
+    EXPECT_QSTRING_EQ(after + "2", screen->DBEdit2->text());
+    screen->Button18Click();
+    screen->Button18Click();
+    EXPECT_QSTRING_EQ(before + "0", screen->DBEdit2->text());
+}
+
 TEST_F(PurchaseLinesTest, KindThreeBillDiscountStaysWhenTheLastLineIsDeleted)
 {
     addProduct("P001", "Coffee", "1");

@@ -47,6 +47,59 @@ TEST_F(ReportRowsTest, AStatementThatDoesNotMatchItsFieldsIsAnError)
     EXPECT_THROW(readRows(calculated, calculatedB, {}), platform::Error);
 }
 
+TEST_F(ReportRowsTest, EveryCellReadsBackAsTheStatementGaveIt)
+{
+    // Whole and real numbers, texts that repeat, nulls, and a column whose
+    // texts come after numbers; a field that is not exported is read but is
+    // in no CSV row.
+    const Field fields[] = {{"n"}, {"r"}, {"t"}, {"m"}, {"hidden", false, false}};
+    platform::Connection native(platform::Connection::Mode::ReadOnly);
+    native.setDatabaseName(myVar::MPROVIDER);
+    const Statement sql{"select 1 as n, 2.5 as r, 'ก' as t, null as m, 'x' as hidden "
+                        "union all select null, 3, 'ก', 7, 'y' "
+                        "union all select 3, null, null, 'seven', 'z'",
+                        {}};
+    QSqlQuery query = db.exec(sql.sql);
+    const ReportRows viaQuery = readRows(query, fields, {});
+    ReadTransaction read(native);
+    const ReportRows viaEngine = read.rows(sql, fields);
+    read.end();
+    const std::vector<QVariantList> expected = {
+        {1, 2.5, "ก", QVariant()},
+        {QVariant(), 3.0, "ก", "7"},
+        {3, QVariant(), QVariant(), "seven"},
+    };
+    for (const ReportRows* rows : {&viaQuery, &viaEngine}) {
+        EXPECT_EQ(rows->fields(), QStringList({"n", "r", "t", "m"}));
+        const std::vector<QVariantList> values = rows->values();
+        ASSERT_EQ(values.size(), expected.size());
+        for (size_t row = 0; row < expected.size(); ++row)
+            for (int column = 0; column < 4; ++column) {
+                const QVariant& cell = values[row][column];
+                const QVariant& want = expected[row][column];
+                EXPECT_EQ(cell.isNull(), want.isNull()) << row << "," << column;
+                EXPECT_EQ(cell.toString(), want.toString()) << row << "," << column;
+            }
+        EXPECT_EQ(rows->value(1, "r").typeId(), QMetaType::Double);
+        EXPECT_EQ(rows->value(0, "n").typeId(), QMetaType::LongLong);
+        EXPECT_QSTRING_EQ("y", rows->text(1, "HIDDEN"));
+        EXPECT_DOUBLE_EQ(rows->number(1, "n"), 0);
+    }
+}
+
+TEST(ReportMoney, RoundsAsTheFixedPointDoesWithoutText)
+{
+    // Halves of the fourth decimal, values just beside them, negatives,
+    // amounts past the fast range and the float noise of sums.
+    std::vector<double> values = {0,       0.00005, -0.00005, 1.23455,  1.234549999, 2.675,
+                                  107,     -107.0049, 0.1 + 0.2, 1e8 + 0.00005, 123456789.12345,
+                                  1e-9,    99999999.99995};
+    for (int i = -20000; i <= 20000; ++i)
+        values.push_back(i * 0.00013 + i * 1.1);
+    for (double v : values)
+        EXPECT_EQ(money(v).raw(), pascal::Currency::fromDouble(v).raw()) << v;
+}
+
 TEST(LineSplit, ByTaxSystemAndVatMode)
 {
     struct Case {

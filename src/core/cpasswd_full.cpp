@@ -233,7 +233,7 @@ void Tpasswd_full::Button3Click()
 {
     if (cmain::main) {
         for (const users::MenuSwitch& item : users::logoutMenu())
-            cmain::main->menuItem(QString::fromLatin1(item.item))->setEnabled(item.on);
+            cmain::menuItem(*cmain::main, QString::fromLatin1(item.item))->setEnabled(item.on);
     }
     cmain::MPASS = 0;
     close();
@@ -427,7 +427,7 @@ void Tpasswd_full::applyMenuRights()
     if (!cmain::main)
         return;
     for (const users::MenuRight& right : users::menuRights())
-        cmain::main->menuItem(QString::fromLatin1(right.item))->setEnabled(users::isOn(right, cmain::MPASS));
+        cmain::menuItem(*cmain::main, QString::fromLatin1(right.item))->setEnabled(users::isOn(right, cmain::MPASS));
 }
 
 void Tpasswd_full::openUserList(const QList<users::User>& rows)

@@ -1,7 +1,7 @@
 #include "test_support.h"
 #include "screen_support.h"
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/cpasswd_full.h"
 #include "core/myVar.h"
 

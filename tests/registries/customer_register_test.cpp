@@ -2,7 +2,7 @@
 // offscreen, its fields filled and its handlers called; the assertions read
 // the database file, the controls and the boxes shown.
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "register_fixture.h"

@@ -6,6 +6,7 @@
 // these; the tests call them without a window.
 
 #include "platform/currency.h"
+#include "platform/database.h"
 #include "platform/report.h"
 
 #include <QHash>
@@ -23,12 +24,9 @@ class QSqlQuery;
 
 namespace reports {
 
-// A statement with its bound values (":pfrom" -> "20240101"). Keys, office
-// codes and search texts are always bound, never written into the text.
-struct Statement {
-    QString sql;
-    QVariantMap params;
-};
+// Keys, office codes and search texts are always bound, never written into
+// the text.
+using platform::Statement;
 
 // One field of a report's rows, in the order of the rows (and of the CSV
 // file): a column of the statement, found by its name (a name the statement

@@ -610,7 +610,7 @@ void Troom_booking::Button12Click()
 
 void Troom_booking::SHOW_DETAIL(const QString& searchText)
 {
-    const ListQuery list = bookingListQuery(RadioGroup5->itemIndex(), RadioGroup3->itemIndex(),
+    const Statement list = bookingListQuery(RadioGroup5->itemIndex(), RadioGroup3->itemIndex(),
                                             RadioGroup2->itemIndex(), pascal::Trim(searchText));
     Query2.setQuery(Database2.exec(list.sql, list.params));
     platform::fetchAll(Query2);

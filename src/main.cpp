@@ -1,6 +1,6 @@
 // Program start: the application object, the main window, the event loop.
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "platform/application.h"
 
 #include <cstdlib>

@@ -151,7 +151,7 @@ void TRef_Office_Sql::SpeedButton3Click()
     // Editing starts from the row as stored now; without it (the file still
     // locked) the window stays as it is.
     OPENMASTER();
-    MPROCESS = QStringLiteral("edit");
+    MPROCESS = Mode::Edit;
     setEditing(true);
     FREE_CONTROL();
 }
@@ -168,7 +168,7 @@ void TRef_Office_Sql::SpeedButton6Click()
         dialogs::showMessage(text);
     SHOWBUTTON();
     LOCK_CONTROL();
-    MPROCESS = QStringLiteral("normal");
+    MPROCESS = Mode::Normal;
 }
 
 void TRef_Office_Sql::SpeedButton8Click()
@@ -178,7 +178,7 @@ void TRef_Office_Sql::SpeedButton8Click()
         Edit2->setFocus();
         return;
     }
-    if (MPROCESS == QLatin1String("edit")) {
+    if (MPROCESS == Mode::Edit) {
         try {
             officeRecord::save(Database1,
                                {Edit11->text(), Edit1->text(), Edit2->text(), Edit3->text(),
@@ -191,7 +191,7 @@ void TRef_Office_Sql::SpeedButton8Click()
         }
     }
     OPENMASTER();
-    MPROCESS = QStringLiteral("normal");
+    MPROCESS = Mode::Normal;
     SHOWBUTTON();
     LOCK_CONTROL();
 }

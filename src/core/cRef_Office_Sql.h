@@ -4,6 +4,7 @@
 // exactly one establishment, so the screen neither adds nor deletes.
 
 #include "core/editToolbar.h"
+#include "core/mode.h"
 #include "core/officeRecord.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -30,7 +31,7 @@ public:
     QLineEdit* Edit11;  // establishment code, never shown
     platform::Image* Image1;  // the logo
 
-    QString MPROCESS = QStringLiteral("normal");
+    Mode MPROCESS = Mode::Normal;
 
     void FormActivate();
     void OPENMASTER();

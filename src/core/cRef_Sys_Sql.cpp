@@ -302,7 +302,7 @@ void TRef_Sys_Sql::SpeedButton3Click()
     // Editing starts from the row as stored now; without it (the file still
     // locked) the window stays as it is.
     readRow();
-    MPROCESS = QStringLiteral("edit");
+    MPROCESS = Mode::Edit;
     SWAP_DATA();
     FREE_CONTROL();
     setEditing(true);
@@ -310,7 +310,7 @@ void TRef_Sys_Sql::SpeedButton3Click()
 
 void TRef_Sys_Sql::SpeedButton8Click()
 {
-    if (MPROCESS != QLatin1String("edit"))
+    if (MPROCESS != Mode::Edit)
         return;
     const systemSettings::Values values = typedValues();
     const struct {
@@ -340,7 +340,7 @@ void TRef_Sys_Sql::SpeedButton8Click()
         systemSettings::save(Database1, MOF_NO, values, loaded, cashFile);
     myVar::M_LANGQUE = stored.value(QStringLiteral("langque")).toString();
     myVar::M_LANG_BILL = stored.value(QStringLiteral("lang_bill")).toString();
-    MPROCESS = QStringLiteral("normal");
+    MPROCESS = Mode::Normal;
     SHOWBUTTON();
     LOCK_CONTROL();
     // The file follows the row once the row is stored; one that cannot be

@@ -5,6 +5,7 @@
 // port is also kept in the file App_Cash.txt, which the cash drawer reads.
 
 #include "core/editToolbar.h"
+#include "core/mode.h"
 #include "core/systemSettings.h"
 #include "platform/controls.h"
 #include "platform/database.h"
@@ -36,7 +37,7 @@ public:
     platform::RadioGroup* RadioGroup14;  // screen language
     platform::RadioGroup* RadioGroup15;  // bill language
 
-    QString MPROCESS;
+    Mode MPROCESS = Mode::Normal;
     QString MOF_NO;
     QString MOLD_PREFIX1, MOLD_PREFIX2, MOLD_PREFIX3, MOLD_PREFIX4;
 

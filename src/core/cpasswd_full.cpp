@@ -149,7 +149,7 @@ void Tpasswd_full::FormActivate()
         return;
     M_FIRST = false;
     setHeight(normalHeight);
-    MPROCESS = QStringLiteral("normal");
+    MPROCESS = Mode::Normal;
     RadioGroup1Code->setChecked(true);
     Button8->setEnabled(false);
     Edit8->clear();
@@ -233,7 +233,7 @@ void Tpasswd_full::Button3Click()
 {
     if (cmain::main) {
         for (const users::MenuSwitch& item : users::logoutMenu())
-            cmain::main->menuItem(QString::fromLatin1(item.item))->setEnabled(item.on);
+            cmain::menuItem(*cmain::main, QString::fromLatin1(item.item))->setEnabled(item.on);
     }
     cmain::MPASS = 0;
     close();
@@ -242,7 +242,7 @@ void Tpasswd_full::Button3Click()
 void Tpasswd_full::Button4Click()
 {
     HIDE_BUTTON();
-    MPROCESS = QStringLiteral("add");
+    MPROCESS = Mode::Add;
     setLevel(5);
     Edit3->clear();
     Edit4->clear();
@@ -253,7 +253,7 @@ void Tpasswd_full::Button4Click()
 void Tpasswd_full::Button5Click()
 {
     HIDE_BUTTON();
-    MPROCESS = QStringLiteral("edit");
+    MPROCESS = Mode::Edit;
     editedUser.reset();
     if (const users::User* row = currentUser()) {
         // What the save measures the user's changes against.
@@ -267,8 +267,8 @@ void Tpasswd_full::Button5Click()
 
 void Tpasswd_full::Button6Click()
 {
-    const bool adding = MPROCESS == QLatin1String("add");
-    if (!adding && !(MPROCESS == QLatin1String("edit") && editedUser))
+    const bool adding = MPROCESS == Mode::Add;
+    if (!adding && !(MPROCESS == Mode::Edit && editedUser))
         return;
     // Blanks around a name or password could never be typed at the login.
     const QString name = pascal::Trim(Edit4->text());
@@ -299,7 +299,7 @@ void Tpasswd_full::Button6Click()
     }
 
     SHOW_BUTTON();
-    MPROCESS = QStringLiteral("normal");
+    MPROCESS = Mode::Normal;
     openUserList(users::allUsers(Database2));
     for (int i = 0; i < Table1.size(); ++i) {
         if (Table1[i].usrname == name) {
@@ -314,7 +314,7 @@ void Tpasswd_full::Button7Click()
 {
     DataSource1DataChange();
     SHOW_BUTTON();
-    MPROCESS = QStringLiteral("normal");
+    MPROCESS = Mode::Normal;
 }
 
 void Tpasswd_full::Button8Click()
@@ -427,7 +427,7 @@ void Tpasswd_full::applyMenuRights()
     if (!cmain::main)
         return;
     for (const users::MenuRight& right : users::menuRights())
-        cmain::main->menuItem(QString::fromLatin1(right.item))->setEnabled(users::isOn(right, cmain::MPASS));
+        cmain::menuItem(*cmain::main, QString::fromLatin1(right.item))->setEnabled(users::isOn(right, cmain::MPASS));
 }
 
 void Tpasswd_full::openUserList(const QList<users::User>& rows)

@@ -3,6 +3,7 @@
 // rights) and out, publishes the signed-in user's staff member as the working
 // user, and gives administrators a panel to keep the users.
 
+#include "core/mode.h"
 #include "core/users.h"
 #include "platform/database.h"
 
@@ -61,8 +62,8 @@ public:
     void INIT_BUTTON();
     void HIDE_BUTTON_DETAIL();
 
-    // The user panel's mode: "normal", "add" or "edit".
-    QString MPROCESS;
+    // The user panel's mode: normal, add or edit.
+    Mode MPROCESS = Mode::Normal;
 
     // Login panel.
     QFrame* Panel1;

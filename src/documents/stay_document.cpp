@@ -365,8 +365,7 @@ Statement roomNamesStatement(const QString& mode)
 
 Statement bookingCheckStatement(const QString& room, const QDate& first, const QDate& last)
 {
-    const croom_booking::ListQuery clash = croom_booking::clashQuery(room, {first, last});
-    return {clash.sql, clash.params};
+    return croom_booking::clashQuery(room, {first, last});
 }
 
 Statement searchStatement(const QString& seriesKey, SearchStatus status, SearchColumn column)

@@ -159,10 +159,7 @@ std::optional<Document> readDocument(platform::Connection& db, const QString& in
 // Lists
 
 // A list's statement and its bound values.
-struct Statement {
-    QString sql;
-    QVariantMap params;
-};
+using platform::Statement;
 
 // The documents of a room in the series `seriesKey`, by number (the last row
 // is the room's newest): only open ones for mode "1", every one otherwise

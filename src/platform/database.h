@@ -20,6 +20,14 @@
 
 namespace platform {
 
+// A statement with its bound values (":pfrom" -> "20240101"), as a routine
+// hands it to the screen or report that runs it. Every value is bound, never
+// written into the text.
+struct Statement {
+    QString sql;
+    QVariantMap params;
+};
+
 class Connection {
 public:
     enum class Mode { ReadWrite, ReadOnly };

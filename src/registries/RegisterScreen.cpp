@@ -260,7 +260,7 @@ bool RegisterScreen::eventFilter(QObject* watched, QEvent* event)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && step != enterSteps_.cend()) {
             QWidget* next = step.value();
             // The last field leads to Save only while adding or editing.
-            if (next == Button8 && MPROCESS == registers::NORMAL)
+            if (next == Button8 && MPROCESS == Mode::Normal)
                 next = lastInNormal_;
             if (next)
                 next->setFocus();
@@ -631,7 +631,7 @@ void RegisterScreen::SpeedButton1Click()
 {
     DBNavigator1->setEnabled(false);
     STAGEINSERT();
-    MPROCESS = registers::ADD;
+    MPROCESS = Mode::Add;
     FREE_CONTROL();
     CLEAR_EDIT();
     addStarted();
@@ -641,7 +641,7 @@ void RegisterScreen::SpeedButton3Click()
 {
     DBNavigator1->setEnabled(false);
     STAGEINSERT();
-    MPROCESS = registers::EDIT;
+    MPROCESS = Mode::Edit;
     MBOOKMARK = currentRow();
     editedRow_ = currentRecord();
     M_NO = registers::displayText(currentValue(setup_.codeColumn));
@@ -682,7 +682,7 @@ void RegisterScreen::Button8Click()
     // cannot be read again (that error goes to the standard error box), so a
     // second Save can never write the row twice.
     const auto saved = qScopeGuard([this] {
-        MPROCESS = registers::NORMAL;
+        MPROCESS = Mode::Normal;
         LOCK_CONTROL();
         SHOWBUTTON();
         DBNavigator1->setEnabled(true);
@@ -697,7 +697,7 @@ bool RegisterScreen::savedCodeTaken()
         return false;
     // An edited row keeps its own code.
     const QString code = fieldText(codeField_);
-    return !(MPROCESS == registers::EDIT && code == M_NO) && codeTaken(code);
+    return !(MPROCESS == Mode::Edit && code == M_NO) && codeTaken(code);
 }
 
 bool RegisterScreen::codeTaken(const QString& code)
@@ -715,7 +715,7 @@ bool RegisterScreen::CHECK_DUB(const QString& code)
 
 bool RegisterScreen::newCodeLeft()
 {
-    if (MPROCESS != registers::ADD)
+    if (MPROCESS != Mode::Add)
         return true;
     const bool taken = CHECK_DUB(fieldText(codeField_));
     Button8->setEnabled(!taken);
@@ -726,7 +726,7 @@ bool RegisterScreen::newCodeLeft()
 
 void RegisterScreen::positionAfterSave()
 {
-    if (setup_.editReturnsToPlace && MPROCESS == registers::EDIT)
+    if (setup_.editReturnsToPlace && MPROCESS == Mode::Edit)
         moveTo(MBOOKMARK);
     else
         moveToCode(M_NO);
@@ -735,7 +735,7 @@ void RegisterScreen::positionAfterSave()
 void RegisterScreen::writeRow()
 {
     QVariantMap params = rowParams();
-    if (MPROCESS == registers::ADD) {
+    if (MPROCESS == Mode::Add) {
         M_NO = newCode();
         params.insert(QStringLiteral(":p") + setup_.codeColumn, M_NO);
         Database1.exec(setup_.insertSql, params);
@@ -763,7 +763,7 @@ QVariantMap RegisterScreen::rowParams()
     // An edit writes every field, but one left as Edit showed it keeps what
     // the row holds now: another window may have changed it since the list
     // was read, and that change must not be written over.
-    const QSqlRecord row = MPROCESS == registers::EDIT ? storedRow() : QSqlRecord();
+    const QSqlRecord row = MPROCESS == Mode::Edit ? storedRow() : QSqlRecord();
     if (!row.isEmpty()) {
         QVariantMap loaded, stored;
         for (const QString& column : shown.keys()) {
@@ -825,7 +825,7 @@ void RegisterScreen::SpeedButton6Click()
     const QString notice = registers::cancelNotice(myVar::M_LANGQUE);
     if (!notice.isEmpty())
         dialogs::showMessage(notice);
-    MPROCESS = registers::NORMAL;
+    MPROCESS = Mode::Normal;
     if (setup_.pickerFlag && setup_.pickerFlagResets)
         *setup_.pickerFlag = QStringLiteral("0");
     LOCK_CONTROL();

@@ -118,6 +118,7 @@
 //   - Every state (MPROCESS, M_NO, FIRSTRUN, MBOOKMARK) belongs to its
 //     window, so two windows of one register never disturb each other.
 
+#include "core/mode.h"
 #include "platform/database.h"
 #include "registries/register_rules.h"
 #include "registries/register_widgets.h"
@@ -253,7 +254,7 @@ public:
     ~RegisterScreen() override;
 
     // Screen state.
-    QString MPROCESS = registers::NORMAL;
+    Mode MPROCESS = Mode::Normal;
     QString M_NO;          // the code found again after a save / the old key
     bool FIRSTRUN = true;  // until the first activation has run the set-up
     int MBOOKMARK = -1;    // the list row when Edit was pressed

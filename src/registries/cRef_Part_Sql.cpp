@@ -308,7 +308,7 @@ void TRef_Part_Sql::DBEdit2Change()
 
 void TRef_Part_Sql::ComboBox1Enter()
 {
-    if (MPROCESS == registers::NORMAL)
+    if (MPROCESS == Mode::Normal)
         DBEdit3->setFocus();
 }
 
@@ -350,7 +350,7 @@ void TRef_Part_Sql::DBEdit6Exit()
         DBEdit6->setFocus();
         return;
     }
-    if (MPROCESS == registers::ADD && newCodeLeft())
+    if (MPROCESS == Mode::Add && newCodeLeft())
         DBEdit7->setFocus();
 }
 
@@ -378,7 +378,7 @@ QVariantMap TRef_Part_Sql::rowParams()
     // The warranty term is not edited here: an edit keeps the one stored
     // now, not the one the list read, which may have changed since.
     params.insert(QStringLiteral(":pwarn_term"),
-                  MPROCESS == registers::EDIT
+                  MPROCESS == Mode::Edit
                       ? Database1.scalar(STORED_WARRANTY, {{QStringLiteral(":popro_no"), M_NO}})
                       : QVariant(warnTerm));
     return params;
@@ -387,7 +387,7 @@ QVariantMap TRef_Part_Sql::rowParams()
 void TRef_Part_Sql::positionAfterSave()
 {
     // A new product is not looked for: the list goes to its last row.
-    if (MPROCESS == registers::EDIT)
+    if (MPROCESS == Mode::Edit)
         moveTo(MBOOKMARK);
     else
         moveToLast();

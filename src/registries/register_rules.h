@@ -13,11 +13,6 @@
 
 namespace registers {
 
-// The modes of a register screen (its MPROCESS text).
-inline const QString NORMAL = QStringLiteral("normal");
-inline const QString ADD = QStringLiteral("add");
-inline const QString EDIT = QStringLiteral("edit");
-
 // The messages every register shows, in Thai whatever the screen language.
 inline const QString SAVE_FAILED = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
 inline const QString BAD_CREDIT = QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง");

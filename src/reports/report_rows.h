@@ -6,6 +6,7 @@
 // these; the tests call them without a window.
 
 #include "platform/currency.h"
+#include "platform/database.h"
 #include "platform/errors.h"
 #include "platform/report.h"
 
@@ -25,18 +26,11 @@
 class QSqlQuery;
 struct sqlite3;
 
-namespace platform {
-class Connection;
-}
-
 namespace reports {
 
-// A statement with its bound values (":pfrom" -> "20240101"). Keys, office
-// codes and search texts are always bound, never written into the text.
-struct Statement {
-    QString sql;
-    QVariantMap params;
-};
+// Keys, office codes and search texts are always bound, never written into
+// the text.
+using platform::Statement;
 
 // A money amount as the four-decimal fixed point reads it
 // (pascal::Currency::fromDouble), without going through decimal text for the

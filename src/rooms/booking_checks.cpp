@@ -202,7 +202,7 @@ bool CHECK_ROOM_USE(platform::Connection& db, const QString& room, const Nights&
         .next();
 }
 
-ListQuery clashQuery(const QString& room, const Nights& nights, int exceptBookId)
+Statement clashQuery(const QString& room, const Nights& nights, int exceptBookId)
 {
     const QString begin = keyOf(nights.first);
     const QString end = keyOf(nights.last);
@@ -218,7 +218,7 @@ ListQuery clashQuery(const QString& room, const Nights& nights, int exceptBookId
 bool CHECK_ROOM_BOOKING(platform::Connection& db, const QString& room, const Nights& nights,
                         int exceptBookId)
 {
-    const ListQuery clash = clashQuery(room, nights, exceptBookId);
+    const Statement clash = clashQuery(room, nights, exceptBookId);
     return db.exec(clash.sql, clash.params).next();
 }
 
@@ -325,9 +325,9 @@ void deleteBooking(platform::Connection& db, int bookId)
     db.transaction([&] { db.exec(DELETE_BOOKING_SQL, {{QStringLiteral(":p_id"), bookId}}); });
 }
 
-ListQuery bookingListQuery(int roomFilter, int statusFilter, int order, const QString& searchText)
+Statement bookingListQuery(int roomFilter, int statusFilter, int order, const QString& searchText)
 {
-    ListQuery list;
+    Statement list;
     list.sql = QStringLiteral(
         " select   book_id,  room_no,   mem_no,   book_date,   book_beg, book_end, broker_no, broker_name, "
         " fg_book, mem_name,  mem_add1,  mem_add2,  mem_add4,  mem_zip, "

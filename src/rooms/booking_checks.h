@@ -32,17 +32,13 @@ int nightCount(const Nights& nights);
 // night with `nights`. The room code is trimmed.
 bool CHECK_ROOM_USE(platform::Connection& db, const QString& room, const Nights& nights);
 
-// A statement and its bound values.
-struct ListQuery {
-    QString sql;
-    QVariantMap params;
-};
+using platform::Statement;
 
 // The active bookings (fg_book "1") of the room that share at least one night
 // with `nights`, leaving out the booking `exceptBookId` (the one being
 // edited; 0 for a new booking): every column of h_booking_detail. The room
 // code is trimmed. The stay screen's booking check lists them too.
-ListQuery clashQuery(const QString& room, const Nights& nights, int exceptBookId = 0);
+Statement clashQuery(const QString& room, const Nights& nights, int exceptBookId = 0);
 
 // True when clashQuery finds a booking.
 bool CHECK_ROOM_BOOKING(platform::Connection& db, const QString& room, const Nights& nights,
@@ -150,7 +146,7 @@ void deleteBooking(platform::Connection& db, int bookId);
 // list page: the room filter (0 every room, 1 or 2 the room code
 // `searchText`), the status filter (0 every booking, 1 active ones only) and
 // the order (0 booking number, 1 room, 2 first night).
-ListQuery bookingListQuery(int roomFilter, int statusFilter, int order, const QString& searchText);
+Statement bookingListQuery(int roomFilter, int statusFilter, int order, const QString& searchText);
 
 // The one booking printed on the slip.
 inline constexpr const char* SLIP_SQL =

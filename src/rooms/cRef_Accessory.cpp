@@ -252,7 +252,7 @@ void TRef_Accessory::showPicture()
 void TRef_Accessory::RadioGroup1Click()
 {
     // The order stays while a room is edited (the choice is off then).
-    if (MPROCESS != registers::NORMAL)
+    if (MPROCESS != Mode::Normal)
         return;
     OPEN_MAIN();
     moveTo(0);
@@ -263,7 +263,7 @@ void TRef_Accessory::RadioGroup1Click()
 
 void TRef_Accessory::Button1Click()
 {
-    if (MPROCESS != registers::NORMAL)
+    if (MPROCESS != Mode::Normal)
         return;
     openPanel(Panel3, Button1);
     DBGrid1->setFocus();
@@ -276,7 +276,7 @@ void TRef_Accessory::Button2Click()
 
 void TRef_Accessory::Button3Click()
 {
-    if (MPROCESS == registers::NORMAL)
+    if (MPROCESS == Mode::Normal)
         return;
     ListType.setQuery(Database1.exec(LIST_TYPE));
     platform::fetchAll(ListType);

@@ -111,7 +111,7 @@ bool Tref_room_type::validate()
 
 void Tref_room_type::writeRow()
 {
-    if (MPROCESS == registers::ADD) {
+    if (MPROCESS == Mode::Add) {
         M_NO = DBEdit1->text();
         Database1.exec(INSERT_TYPE, {{QStringLiteral(":paccessory_type"), M_NO},
                                      {QStringLiteral(":paccessory_type_name"), DBEdit2->text()}});

@@ -564,7 +564,7 @@ void Troom_booking::FormActivate()
     RadioGroup2->setItemIndex(2);
     Button1->setEnabled(false);
     Button3->setEnabled(false);
-    MPROCESS = QStringLiteral("normal");
+    MPROCESS = Mode::Normal;
     MFIRSTSHOW = false;
 }
 
@@ -613,7 +613,7 @@ void Troom_booking::Button12Click()
 
 void Troom_booking::SHOW_DETAIL(const QString& searchText)
 {
-    const ListQuery list = bookingListQuery(RadioGroup5->itemIndex(), RadioGroup3->itemIndex(),
+    const Statement list = bookingListQuery(RadioGroup5->itemIndex(), RadioGroup3->itemIndex(),
                                             RadioGroup2->itemIndex(), pascal::Trim(searchText));
     Query2.setQuery(Database2.exec(list.sql, list.params));
     platform::fetchAll(Query2);
@@ -698,7 +698,7 @@ void Troom_booking::Button2Click()
         say(SELECT_ROOM_FIRST);
         return;
     }
-    MPROCESS = QStringLiteral("add");
+    MPROCESS = Mode::Add;
     GRANT_POST = false;
     showEntryPage();
     MCUST_COM = 0;
@@ -717,7 +717,7 @@ void Troom_booking::Button1Click()
     if (Query2.rowCount() == 0)
         return;
     const QSqlRecord row = currentBooking();
-    MPROCESS = QStringLiteral("edit");
+    MPROCESS = Mode::Edit;
     GRANT_POST = false;
     MBOOKMARK = row.value(QStringLiteral("book_id")).toInt();
     showEntryPage();
@@ -757,14 +757,14 @@ void Troom_booking::Button3Click()
     if (Query2.rowCount() == 0)
         return;
     const int bookId = currentBooking().value(QStringLiteral("book_id")).toInt();
-    MPROCESS = QStringLiteral("delete");
+    MPROCESS = Mode::Delete;
     if (!ask(CONFIRM_DELETE)) {
         say(NOT_DELETED);
-        MPROCESS = QStringLiteral("normal");
+        MPROCESS = Mode::Normal;
         return;
     }
     deleteBooking(Database1, bookId);
-    MPROCESS = QStringLiteral("normal");
+    MPROCESS = Mode::Normal;
     SHOW_DETAIL(Edit1->text());
 }
 
@@ -827,7 +827,7 @@ Nights Troom_booking::nights() const
 
 int Troom_booking::editedBookId() const
 {
-    return MPROCESS == QLatin1String("edit") ? Edit6->text().toInt() : 0;
+    return MPROCESS == Mode::Edit ? Edit6->text().toInt() : 0;
 }
 
 Booking Troom_booking::entryBooking() const
@@ -857,7 +857,7 @@ Booking Troom_booking::entryBooking() const
 void Troom_booking::Button6Click()
 {
     const Nights n = nights();
-    if (MPROCESS == QLatin1String("edit") && n.first == MDATETIMEPICKER1
+    if (MPROCESS == Mode::Edit && n.first == MDATETIMEPICKER1
         && n.last == MDATETIMEPICKER2)
         GRANT_POST = true;
 
@@ -896,7 +896,7 @@ void Troom_booking::Button6Click()
 void Troom_booking::Button5Click()
 {
     const Nights n = nights();
-    const bool adding = MPROCESS == QLatin1String("add");
+    const bool adding = MPROCESS == Mode::Add;
     // The nights may have changed since Check: a reversed range is never
     // stored.
     if (nightCount(n) < 1) {
@@ -955,12 +955,12 @@ void Troom_booking::Button5Click()
     SHOW_DETAIL(Edit1->text());
     if (!adding)
         locateBooking(booking.bookId);
-    MPROCESS = QStringLiteral("normal");
+    MPROCESS = Mode::Normal;
 }
 
 void Troom_booking::Button4Click()
 {
-    MPROCESS = QStringLiteral("normal");
+    MPROCESS = Mode::Normal;
     showListPage();
     if (MBOOKMARK)
         locateBooking(*MBOOKMARK);

@@ -5,6 +5,7 @@
 // booking_checks.h; the booking list and the booking slip are printed through
 // the report layer (booking_print.h).
 
+#include "core/mode.h"
 #include "platform/database.h"
 #include "rooms/booking_checks.h"
 
@@ -38,7 +39,7 @@ public:
 
     // State of the screen. Each window keeps its own, so two booking screens
     // open at once never change each other's mode or booker.
-    QString MPROCESS;       // "normal", "add", "edit"; "delete" while a delete is asked
+    Mode MPROCESS = Mode::Normal;  // Mode::Delete while a delete is asked
     bool MFIRSTSHOW = true;
     std::optional<int> MBOOKMARK;  // book_id of the row current when Edit was last pressed
     double MCUST_COM = 0;          // commission of the booker on the entry page

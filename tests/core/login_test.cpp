@@ -2,7 +2,7 @@
 #include "key_walk.h"
 #include "screen_support.h"
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/cpasswd_full.h"
 #include "core/myVar.h"
 
@@ -279,7 +279,7 @@ TEST_F(LoginTest, TheAdministratorAddsAUser)
     EXPECT_FALSE(window->Button6->isEnabled());
 
     window->Button4Click();
-    EXPECT_QSTRING_EQ("add", window->MPROCESS);
+    EXPECT_EQ(Mode::Add, window->MPROCESS);
     EXPECT_EQ(5, window->DBRadioGroup1Items->checkedId());
     EXPECT_TRUE(window->Button8->isEnabled());
     EXPECT_FALSE(window->DBNavigator1->isEnabled());
@@ -305,7 +305,7 @@ TEST_F(LoginTest, TheAdministratorAddsAUser)
 
     EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
     EXPECT_EQ(1, folder->count("market", "usrname = 'night' and passwd = 'n1ght' and ac1 = 4 and per_no = '00004'"));
-    EXPECT_QSTRING_EQ("normal", window->MPROCESS);
+    EXPECT_EQ(Mode::Normal, window->MPROCESS);
     EXPECT_TRUE(window->Button4->isEnabled());
     EXPECT_FALSE(window->Button6->isEnabled());
     EXPECT_QSTRING_EQ("night", window->Edit4->text());
@@ -329,19 +329,19 @@ TEST_F(LoginTest, TheUserPanelRefusesTakenAndEmptyNames)
     window->Edit5->setText("pw");
     window->Button6Click();
     EXPECT_EQ(QStringList({"มี Username นี้อยู่แล้ว กรุณาเปลี่ยนใหม่..."}), dialogs->texts());
-    EXPECT_QSTRING_EQ("add", window->MPROCESS);
+    EXPECT_EQ(Mode::Add, window->MPROCESS);
 
     // An empty name does nothing.
     dialogs->clear();
     window->Edit4->setText("  ");
     window->Button6Click();
     EXPECT_TRUE(dialogs->shown().empty());
-    EXPECT_QSTRING_EQ("add", window->MPROCESS);
+    EXPECT_EQ(Mode::Add, window->MPROCESS);
     EXPECT_EQ(users, folder->count("market"));
 
     // Cancel returns to the list's row.
     window->Button7Click();
-    EXPECT_QSTRING_EQ("normal", window->MPROCESS);
+    EXPECT_EQ(Mode::Normal, window->MPROCESS);
     EXPECT_QSTRING_EQ("admin", window->Edit4->text());
     EXPECT_EQ(1, window->DBRadioGroup1Items->checkedId());
 }
@@ -350,20 +350,20 @@ TEST_F(LoginTest, TheAdministratorEditsAUser)
 {
     Tpasswd_full* window = login("admin", "1234");
     window->Button5Click();
-    EXPECT_QSTRING_EQ("edit", window->MPROCESS);
+    EXPECT_EQ(Mode::Edit, window->MPROCESS);
     EXPECT_QSTRING_EQ("1234", window->Edit5->text());
 
     // Renaming onto another user's name would make two users of one name.
     window->Edit4->setText("manager");
     window->Button6Click();
     EXPECT_EQ(QStringList({"มี Username นี้อยู่แล้ว กรุณาเปลี่ยนใหม่..."}), dialogs->texts());
-    EXPECT_QSTRING_EQ("edit", window->MPROCESS);
+    EXPECT_EQ(Mode::Edit, window->MPROCESS);
 
     window->Edit4->setText("boss");
     window->Edit5->setText("9999");
     window->Button6Click();
     EXPECT_EQ(1u, dialogs->shown().size());
-    EXPECT_QSTRING_EQ("normal", window->MPROCESS);
+    EXPECT_EQ(Mode::Normal, window->MPROCESS);
     EXPECT_EQ(1, folder->count("market", "usrname = 'boss' and passwd = '9999' and ac1 = 1 and per_no = '00001' "
                                          "and name = 'Admin'"));
     EXPECT_EQ(0, folder->count("market", "usrname = 'admin'"));
@@ -377,22 +377,22 @@ TEST_F(LoginTest, TheUserPanelRefusesAnEmptyOrBlankPassword)
 {
     const struct {
         const char* language;
-        const char* mode;
+        Mode mode;
         const char* password;
         const char* message;
     } cases[] = {
-        {"0", "add", "", "กรุณาใส่รหัสผ่าน..."},
-        {"1", "add", "   ", "Please enter a password..."},
-        {"2", "edit", "", "ກະລຸນາໃສ່ລະຫັດຜ່ານ..."},
-        {"1", "edit", " \t ", "Please enter a password..."},
+        {"0", Mode::Add, "", "กรุณาใส่รหัสผ่าน..."},
+        {"1", Mode::Add, "   ", "Please enter a password..."},
+        {"2", Mode::Edit, "", "ກະລຸນາໃສ່ລະຫັດຜ່ານ..."},
+        {"1", Mode::Edit, " \t ", "Please enter a password..."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.mode) + " '" + c.password + "' language " + c.language);
+        SCOPED_TRACE(testing::PrintToString(c.mode) + " '" + c.password + "' language " + c.language);
         setLanguage("0");
         Tpasswd_full* window = login("admin", "1234");
         setLanguage(c.language);
         const QString before = folder->scalar("select group_concat(usrname||'/'||passwd) from market").toString();
-        if (QString(c.mode) == "add")
+        if (c.mode == Mode::Add)
             window->Button4Click();
         else
             window->Button5Click();
@@ -400,7 +400,7 @@ TEST_F(LoginTest, TheUserPanelRefusesAnEmptyOrBlankPassword)
         window->Edit5->setText(c.password);
         window->Button6Click();
         EXPECT_EQ(QStringList({c.message}), dialogs->texts());
-        EXPECT_QSTRING_EQ(c.mode, window->MPROCESS);
+        EXPECT_EQ(c.mode, window->MPROCESS);
         EXPECT_QSTRING_EQ(before, folder->scalar("select group_concat(usrname||'/'||passwd) from market").toString());
         dialogs->clear();
     }
@@ -434,20 +434,19 @@ TEST_F(LoginTest, AFailedSaveSaysSoAndKeepsTheMode)
 {
     struct Case {
         const char* why;
-        const char* mode;
+        Mode mode;
         const char* arrange;  // run after the mode is entered
     };
     const Case cases[] = {
-        {"the insert is refused", "add",
+        {"the insert is refused", Mode::Add,
          "create trigger refuse before insert on market begin select raise(abort, 'refused'); end"},
         // Saving the changes of a user removed meanwhile must not claim success.
-        {"the edited user is gone", "edit", "delete from market where usrname = 'admin'"},
+        {"the edited user is gone", Mode::Edit, "delete from market where usrname = 'admin'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         Tpasswd_full* window = login("admin", "1234");
-        const QString mode = QString::fromLatin1(c.mode);
-        if (mode == "add")
+        if (c.mode == Mode::Add)
             window->Button4Click();
         else
             window->Button5Click();
@@ -458,7 +457,7 @@ TEST_F(LoginTest, AFailedSaveSaysSoAndKeepsTheMode)
         dialogs->answer(dialogs::mrOk);
         window->Button6Click();
         EXPECT_EQ(QStringList({"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}), dialogs->texts());
-        EXPECT_QSTRING_EQ(mode, window->MPROCESS);
+        EXPECT_EQ(c.mode, window->MPROCESS);
         EXPECT_TRUE(window->Button6->isEnabled());
         EXPECT_EQ(users, folder->count("market"));
         EXPECT_EQ(0, folder->count("market", "usrname = 'night'"));

@@ -94,7 +94,7 @@ TEST_F(OfficeTest, OpensReadOnlyOnTheSettingsRowWithTheLogo)
     EXPECT_FALSE(screen->Edit11->isVisible());
     EXPECT_TRUE(readOnly());
     EXPECT_QSTRING_EQ("11001", buttonState());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_FALSE(screen->Image1->pixmap().isNull());
 }
 
@@ -132,7 +132,7 @@ TEST_F(OfficeTest, SaveTrimsTheNameAndStoresEveryOtherFieldAsTyped)
     EXPECT_QSTRING_EQ("Palm Lodge", screen->Edit1->text());
     EXPECT_TRUE(readOnly());
     EXPECT_QSTRING_EQ("11001", buttonState());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
 }
 
 TEST_F(OfficeTest, TheEstablishmentCodeIsWrittenBackAsRead)
@@ -166,7 +166,7 @@ TEST_F(OfficeTest, AnEmptyNameIsRefusedAndNothingIsWritten)
 
     EXPECT_EQ(QStringList{"ไม่มีข้อมูลรหัส ... "}, dialogs->texts());
     EXPECT_QSTRING_EQ(before, column("of_name"));
-    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
     EXPECT_TRUE(editable());
     EXPECT_QSTRING_EQ("01110", buttonState());
 }
@@ -195,7 +195,7 @@ TEST_F(OfficeTest, AFailedSaveWritesNothingAndKeepsTheTypedValues)
         EXPECT_QSTRING_EQ(before, folder->scalar("select of_name || of_add1 from zelvosys").toString());
         EXPECT_QSTRING_EQ("New name", screen->Edit1->text());
         EXPECT_QSTRING_EQ("New street", screen->Edit3->text());
-        EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+        EXPECT_EQ(Mode::Edit, screen->MPROCESS);
         EXPECT_TRUE(editable());
 
         delete screen;
@@ -229,7 +229,7 @@ TEST_F(OfficeTest, CancelKeepsTheTypedTextsReadOnlyAndRefreshBringsBackTheRow)
         EXPECT_QSTRING_EQ("typed", screen->Edit1->text());
         EXPECT_TRUE(readOnly());
         EXPECT_QSTRING_EQ("11001", buttonState());
-        EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+        EXPECT_EQ(Mode::Normal, screen->MPROCESS);
         EXPECT_QSTRING_EQ(stored, column("of_name"));
 
         screen->SpeedButton11->click();
@@ -288,7 +288,7 @@ TEST_F(OfficeTest, ARowThatCouldNotBeReadAtOpeningIsReadAtEdit)
     dialogs->answer(dialogs::mrOk);
     dialogs::runGuarded([this] { screen->SpeedButton3->click(); });
     EXPECT_EQ(1, dialogs->texts().size());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_TRUE(readOnly());
     dialogs->clear();
 
@@ -311,7 +311,7 @@ TEST_F(OfficeTest, RefreshShowsTheRowAsStoredInAnyMode)
     folder->exec("update zelvosys set of_name = 'changed elsewhere'");
     screen->SpeedButton11Click();
     EXPECT_QSTRING_EQ("changed elsewhere", screen->Edit1->text());
-    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
 }
 
 TEST_F(OfficeTest, CaptionsAreEnglishOnAnEnglishScreenAndThaiOtherwise)

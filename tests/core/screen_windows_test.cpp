@@ -5,11 +5,11 @@
 #include "test_support.h"
 #include "screen_support.h"
 
+#include "app/cmain.h"
 #include "core/cAboutMe.h"
 #include "core/cRef_Office_Sql.h"
 #include "core/cRef_Sys_Sql.h"
 #include "core/captions.h"
-#include "core/cmain.h"
 #include "core/cpasswd_full.h"
 #include "core/cpoke.h"
 #include "core/myVar.h"

@@ -169,7 +169,7 @@ TEST_F(SettingsTest, SaveWritesTheRowTheCashDrawerFileAndTheLanguages)
     // The tax system copy follows only at the next start.
     EXPECT_QSTRING_EQ("0", myVar::MHAVE_VAT);
 
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_TRUE(screen->Edit2->isReadOnly());
     EXPECT_TRUE(screen->SpeedButton3->isEnabled());
     EXPECT_FALSE(screen->SpeedButton8->isEnabled());
@@ -197,13 +197,13 @@ TEST_F(SettingsTest, TheFourDocumentPrefixesMustBeExactlyFourBytes)
             save();
             if (c.accepted) {
                 EXPECT_EQ(QStringList{renumber}, dialogs->texts());
-                EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+                EXPECT_EQ(Mode::Normal, screen->MPROCESS);
                 folder->exec("update zelvosys set prefix1 = 'INVN', prefix2 = 'INVV', "
                              "prefix3 = 'ORDN', prefix4 = 'ORDV'");
             } else {
                 EXPECT_EQ(QStringList{prefixRefused}, dialogs->texts());
                 EXPECT_EQ(before, snapshot());
-                EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+                EXPECT_EQ(Mode::Edit, screen->MPROCESS);
                 EXPECT_TRUE(screen->SpeedButton8->isEnabled());
             }
             delete screen;
@@ -243,7 +243,7 @@ TEST_F(SettingsTest, MarginsAndThePortAreCheckedBeforeAnythingIsWritten)
         if (*c.refusal) {
             EXPECT_EQ(QStringList{c.refusal}, dialogs->texts());
             EXPECT_EQ(before, snapshot());
-            EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+            EXPECT_EQ(Mode::Edit, screen->MPROCESS);
         } else {
             EXPECT_TRUE(dialogs->texts().isEmpty());
             EXPECT_QSTRING_EQ("1", column("lang_bill").toString());
@@ -397,7 +397,7 @@ TEST_F(SettingsTest, RefreshReadsTheRowAgainInAnyMode)
     screen->SpeedButton11->click();
     EXPECT_QSTRING_EQ("NEW1", screen->Edit2->text());
     EXPECT_EQ(1, screen->RadioGroup15->itemIndex());
-    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
 }
 
 TEST_F(SettingsTest, AFailedUpdateReportsTheErrorAndChangesNothingElse)
@@ -416,7 +416,7 @@ TEST_F(SettingsTest, AFailedUpdateReportsTheErrorAndChangesNothingElse)
     EXPECT_TRUE(dialogs->texts().first().contains("settings are locked"));
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);
     EXPECT_EQ(before, snapshot());
-    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
 }
 
 TEST_F(SettingsTest, ThePortFieldShowsTheWholeFileAndTypingTakesOneCharacter)
@@ -472,7 +472,7 @@ TEST_F(SettingsTest, ACashDrawerFileThatCannotBeReplacedIsReportedAfterTheRowIsS
     EXPECT_TRUE(dialogs->texts().first().contains("App_Cash.txt"));
     EXPECT_QSTRING_EQ("7", column("com_port").toString());
     EXPECT_TRUE(QFileInfo(folder->file("App_Cash.txt")).isDir());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_TRUE(screen->SpeedButton3->isEnabled());
 }
 
@@ -500,7 +500,7 @@ TEST_F(SettingsTest, ACommitThatFailsLeavesTheCashDrawerFileAsItWas)
     ASSERT_EQ(1, dialogs->texts().size());
     EXPECT_TRUE(dialogs->texts().first().contains("locked")) << dialogs->lastText().toStdString();
     EXPECT_EQ(before, snapshot());
-    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
 }
 
 // Another window saved settings while this one was being edited: what this
@@ -549,7 +549,7 @@ TEST_F(SettingsTest, ARowThatCouldNotBeReadAtOpeningIsReadAtEdit)
     dialogs->answer(dialogs::mrOk);
     dialogs::runGuarded([this] { screen->SpeedButton3->click(); });
     EXPECT_EQ(1, dialogs->texts().size());
-    EXPECT_NE(QString("edit"), screen->MPROCESS);
+    EXPECT_NE(Mode::Edit, screen->MPROCESS);
     EXPECT_FALSE(screen->SpeedButton8->isEnabled());
     dialogs->clear();
 

@@ -1,6 +1,6 @@
 #include "test_support.h"
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/myVar.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 
 #include "test_support.h"
 
+#include "app/cmain.h"
 #include "core/Nuvikfunc.h"
-#include "core/cmain.h"
 #include "core/myVar.h"
 #include "documents/bill_snapshot.h"
 #include "documents/cfprndo4s.h"

@@ -4,6 +4,7 @@
 
 #include "purchase_fixture.h"
 
+#include "app/cmain.h"
 #include "core/Nuvikfunc.h"
 #include "log_capture.h"
 #include "other_desk.h"

@@ -6,7 +6,7 @@
 
 #include "purchase_fixture.h"
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 
 #include <QApplication>
 #include <QDir>

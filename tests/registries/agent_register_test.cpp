@@ -71,7 +71,7 @@ TEST_F(AgentRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
         screen->Button8Click();
         EXPECT_EQ(QStringList{c.message}, dialogs->texts());
         EXPECT_EQ(1, folder->count("broker"));
-        EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+        EXPECT_EQ(Mode::Add, screen->MPROCESS);
         delete screen.data();
     }
 }
@@ -105,7 +105,7 @@ TEST_F(AgentRegisterTest, EditUpdatesTheRowByItsStoredCode)
         EXPECT_QSTRING_EQ("Echo Travel", column(c.typed, "broker_name").toString());
         EXPECT_QSTRING_EQ("02-999", column(c.typed, "broker_fax").toString());
         EXPECT_QSTRING_EQ("kept@example.com", column(c.typed, "broker_email").toString());
-        EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+        EXPECT_EQ(Mode::Normal, screen->MPROCESS);
         delete screen.data();
     }
 }
@@ -121,7 +121,7 @@ TEST_F(AgentRegisterTest, EditRefusesAnotherAgentsCode)
     EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
     EXPECT_QSTRING_EQ("Alpha Tours", column("A00001", "broker_name").toString());
     EXPECT_EQ(1, folder->count("broker", "broker_no = 'A00005'"));
-    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
 }
 
 TEST_F(AgentRegisterTest, DeleteAsksInTheScreenLanguage)

@@ -2,7 +2,7 @@
 // offscreen, its fields filled and its handlers called; the assertions read
 // the database file, the controls and the boxes shown.
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "register_fixture.h"
@@ -69,7 +69,7 @@ TEST_F(CustomerRegisterTest, OpensOnTheHighestCodeInNormalMode)
     addCustomer({"0000001", "Alpha"});
     open();
 
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_QSTRING_EQ("0000003", shownCode());
     EXPECT_QSTRING_EQ("Charlie", screen->DBEdit2->text());
     EXPECT_QSTRING_EQ("3100", screen->Edit1->text());
@@ -113,7 +113,7 @@ TEST_F(CustomerRegisterTest, AddGivesTheNextRunningCode)
 
         EXPECT_EQ(1, folder->count("customer", "cust_no = :no", {{":no", c.next}}));
         EXPECT_QSTRING_EQ("New guest", column(c.next, "cust_name"));
-        EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+        EXPECT_EQ(Mode::Normal, screen->MPROCESS);
         EXPECT_QSTRING_EQ(c.next, shownCode());
         EXPECT_TRUE(screen->DBEdit2->isReadOnly());
         EXPECT_TRUE(screen->DBNavigator1->isEnabled());
@@ -151,7 +151,7 @@ TEST_F(CustomerRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
 
         EXPECT_EQ(QStringList{c.message}, dialogs->texts());
         EXPECT_EQ(1, folder->count("customer"));
-        EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+        EXPECT_EQ(Mode::Add, screen->MPROCESS);
         EXPECT_QSTRING_EQ("AUTO", shownCode());
         EXPECT_TRUE(screen->Button8->isEnabled());
         EXPECT_FALSE(screen->SpeedButton1->isEnabled());
@@ -219,7 +219,7 @@ TEST_F(CustomerRegisterTest, EditKeepsTheCodeAndWritesNoDiscount)
     EXPECT_EQ(0.0, folder->scalar("select cust_com from customer where cust_no='0000001'").toDouble());
     EXPECT_EQ(2, folder->count("customer"));
     EXPECT_QSTRING_EQ("0000001", shownCode());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
 }
 
 // Another window changed the customer after this list was read: the fields
@@ -256,7 +256,7 @@ TEST_F(CustomerRegisterTest, EditOfAVanishedRowReportsTheFailure)
     screen->DBEdit2->setText("Alpha Tours");
     screen->Button8Click();
     EXPECT_EQ(QStringList{"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}, dialogs->texts());
-    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
     EXPECT_EQ(0, folder->count("customer"));
 }
 
@@ -272,7 +272,7 @@ TEST_F(CustomerRegisterTest, ACodeThatACustomerHasIsNeverGivenAgain)
     EXPECT_EQ(QStringList{"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}, dialogs->texts());
     EXPECT_EQ(1, folder->count("customer", "cust_no = '10000000'"));
     EXPECT_EQ(2, folder->count("customer"));
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
 }
 
 TEST_F(CustomerRegisterTest, AStoredCodeThatIsNoNumberFailsTheSave)
@@ -284,7 +284,7 @@ TEST_F(CustomerRegisterTest, AStoredCodeThatIsNoNumberFailsTheSave)
     screen->Button8Click();
     EXPECT_EQ(QStringList{"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}, dialogs->texts());
     EXPECT_EQ(1, folder->count("customer"));
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
 }
 
 TEST_F(CustomerRegisterTest, AddClearsEveryFieldOfTheShownCustomer)
@@ -322,7 +322,7 @@ TEST_F(CustomerRegisterTest, CancelDropsTheTypedRowAndGoesToTheLastCustomer)
         dialogs->clear();
         screen->SpeedButton6Click();
         EXPECT_EQ(c.notice, dialogs->texts());
-        EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+        EXPECT_EQ(Mode::Normal, screen->MPROCESS);
         EXPECT_QSTRING_EQ("Bravo", screen->DBEdit2->text());
         EXPECT_QSTRING_EQ("Alpha", column("0000001", "cust_name"));
         EXPECT_TRUE(screen->DBNavigator1->isEnabled());
@@ -630,7 +630,7 @@ TEST_F(CustomerRegisterTest, TwoWindowsKeepTheirOwnModes)
     auto* second = new TRef_Cust_Sql();
     second->show();
     first->SpeedButton1Click();
-    EXPECT_QSTRING_EQ("normal", second->MPROCESS);
+    EXPECT_EQ(Mode::Normal, second->MPROCESS);
     EXPECT_TRUE(second->SpeedButton1->isEnabled());
     delete second;
 }

@@ -179,7 +179,7 @@ TEST_F(ProductRegisterTest, TaxRateMustReadZeroOrSeven)
             EXPECT_EQ(c.tax.toDouble(), column(screen->DBEdit6->text(), "tax_rate").toDouble());
         } else {
             EXPECT_EQ(QStringList{BAD_TAX}, dialogs->texts());
-            EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+            EXPECT_EQ(Mode::Add, screen->MPROCESS);
         }
         EXPECT_EQ(saved, folder->count("product"));
         delete screen.data();
@@ -256,7 +256,7 @@ TEST_F(ProductRegisterTest, AddStartsFromDefaultsAndAddCopyFromTheCurrentProduct
     EXPECT_FALSE(screen->RadioGroup2->isVisible());
 
     screen->SpeedButton7Click();
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
     EXPECT_QSTRING_EQ("P001", screen->DBEdit6->text());
     EXPECT_QSTRING_EQ("Water", screen->DBEdit7->text());
     EXPECT_QSTRING_EQ("100", screen->DBEdit4->text());
@@ -344,11 +344,11 @@ TEST_F(ProductRegisterTest, FailedSaveIsReportedAndCancelReturns)
         screen->Button8Click();
         EXPECT_EQ(QStringList{registers::SAVE_FAILED}, dialogs->texts());
         EXPECT_EQ(2, folder->count("product"));
-        EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+        EXPECT_EQ(Mode::Add, screen->MPROCESS);
         EXPECT_QSTRING_EQ("P003", screen->DBEdit6->text());
         EXPECT_FALSE(screen->DBNavigator1->isEnabled());
         screen->SpeedButton6Click();
-        EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+        EXPECT_EQ(Mode::Normal, screen->MPROCESS);
         EXPECT_QSTRING_EQ("P001", screen->DBEdit6->text());
     }
 }

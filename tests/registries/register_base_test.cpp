@@ -53,7 +53,7 @@ protected:
     {
         const QString old = M_NO;
         M_NO = DBEdit1->text();
-        if (MPROCESS == registers::EDIT)
+        if (MPROCESS == Mode::Edit)
             updateOneRow("update accessory_type set accessory_type = :c, accessory_type_name = :n "
                          "where accessory_type = :o",
                          {{":c", M_NO}, {":n", DBEdit2->text()}, {":o", old}});
@@ -68,7 +68,7 @@ protected:
     {
         if (failAfterSave)
             throw platform::DbError("database is locked");
-        moveTo(MPROCESS == registers::EDIT ? MBOOKMARK : 0);
+        moveTo(MPROCESS == Mode::Edit ? MBOOKMARK : 0);
     }
     void pickerHandOver() override { ++handedOver; }
 };
@@ -127,7 +127,7 @@ TEST_F(RegisterBaseTest, AFailedSaveLeavesNothingHalfWritten)
     screen->Button8Click();
     EXPECT_EQ(QStringList{"ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ "}, dialogs->texts());
     EXPECT_EQ(types, folder->count("accessory_type"));
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
 }
 
 // The row is written, but the list cannot follow: that is no failed save, and
@@ -143,7 +143,7 @@ TEST_F(RegisterBaseTest, ASavedRowWhoseListCannotBeReadLeavesAddMode)
     EXPECT_FALSE(dialogs::runGuarded([&] { screen->Button8Click(); }));
     EXPECT_EQ(QStringList{"database is locked"}, dialogs->texts());
     EXPECT_EQ(types + 1, folder->count("accessory_type"));
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_FALSE(screen->Button8->isEnabled());
     EXPECT_TRUE(screen->SpeedButton1->isEnabled());
 }

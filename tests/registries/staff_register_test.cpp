@@ -54,7 +54,7 @@ TEST_F(StaffRegisterTest, AddsAStaffMemberUnderAFreeTypedCode)
     EXPECT_EQ(15000.5, column("S0002", "salary").toDouble());
     EXPECT_QSTRING_EQ("S0002", screen->DBEdit1->text());
     EXPECT_QSTRING_EQ("15000.5", screen->DBEdit8->text());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
 }
 
 TEST_F(StaffRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
@@ -81,7 +81,7 @@ TEST_F(StaffRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
         screen->Button8Click();
         EXPECT_EQ(QStringList{c.message}, dialogs->texts());
         EXPECT_EQ(1, folder->count("sale"));
-        EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+        EXPECT_EQ(Mode::Add, screen->MPROCESS);
         EXPECT_TRUE(screen->Button8->isEnabled());
         delete screen.data();
     }

@@ -38,7 +38,7 @@ TEST_F(VendorTwoDesksTest, OneTypedCodeSavedAtOnceIsStoredOnceAndTheLaterDeskIsR
     EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
     EXPECT_EQ(1, folder->count("supply", "cust_no = 'V0001'"));
     EXPECT_QSTRING_EQ("Alpha", folder->scalar("select cust_name from supply").toString());
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
     EXPECT_QSTRING_EQ("DBEdit1", focused());
 }
 
@@ -54,7 +54,7 @@ TEST_F(VendorTwoDesksTest, ASaveWaitsForTheOtherDeskAndThenStoresItsRow)
     ASSERT_TRUE(other.committed());
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();
     EXPECT_EQ(2, folder->count("supply"));
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_QSTRING_EQ("V0002", screen->DBEdit1->text());
 }
 
@@ -68,7 +68,7 @@ TEST_F(VendorTwoDesksTest, ASaveThatCannotGetTheFileInTimeFailsWithTheRegistersM
     screen->Button8Click();
 
     EXPECT_EQ(QStringList{registers::SAVE_FAILED}, dialogs->texts());
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
     EXPECT_TRUE(screen->Button8->isEnabled());
     other.commitAfter(milliseconds(0));
     ASSERT_TRUE(other.committed());

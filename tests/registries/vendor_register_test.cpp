@@ -74,7 +74,7 @@ TEST_F(VendorRegisterTest, LeavingTheCodeFieldTestsANewCode)
 
     EXPECT_QSTRING_EQ("Bravo", column("V0002", "cust_name").toString());
     EXPECT_EQ(0.0, column("V0002", "cust_disc").toDouble());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_QSTRING_EQ("V0002", screen->DBEdit1->text());
 
     // In mode "edit" leaving the code field tests nothing.
@@ -97,7 +97,7 @@ TEST_F(VendorRegisterTest, SaveRefusesACodeThatAnotherVendorHas)
     screen->Button8Click();
     EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
     EXPECT_EQ(2, folder->count("supply"));
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
     EXPECT_QSTRING_EQ("DBEdit1", focused());
     screen->SpeedButton6Click();
 
@@ -109,7 +109,7 @@ TEST_F(VendorRegisterTest, SaveRefusesACodeThatAnotherVendorHas)
     EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
     EXPECT_EQ(1, folder->count("supply", "cust_no = 'V0001'"));
     EXPECT_EQ(1, folder->count("supply", "cust_no = 'V0005'"));
-    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
 }
 
 TEST_F(VendorRegisterTest, EditWritesAChangedCodeOverTheOldOne)
@@ -168,7 +168,7 @@ TEST_F(VendorRegisterTest, RefusedSavesWriteNothing)
         screen->Button8Click();
         EXPECT_EQ(QStringList{c.message}, dialogs->texts());
         EXPECT_EQ(0, folder->count("supply"));
-        EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+        EXPECT_EQ(Mode::Add, screen->MPROCESS);
         EXPECT_QSTRING_EQ(c.focus, focused());
         delete screen.data();
     }

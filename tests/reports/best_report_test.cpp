@@ -2,7 +2,7 @@
 // dates, the kind by the VAT registration, room lines, the sorts, windows
 // keeping their modes, the print-out and the CSV file names.
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "register_data.h"

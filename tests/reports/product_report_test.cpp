@@ -2,7 +2,7 @@
 // the search choices, the buttons, the print-out by language and the two CSV
 // files.
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "register_data.h"

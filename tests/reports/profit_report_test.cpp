@@ -2,7 +2,7 @@
 // kind and state, the office filter in both tables, and the VAT mode its
 // first activation reads.
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/myVar.h"
 #include "report_fixture.h"
 #include "reports/cProfit.h"

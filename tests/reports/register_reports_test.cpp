@@ -3,7 +3,7 @@
 // with, the English captions, the grid click, the address text and the
 // printed list.
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "register_data.h"

@@ -2,7 +2,7 @@
 // mode: period, office choice, totals, the buttons that follow the rows, a
 // failing statement and the CSV export's languages.
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/myVar.h"
 #include "report_fixture.h"
 #include "reports/crbuy_sale_lod_sn.h"

@@ -3,7 +3,7 @@
 // and VAT, the bookings whose nights meet the period, the grid clicks,
 // captions, print-outs in the bill language and the CSV file they share.
 
-#include "core/cmain.h"
+#include "app/cmain.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "platform/database.h"

@@ -390,7 +390,7 @@ TEST_F(BookingChecksTest, ListFiltersAndOrders)
     addBooking("O'1", "01/01/2027", "02/01/2027", "1");   // 4
 
     auto ids = [&](int room, int status, int order, const QString& search) {
-        const ListQuery list = bookingListQuery(room, status, order, search);
+        const Statement list = bookingListQuery(room, status, order, search);
         QSqlQuery q = db.exec(list.sql, list.params);
         QStringList found;
         while (q.next())
@@ -405,7 +405,7 @@ TEST_F(BookingChecksTest, ListFiltersAndOrders)
     EXPECT_QSTRING_EQ("3", ids(2, 1, 2, "0101"));
     EXPECT_QSTRING_EQ("4", ids(2, 0, 0, "O'1"));
 
-    const ListQuery list = bookingListQuery(0, 0, 0, "");
+    const Statement list = bookingListQuery(0, 0, 0, "");
     QSqlQuery q = db.exec(list.sql, list.params);
     ASSERT_TRUE(q.next());
     EXPECT_QSTRING_EQ("ห้อง 0102", q.value("m_room_name").toString());

@@ -127,7 +127,7 @@ TEST_F(BookingScreenTest, AddShowsTheRoomTheAutoBookerAndTheDisplayNumber)
     screen->Button2Click();
 
     EXPECT_QSTRING_EQ("TabSheet2", currentPage());
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
     EXPECT_QSTRING_EQ("0101", screen->Edit3->text());
     EXPECT_QSTRING_EQ("ห้อง 0101", screen->Edit4->text());
     EXPECT_QSTRING_EQ("AUTO", screen->Edit5->text());
@@ -153,7 +153,7 @@ TEST_F(BookingScreenTest, AddWithoutARoomIsRefusedInEveryLanguage)
         screen->Button2Click();
         EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(message)}) << lang;
         EXPECT_QSTRING_EQ("TabSheet1", currentPage());
-        EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+        EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(BookingScreenTest, ABookingIsTakenCheckedSavedAndListed)
     screen->Button5Click();
 
     EXPECT_QSTRING_EQ("TabSheet1", currentPage());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_QSTRING_EQ("0000042", screen->Edit5->text());
     ASSERT_EQ(folder->count("h_booking_detail"), 1);
     const int id = folder->scalar("select book_id from h_booking_detail").toInt();
@@ -232,7 +232,7 @@ TEST_F(BookingScreenTest, AClashDisablesSaveUntilTheNightsMoveAndSaveAsksBeforeS
     EXPECT_QSTRING_EQ(QString::fromUtf8(THAI_SAVE_QUESTION), dialogs->lastText());
     EXPECT_EQ(folder->count("h_booking_detail"), 1);
     EXPECT_QSTRING_EQ("TabSheet2", currentPage());
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
 
     dialogs->answer(dialogs::mrYes);
     screen->Button5Click();
@@ -260,7 +260,7 @@ TEST_F(BookingScreenTest, ARoomCodeWithNoRoomIsRefusedAtCheckAndAtSave)
         screen->Button5Click();
         EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(message)}) << lang;
         EXPECT_QSTRING_EQ("TabSheet2", currentPage());
-        EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+        EXPECT_EQ(Mode::Add, screen->MPROCESS);
     }
     EXPECT_EQ(folder->count("h_booking_detail"), 0);
     EXPECT_EQ(folder->count("customer"), 0);
@@ -285,7 +285,7 @@ TEST_F(BookingScreenTest, SaveRefusesABookingWithoutTheBookersName)
 
         EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(message)}) << lang;
         EXPECT_QSTRING_EQ("TabSheet2", currentPage());
-        EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+        EXPECT_EQ(Mode::Add, screen->MPROCESS);
         EXPECT_EQ(screen->Edit2, screen->focusWidget()) << lang;
     }
     EXPECT_EQ(folder->count("h_booking_detail"), 0);
@@ -315,7 +315,7 @@ TEST_F(BookingScreenTest, TwoDesksBookingOneNightAtOnceStoreItOnce)
     EXPECT_EQ(folder->count("h_booking_detail"), 1);
     EXPECT_EQ(folder->count("customer"), 0);
     EXPECT_QSTRING_EQ("TabSheet2", currentPage());
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
 }
 
 TEST_F(BookingScreenTest, AnOpenStayAroundTheNightsStopsCheckAndSave)
@@ -334,7 +334,7 @@ TEST_F(BookingScreenTest, AnOpenStayAroundTheNightsStopsCheckAndSave)
     EXPECT_QSTRING_EQ("ห้องนี้ใช้งานอยู่...", dialogs->lastText());
     EXPECT_EQ(folder->count("h_booking_detail"), 0);
     EXPECT_QSTRING_EQ("TabSheet2", currentPage());
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
 }
 
 TEST_F(BookingScreenTest, ALastNightBeforeTheFirstIsRefusedAtCheckAndAtSave)
@@ -366,7 +366,7 @@ TEST_F(BookingScreenTest, EditLoadsTheBookingAndEndingItKeepsItsCommissionAndDat
     screen->DBGrid2->setCurrentIndex(screen->DBGrid2->model()->index(1, 0));
 
     screen->Button1Click();
-    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
     EXPECT_QSTRING_EQ(QString::number(id), screen->Edit6->text());
     EXPECT_QSTRING_EQ("0101", screen->Edit3->text());
     EXPECT_QSTRING_EQ("ห้อง 0101", screen->Edit4->text());
@@ -387,7 +387,7 @@ TEST_F(BookingScreenTest, EditLoadsTheBookingAndEndingItKeepsItsCommissionAndDat
     EXPECT_QSTRING_EQ("0", column(id, "fg_book"));
     EXPECT_DOUBLE_EQ(column(id, "mem_com").toDouble(), 7.5);
     EXPECT_QSTRING_EQ("01/03/2026", column(id, "book_date"));
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_QSTRING_EQ(QString::number(id),
                       screen->DBGrid2->currentIndex().siblingAtColumn(0).data().toString());
 
@@ -471,7 +471,7 @@ TEST_F(BookingScreenTest, DeleteAsksFirstInEveryLanguage)
                   c.declined ? 1 : 0)
             << c.lang;
         EXPECT_EQ(listedIds().contains(QString::number(id)), c.declined != nullptr);
-        EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+        EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     }
 }
 
@@ -542,7 +542,7 @@ TEST_F(BookingScreenTest, AFailedSaveIsReportedAndLeavesNothingHalfWritten)
     EXPECT_EQ(folder->count("h_booking_detail"), 0);
     // The booking stays as typed, so "try again" can be done.
     EXPECT_QSTRING_EQ("TabSheet2", currentPage());
-    EXPECT_QSTRING_EQ("add", screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
     EXPECT_QSTRING_EQ("Somchai", screen->Edit2->text());
     EXPECT_TRUE(screen->Button5->isEnabled());
 
@@ -551,7 +551,7 @@ TEST_F(BookingScreenTest, AFailedSaveIsReportedAndLeavesNothingHalfWritten)
     EXPECT_EQ(folder->count("customer"), 1);
     EXPECT_EQ(folder->count("h_booking_detail"), 1);
     EXPECT_QSTRING_EQ("TabSheet1", currentPage());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
 }
 
 // Another window changed the booking after this list was read: what this
@@ -573,7 +573,7 @@ TEST_F(BookingScreenTest, AnEditWritesOverOnlyWhatItChanged)
     EXPECT_QSTRING_EQ("10/03/2026", column(id, "book_beg"));
     EXPECT_QSTRING_EQ("13/03/2026", column(id, "book_end"));
     EXPECT_QSTRING_EQ("remark 10/03/2026", column(id, "book_rem"));
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
 }
 
 TEST_F(BookingScreenTest, SavingABookingDeletedMeanwhileFailsAndCanBeCancelled)
@@ -590,10 +590,10 @@ TEST_F(BookingScreenTest, SavingABookingDeletedMeanwhileFailsAndCanBeCancelled)
 
     EXPECT_EQ(dialogs->texts(), QStringList{"Cannot save now...  Try again later..."});
     EXPECT_EQ(folder->count("h_booking_detail"), 0);
-    EXPECT_QSTRING_EQ("edit", screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
     screen->Button4Click();
     EXPECT_QSTRING_EQ("TabSheet1", currentPage());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
 }
 
 TEST_F(BookingScreenTest, TheListStartsOnTheFiltersOfTheLanguageAndFollowsThem)
@@ -676,7 +676,7 @@ TEST_F(BookingScreenTest, CancelReturnsToTheEditedRowAndWritesNothing)
     screen->Button4Click();
 
     EXPECT_QSTRING_EQ("TabSheet1", currentPage());
-    EXPECT_QSTRING_EQ("normal", screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_EQ(screen->DBGrid2->currentIndex().row(), 1);
     EXPECT_QSTRING_EQ("Booker of 0102", column(second, "mem_name"));
 }

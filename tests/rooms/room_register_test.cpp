@@ -109,7 +109,7 @@ TEST_F(RoomRegisterTest, ASaveStoresTheSlotOfTheCodeAndTheEditedValues)
         EXPECT_QSTRING_EQ("www.example.com/room", column(room, "accessory_link").toString());
         EXPECT_DOUBLE_EQ(999.5, column(room, "acc_price1").toDouble());
         EXPECT_DOUBLE_EQ(0, column(room, "acc_price5").toDouble());
-        EXPECT_QSTRING_EQ(registers::NORMAL, screen->MPROCESS);
+        EXPECT_EQ(Mode::Normal, screen->MPROCESS);
         EXPECT_QSTRING_EQ(room, code());
         EXPECT_TRUE(screen->Edit2->isReadOnly());
         EXPECT_TRUE(screen->SpeedButton3->isEnabled());
@@ -198,7 +198,7 @@ TEST_F(RoomRegisterTest, ACodeOrPriceThatIsNoNumberWritesNothingAndKeepsTheEdit)
         EXPECT_EQ(QStringList{registers::SAVE_FAILED}, dialogs->texts());
         EXPECT_QSTRING_EQ(name, column(c.room, "accessory_name").toString());
         EXPECT_EQ(slot, column(c.room, "acc_index").toInt());
-        EXPECT_QSTRING_EQ(registers::EDIT, screen->MPROCESS);
+        EXPECT_EQ(Mode::Edit, screen->MPROCESS);
         EXPECT_TRUE(screen->Button8->isEnabled());
         EXPECT_QSTRING_EQ("changed", screen->Edit2->text());
         dialogs->clear();
@@ -219,7 +219,7 @@ TEST_F(RoomRegisterTest, AFailedSaveCanBeCorrectedAndSavedAgain)
     screen->Button8Click();
     EXPECT_QSTRING_EQ("corrected", column("0004", "accessory_name").toString());
     EXPECT_DOUBLE_EQ(0, column("0004", "acc_price3").toDouble());
-    EXPECT_QSTRING_EQ(registers::NORMAL, screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
 }
 
 TEST_F(RoomRegisterTest, APickedTypeIsUndoneByCancelAndStoredBySave)
@@ -268,7 +268,7 @@ TEST_F(RoomRegisterTest, ThePickerOpensOnTheRoomsTypeAndClosesWhenTheEditEnds)
     // chosen outside an edit and carried into the next one.
     screen->Button3Click();
     screen->Button8Click();
-    EXPECT_QSTRING_EQ(registers::NORMAL, screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_FALSE(screen->Panel2->isVisible());
     EXPECT_QSTRING_EQ("FAM", column("0004", "accessory_type").toString());
 }
@@ -350,7 +350,7 @@ TEST_F(RoomRegisterTest, CancelStaysOnTheRoomAndUndoesTheTyping)
     EXPECT_QSTRING_EQ("0042", code());
     EXPECT_QSTRING_EQ("ห้อง 0042", screen->Edit2->text());
     EXPECT_QSTRING_EQ("1200", screen->Edit3->text());
-    EXPECT_QSTRING_EQ(registers::NORMAL, screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_TRUE(screen->DBNavigator1->isEnabled());
 }
 
@@ -361,7 +361,7 @@ TEST_F(RoomRegisterTest, AnEmptyListCannotBeSaved)
     screen->SpeedButton3Click();
     screen->Button8Click();
     EXPECT_EQ(QStringList{"ข้อมูลไม่ครบ ...."}, dialogs->texts());
-    EXPECT_QSTRING_EQ(registers::EDIT, screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
 }
 
 TEST_F(RoomRegisterTest, TheRoomsPictureOrTempJpgIsShown)

@@ -73,7 +73,7 @@ TEST_F(RoomTypeTest, AddsATypeAndStandsOnIt)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
     EXPECT_QSTRING_EQ("ห้องผู้บริหาร", nameOf("EXE"));
     EXPECT_EQ(5, types());
-    EXPECT_QSTRING_EQ(registers::NORMAL, screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_QSTRING_EQ("EXE", code());
     EXPECT_TRUE(screen->DBEdit1->isReadOnly());
     EXPECT_TRUE(screen->SpeedButton1->isEnabled());
@@ -110,7 +110,7 @@ TEST_F(RoomTypeTest, ALeftCodeThatExistsTurnsSaveOffUntilAFreeCodeIsLeft)
     ASSERT_QSTRING_EQ("รหัสข้อมูลซ้ำ ...", dialogs->lastText());
     EXPECT_FALSE(screen->Button8->isEnabled());
     EXPECT_TRUE(screen->DBEdit1->hasFocus());
-    EXPECT_QSTRING_EQ(registers::ADD, screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
 
     screen->DBEdit1->setText("std");  // codes differ by case
     dialogs->clear();
@@ -133,7 +133,7 @@ TEST_F(RoomTypeTest, SaveRefusesACodeTakenSinceTheFieldWasLeft)
     EXPECT_QSTRING_EQ("รหัสข้อมูลซ้ำ ...", dialogs->lastText());
     EXPECT_EQ(1, types("accessory_type = 'NEW'"));
     EXPECT_QSTRING_EQ("from another window", nameOf("NEW"));
-    EXPECT_QSTRING_EQ(registers::ADD, screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
     EXPECT_QSTRING_EQ("NEW", code());
 }
 
@@ -145,7 +145,7 @@ TEST_F(RoomTypeTest, AnEmptyCodeIsRefusedAndNothingIsWritten)
     screen->Button8Click();
     EXPECT_EQ(QStringList{"ไม่มีข้อมูลรหัสลูกค้า ... "}, dialogs->texts());
     EXPECT_EQ(4, types());
-    EXPECT_QSTRING_EQ(registers::ADD, screen->MPROCESS);
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
     EXPECT_TRUE(screen->Button8->isEnabled());
 }
 
@@ -176,7 +176,7 @@ TEST_F(RoomTypeTest, RenamingChangesOnlyTheNameOfTheEditedType)
     EXPECT_EQ(4, types());
     EXPECT_QSTRING_EQ("STD", code());
     EXPECT_QSTRING_EQ("มาตรฐาน", screen->DBEdit2->text());
-    EXPECT_QSTRING_EQ(registers::NORMAL, screen->MPROCESS);
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
 }
 
 TEST_F(RoomTypeTest, ARenameFindsACodeWithBlanksExactly)
@@ -203,7 +203,7 @@ TEST_F(RoomTypeTest, ARenameOfATypeDeletedMeanwhileFailsAndKeepsTheEdit)
 
     EXPECT_EQ(QStringList{registers::SAVE_FAILED}, dialogs->texts());
     EXPECT_EQ(3, types());
-    EXPECT_QSTRING_EQ(registers::EDIT, screen->MPROCESS);
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
     EXPECT_TRUE(screen->Button8->isEnabled());
     EXPECT_QSTRING_EQ("family", screen->DBEdit2->text());
 }
@@ -253,7 +253,7 @@ TEST_F(RoomTypeTest, CancelShowsTheLastTypeAndItsNotice)
         screen->SpeedButton6Click();
         EXPECT_EQ(c.notices, dialogs->texts());
         EXPECT_QSTRING_EQ("SUP", code());
-        EXPECT_QSTRING_EQ(registers::NORMAL, screen->MPROCESS);
+        EXPECT_EQ(Mode::Normal, screen->MPROCESS);
         EXPECT_TRUE(screen->DBEdit1->isReadOnly());
         EXPECT_EQ(4, types());
     }

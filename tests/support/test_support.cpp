@@ -37,3 +37,9 @@ void DatabaseTest::TearDown()
     db.close();
     ProgramTest::TearDown();
 }
+
+void PrintTo(Mode mode, std::ostream* os)
+{
+    static const char* const names[] = {"normal", "add", "edit", "delete"};
+    *os << names[static_cast<int>(mode)];
+}

@@ -2,6 +2,7 @@
 // What every test file includes: readable QString assertions and the fixture
 // that gives each test a fresh program folder and a dialog script.
 
+#include "core/mode.h"
 #include "dialog_script.h"
 #include "platform/database.h"
 #include "program_folder.h"
@@ -20,6 +21,9 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 QT_END_NAMESPACE
+
+// A screen's mode prints as its name ("add"), so a failing comparison reads.
+void PrintTo(Mode mode, std::ostream* os);
 
 #define EXPECT_QSTRING_EQ(expected, actual) EXPECT_EQ(QString(expected), QString(actual))
 #define ASSERT_QSTRING_EQ(expected, actual) ASSERT_EQ(QString(expected), QString(actual))

@@ -433,6 +433,7 @@ private:
     void afterLineChange(const cmobile::Totals& totals);
     void showSavedNotice();
     void closeLinePanel();
+    void showPriceLevels(bool on);
     void priceButtonClick(int k);
     void firstActivation();
     void readSettings();
@@ -467,6 +468,7 @@ private:
     cmobile::PriceLevels levels_;  // the price-level row read at activation
     int masterRow_ = -1;          // the document list's current row
     bool currentHeader_ = false;  // a document is shown
+    bool searchChosen_ = false;   // a row of the search tab was chosen
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
 };
 

@@ -299,10 +299,14 @@ QVariant cInstock::LinesModel::data(const QModelIndex& index, int role) const
     static const QHash<QString, QString> masks = {{QStringLiteral("pro_qty"), QStringLiteral("#,##0.00")},
                                                   {QStringLiteral("unit_price"), QStringLiteral("###,#0.00")},
                                                   {QStringLiteral("price"), QStringLiteral("#,##0.00")}};
+    const QString field = record().fieldName(index.column()).toLower();
+    // Amounts stand right-aligned, their decimals one under another.
+    if (role == Qt::TextAlignmentRole && (masks.contains(field) || field == QLatin1String("discount")))
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     const QVariant value = QSqlQueryModel::data(index, role);
     if (role != Qt::DisplayRole)
         return value;
-    const auto mask = masks.constFind(record().fieldName(index.column()).toLower());
+    const auto mask = masks.constFind(field);
     return mask == masks.constEnd() ? value : pascal::FormatFloat(*mask, value.toDouble());
 }
 
@@ -1072,6 +1076,7 @@ void Tinstock::reloadLines(const QString& invNo)
     Table4.setQuery(Database2.exec(linesSql(), {{QStringLiteral(":pinv_no"), invNo}}));
     platform::fetchAll(Table4);
     captions::arrangeColumns(DBGrid2, DBGRID2_COLUMNS, language());
+    platform::fitColumns(DBGrid2, Table4.record().indexOf(QStringLiteral("pro_name")));
     if (Table4.rowCount() > 0)
         setCurrentRow(DBGrid2, 0);
     else
@@ -1721,7 +1726,11 @@ void Tinstock::buildLinePanel()
     buttons->addWidget(Button1);
 
     // The product list beside the fields, so that the open panel still fits
-    // a screen of 768 lines.
+    // a screen of 768 lines. The lists share the column's height by their
+    // stretch, whatever rows they hold: opening the earlier prices or the
+    // lots takes room from the product list and never grows the window.
+    for (QTableView* list : {DBGrid3, DBGrid5, DBGrid6})
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     auto* lists = new QVBoxLayout;
     lists->addWidget(RadioGroup1);
     lists->addLayout(search);

@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace cInstock {
 QPointer<Tinstock> instock;
@@ -283,6 +284,33 @@ void showField(QWidget* field, bool shown)
     if (auto* label = field->parentWidget()->findChild<QLabel*>(field->objectName() + QStringLiteral("Label")))
         label->setVisible(shown);
 }
+
+// Hides `place` while one of `over` is shown and shows it again when they
+// are all hidden: lists that take its place instead of squeezing beside it.
+class TakesPlaceOf : public QObject {
+public:
+    TakesPlaceOf(QList<QWidget*> place, QList<QWidget*> over, QObject* parent)
+        : QObject(parent), place_(std::move(place)), over_(std::move(over))
+    {
+        for (QWidget* w : over_)
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ShowToParent && e->type() != QEvent::HideToParent)
+            return false;
+        const bool free = std::all_of(over_.begin(), over_.end(), [](QWidget* w) { return w->isHidden(); });
+        for (QWidget* w : place_)
+            w->setVisible(free);
+        return false;
+    }
+
+private:
+    QList<QWidget*> place_;
+    QList<QWidget*> over_;
+};
 
 bool isEnter(QEvent* e)
 {
@@ -1726,15 +1754,17 @@ void Tinstock::buildLinePanel()
     buttons->addWidget(Button1);
 
     // The product list beside the fields, so that the open panel still fits
-    // a screen of 768 lines. The lists share the column's height by their
-    // stretch, whatever rows they hold: opening the earlier prices or the
-    // lots takes room from the product list and never grows the window.
+    // a screen of 768 lines. The earlier prices and the lots, of the product
+    // chosen, take the place of the product list and its order while open:
+    // each list has the column's height, whatever rows it holds, and the
+    // window never grows.
     for (QTableView* list : {DBGrid3, DBGrid5, DBGrid6})
         list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    new TakesPlaceOf({RadioGroup1, DBGrid3}, {Panel18, DBGrid6}, p);
     auto* lists = new QVBoxLayout;
     lists->addWidget(RadioGroup1);
     lists->addLayout(search);
-    lists->addWidget(DBGrid3, 2);
+    lists->addWidget(DBGrid3, 1);
     lists->addWidget(Panel18, 1);
     lists->addWidget(DBGrid6, 1);
     auto* entry = new QVBoxLayout;

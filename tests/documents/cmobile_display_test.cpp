@@ -200,4 +200,31 @@ TEST_F(DisplayTest, TheLinesGridGivesTheNameItsRoomAndRightAlignsTheAmounts)
     EXPECT_EQ(w->DBGrid2->viewport()->width(), header->length());
 }
 
+TEST_F(DisplayTest, PreviewsAreTitledInTheScreenLanguageWithTheirDocument)
+{
+    addDocument({"INVN1000001", "0003", "1"});
+    addLine("INVN1000001", "P1", 1, 500);
+    const struct {
+        const char* langque;
+        const char* invoice;
+        const char* slip;
+    } cases[] = {
+        {"0", "ใบแจ้งหนี้ INVN1000001", "ใบเข้าพัก INVN1000001"},
+        {"1", "INVOICE INVN1000001", "Check In INVN1000001"},
+        {"2", "ໃບແຈ້ງຫນີ້ INVN1000001", "ໃບເຂ້າພັກ INVN1000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.langque);
+        Tmobile* w = open("0", c.langque);
+        ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+        w->Button14Click();
+        ASSERT_EQ(1u, reports->count());
+        EXPECT_QSTRING_EQ(c.invoice, reports->last().report.name);
+        w->Button33Click();
+        ASSERT_EQ(2u, reports->count());
+        EXPECT_QSTRING_EQ(c.slip, reports->last().report.name);
+        reports->clear();
+    }
+}
+
 }  // namespace

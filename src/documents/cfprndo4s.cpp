@@ -132,6 +132,8 @@ const report::Style LABEL{.size = 10};
 const report::Style LABEL_RIGHT{.size = 10, .align = report::Align::Right};
 const report::Style DETAIL{.size = 9};
 const report::Style DETAIL_RIGHT{.size = 9, .align = report::Align::Right};
+// A product's name prints whole, on further lines of its row.
+const report::Style DETAIL_NAME{.size = 9, .fit = report::Fit::Grow};
 
 report::Field amountField(const char* column)
 {
@@ -235,7 +237,7 @@ void TfprnDO4s::RLBand2BeforePrint()
     band.field(pxBox(7, 1, description - 9, 21),
                item ? lineNumber : report::column(QStringLiteral("pro_no")), DETAIL);
     band.field(pxBox(description, 1, COLUMNS[0].left - description - 4, 21),
-               report::column(QStringLiteral("pro_name")), DETAIL);
+               report::column(QStringLiteral("pro_name")), DETAIL_NAME);
     for (const Column& c : COLUMNS)
         band.field(pxBox(c.left, 1, c.right - c.left, 21),
                    c.amount ? amountField(c.field) : report::column(QString::fromLatin1(c.field)),

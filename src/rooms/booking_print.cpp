@@ -98,8 +98,9 @@ report::Report RLReport1(const report::Rows& bookings, const QString& langBill)
     r.detail.height = 6;
     for (const ListColumn& c : LIST_COLUMNS) {
         r.pageHeader.text({c.left, 11, c.width, 6}, captions::caption(*c.heading, langBill), bold);
+        // Names print whole, on further lines of their row.
         r.detail.field({c.left, 0.5, c.width, 5}, report::column(QString::fromLatin1(c.field)),
-                       {.size = 10});
+                       {.size = 10, .fit = report::Fit::Grow});
     }
     return r;
 }

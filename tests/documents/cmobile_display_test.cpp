@@ -204,6 +204,8 @@ TEST_F(DisplayTest, PreviewsAreTitledInTheScreenLanguageWithTheirDocument)
 {
     addDocument({"INVN1000001", "0003", "1"});
     addLine("INVN1000001", "P1", 1, 500);
+    const QString LONG_NAME = QStringLiteral("อาหารเช้าบุฟเฟ่ต์นานาชาติ พร้อมเครื่องดื่ม ผลไม้ตามฤดูกาล และของหวานสำหรับสองท่าน");
+    folder->exec("update invoice1 set pro_name = :name", {{":name", LONG_NAME}});
     const struct {
         const char* langque;
         const char* invoice;
@@ -220,6 +222,11 @@ TEST_F(DisplayTest, PreviewsAreTitledInTheScreenLanguageWithTheirDocument)
         w->Button14Click();
         ASSERT_EQ(1u, reports->count());
         EXPECT_QSTRING_EQ(c.invoice, reports->last().report.name);
+        // The product's long name is printed whole, on lines of its own.
+        const report::DrawnText* name = reports->last().capture.find(LONG_NAME);
+        ASSERT_TRUE(name);
+        EXPECT_GT(name->lines.size(), 1);
+        EXPECT_QSTRING_EQ(QString(LONG_NAME).remove(' '), name->lines.join("").remove(' '));
         w->Button33Click();
         ASSERT_EQ(2u, reports->count());
         EXPECT_QSTRING_EQ(c.slip, reports->last().report.name);

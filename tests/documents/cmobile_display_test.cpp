@@ -10,12 +10,6 @@ namespace {
 
 class DisplayTest : public StayScreenTest {
 protected:
-    void TearDown() override
-    {
-        myVar::MHAVE_VAT.clear();
-        StayScreenTest::TearDown();
-    }
-
     QString roomName(const QString& room) const
     {
         return folder->stored("accessory", "accessory_name", "accessory_no", room).toString();
@@ -122,6 +116,7 @@ TEST_F(DisplayTest, AScreenWithNoDocumentOfItsKindShowsNoRoom)
 {
     // Room 0002 holds a stay without VAT; the VAT screen has nothing to show.
     addDocument({"INVN1000002", "0002", "1"});
+    const QString haveVat = myVar::MHAVE_VAT;
     myVar::MHAVE_VAT = QStringLiteral("1");
     Tmobile* w = open("1");
     ASSERT_EQ(2, w->HMPARAMETER);
@@ -131,6 +126,19 @@ TEST_F(DisplayTest, AScreenWithNoDocumentOfItsKindShowsNoRoom)
     EXPECT_TRUE(w->lblRoomType->text().isEmpty());
     EXPECT_FALSE(w->SpeedButton4->isEnabled());
     EXPECT_FALSE(w->SpeedButton3->isEnabled());
+
+    // A room without documents chosen after one with: its labels go too.
+    myVar::MHAVE_VAT = haveVat;
+    Tmobile* e = open("1");
+    e->Combobox2->setCurrentText("0002");
+    e->Combobox2CloseUp();
+    ASSERT_QSTRING_EQ("INVN1000002", e->TINV_NO);
+    EXPECT_QSTRING_EQ(roomName("0002"), e->Label48->text());
+    e->Combobox2->setCurrentText("0005");
+    e->Combobox2CloseUp();
+    EXPECT_TRUE(e->TINV_NO.isEmpty());
+    EXPECT_TRUE(e->Label48->text().isEmpty());
+    EXPECT_TRUE(e->lblRoomType->text().isEmpty());
 }
 
 TEST_F(DisplayTest, ThePriceLevelsStandWholeBesideTheFieldsTheyFill)

@@ -7,6 +7,7 @@
 #include "reports/crbuy_sale_room.h"
 #include "reports/croom_history.h"
 #include "reports/croom_history_book.h"
+#include "rooms/booking_print.h"
 
 #include <QPushButton>
 
@@ -44,6 +45,24 @@ TEST_F(PreviewTitleTest, AWindowWithTwoPrintOutsNamesWhichOne)
     EXPECT_TRUE(second.startsWith(title + " - ")) << second.toStdString();
     EXPECT_NE(first, second);
     EXPECT_FALSE(first.contains('&'));
+}
+
+TEST_F(PreviewTitleTest, TheBookingPrintOutsAreNamedInTheScreenLanguageWhateverTheBills)
+{
+    const struct {
+        const char* langque;
+        const char* list;
+        const char* slip;
+    } cases[] = {
+        {"0", "รายการจองห้องพัก", "ใบจองห้องพัก"},
+        {"1", "Room reservations", "Room reservation"},
+        {"2", "ລາຍການຈອງຫ້ອງພັກ", "ໃບຈອງຫ້ອງພັກ"},
+    };
+    for (const auto& c : cases) {
+        myVar::M_LANGQUE = QString::fromLatin1(c.langque);
+        EXPECT_QSTRING_EQ(c.list, croom_booking::RLReport1({}, QStringLiteral("1")).name);
+        EXPECT_QSTRING_EQ(c.slip, croom_booking::RLReport2({}, QStringLiteral("1")).name);
+    }
 }
 
 }  // namespace

@@ -115,9 +115,8 @@ TAboutMe::TAboutMe(QWidget* parent)
 
     Label12 = newLabel(Panel1, "Label12", QStringLiteral("IP xxx.xxx.xxx.xxx"));
     setLook(Label12, -1, false, "navy");
-    // One line high: the first address is what is seen.
+    // As high as its lines: every address of the computer is seen.
     Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label12->setFixedHeight(Label12->fontMetrics().height());
     Label11 = newLabel(Panel1, "Label11", cAboutMe::dialectLabel(myVar::M_SELECT_DATABASE));
     setLook(Label11, -1, false, "navy");
     Label11->setAlignment(Qt::AlignRight | Qt::AlignTop);

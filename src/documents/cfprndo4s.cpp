@@ -64,12 +64,13 @@ bool matches(Note note, const QString& flag)
     return false;
 }
 
-QString titleOf(const cmobile::BillSnapshot& s)
+// The bill's title in `language`.
+QString titleOf(const cmobile::BillSnapshot& s, const QString& language)
 {
     for (const TitleRow& row : TITLES)
         if (s.MHAVE_VAT == QLatin1String(row.taxSystem) && matches(row.note, s.MINV_NOTE)
             && s.MTYPE_BILL == row.billType) {
-            const QString title = captions::message(row.title, s.M_LANG_BILL);
+            const QString title = captions::message(row.title, language);
             if (!title.isEmpty())
                 return title;
         }
@@ -131,6 +132,8 @@ const report::Style LABEL{.size = 10};
 const report::Style LABEL_RIGHT{.size = 10, .align = report::Align::Right};
 const report::Style DETAIL{.size = 9};
 const report::Style DETAIL_RIGHT{.size = 9, .align = report::Align::Right};
+// A product's name prints whole, on further lines of its row.
+const report::Style DETAIL_NAME{.size = 9, .fit = report::Fit::Grow};
 
 report::Field amountField(const char* column)
 {
@@ -157,7 +160,8 @@ QString amountInWords(double sumTotal, const QString& langBill)
 
 TfprnDO4s::TfprnDO4s(cmobile::BillSnapshot snapshot) : snapshot_(std::move(snapshot))
 {
-    report_.name = QStringLiteral("Bill ") + snapshot_.headerText("inv_no");
+    // The preview names the bill in the screen's language.
+    report_.name = titleOf(snapshot_, myVar::M_LANGQUE) + QLatin1Char(' ') + snapshot_.headerText("inv_no");
     report_.rows = snapshot_.lines;
     RLReport1BeforePrint();
     RLBand1BeforePrint();
@@ -181,7 +185,7 @@ void TfprnDO4s::RLBand1BeforePrint()
 
     report::Band& band = report_.pageHeader;
     band.height = px(196);
-    band.text(pxBox(77, 4, 572, 36), titleOf(s),
+    band.text(pxBox(77, 4, 572, 36), titleOf(s, s.M_LANG_BILL),
               {.size = 16, .bold = true, .align = report::Align::Center});
 
     const double officeLeft = print_form::placeLogo(band, s, pxBox(8, 30, 46, 56), 63, 7);
@@ -233,7 +237,7 @@ void TfprnDO4s::RLBand2BeforePrint()
     band.field(pxBox(7, 1, description - 9, 21),
                item ? lineNumber : report::column(QStringLiteral("pro_no")), DETAIL);
     band.field(pxBox(description, 1, COLUMNS[0].left - description - 4, 21),
-               report::column(QStringLiteral("pro_name")), DETAIL);
+               report::column(QStringLiteral("pro_name")), DETAIL_NAME);
     for (const Column& c : COLUMNS)
         band.field(pxBox(c.left, 1, c.right - c.left, 21),
                    c.amount ? amountField(c.field) : report::column(QString::fromLatin1(c.field)),

@@ -1,6 +1,7 @@
 #include "documents/cguest_bill.h"
 
 #include "core/captions.h"
+#include "core/myVar.h"
 #include "documents/print_form.h"
 
 namespace cguest_bill {
@@ -33,7 +34,8 @@ const report::Style LABEL_RIGHT{.size = 10, .align = report::Align::Right};
 
 Tguest_bill::Tguest_bill(cmobile::BillSnapshot snapshot) : snapshot_(std::move(snapshot))
 {
-    report_.name = QStringLiteral("Check in ") + snapshot_.headerText("inv_no");
+    // The preview names the slip in the screen's language.
+    report_.name = captions::caption(TITLE, myVar::M_LANGQUE) + QLatin1Char(' ') + snapshot_.headerText("inv_no");
     // No data of its own: one empty detail band between header and footer.
     report_.rows = {report::Row()};
     report_.detail.height = px(18);

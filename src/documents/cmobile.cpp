@@ -811,12 +811,20 @@ void Tmobile::buildSearchTab()
     page->addWidget(DBGrid4, 1);
     page->addLayout(foot);
     DBGrid4->setModel(&Query_Search);
-    platform::choiceList(DBGrid4, [this] { Button6->setFocus(); }, [this] { Button6Click(); });
+    platform::choiceList(
+        DBGrid4,
+        [this] {
+            searchChosen_ = true;
+            Button6->setFocus();
+        },
+        [this] { Button6Click(); });
 
     connect(Edit15, &QLineEdit::returnPressed, this, &Tmobile::Edit15KeyPress);
     connect(RadioGroup3, &platform::RadioGroup::clicked, this, &Tmobile::GROUP_SEARCH);
     connect(RadioGroup4, &platform::RadioGroup::clicked, this, &Tmobile::GROUP_SEARCH);
     connect(DBGrid4, &QTableView::clicked, this, &Tmobile::DBGrid4CellClick);
+    connect(DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { searchChosen_ = true; });
     connect(Button6, &QPushButton::clicked, this, &Tmobile::Button6Click);
 }
 
@@ -1102,7 +1110,9 @@ void Tmobile::buildLinePanel()
         connect(priceButtons_[k], &QPushButton::clicked, this, [this, k] { priceButtonClick(k); });
         ++k;
     }
-    Panel18->adjustSize();
+    // The price levels take the picture's place beside the fields (a room
+    // has no picture), so the quantity and price they fill stay in view.
+    picture->insertWidget(picture->indexOf(Label20) + 1, Panel18);
     Panel18->hide();
 
     connect(RadioGroup1, &platform::RadioGroup::clicked, this, &Tmobile::RadioGroup1Click);
@@ -1664,10 +1674,8 @@ void Tmobile::FILL_LIST_ACCESSORY(const QString& mode)
 void Tmobile::GET_MASTER_ACCESSORY_NO(const QString& room, const QString& mode)
 {
     openDocumentList(roomDocumentsStatement(seriesKey(), room, mode));
-    // Every caller lists the room the room field shows: its name, its type
-    // and what Edit and Delete can act on follow it, also when a payment or
-    // a delete leaves no room to show.
-    showRoomLabels(room);
+    // What Edit and Delete can act on follows the list, also when a payment
+    // or a delete leaves no room to show.
     enableEditDelete();
 }
 
@@ -1938,6 +1946,9 @@ void Tmobile::Data_MasterDataChange()
         lines_.clear();
         showLines();
         Combobox2->setEditText(QString());
+        // No document: no room's name or type either, so nothing on the
+        // screen belongs to a stay that Save, Pay or Print would not touch.
+        showRoomLabels(QString());
         paintLamp(Shape6, QStringLiteral("white"));
         Button13->setEnabled(false);
         Button3->setEnabled(false);
@@ -1948,6 +1959,7 @@ void Tmobile::Data_MasterDataChange()
 
     static_cast<Header&>(*this) = document->header;
     DBEdit2->setText(TINV_NO);
+    showRoomLabels(TACCESSORY_NO);
     // Nights that are not dates leave the pickers as they are.
     const QDate first = dateOf(TTIME_BEGIN);
     const QDate last = dateOf(TTIME_END);
@@ -2002,6 +2014,7 @@ void Tmobile::showLines()
             << item(pascal::FormatFloat(money, line.M1PRICE), true);
         Table4.appendRow(row);
     }
+    platform::fitColumns(DBGrid2, 1);
     if (!lines_.isEmpty())
         DBGrid2->setCurrentIndex(Table4.index(int(lines_.size()) - 1, 0));
     DataSource4DataChange();
@@ -2089,6 +2102,7 @@ void Tmobile::GROUP_SEARCH()
     captions::arrangeColumns(DBGrid4, SEARCH_COLUMNS, language());
     if (Query_Search.rowCount() > 0)
         DBGrid4->setCurrentIndex(Query_Search.index(0, 0));
+    searchChosen_ = false;
     Edit15->clear();
     Edit15->setFocus();
 }
@@ -2105,11 +2119,13 @@ void Tmobile::Edit15KeyPress()
     locateRow(DBGrid4, Query_Search, searchField(),
               [&](const QString& value) { return value.startsWith(typed); });
     showCurrentField(DBGrid4, Query_Search, searchField(), Edit15);
+    searchChosen_ = true;
     DBGrid4->setFocus();
 }
 
 void Tmobile::DBGrid4CellClick()
 {
+    searchChosen_ = true;
     showCurrentField(DBGrid4, Query_Search, searchField(), Edit15);
 }
 
@@ -2117,7 +2133,8 @@ void Tmobile::Button6Click()
 {
     const int row = DBGrid4->currentIndex().row();
     showMainTab();
-    if (row < 0)
+    // Closed without a choice: the document shown stays the one acted on.
+    if (row < 0 || !searchChosen_)
         return;
     const QSqlRecord found = Query_Search.record(row);
     Edit15->setText(found.value(QStringLiteral("inv_no")).toString());
@@ -2663,6 +2680,8 @@ std::optional<Product> Tmobile::productOfRow(int row)
 
 void Tmobile::showProductPicture(const QString& code)
 {
+    // A product taken in place of the room charge: its levels no longer apply.
+    showPriceLevels(false);
     dialogs::runGuarded([&] { showRecordPicture(Image2, Label20, myVar::M_PATH, code); });
 }
 
@@ -2671,7 +2690,7 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     Panel8->move(7, 208);
     Panel8->show();
     Panel8->raise();
-    Panel18->hide();
+    showPriceLevels(false);
     M_OLD_PRO_NO = M1PRO_NO;
     reloadProducts();
     locateProduct(M1PRO_NO);
@@ -3091,18 +3110,21 @@ void Tmobile::Button21Click()
             priceButtons_[k]->setText(prefix + QString::number(k + 1) + QStringLiteral(" ")
                                       + pascal::FloatToStr(roomPrices_.acc_price[k]));
     }
-    // The buttons now carry their prices: the panel takes their width.
-    Panel18->adjustSize();
-    Panel18->move(484, 149);
-    Panel18->show();
-    Panel18->raise();
+    showPriceLevels(true);
     priceButtons_[0]->setFocus();
+}
+
+void Tmobile::showPriceLevels(bool on)
+{
+    Image2->setVisible(!on);
+    Label20->setVisible(!on);
+    Panel18->setVisible(on);
 }
 
 void Tmobile::priceButtonClick(int k)
 {
     Edit10->setText(pascal::FloatToStr(roomPrices_.acc_price[k]));
-    Panel18->hide();
+    showPriceLevels(false);
     Edit10->setFocus();
 }
 

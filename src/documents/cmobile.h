@@ -441,6 +441,7 @@ private:
     void afterLineChange(const cmobile::Totals& totals);
     void showSavedNotice();
     void closeLinePanel();
+    void showPriceLevels(bool on);
     void priceButtonClick(int k);
     void firstActivation();
     void readSettings();
@@ -480,6 +481,7 @@ private:
     QString pickedText_;
     int masterRow_ = -1;          // the document list's current row
     bool currentHeader_ = false;  // a document is shown
+    bool searchChosen_ = false;   // a row of the search tab was chosen
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
 };
 

@@ -192,6 +192,15 @@ QTableView* listGrid(QWidget* parent, const char* name)
     return grid;
 }
 
+void fitColumns(QTableView* grid, int wideColumn)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    header->setStretchLastSection(false);
+    grid->resizeColumnsToContents();
+    if (wideColumn >= 0 && wideColumn < header->count())
+        header->setSectionResizeMode(wideColumn, QHeaderView::Stretch);
+}
+
 QFrame* floatingPanel(QWidget* page, const char* name)
 {
     auto* panel = new QFrame(page);

@@ -92,6 +92,12 @@ void limitLength(QPlainTextEdit* memo, int characters);
 // how the screens show a list to browse or pick from.
 QTableView* listGrid(QWidget* parent, const char* name);
 
+// Sizes a grid's columns to what they show and gives what is left of its
+// width to `wideColumn` (the name), so a long name is read whole and the
+// amounts keep the width they need. A model reset forgets the sizes: called
+// after each fill.
+void fitColumns(QTableView* grid, int wideColumn);
+
 // A raised panel that floats over a page (a finder, a picker), painted over
 // what lies under it.
 QFrame* floatingPanel(QWidget* page, const char* name);

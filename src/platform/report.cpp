@@ -19,6 +19,7 @@
 #include <QSqlRecord>
 #include <QTextLayout>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace report {
@@ -106,8 +107,9 @@ QStringList fitText(const QString& text, const Style& style, const QRectF& box)
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     const double spacing = lineMetrics(style, device).spacing;
-    const int room =
-        std::max(1, int(std::floor(box.height() * dotsPerMmY(device) / spacing + 1e-6)));
+    const int room = style.fit == Fit::Grow
+                         ? std::numeric_limits<int>::max()
+                         : std::max(1, int(std::floor(box.height() * dotsPerMmY(device) / spacing + 1e-6)));
 
     QStringList lines;
     layout.beginLayout();
@@ -126,6 +128,65 @@ QStringList fitText(const QString& text, const Style& style, const QRectF& box)
     }
     layout.endLayout();
     return lines;
+}
+
+// The height in mm that `lines` lines of a text take, baseline to baseline.
+double linesHeight(const Style& style, int lines)
+{
+    const QPaintDevice* device = fittingDevice();
+    return lines * lineMetrics(style, device).spacing / dotsPerMmY(device);
+}
+
+// A band's elements as drawn for one row: each text with its lines, each box
+// where it stands once the growing texts above it have taken their lines.
+struct LaidOut {
+    struct Item {
+        QRectF box;  // mm from the band's top left
+        QString text;
+        QStringList lines;
+    };
+    std::vector<Item> items;  // one per element, in order
+    double height = 0;        // the band's, grown
+};
+
+LaidOut layOut(const Band& band, const Context& context)
+{
+    LaidOut result;
+    result.height = band.heightFor(context);
+    if (result.height <= 0)
+        return result;
+    result.items.reserve(band.elements.size());
+    for (const Element& element : band.elements) {
+        LaidOut::Item item{element.box, {}, {}};
+        if (element.kind == Element::Kind::Text) {
+            item.text = element.text(context);
+            item.lines = fitText(item.text, element.style, element.box);
+            // The first line is the box's, as the layout gave it; each
+            // further line adds its spacing.
+            if (element.style.fit == Fit::Grow && item.lines.size() > 1)
+                item.box.setHeight(element.box.height()
+                                   + linesHeight(element.style, int(item.lines.size()) - 1));
+        }
+        result.items.push_back(std::move(item));
+    }
+    // What stands under a grown text moves down by its growth.
+    double grown = 0;
+    std::vector<double> shifts(band.elements.size(), 0);
+    for (size_t i = 0; i < band.elements.size(); ++i) {
+        const double growth = result.items[i].box.height() - band.elements[i].box.height();
+        if (growth <= 0)
+            continue;
+        const double bottom = band.elements[i].box.bottom();
+        for (size_t j = 0; j < band.elements.size(); ++j)
+            if (band.elements[j].box.top() >= bottom - 1e-6)
+                shifts[j] = std::max(shifts[j], growth);
+    }
+    for (size_t i = 0; i < band.elements.size(); ++i) {
+        result.items[i].box.translate(0, shifts[i]);
+        grown = std::max(grown, result.items[i].box.bottom() - band.elements[i].box.bottom());
+    }
+    result.height += grown;
+    return result;
 }
 
 // ---- pagination -----------------------------------------------------------
@@ -192,7 +253,7 @@ private:
 
     void put(const Band& band, Section section, int row)
     {
-        const double height = band.heightFor(context(row));
+        const double height = layOut(band, context(row)).height;
         if (height <= 0)
             return;
         pages_.back().bands.push_back({&band, section, y_, row});
@@ -204,7 +265,7 @@ private:
     // than a whole page is placed anyway (and cut at the page footer).
     void flow(const Band& band, Section section, int row)
     {
-        const double height = band.heightFor(context(row));
+        const double height = layOut(band, context(row)).height;
         if (height <= 0)
             return;
         if (bodyStarted_ && y_ + height > bottom_ + 1e-6)
@@ -427,13 +488,14 @@ Capture capture(const Report& report)
         for (const Placed& placed : pages[size_t(page - 1)].bands) {
             const Context context{&report.rows, placed.row, page, pageCount};
             const QPointF origin(report.margins.left(), placed.top);
-            for (const Element& element : placed.band->elements) {
-                const QRectF box = element.box.translated(origin);
+            LaidOut laidOut = layOut(*placed.band, context);
+            for (size_t i = 0; i < laidOut.items.size(); ++i) {
+                const Element& element = placed.band->elements[i];
+                LaidOut::Item& item = laidOut.items[i];
+                const QRectF box = item.box.translated(origin);
                 if (element.kind == Element::Kind::Text) {
-                    QString text = element.text(context);
-                    QStringList lines = fitText(text, element.style, box);
-                    result.add(DrawnText{page, placed.section, box, std::move(text),
-                                         std::move(lines), element.style});
+                    result.add(DrawnText{page, placed.section, box, std::move(item.text),
+                                         std::move(item.lines), element.style});
                 } else if (element.kind != Element::Kind::Picture || !element.image.isNull()) {
                     result.add(DrawnShape{page, placed.section, element.kind, box, element.line,
                                           element.image});

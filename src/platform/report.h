@@ -43,8 +43,12 @@ enum class Align { Left, Center, Right };
 
 // A text never leaves its box. One that is too wide either ends in "…"
 // (Elide, on one line) or breaks into lines (Wrap); lines that do not fit the
-// box's height are left out, the last one shown ending in "…".
-enum class Fit { Elide, Wrap };
+// box's height are left out, the last one shown ending in "…". Grow breaks
+// into lines too and prints them all: the box grows downwards (its height is
+// the least it takes), the elements that stand under it move down as much,
+// and the band grows with them, so a long name or address is printed whole
+// on further lines of its row.
+enum class Fit { Elide, Wrap, Grow };
 
 struct Style {
     double size = 10;  // points

@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace cInstock {
 QPointer<Tinstock> instock;
@@ -290,6 +291,33 @@ void showField(QWidget* field, bool shown)
         label->setVisible(shown);
 }
 
+// Hides `place` while one of `over` is shown and shows it again when they
+// are all hidden: lists that take its place instead of squeezing beside it.
+class TakesPlaceOf : public QObject {
+public:
+    TakesPlaceOf(QList<QWidget*> place, QList<QWidget*> over, QObject* parent)
+        : QObject(parent), place_(std::move(place)), over_(std::move(over))
+    {
+        for (QWidget* w : over_)
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ShowToParent && e->type() != QEvent::HideToParent)
+            return false;
+        const bool free = std::all_of(over_.begin(), over_.end(), [](QWidget* w) { return w->isHidden(); });
+        for (QWidget* w : place_)
+            w->setVisible(free);
+        return false;
+    }
+
+private:
+    QList<QWidget*> place_;
+    QList<QWidget*> over_;
+};
+
 bool isEnter(QEvent* e)
 {
     if (e->type() != QEvent::KeyPress)
@@ -305,10 +333,14 @@ QVariant cInstock::LinesModel::data(const QModelIndex& index, int role) const
     static const QHash<QString, QString> masks = {{QStringLiteral("pro_qty"), QStringLiteral("#,##0.00")},
                                                   {QStringLiteral("unit_price"), QStringLiteral("###,#0.00")},
                                                   {QStringLiteral("price"), QStringLiteral("#,##0.00")}};
+    const QString field = record().fieldName(index.column()).toLower();
+    // Amounts stand right-aligned, their decimals one under another.
+    if (role == Qt::TextAlignmentRole && (masks.contains(field) || field == QLatin1String("discount")))
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     const QVariant value = QSqlQueryModel::data(index, role);
     if (role != Qt::DisplayRole)
         return value;
-    const auto mask = masks.constFind(record().fieldName(index.column()).toLower());
+    const auto mask = masks.constFind(field);
     return mask == masks.constEnd() ? value : pascal::FormatFloat(*mask, value.toDouble());
 }
 
@@ -1087,6 +1119,7 @@ void Tinstock::reloadLines(const QString& invNo)
     Table4.setQuery(Database2.exec(linesSql(), {{QStringLiteral(":pinv_no"), invNo}}));
     platform::fetchAll(Table4);
     captions::arrangeColumns(DBGrid2, DBGRID2_COLUMNS, language());
+    platform::fitColumns(DBGrid2, Table4.record().indexOf(QStringLiteral("pro_name")));
     if (Table4.rowCount() > 0)
         setCurrentRow(DBGrid2, 0);
     else
@@ -1727,11 +1760,17 @@ void Tinstock::buildLinePanel()
     buttons->addWidget(Button1);
 
     // The product list beside the fields, so that the open panel still fits
-    // a screen of 768 lines.
+    // a screen of 768 lines. The earlier prices and the lots, of the product
+    // chosen, take the place of the product list and its order while open:
+    // each list has the column's height, whatever rows it holds, and the
+    // window never grows.
+    for (QTableView* list : {DBGrid3, DBGrid5, DBGrid6})
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    new TakesPlaceOf({RadioGroup1, DBGrid3}, {Panel18, DBGrid6}, p);
     auto* lists = new QVBoxLayout;
     lists->addWidget(RadioGroup1);
     lists->addLayout(search);
-    lists->addWidget(DBGrid3, 2);
+    lists->addWidget(DBGrid3, 1);
     lists->addWidget(Panel18, 1);
     lists->addWidget(DBGrid6, 1);
     auto* entry = new QVBoxLayout;

@@ -40,7 +40,7 @@ class RadioGroup;
 
 namespace cInstock {
 // A document's lines as the lines grid shows them: quantities and prices
-// with their display masks.
+// with their display masks, right-aligned.
 class LinesModel : public QSqlQueryModel {
 public:
     QVariant data(const QModelIndex& index, int role) const override;

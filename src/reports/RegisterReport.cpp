@@ -172,7 +172,7 @@ void RegisterReport::DBGrid2CellClick()
 
 report::Report RegisterReport::printout() const
 {
-    return registerList(*setup_.kind, rows());
+    return titledAs(registerList(*setup_.kind, rows()), this);
 }
 
 void RegisterReport::SpeedButton8Click()

@@ -107,6 +107,14 @@ void setUpReportWindow(QWidget* window, QSize size)
     window->setFixedSize(size);
 }
 
+report::Report titledAs(report::Report printout, const QWidget* window, const QString& part)
+{
+    printout.name = window->windowTitle().trimmed();
+    if (!part.isEmpty())
+        printout.name += QStringLiteral(" - ") + QString(part).remove(QLatin1Char('&')).trimmed();
+    return printout;
+}
+
 QDateEdit* periodPicker(QWidget* parent, const char* name)
 {
     auto* edit = platform::named(new QDateEdit(pascal::Date(), parent), name);
@@ -406,7 +414,7 @@ report::Report ReportScreen::printout(const QString& name) const
 {
     for (const auto& [printButton, build] : printButtons_)
         if (printButton->objectName() == name)
-            return build();
+            return titledAs(build(), this, printButtons_.size() > 1 ? printButton->text() : QString());
     throw platform::Error(QStringLiteral("No print-out '%1'").arg(name));
 }
 

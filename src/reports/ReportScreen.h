@@ -261,6 +261,10 @@ private:
 
 // The report window: fixed size, minimise and close only, freed when closed.
 void setUpReportWindow(QWidget* window, QSize size);
+// A report window's print-out named as its preview shows it: the window's
+// title (the report, in the screen language), then `part` when the window
+// prints more than one.
+report::Report titledAs(report::Report printout, const QWidget* window, const QString& part = {});
 // A period picker: day, month and year with "/" and leading zeros, today.
 QDateEdit* periodPicker(QWidget* parent, const char* name);
 // The office choice's list: the "all" word of the language (none in Lao),

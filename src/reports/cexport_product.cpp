@@ -272,7 +272,7 @@ void Texport_product::DBGrid2DblClick()
 
 report::Report Texport_product::printout() const
 {
-    return RLReport1(rows(), myVar::M_LANGQUE);
+    return reports::titledAs(RLReport1(rows(), myVar::M_LANGQUE), this);
 }
 
 void Texport_product::SpeedButton8Click()

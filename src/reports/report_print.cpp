@@ -90,8 +90,12 @@ report::Report listReport(const ListPrintout& printout, report::Rows rows)
     header.frame({-1, top, PAGE_WIDTH + 2, LINE + 1});
     for (const PrintColumn& c : printout.columns) {
         header.text({c.left, top + 0.5, c.width, LINE}, c.heading, aligned(HEADING, c.align));
-        r.detail.field({c.left, 0.4, c.width, DETAIL_LINE}, maskedColumn(c.field, c.mask),
-                       aligned(VALUE, c.align));
+        // A column of text (names, addresses) prints whole on further lines
+        // of its row; an amount keeps to one.
+        report::Style value = aligned(VALUE, c.align);
+        if (c.mask.isEmpty())
+            value.fit = report::Fit::Grow;
+        r.detail.field({c.left, 0.4, c.width, DETAIL_LINE}, maskedColumn(c.field, c.mask), value);
     }
     header.height = top + LINE + 2;
 

@@ -1,6 +1,7 @@
 #include "rooms/booking_print.h"
 
 #include "core/captions.h"
+#include "core/myVar.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,10 @@ namespace {
 
 // The printed texts in Thai, English and Lao; captions::caption picks English
 // for the bill language "1", Lao for "2" and Thai for any other value.
+
+// The names of the two print-outs in their preview, in the screen language.
+const captions::Texts LIST_NAME = {"รายการจองห้องพัก", "Room reservations", "ລາຍການຈອງຫ້ອງພັກ"};
+const captions::Texts SLIP_NAME = {"ใบจองห้องพัก", "Room reservation", "ໃບຈອງຫ້ອງພັກ"};
 
 // Headings of the booking list.
 const captions::Texts LIST_TITLE = {"", "Report Room reservation", "ລາຍງານການຈອງ"};
@@ -80,7 +85,7 @@ QImage slipPicture()
 report::Report RLReport1(const report::Rows& bookings, const QString& langBill)
 {
     report::Report r;
-    r.name = QStringLiteral("Booking list");
+    r.name = captions::caption(LIST_NAME, myVar::M_LANGQUE);
     r.paper = {210, 297};
     r.margins = {10, 10, 10, 10};
     r.rows = bookings;
@@ -93,8 +98,9 @@ report::Report RLReport1(const report::Rows& bookings, const QString& langBill)
     r.detail.height = 6;
     for (const ListColumn& c : LIST_COLUMNS) {
         r.pageHeader.text({c.left, 11, c.width, 6}, captions::caption(*c.heading, langBill), bold);
+        // Names print whole, on further lines of their row.
         r.detail.field({c.left, 0.5, c.width, 5}, report::column(QString::fromLatin1(c.field)),
-                       {.size = 10});
+                       {.size = 10, .fit = report::Fit::Grow});
     }
     return r;
 }
@@ -120,7 +126,7 @@ QStringList slipAddressLines(const report::Row& booking)
 report::Report RLReport2(const report::Row& booking, const QString& langBill)
 {
     report::Report r;
-    r.name = QStringLiteral("Booking slip");
+    r.name = captions::caption(SLIP_NAME, myVar::M_LANGQUE);
     r.paper = {210, 137};
     r.margins = {3, 3, 3, 3};
     r.rows = {booking};

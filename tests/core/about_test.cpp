@@ -7,6 +7,8 @@
 #include "core/cAboutMe.h"
 #include "core/myVar.h"
 
+#include <QLayout>
+
 namespace {
 
 class AboutTest : public ProgramTest {
@@ -94,4 +96,17 @@ TEST_F(AboutTest, TheClosePictureHidesTheBox)
     runDeferredDeletes();
     ASSERT_FALSE(box.isNull());
     EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(AboutTest, EveryAddressListedIsSeenWhole)
+{
+    open();
+    const QStringList addresses{"192.168.1.5", "10.0.0.7", "172.16.0.9", "100.64.1.2"};
+    box->Label12->setText(cAboutMe::addressLabel(addresses));
+    box->layout()->activate();
+    box->Panel1->layout()->activate();
+    const QFontMetrics metrics(box->Label12->font());
+    EXPECT_GE(box->Label12->height(), int(addresses.size()) * metrics.height());
+    EXPECT_TRUE(box->Panel1->rect().contains(box->Label12->geometry()));
+    EXPECT_FALSE(box->Label12->geometry().intersects(box->Button1->geometry()));
 }

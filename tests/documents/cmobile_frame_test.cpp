@@ -96,9 +96,9 @@ struct CaptionCase {
 TEST_F(FrameTest, CaptionsFollowTheScreenLanguage)
 {
     const CaptionCase cases[] = {
-        {"0", "เ&พิ่ม", "บัน&ทึก", "ถึง", "   จังหวัด", "ห้อง ห้อง", "สด", "รหัสสินค้า",
+        {"0", "เ&พิ่ม", "บัน&ทึก", "ถึง", "   จังหวัด", "ห้อง No.", "สด", "รหัสสินค้า",
          " การเข้าพัก - บริการ "},
-        {"1", "Add", "Save", "To", "Province", "Room ห้อง", "CASH", "Id.", " Room Service "},
+        {"1", "Add", "Save", "To", "Province", "Room No.", "CASH", "Id.", " Room Service "},
         // Lao: no caption between the nights nor for the province, the Thai
         // credit terms, English where the Lao screen has no text.
         {"2", "ເພຶ່ມບຶລ", "Save", " ", " ", "ເລກຫ້ອງ", "สด", "ລະຫັດສຶນຄ້າ", "ການເຂ້າພັກ"},

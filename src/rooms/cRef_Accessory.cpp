@@ -6,7 +6,6 @@
 #include "rooms/room_rules.h"
 
 #include <QHeaderView>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace cRef_Accessory {
@@ -142,14 +141,7 @@ TRef_Accessory::TRef_Accessory(QWidget* parent) : RegisterScreen(roomSetup(), pa
     if (auto* description = fields->findChild<QLabel*>(QStringLiteral("Label1")))
         description->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        if (Memo1->document()->characterCount() - 1 <= LONG_TEXT)
-            return;
-        QTextCursor cursor(Memo1->document());
-        cursor.setPosition(LONG_TEXT);
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    });
+    platform::limitLength(Memo1, LONG_TEXT);
 
     RadioGroup1 = registerRadioGroup(RefPage, "RadioGroup1", 2);
     RadioGroup1->setItemIndex(0);

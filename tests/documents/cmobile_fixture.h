@@ -5,6 +5,7 @@
 
 #include "core/cmain.h"
 #include "core/myVar.h"
+#include "document_builder.h"
 #include "documents/cmobile.h"
 #include "platform/controls.h"
 #include "platform/pascal.h"
@@ -83,61 +84,60 @@ protected:
     };
     void addDocument(const Doc& d)
     {
-        folder->insert("invoice", {{"inv_no", d.inv_no},
-                                   {"of_no", QStringLiteral("000")},
-                                   {"inv_type", d.inv_no.mid(4, 1)},
-                                   {"inv_date", QStringLiteral("10/03/2026")},
-                                   {"inv_time", QStringLiteral("10:00:00")},
-                                   {"accessory_no", d.room},
-                                   {"acc_index", 1},
-                                   {"book_id", d.book_id},
-                                   {"time_begin", d.begin},
-                                   {"time_all", 3},
-                                   {"time_end", d.end},
-                                   {"cust_no", d.cust_no},
-                                   {"cust_name", d.cust_name},
-                                   {"sale_no", QStringLiteral("00001")},
-                                   {"sale_name", QStringLiteral("ผู้ดูแลระบบ")},
-                                   {"broker_no", d.broker_no},
-                                   {"ref_order", QStringLiteral("REF-") + d.inv_no},
-                                   {"tax_rate", 0},
-                                   {"total", d.sum_total},
-                                   {"discount", 0},
-                                   {"tax", 0},
-                                   {"sum_total", d.sum_total},
-                                   {"cash", 0},
-                                   {"due_date", QStringLiteral("10/03/2026")},
-                                   {"fg_bill", 0},
-                                   {"fg_ok", 1},
-                                   {"cust_cre", d.cust_cre},
-                                   {"cust_disc", d.cust_disc},
-                                   {"cust_com", 0},
-                                   {"earn", 0},
-                                   {"fg_clear", d.fg_clear},
-                                   {"fg_time", QStringLiteral("1")},
-                                   {"timer", QStringLiteral("0")},
-                                   {"fg_use", d.fg_clear},
-                                   {"rem", QStringLiteral("remark ") + d.inv_no}});
+        testdocs::addHeader(*folder, testdocs::Book::Sales,
+                          {.inv_no = d.inv_no,
+                           .inv_type = d.inv_no.mid(4, 1),
+                           .inv_date = QStringLiteral("10/03/2026"),
+                           .inv_time = QStringLiteral("10:00:00"),
+                           .accessory_no = d.room,
+                           .acc_index = 1,
+                           .book_id = d.book_id,
+                           .time_begin = d.begin,
+                           .time_all = 3,
+                           .time_end = d.end,
+                           .cust_no = d.cust_no,
+                           .cust_name = d.cust_name,
+                           .cust_com = 0,
+                           .sale_no = QStringLiteral("00001"),
+                           .sale_name = QStringLiteral("ผู้ดูแลระบบ"),
+                           .broker_no = d.broker_no,
+                           .ref_order = QStringLiteral("REF-") + d.inv_no,
+                           .tax_rate = 0,
+                           .total = d.sum_total,
+                           .tax = 0,
+                           .sum_total = d.sum_total,
+                           .cash = 0,
+                           .due_date = QStringLiteral("10/03/2026"),
+                           .fg_bill = 0,
+                           .fg_ok = 1,
+                           .cust_cre = d.cust_cre,
+                           .cust_disc = d.cust_disc,
+                           .earn = 0,
+                           .fg_clear = d.fg_clear,
+                           .fg_time = QStringLiteral("1"),
+                           .timer = QStringLiteral("0"),
+                           .fg_use = d.fg_clear,
+                           .rem = QStringLiteral("remark ") + d.inv_no});
         folder->exec("update accessory set fg_use = :clear where accessory_no = :room",
                      {{":clear", d.fg_clear}, {":room", d.room}});
     }
 
     void addLine(const QString& invNo, const QString& proNo, double qty, double price, int type = 1)
     {
-        folder->insert("invoice1", {{"inv_no", invNo},
-                                    {"pro_no", proNo},
-                                    {"pro_name", QStringLiteral("Item ") + proNo},
-                                    {"pro_type", type},
-                                    {"pro_qty", qty},
-                                    {"pro_unit", QStringLiteral("pc")},
-                                    {"unit_price", price},
-                                    {"discount", 0},
-                                    {"price", qty * price},
-                                    {"tax_rate", 0},
-                                    {"tax", 0},
-                                    {"total", qty * price},
-                                    {"cut_stock", QStringLiteral("0")},
-                                    {"stk_post", 1}});
+        testdocs::addLine(*folder, testdocs::Book::Sales,
+                        {.inv_no = invNo,
+                         .pro_no = proNo,
+                         .pro_name = QStringLiteral("Item ") + proNo,
+                         .pro_type = type,
+                         .pro_qty = qty,
+                         .pro_unit = QStringLiteral("pc"),
+                         .unit_price = price,
+                         .discount = 0,
+                         .price = qty * price,
+                         .tax_rate = 0,
+                         .tax = 0,
+                         .total = qty * price,
+                         .cut_stock = QStringLiteral("0")});
     }
 
     void addCustomer(const QString& no, const QString& name, const QString& cre = "0",

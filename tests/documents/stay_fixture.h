@@ -4,6 +4,7 @@
 // bookings into its file the way another desk would have.
 
 #include "core/myVar.h"
+#include "document_builder.h"
 #include "documents/stay_document.h"
 #include "platform/pascal.h"
 #include "test_support.h"
@@ -42,33 +43,32 @@ protected:
     };
     void addStay(const Stay& s)
     {
-        folder->insert("invoice", {{"inv_no", s.inv_no},
-                                   {"of_no", QStringLiteral("000")},
-                                   {"inv_type", s.inv_no.mid(4, 1)},
-                                   {"inv_date", QStringLiteral("10/03/2026")},
-                                   {"inv_time", QStringLiteral("14:05:09")},
-                                   {"accessory_no", s.room},
-                                   {"acc_index", 3},
-                                   {"book_id", s.book_id},
-                                   {"time_begin", s.first},
-                                   {"time_all", s.nights},
-                                   {"time_end", s.last},
-                                   {"cust_no", s.cust_no},
-                                   {"cust_name", QStringLiteral("Somchai")},
-                                   {"tax_rate", s.tax_rate},
-                                   {"total", 0},
-                                   {"discount", 0},
-                                   {"tax", 0},
-                                   {"sum_total", 0},
-                                   {"cash", s.cash},
-                                   {"cust_disc", s.cust_disc},
-                                   {"earn", 0},
-                                   {"fg_clear", s.fg_clear},
-                                   {"fg_time", QStringLiteral("1")},
-                                   {"fg_use", s.fg_clear},
-                                   {"pay_type", QStringLiteral("")},
-                                   {"card_no", QStringLiteral("")},
-                                   {"rem", QStringLiteral("")}});
+        testdocs::addHeader(*folder, testdocs::Book::Sales,
+                          {.inv_no = s.inv_no,
+                           .inv_type = s.inv_no.mid(4, 1),
+                           .inv_date = QStringLiteral("10/03/2026"),
+                           .inv_time = QStringLiteral("14:05:09"),
+                           .accessory_no = s.room,
+                           .acc_index = 3,
+                           .book_id = s.book_id,
+                           .time_begin = s.first,
+                           .time_all = s.nights,
+                           .time_end = s.last,
+                           .cust_no = s.cust_no,
+                           .cust_name = QStringLiteral("Somchai"),
+                           .tax_rate = s.tax_rate,
+                           .total = 0,
+                           .tax = 0,
+                           .sum_total = 0,
+                           .cash = s.cash,
+                           .cust_disc = s.cust_disc,
+                           .earn = 0,
+                           .fg_clear = s.fg_clear,
+                           .fg_time = QStringLiteral("1"),
+                           .pay_type = QStringLiteral(""),
+                           .card_no = QStringLiteral(""),
+                           .fg_use = s.fg_clear,
+                           .rem = QStringLiteral("")});
         folder->exec("update accessory set fg_use = :use where accessory_no = :room",
                      {{":use", s.fg_clear}, {":room", s.room}});
     }
@@ -78,18 +78,17 @@ protected:
                 int proType = 1, const QString& lot = QString(), double taxRate = 7,
                 double discount = 0)
     {
-        folder->insert("invoice1", {{"inv_no", invNo},
-                                    {"pro_no", proNo},
-                                    {"pro_name", proNo},
-                                    {"pro_type", proType},
-                                    {"pro_qty", qty},
-                                    {"unit_price", unitPrice},
-                                    {"discount", discount},
-                                    {"tax_rate", taxRate},
-                                    {"attrib", lot},
-                                    {"stk_post", 1},
-                                    {"cut_stock", QStringLiteral("1")}});
-        return folder->scalar("select max(auto) from invoice1").toInt();
+        return testdocs::addLine(*folder, testdocs::Book::Sales,
+                               {.inv_no = invNo,
+                                .pro_no = proNo,
+                                .pro_name = proNo,
+                                .pro_type = proType,
+                                .attrib = lot,
+                                .pro_qty = qty,
+                                .unit_price = unitPrice,
+                                .discount = discount,
+                                .tax_rate = taxRate,
+                                .cut_stock = QStringLiteral("1")});
     }
 
     void addCustomer(const QString& code, const QString& name, double disc = 5, double com = 3)
@@ -117,9 +116,11 @@ protected:
     // A purchase line of `qty` (counted into stock when stkPost is 2).
     void addPurchase(const QString& proNo, double qty, double stkPost = 2)
     {
-        folder->exec("insert into order1 (inv_no, pro_no, pro_qty, stk_post) "
-                     "values ('ORDN3000001', :pro, :qty, :stk)",
-                     {{":pro", proNo}, {":qty", qty}, {":stk", stkPost}});
+        testdocs::addLine(*folder, testdocs::Book::Purchases,
+                        {.inv_no = QStringLiteral("ORDN3000001"),
+                         .pro_no = proNo,
+                         .pro_qty = qty,
+                         .stk_post = stkPost});
     }
 
     int addBooking(const QString& room, const QString& first, const QString& last,

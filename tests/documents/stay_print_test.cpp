@@ -7,6 +7,7 @@
 #include "app/cmain.h"
 #include "core/Nuvikfunc.h"
 #include "core/myVar.h"
+#include "document_builder.h"
 #include "documents/bill_snapshot.h"
 #include "documents/cfprndo4s.h"
 #include "documents/cguest_bill.h"
@@ -47,22 +48,37 @@ protected:
 
     void addHeader(const QString& invNo, double sumTotal)
     {
-        folder->exec("insert into invoice (inv_no, inv_date, due_date, accessory_no, time_begin, "
-                     "time_end, cust_no, cust_name, cust_cre, sum_total) values (:no, '28/02/2026', "
-                     "'31/03/2026', '0101', '01/03/2026', '03/03/2026', 'C0001', 'สมชาย ใจดี', "
-                     "'5', :total)",
-                     {{"no", invNo}, {"total", sumTotal}});
+        // Only the columns the print-outs read; branch and discount stay empty.
+        testdocs::addHeader(*folder, testdocs::Book::Sales,
+                            {.inv_no = invNo,
+                             .of_no = {},
+                             .inv_date = QStringLiteral("28/02/2026"),
+                             .accessory_no = QStringLiteral("0101"),
+                             .time_begin = QStringLiteral("01/03/2026"),
+                             .time_end = QStringLiteral("03/03/2026"),
+                             .cust_no = QStringLiteral("C0001"),
+                             .cust_name = QStringLiteral("สมชาย ใจดี"),
+                             .discount = {},
+                             .sum_total = sumTotal,
+                             .due_date = QStringLiteral("31/03/2026"),
+                             .cust_cre = QStringLiteral("5")});
     }
 
     void addLine(const QString& invNo, int proType, const QString& proNo, const QString& name,
                  double qty, const QString& unit, double unitPrice, double discount, double price)
     {
-        folder->exec("insert into invoice1 (inv_no, pro_type, pro_no, pro_name, pro_qty, pro_unit, "
-                     "unit_price, discount, price, attrib2) values (:no, :type, :pro, :name, :qty, "
-                     ":unit, :uprice, :disc, :price, 'hidden detail')",
-                     {{"no", invNo}, {"type", proType}, {"pro", proNo}, {"name", name},
-                      {"qty", qty}, {"unit", unit}, {"uprice", unitPrice}, {"disc", discount},
-                      {"price", price}});
+        testdocs::addLine(*folder, testdocs::Book::Sales,
+                          {.inv_no = invNo,
+                           .pro_no = proNo,
+                           .pro_name = name,
+                           .pro_type = proType,
+                           .attrib2 = QStringLiteral("hidden detail"),
+                           .pro_qty = qty,
+                           .pro_unit = unit,
+                           .unit_price = unitPrice,
+                           .discount = discount,
+                           .price = price,
+                           .stk_post = {}});
     }
 
     void settings(const QString& assignments)

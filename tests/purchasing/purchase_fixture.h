@@ -5,6 +5,7 @@
 
 #include "core/cmain.h"
 #include "core/myVar.h"
+#include "document_builder.h"
 #include "platform/pascal.h"
 #include "purchasing/cInstock.h"
 #include "test_support.h"
@@ -77,25 +78,40 @@ protected:
     // A stored header of the series, written outside the screen.
     void addHeader(const char* number, const char* vendor = "V001", const char* date = "10/01/2025")
     {
-        folder->exec("insert into order0 (inv_no, inv_type, inv_date, cust_no, cust_name, sale_name, "
-                     "cust_cre, cust_disc, ref_bill, total, tax, sum_total, discount, of_no) values "
-                     "(:no, substr(:no,5,1), :date, :cust, (select cust_name from supply where cust_no = :cust), "
-                     "'ผู้ดูแลระบบ', '0', 0, 'REF-' || :no, 0, 0, 0, 0, '000')",
-                     {{":no", QString::fromLatin1(number)}, {":date", QString::fromLatin1(date)},
-                      {":cust", QString::fromLatin1(vendor)}});
+        const QString no = QString::fromLatin1(number);
+        const QString cust = QString::fromLatin1(vendor);
+        testdocs::addHeader(*folder, testdocs::Book::Purchases,
+                          {.inv_no = no,
+                           .ref_bill = QStringLiteral("REF-") + no,
+                           .inv_type = no.mid(4, 1),
+                           .inv_date = QString::fromLatin1(date),
+                           .cust_no = cust,
+                           .cust_name = folder->stored("supply", "cust_name", "cust_no", cust),
+                           .sale_name = QStringLiteral("ผู้ดูแลระบบ"),
+                           .total = 0,
+                           .tax = 0,
+                           .sum_total = 0,
+                           .cust_cre = QStringLiteral("0"),
+                           .cust_disc = 0});
     }
 
     // A stored purchase (stk_post 2) or sale (stk_post 1) line.
     void addLine(const char* table, const char* number, const char* product, double qty, const char* lot,
                  double stkPost, double unitPrice = 10, const char* vendor = "V001")
     {
-        folder->exec(QStringLiteral("insert into %1 (inv_no, pro_no, pro_name, pro_qty, attrib, stk_post, "
-                                    "unit_price, discount, tax_rate, cust_no, cut_stock) values (:no, :pro, "
-                                    "'name', :qty, :lot, :stk, :price, 0, 7, :cust, '1')")
-                         .arg(QString::fromLatin1(table)),
-                     {{":no", QString::fromLatin1(number)}, {":pro", QString::fromUtf8(product)},
-                      {":qty", qty}, {":lot", QString::fromUtf8(lot)}, {":stk", stkPost},
-                      {":price", unitPrice}, {":cust", QString::fromLatin1(vendor)}});
+        testdocs::addLine(*folder,
+                        qstrcmp(table, "order1") == 0 ? testdocs::Book::Purchases : testdocs::Book::Sales,
+                        {.inv_no = QString::fromLatin1(number),
+                         .cust_no = QString::fromLatin1(vendor),
+                         .pro_no = QString::fromUtf8(product),
+                         .pro_name = QStringLiteral("name"),
+                         .attrib = QString::fromUtf8(lot),
+                         .pro_qty = qty,
+                         .unit_price = unitPrice,
+                         .discount = 0,
+                         .tax_rate = 7,
+                         .cut_stock = QStringLiteral("1"),
+                         .stk_post = stkPost});
     }
 
     // Add, a vendor code typed and looked up with Enter, a credit term chosen.

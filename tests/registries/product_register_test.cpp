@@ -3,6 +3,7 @@
 // picture, the captions and the product's own search panel.
 
 #include "core/myVar.h"
+#include "document_builder.h"
 #include "register_fixture.h"
 #include "registries/cRef_Part_Sql.h"
 #include "registries/product_rules.h"
@@ -29,14 +30,12 @@ protected:
     }
     void purchase(const QString& no, double qty, const QString& lot = QString())
     {
-        folder->exec("insert into order1 (pro_no, pro_qty, attrib, stk_post) values "
-                     "(:no, :qty, :lot, 2)",
-                     {{":no", no}, {":qty", qty}, {":lot", lot}});
+        testdocs::addLine(*folder, testdocs::Book::Purchases,
+                          {.pro_no = no, .attrib = lot, .pro_qty = qty, .stk_post = 2});
     }
     void sell(const QString& no, double qty)
     {
-        folder->exec("insert into invoice1 (pro_no, pro_qty, stk_post) values (:no, :qty, 1)",
-                     {{":no", no}, {":qty", qty}});
+        testdocs::addLine(*folder, testdocs::Book::Sales, {.pro_no = no, .pro_qty = qty});
     }
     QVariant column(const QString& no, const QString& col) const
     {

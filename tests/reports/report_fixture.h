@@ -2,6 +2,7 @@
 // The report tests' fixture: documents written straight into the program
 // folder's database, and a report screen opened as its menu item opens it.
 
+#include "document_builder.h"
 #include "platform/pascal.h"
 #include "reports/ReportScreen.h"
 #include "test_support.h"
@@ -59,43 +60,44 @@ protected:
         ProgramTest::TearDown();
     }
 
-    void addSale(const Doc& doc) const { addHeader(QStringLiteral("invoice"), doc); }
-    void addPurchase(const Doc& doc) const { addHeader(QStringLiteral("order0"), doc); }
-    void addSaleLine(const Line& line) const { addLine(QStringLiteral("invoice1"), line); }
-    void addPurchaseLine(const Line& line) const { addLine(QStringLiteral("order1"), line); }
+    void addSale(const Doc& doc) const { addHeader(testdocs::Book::Sales, doc); }
+    void addPurchase(const Doc& doc) const { addHeader(testdocs::Book::Purchases, doc); }
+    void addSaleLine(const Line& line) const { addLine(testdocs::Book::Sales, line); }
+    void addPurchaseLine(const Line& line) const { addLine(testdocs::Book::Purchases, line); }
 
-    void addHeader(const QString& table, const Doc& d) const
+    void addHeader(testdocs::Book book, const Doc& d) const
     {
-        folder->insert(table, {{"inv_no", d.inv_no},
-                               {"inv_date", d.inv_date},
-                               {"inv_time", d.inv_time},
-                               {"of_no", d.of_no},
-                               {"cust_no", d.cust_no},
-                               {"cust_name", d.cust_name},
-                               {"sale_no", d.sale_no},
-                               {"sale_name", d.sale_name},
-                               {"discount", d.discount},
-                               {"ref_order", d.ref_order}});
+        testdocs::addHeader(*folder, book,
+                          {.inv_no = d.inv_no,
+                           .of_no = d.of_no,
+                           .inv_date = d.inv_date,
+                           .inv_time = d.inv_time,
+                           .cust_no = d.cust_no,
+                           .cust_name = d.cust_name,
+                           .sale_no = d.sale_no,
+                           .sale_name = d.sale_name,
+                           .ref_order = d.ref_order,
+                           .discount = d.discount});
     }
 
-    void addLine(const QString& table, const Line& l) const
+    void addLine(testdocs::Book book, const Line& l) const
     {
-        folder->insert(table, {{"inv_no", l.inv_no},
-                               {"of_no", l.of_no},
-                               {"pro_no", l.pro_no},
-                               {"pro_name", l.pro_name},
-                               {"pro_type", l.pro_type},
-                               {"attrib", l.attrib},
-                               {"attrib2", l.attrib2},
-                               {"pro_qty", l.pro_qty},
-                               {"pro_unit", l.pro_unit},
-                               {"unit_price", l.unit_price},
-                               {"discount", l.discount},
-                               {"price", l.price},
-                               {"tax", l.tax},
-                               {"total", l.total},
-                               {"stk_post", 1},
-                               {"type_price", QStringLiteral("1")}});
+        testdocs::addLine(*folder, book,
+                        {.inv_no = l.inv_no,
+                         .of_no = l.of_no,
+                         .pro_no = l.pro_no,
+                         .pro_name = l.pro_name,
+                         .pro_type = l.pro_type,
+                         .attrib = l.attrib,
+                         .attrib2 = l.attrib2,
+                         .pro_qty = l.pro_qty,
+                         .pro_unit = l.pro_unit,
+                         .unit_price = l.unit_price,
+                         .discount = l.discount,
+                         .price = l.price,
+                         .tax = l.tax,
+                         .total = l.total,
+                         .type_price = QStringLiteral("1")});
     }
 
     // Opens a screen as its menu item does (new, shown) and keeps it to close.

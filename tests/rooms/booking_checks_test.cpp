@@ -1,6 +1,7 @@
 // The booking checks, numbers and save, called directly on a program folder.
 
 #include "core/myVar.h"
+#include "document_builder.h"
 #include "platform/pascal.h"
 #include "rooms/booking_checks.h"
 #include "test_support.h"
@@ -37,10 +38,14 @@ protected:
     void addStay(const QString& inv, const QString& room, const QString& first,
                  const QString& last, const QString& open)
     {
-        folder->exec("insert into invoice (inv_no, accessory_no, time_begin, time_end, fg_clear) "
-                     "values (:inv, :room, :first, :last, :open)",
-                     {{":inv", inv}, {":room", room}, {":first", first}, {":last", last},
-                      {":open", open}});
+        testdocs::addHeader(*folder, testdocs::Book::Sales,
+                            {.inv_no = inv,
+                             .of_no = {},
+                             .accessory_no = room,
+                             .time_begin = first,
+                             .time_end = last,
+                             .discount = {},
+                             .fg_clear = open});
     }
 
     int addBooking(const QString& room, const QString& first, const QString& last,

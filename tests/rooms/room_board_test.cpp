@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "core/myVar.h"
+#include "document_builder.h"
 #include "platform/pascal.h"
 #include "rooms/croom_status.h"
 #include "rooms/croom_status_type.h"
@@ -36,10 +37,15 @@ void addStay(const ProgramFolder& folder, const QString& room, const QString& be
              const QString& end, const QString& fgUse = "1")
 {
     static int number = 0;
-    folder.exec("insert into invoice (inv_no, accessory_no, time_begin, time_end, fg_use, fg_clear) "
-                "values (:no, :room, :b, :e, :u, :u)",
-                {{":no", QString("INVN1%1").arg(++number, 6, 10, QChar('0'))},
-                 {":room", room}, {":b", begin}, {":e", end}, {":u", fgUse}});
+    testdocs::addHeader(folder, testdocs::Book::Sales,
+                        {.inv_no = QString("INVN1%1").arg(++number, 6, 10, QChar('0')),
+                         .of_no = {},
+                         .accessory_no = room,
+                         .time_begin = begin,
+                         .time_end = end,
+                         .discount = {},
+                         .fg_clear = fgUse,
+                         .fg_use = fgUse});
 }
 
 void addBooking(const ProgramFolder& folder, const QString& room, const QString& begin,

@@ -6,6 +6,7 @@
 #include "core/myVar.h"
 #include "core/users.h"
 #include "documents/document_numbering.h"
+#include "documents/stay_lines.h"
 #include "documents/picked_party.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -2206,7 +2207,7 @@ void Tinstock::Button2Click()
         if (!Nuvikfunc::VALIDFLOAT(field->text()))
             return;
     }
-    if (!lineDiscountAccepted(number(Edit6))) {
+    if (!cmobile::lineDiscountAllowed(number(Edit6).toDouble())) {
         say(BAD_LINE_DISCOUNT);
         Edit6->setFocus();
         return;

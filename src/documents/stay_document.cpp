@@ -4,7 +4,6 @@
 #include "rooms/booking_checks.h"
 
 #include <QSqlQuery>
-#include <QStringList>
 
 namespace cmobile {
 namespace {

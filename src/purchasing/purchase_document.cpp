@@ -5,7 +5,6 @@
 #include "platform/errors.h"
 
 #include <QSqlQuery>
-#include <QStringList>
 
 namespace cInstock {
 namespace {

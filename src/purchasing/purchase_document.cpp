@@ -154,16 +154,6 @@ QSqlRecord vendor(platform::Connection& db, const QString& custNo)
     return query.next() ? query.record() : QSqlRecord();
 }
 
-QString DECODE_SALE_NO(platform::Connection& db, const QString& name)
-{
-    QSqlQuery staff = db.exec(QStringLiteral(" select  sale_no , sale_name from sale "));
-    while (staff.next()) {
-        if (staff.value(1).toString().compare(name, Qt::CaseInsensitive) == 0)
-            return staff.value(0).toString();
-    }
-    return QStringLiteral("0");
-}
-
 int creditTermIndex(const QString& term)
 {
     const QString wanted = pascal::Trim(term);

@@ -4,19 +4,13 @@
 #include "rooms/booking_checks.h"
 
 #include <QSqlQuery>
-#include <QStringList>
-#include <variant>
 
 namespace cmobile {
 namespace {
 
-// One column of a table and the member that holds it.
-template <class Record>
-struct Column {
-    const char* name;
-    std::variant<QString Record::*, int Record::*, double Record::*> member;
-    bool written = true;  // named by the screen's insert and update
-};
+using document_store::Column;
+using document_store::Table;
+using document_store::readRow;
 
 // The header's columns in the order of the header insert; pay_type and
 // card_no last, written by the payment only.
@@ -143,87 +137,10 @@ const Column<Customer> CUSTOMER_COLUMNS[] = {
     {"cust_com", &Customer::TCUST_COM},
 };
 
-// A null column reads as the empty text or 0.
-template <class Record, std::size_t N>
-Record fromRow(const QSqlQuery& row, const Column<Record> (&columns)[N])
-{
-    Record record;
-    for (const auto& column : columns) {
-        const QVariant value = row.value(QString::fromLatin1(column.name));
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_reference_t<decltype(record.*member)>;
-                if constexpr (std::is_same_v<T, QString>)
-                    record.*member = value.toString();
-                else if constexpr (std::is_same_v<T, int>)
-                    record.*member = value.toInt();
-                else
-                    record.*member = value.toDouble();
-            },
-            column.member);
-    }
-    return record;
-}
-
-template <class Record, std::size_t N>
-QVariantMap paramsOf(const Record& record, const Column<Record> (&columns)[N])
-{
-    QVariantMap params;
-    for (const auto& column : columns)
-        std::visit(
-            [&](auto member) {
-                params.insert(QStringLiteral(":p") + QLatin1String(column.name),
-                              QVariant::fromValue(record.*member));
-            },
-            column.member);
-    return params;
-}
-
-template <class Record, std::size_t N>
-Statement insertOf(const char* table, const Record& record, const Column<Record> (&columns)[N])
-{
-    QStringList names;
-    QStringList values;
-    for (const auto& column : columns) {
-        if (!column.written)
-            continue;
-        names << QLatin1String(column.name);
-        values << QStringLiteral(":p") + QLatin1String(column.name);
-    }
-    Statement statement{QStringLiteral(" insert into %1 (%2) values (%3) ")
-                            .arg(QLatin1String(table), names.join(QLatin1Char(',')),
-                                 values.join(QLatin1Char(','))),
-                        {}};
-    const QVariantMap all = paramsOf(record, columns);
-    for (const QString& value : values)
-        statement.params.insert(value, all.value(value));
-    return statement;
-}
-
-// The update, by the key `keyColumn`, of every written column but the key
-// and the document number `inv_no` (a line never moves to another document).
-template <class Record, std::size_t N>
-Statement updateOf(const char* table, const char* keyColumn, const Record& record,
-                   const Column<Record> (&columns)[N])
-{
-    const QString key = QLatin1String(keyColumn);
-    QStringList sets;
-    QStringList used{QStringLiteral(":p") + key};
-    for (const auto& column : columns) {
-        const QString name = QLatin1String(column.name);
-        if (!column.written || name == QLatin1String("inv_no"))
-            continue;
-        sets << name + QStringLiteral("=:p") + name;
-        used << QStringLiteral(":p") + name;
-    }
-    Statement statement{QStringLiteral(" update %1 set %2 where %3 =:p%3 ")
-                            .arg(QLatin1String(table), sets.join(QLatin1Char(',')), key),
-                        {}};
-    const QVariantMap all = paramsOf(record, columns);
-    for (const QString& name : used)
-        statement.params.insert(name, all.value(name));
-    return statement;
-}
+const Table<Header> HEADER_TABLE{"invoice", "inv_no", HEADER_COLUMNS};
+const Table<Line> LINE_TABLE{"invoice1", "auto", LINE_COLUMNS};
+const Table<Product> PRODUCT_TABLE{"product", "pro_no", PRODUCT_COLUMNS};
+const Table<Customer> CUSTOMER_TABLE{"customer", "cust_no", CUSTOMER_COLUMNS};
 
 const QString HEADER_SQL = QStringLiteral("select * from invoice where inv_no =:p_inv_no");
 const QString LINES_SQL = QStringLiteral(
@@ -254,7 +171,7 @@ std::optional<Customer> customerFrom(QSqlQuery query, int kind)
 {
     if (!query.next())
         return std::nullopt;
-    Customer customer = fromRow(query, CUSTOMER_COLUMNS);
+    Customer customer = readRow(query.record(), CUSTOMER_TABLE);
     if (kind == KIND_VAT)
         customer.MCUST_DISC = 0;
     return customer;
@@ -264,7 +181,7 @@ std::optional<Product> productFrom(QSqlQuery query)
 {
     if (!query.next())
         return std::nullopt;
-    return fromRow(query, PRODUCT_COLUMNS);
+    return readRow(query.record(), PRODUCT_TABLE);
 }
 
 // Modes "0" and "1" select by fg_use; any other text lists everything.
@@ -303,7 +220,7 @@ std::optional<Header> readHeader(platform::Connection& db, const QString& invNo)
     QSqlQuery query = db.exec(HEADER_SQL, {{QStringLiteral(":p_inv_no"), invNo}});
     if (!query.next())
         return std::nullopt;
-    return fromRow(query, HEADER_COLUMNS);
+    return readRow(query.record(), HEADER_TABLE);
 }
 
 QVector<Line> OPEN_DETAIL(platform::Connection& db, const QString& invNo)
@@ -311,7 +228,7 @@ QVector<Line> OPEN_DETAIL(platform::Connection& db, const QString& invNo)
     QVector<Line> lines;
     QSqlQuery query = db.exec(LINES_SQL, {{QStringLiteral(":m_inv_no"), invNo}});
     while (query.next())
-        lines.append(fromRow(query, LINE_COLUMNS));
+        lines.append(readRow(query.record(), LINE_TABLE));
     return lines;
 }
 
@@ -465,29 +382,22 @@ RoomPrices readRoomPrices(platform::Connection& db, const QString& room)
 
 Statement headerInsert(const Header& header)
 {
-    return insertOf("invoice", header, HEADER_COLUMNS);
+    return document_store::insertOf(header, HEADER_TABLE);
 }
 
 Statement headerUpdate(const Header& header)
 {
-    return updateOf("invoice", "inv_no", header, HEADER_COLUMNS);
+    return document_store::updateOf(header, HEADER_TABLE);
 }
 
 Statement lineInsert(const Line& line)
 {
-    return insertOf("invoice1", line, LINE_COLUMNS);
+    return document_store::insertOf(line, LINE_TABLE);
 }
 
 Statement lineUpdate(const Line& line)
 {
-    return updateOf("invoice1", "auto", line, LINE_COLUMNS);
-}
-
-void execChanging(platform::Connection& db, const Statement& statement, const QString& what)
-{
-    if (db.exec(statement.sql, statement.params).numRowsAffected() < 1)
-        throw platform::DbError(QStringLiteral("%1 is no longer there: nothing was changed.").arg(what),
-                                platform::Fault::DocumentGone);
+    return document_store::updateOf(line, LINE_TABLE);
 }
 
 QString documentName(const QString& invNo)

@@ -13,6 +13,7 @@
 // of the database or of a conversion escape as platform::Error; the screen
 // decides what the user is told.
 
+#include "documents/document_store.h"
 #include "platform/database.h"
 
 #include <QDate>
@@ -289,10 +290,8 @@ Statement headerUpdate(const Header& header);
 Statement lineInsert(const Line& line);
 Statement lineUpdate(const Line& line);
 
-// Runs a write that must change at least one row; when it changes none (the
-// row is gone), throws platform::DbError saying `what` is no longer there,
-// so the caller's transaction rolls back.
-void execChanging(platform::Connection& db, const Statement& statement, const QString& what);
+// Runs a write that must change at least one row (document_store).
+using document_store::execChanging;
 
 // How the failures above name a document.
 QString documentName(const QString& invNo);

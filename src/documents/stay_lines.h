@@ -79,7 +79,10 @@ double availableQuantity(PickMoment moment, double balance, const Product& produ
 bool stockCheck(bool editedLine, double Q, double MHAVE, double MOLD_QTY,
                 const QString& M1CUT_STOCK);
 
-// A line discount in percent a line may carry: from none to the whole amount.
+// A line discount in percent a line may carry, on a stay and on a purchase:
+// from none to the whole amount. Below 0 it would raise the line above what
+// the header counts, above 100 it would make it negative. Negative
+// quantities and prices stay allowed: they correct a line.
 bool lineDiscountAllowed(double discount);
 
 // ---------------------------------------------------------------------------

@@ -6,11 +6,13 @@
 #include "core/myVar.h"
 #include "core/users.h"
 #include "documents/document_numbering.h"
+#include "documents/stay_lines.h"
 #include "documents/picked_party.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
+#include "purchasing/purchase_save.h"
 #include "registries/register_widgets.h"
 
 #include <QApplication>
@@ -1412,15 +1414,6 @@ DocumentTotals Tinstock::storedTotals(platform::Connection& db, const QString& i
     return cInstock::TOTAL_PRICE({HMPARAMETER, MTYPE_VAT, MDISC_MAIN_BATH, readLines(db, invNo)});
 }
 
-void Tinstock::storeStoredTotals(const QString& invNo)
-{
-    // The bill discount is the header's as stored: another window may have
-    // saved a new one since this window read it.
-    const DocumentTotals totals = cInstock::TOTAL_PRICE(
-        {HMPARAMETER, MTYPE_VAT, storedBillDiscount(Database1, invNo), readLines(Database1, invNo)});
-    storeTotals(Database1, invNo, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX, totals.MGRANDTOTAL);
-}
-
 void Tinstock::showTotals()
 {
     Label55->setText(money(MSUMNET));
@@ -1433,15 +1426,6 @@ void Tinstock::showTotals()
 
 // ---------------------------------------------------------------------------
 // Header save
-
-namespace {
-
-// A refusal found inside a save's or a delete's transaction.
-struct Refused {
-    QString text;
-};
-
-}  // namespace
 
 void Tinstock::Button88Click()
 {
@@ -1483,61 +1467,40 @@ void Tinstock::Button88Click()
         return;
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
 
-    const bool adding = MYMODE == ADD;
-    QString NEW_NO;
-    if (adding) {
-        try {
-            const documents::SeriesState series =
-                documents::CHECK_NEW_PREFIX(Database1, HMPARAMETER, seriesKey());
-            if (series.newSeries)
-                NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Purchase, language());
-        } catch (const platform::Error& e) {
-            // A counter that cannot be read is the numbering's failure, told
-            // in its texts; a lock stays a lock.
-            showFailure("numbering", e.fault() == platform::Fault::Other
-                                         ? platform::Error(e.message(), platform::Fault::NumberRefused)
-                                         : e);
-            return;
-        }
-    }
+    HeaderInput in;
+    in.add = MYMODE == ADD;
+    in.kind = HMPARAMETER;
+    in.prefix = kindPrefix(HMPARAMETER);
+    in.MTYPE_VAT = MTYPE_VAT;
+    in.header = T;
+    in.header.TINV_DATE = DBEdit1->text();
+    in.header.TCUST_NO = MCUST_NO;
+    in.header.TCUST_NAME = MCUST_NAME;
+    in.header.TCUST_CARD = MCUST_CARD;
+    in.header.TSALE_NAME = ComboBox3->text();
+    in.header.TSALE_NO = DECODE_SALE_NO(in.header.TSALE_NAME);
+    in.header.TREF_ORDER = DBEdit3->text();
+    in.header.TFG_OK = term == 0 ? 1 : 0;
+    in.header.TCUST_CRE = QString::number(term);
+    in.header.TCUST_DISC = MDISC_MAIN_BATH;
+    in.header.TFG_BILL = 0;
+    in.term = term;
+    in.typedDueDate = typedDueDate;
+    in.dueDateText = DBEdit4->text();
+    in.timeOfDay = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
 
-    PurchaseHeader h = T;
-    h.TINV_DATE = DBEdit1->text();
-    h.TCUST_NO = MCUST_NO;
-    h.TCUST_NAME = MCUST_NAME;
-    h.TCUST_CARD = MCUST_CARD;
-    h.TSALE_NAME = ComboBox3->text();
-    h.TSALE_NO = DECODE_SALE_NO(h.TSALE_NAME);
-    h.TREF_ORDER = DBEdit3->text();
-    h.TFG_OK = term == 0 ? 1 : 0;
-    h.TCUST_CRE = QString::number(term);
-    h.TCUST_DISC = MDISC_MAIN_BATH;
-    h.TFG_BILL = 0;
-    if (adding)
-        h.TINV_TIME = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
-
+    PurchaseHeader h;
     try {
-        // A due date the calendar cannot give (past 9999) stops the save here.
-        h.TDUE_DATE = typedDueDate ? DBEdit4->text() : Nuvikfunc::DUEDATE(h.TINV_DATE, QString::number(term));
-        Database1.transaction([&] {
-            if (adding) {
-                h.TINV_NO = documents::GET_RUN_BILL2(Database1, HMPARAMETER, kindPrefix(HMPARAMETER), NEW_NO);
-                documents::writeCounter(Database1, documents::NumberingScreen::Purchase, HMPARAMETER,
-                                        h.TINV_NO);
-            }
-            const DocumentTotals totals = storedTotals(Database1, h.TINV_NO);
-            h.TTOTAL = totals.MSUMNET;
-            h.TTAX = totals.MSUMTAX;
-            h.TSUM_TOTAL = totals.MGRANDTOTAL;
-            // The header's discount is the one the totals took (none on VAT
-            // documents), as a line post stores it.
-            h.TDISCOUNT = totals.MSUMDISCOUNT;
-            h.TP_BILL = billingGroupKey(h.TDUE_DATE, h.TINV_NO, h.TCUST_NO);
-            if (adding)
-                insertHeader(Database1, h);
-            else
-                updateHeader(Database1, h);
-        });
+        try {
+            h = POST_MASTER(Database1, in);
+        } catch (const documents::NumberingError& e) {
+            // A new series: once the checks have passed, the first number is
+            // asked for and the save runs again with it.
+            if (e.reason() != documents::NumberingError::Reason::NoFirstNumber)
+                throw;
+            in.NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Purchase, language());
+            h = POST_MASTER(Database1, in);
+        }
     } catch (const platform::Error& e) {
         showFailure("header save", e);
         return;
@@ -1552,7 +1515,7 @@ void Tinstock::Button88Click()
     enableNavigation(true);
     SHOW_STAGE_MAIN(NORMAL);
     showDocument(h.TINV_NO);
-    if (adding)
+    if (in.add)
         say(ADD_PRODUCT_HINT);
 }
 
@@ -1568,29 +1531,22 @@ void Tinstock::CANCELPRODUCT()
         return;
     }
     const bool deleting = dialogs::confirm(QString::fromUtf8(CONFIRM_DELETE_AGAIN)) && !number.isEmpty();
-    bool deleted = false;
+    DocumentDelete outcome = DocumentDelete::NothingChosen;
     try {
         const WaitCursor wait;
-        Database1.transaction([&] {
-            if (deleting) {
-                if (lineCount(Database1, number) > 0)
-                    throw Refused{QString::fromUtf8(HAS_LINES)};
-                deleteHeader(Database1, number);
-                deleted = true;
-            }
-            documents::rewriteCounters(Database1, documents::NumberingScreen::Purchase);
-        });
-    } catch (const Refused& refused) {
-        dialogs::showMessage(refused.text);
-        STATEBUTTON(4);
-        return;
+        outcome = cInstock::CANCELPRODUCT(Database1, deleting ? number : QString());
     } catch (const platform::Error& e) {
         // The delete and the counters are one transaction: nothing changed.
         showFailure("delete", e);
         STATEBUTTON(4);
         return;
     }
-    if (deleted) {
+    if (outcome == DocumentDelete::HasLines) {
+        sayThai(HAS_LINES);
+        STATEBUTTON(4);
+        return;
+    }
+    if (outcome == DocumentDelete::Deleted) {
         showDocument(QString());
         if (MSUM_RECCORD == 0)
             showNoDocument();
@@ -1632,12 +1588,6 @@ QString duplicateLotText(const QString& code, const QString& lot)
                + QStringLiteral(" ไม่สามารถบันทึกได้ ตรวจสอบด้วย... ");
     return QStringLiteral("Duplicate Lot-NO. or SN : ") + code + QStringLiteral("  ") + lot
            + QStringLiteral(" Cannot save... ");
-}
-
-// The lot as the lines store it: an empty lot is the empty text, never null.
-QString lotText(const QString& lot)
-{
-    return lot.isNull() ? QStringLiteral("") : lot;
 }
 
 Currency number(const QLineEdit* field)
@@ -2206,7 +2156,7 @@ void Tinstock::Button2Click()
         if (!Nuvikfunc::VALIDFLOAT(field->text()))
             return;
     }
-    if (!lineDiscountAccepted(number(Edit6))) {
+    if (!cmobile::lineDiscountAllowed(number(Edit6).toDouble())) {
         say(BAD_LINE_DISCOUNT);
         Edit6->setFocus();
         return;
@@ -2279,20 +2229,10 @@ void Tinstock::POSTINVOICE()
     try {
         // An amount beyond the money range stops the post here.
         line = lineToPost();
-        Database1.transaction([&] {
-            if (adding && !line.M1ATTRIB.isEmpty() && lotPurchased(Database1, line.M1PRO_NO, line.M1ATTRIB))
-                throw Refused{duplicateLotText(line.M1PRO_NO, line.M1ATTRIB)};
-            if (adding)
-                insertLine(Database1, line);
-            else
-                updateLine(Database1, line);
-            if (line.M1CUT_STOCK == QLatin1String("1"))
-                refreshProductPrices(Database1, line);
-            storeStoredTotals(T.TINV_NO);
-        });
-    } catch (const Refused& refused) {
-        dialogs::showMessage(refused.text);
-        return;
+        if (cInstock::POSTINVOICE(Database1, HMPARAMETER, MTYPE_VAT, adding, line) == LineRefusal::DuplicateLot) {
+            dialogs::showMessage(duplicateLotText(line.M1PRO_NO, line.M1ATTRIB));
+            return;
+        }
     } catch (const platform::Error& e) {
         showFailure("line post", e);
         return;
@@ -2369,7 +2309,7 @@ void Tinstock::BitBtn2Click()
         return;
     }
     const LineRecord line = readLine(Table4.record(row));
-    if (!deleteLeavesEnoughStock(BALANCE_STOCK(Database1, line.M1PRO_NO, lotText(line.M1ATTRIB)), line.M1PRO_QTY)) {
+    if (!lineMayBeDeleted(Database1, line)) {
         say(DELETE_STOCK);
         return;
     }
@@ -2377,16 +2317,10 @@ void Tinstock::BitBtn2Click()
         return;
     const QString invNo = T.TINV_NO;
     try {
-        Database1.transaction([&] {
-            // Another desk may have sold from the lot since the check above.
-            if (!deleteLeavesEnoughStock(BALANCE_STOCK(Database1, line.M1PRO_NO, lotText(line.M1ATTRIB)), line.M1PRO_QTY))
-                throw Refused{captions::message(DELETE_STOCK, language())};
-            deleteLine(Database1, line.M1AUTO);
-            storeStoredTotals(invNo);
-        });
-    } catch (const Refused& refused) {
-        dialogs::showMessage(refused.text);
-        return;
+        if (DELETE_LINE(Database1, HMPARAMETER, MTYPE_VAT, invNo, line) == LineRefusal::NotEnoughStock) {
+            dialogs::showMessage(captions::message(DELETE_STOCK, language()));
+            return;
+        }
     } catch (const platform::Error& e) {
         showFailure("line delete", e, captions::message(LINE_DELETE_FAILED, language()));
         return;

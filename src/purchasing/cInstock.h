@@ -343,7 +343,6 @@ private:
     // mode and bill discount; and, with the bill discount its header holds,
     // those totals stored in its header.
     cInstock::DocumentTotals storedTotals(platform::Connection& db, const QString& invNo) const;
-    void storeStoredTotals(const QString& invNo);
     void reloadLines(const QString& invNo);
     // Opens the document list on a statement and moves it to the row of
     // invNo, or to its last row; gives that row (-1 for an empty list).

@@ -1,23 +1,19 @@
 #include "purchasing/purchase_document.h"
 
 #include "core/Nuvikfunc.h"
+#include "documents/document_store.h"
 #include "platform/errors.h"
 
 #include <QSqlQuery>
-#include <QStringList>
-#include <span>
-#include <variant>
 
 namespace cInstock {
 namespace {
 
-// One column of a table and the value member that holds it, declared once for
-// reading a row and for binding an insert or an update.
-template <typename Row>
-struct Column {
-    const char* name;
-    std::variant<QString Row::*, Currency Row::*, int Row::*> member;
-};
+using document_store::Column;
+using document_store::EmptyText;
+using document_store::Table;
+using document_store::execChanging;
+using document_store::readRow;
 
 using HeaderColumn = Column<PurchaseHeader>;
 using H = PurchaseHeader;
@@ -45,8 +41,10 @@ const HeaderColumn HEADER_COLUMNS[] = {
 using LineColumn = Column<LineRecord>;
 using L = LineRecord;
 
-// The columns a line post writes, in the order of its insert.
+// The line's key and the columns a line post writes, in the order of its
+// insert.
 const LineColumn LINE_COLUMNS[] = {
+    {"auto", &L::M1AUTO, false},
     {"inv_no", &L::M1INV_NO},         {"of_no", &L::M1OF_NO},
     {"inv_date", &L::M1INV_DATE},     {"inv_time", &L::M1INV_TIME},
     {"cust_no", &L::M1CUST_NO},       {"pro_no", &L::M1PRO_NO},
@@ -65,78 +63,18 @@ const LineColumn LINE_COLUMNS[] = {
     {"cut_stock", &L::M1CUT_STOCK},   {"stk_post", &L::M1STK_POST},
 };
 
-template <typename Row>
-Row readRow(const QSqlRecord& record, std::span<const Column<Row>> columns)
+// An empty text is stored as the empty text, not as null.
+const Table<PurchaseHeader> HEADER_TABLE{"order0", "inv_no", HEADER_COLUMNS, EmptyText::Text};
+const Table<LineRecord> LINE_TABLE{"order1", "auto", LINE_COLUMNS, EmptyText::Text};
+
+QString documentName(const QString& invNo)
 {
-    Row row;
-    for (const Column<Row>& column : columns) {
-        const QVariant value = record.value(QString::fromLatin1(column.name));
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_cvref_t<decltype(row.*member)>;
-                if constexpr (std::is_same_v<T, QString>)
-                    row.*member = value.toString();
-                else if constexpr (std::is_same_v<T, Currency>)
-                    row.*member = Currency::fromDouble(value.toDouble());
-                else
-                    row.*member = value.toInt();
-            },
-            column.member);
-    }
-    return row;
+    return QStringLiteral("The purchase document %1").arg(invNo);
 }
 
-template <typename Row>
-QVariantMap bindRow(const Row& row, std::span<const Column<Row>> columns)
+QString lineName(int autoNo)
 {
-    QVariantMap params;
-    for (const Column<Row>& column : columns) {
-        std::visit(
-            [&](auto member) {
-                using T = std::remove_cvref_t<decltype(row.*member)>;
-                QVariant value;
-                if constexpr (std::is_same_v<T, Currency>)
-                    value = (row.*member).toDouble();
-                else if constexpr (std::is_same_v<T, QString>)
-                    // An empty text is stored as the empty text, not as null.
-                    value = (row.*member).isNull() ? QStringLiteral("") : row.*member;
-                else
-                    value = row.*member;
-                params.insert(QStringLiteral(":p") + QString::fromLatin1(column.name), value);
-            },
-            column.member);
-    }
-    return params;
-}
-
-template <typename Row>
-QString insertSql(const char* table, std::span<const Column<Row>> columns)
-{
-    QStringList names, params;
-    for (const Column<Row>& column : columns) {
-        names << QString::fromLatin1(column.name);
-        params << QStringLiteral(":p") + QString::fromLatin1(column.name);
-    }
-    return QStringLiteral(" insert into %1 (%2) values (%3) ")
-        .arg(QString::fromLatin1(table), names.join(QLatin1Char(',')), params.join(QLatin1Char(',')));
-}
-
-template <typename Row>
-QString assignments(std::span<const Column<Row>> columns)
-{
-    QStringList set;
-    for (const Column<Row>& column : columns)
-        set << QStringLiteral("%1=:p%1").arg(QString::fromLatin1(column.name));
-    return set.join(QLatin1Char(','));
-}
-
-// Runs a statement that must change a row; a statement that changes none
-// throws, so a row deleted meanwhile by another desk is never taken as saved.
-void execChanging(platform::Connection& db, const QString& sql, const QVariantMap& params)
-{
-    QSqlQuery query = db.exec(sql, params);
-    if (query.numRowsAffected() < 1)
-        throw platform::DbError(QStringLiteral("No row changed: ") + sql, platform::Fault::DocumentGone);
+    return QStringLiteral("The purchase line %1").arg(autoNo);
 }
 
 const QString SERIES_WHERE = QStringLiteral(" where substr(inv_no,1,5) = :pkey ");
@@ -145,29 +83,25 @@ const QString SERIES_WHERE = QStringLiteral(" where substr(inv_no,1,5) = :pkey "
 
 PurchaseHeader readHeader(const QSqlRecord& row)
 {
-    return readRow<PurchaseHeader>(row, HEADER_COLUMNS);
+    return readRow(row, HEADER_TABLE);
 }
 
 void insertHeader(platform::Connection& db, const PurchaseHeader& header)
 {
-    execChanging(db, insertSql<PurchaseHeader>("order0", HEADER_COLUMNS),
-                 bindRow<PurchaseHeader>(header, HEADER_COLUMNS));
+    execChanging(db, document_store::insertOf(header, HEADER_TABLE), documentName(header.TINV_NO));
 }
 
 void updateHeader(platform::Connection& db, const PurchaseHeader& header)
 {
-    QVariantMap params = bindRow<PurchaseHeader>(header, HEADER_COLUMNS);
-    params.insert(QStringLiteral(":pwhere_inv_no"), header.TINV_NO);
-    execChanging(db,
-                 QStringLiteral(" update order0 set ") + assignments<PurchaseHeader>(HEADER_COLUMNS)
-                     + QStringLiteral(" where inv_no = :pwhere_inv_no "),
-                 params);
+    execChanging(db, document_store::updateOf(header, HEADER_TABLE), documentName(header.TINV_NO));
 }
 
 void deleteHeader(platform::Connection& db, const QString& invNo)
 {
-    execChanging(db, QStringLiteral(" delete from order0 where inv_no = :pinv_no "),
-                 {{QStringLiteral(":pinv_no"), invNo}});
+    execChanging(db,
+                 {QStringLiteral(" delete from order0 where inv_no = :pinv_no "),
+                  {{QStringLiteral(":pinv_no"), invNo}}},
+                 documentName(invNo));
 }
 
 int lineCount(platform::Connection& db, const QString& invNo)
@@ -220,16 +154,6 @@ QSqlRecord vendor(platform::Connection& db, const QString& custNo)
     return query.next() ? query.record() : QSqlRecord();
 }
 
-QString DECODE_SALE_NO(platform::Connection& db, const QString& name)
-{
-    QSqlQuery staff = db.exec(QStringLiteral(" select  sale_no , sale_name from sale "));
-    while (staff.next()) {
-        if (staff.value(1).toString().compare(name, Qt::CaseInsensitive) == 0)
-            return staff.value(0).toString();
-    }
-    return QStringLiteral("0");
-}
-
 int creditTermIndex(const QString& term)
 {
     const QString wanted = pascal::Trim(term);
@@ -252,35 +176,26 @@ int creditTermIndex(const QString& term)
 
 LineRecord readLine(const QSqlRecord& row)
 {
-    LineRecord line = readRow<LineRecord>(row, LINE_COLUMNS);
-    line.M1AUTO = row.value(QStringLiteral("auto")).toInt();
-    return line;
+    return readRow(row, LINE_TABLE);
 }
 
 int insertLine(platform::Connection& db, const LineRecord& line)
 {
-    QSqlQuery query = db.exec(insertSql<LineRecord>("order1", LINE_COLUMNS),
-                              bindRow<LineRecord>(line, LINE_COLUMNS));
-    return query.lastInsertId().toInt();
+    const platform::Statement insert = document_store::insertOf(line, LINE_TABLE);
+    return db.exec(insert.sql, insert.params).lastInsertId().toInt();
 }
 
 void updateLine(platform::Connection& db, const LineRecord& line)
 {
-    QVariantMap params = bindRow<LineRecord>(line, LINE_COLUMNS);
-    params.insert(QStringLiteral(":pauto"), line.M1AUTO);
-    // The line stays on its document: inv_no is not rewritten.
-    params.remove(QStringLiteral(":pinv_no"));
-    const std::span<const LineColumn> columns(std::begin(LINE_COLUMNS) + 1, std::end(LINE_COLUMNS));
-    execChanging(db,
-                 QStringLiteral(" update order1 set ") + assignments<LineRecord>(columns)
-                     + QStringLiteral(" where auto =:pauto "),
-                 params);
+    execChanging(db, document_store::updateOf(line, LINE_TABLE), lineName(line.M1AUTO));
 }
 
 void deleteLine(platform::Connection& db, int autoNo)
 {
-    execChanging(db, QStringLiteral(" delete from order1 where auto = :pauto "),
-                 {{QStringLiteral(":pauto"), autoNo}});
+    execChanging(db,
+                 {QStringLiteral(" delete from order1 where auto = :pauto "),
+                  {{QStringLiteral(":pauto"), autoNo}}},
+                 lineName(autoNo));
 }
 
 void refreshProductPrices(platform::Connection& db, const LineRecord& line)
@@ -303,7 +218,7 @@ Currency storedBillDiscount(platform::Connection& db, const QString& invNo)
     const QVariant discount = db.scalar(QStringLiteral(" select cust_disc from order0 where inv_no = :pinv_no "),
                                         {{QStringLiteral(":pinv_no"), invNo}});
     if (!discount.isValid())
-        throw platform::DbError(QStringLiteral("The purchase document %1 is no longer there").arg(invNo),
+        throw platform::DbError(documentName(invNo) + QStringLiteral(" is no longer there"),
                                 platform::Fault::DocumentGone);
     return Currency::fromDouble(discount.toDouble());
 }
@@ -312,13 +227,14 @@ void storeTotals(platform::Connection& db, const QString& invNo, Currency total,
                  Currency tax, Currency sumTotal)
 {
     execChanging(db,
-                 QStringLiteral(" update order0  set  total=:ptotal,discount=:pdiscount,tax=:ptax,"
+                 {QStringLiteral(" update order0  set  total=:ptotal,discount=:pdiscount,tax=:ptax,"
                                 "sum_total=:psum_total  where inv_no = :pINV_NO "),
                  {{QStringLiteral(":ptotal"), total.toDouble()},
                   {QStringLiteral(":pdiscount"), discount.toDouble()},
                   {QStringLiteral(":ptax"), tax.toDouble()},
                   {QStringLiteral(":psum_total"), sumTotal.toDouble()},
-                  {QStringLiteral(":pINV_NO"), invNo}});
+                  {QStringLiteral(":pINV_NO"), invNo}}},
+                 documentName(invNo));
 }
 
 QString linesSql()

@@ -126,11 +126,6 @@ Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const Q
     return bought - sold;
 }
 
-bool lineDiscountAccepted(Currency discount)
-{
-    return discount >= Currency() && discount <= Currency::fromRaw(kHundred);
-}
-
 bool editLeavesTooLittleStock(Currency MOLD_QTY, Currency MHAVE, Currency MNEW_QTY)
 {
     return MOLD_QTY - MHAVE > MNEW_QTY;

@@ -70,11 +70,6 @@ std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv
 // taken to four decimals, halves to even, before it is added. Reads only.
 Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const QString& FSN);
 
-// A line discount in percent is taken between 0 and 100: below it would
-// raise the line above what the header counts, above it would make it
-// negative. Negative quantities and prices stay allowed: they correct a line.
-bool lineDiscountAccepted(Currency discount);
-
 // A line edited from its stored quantity MOLD_QTY to MNEW_QTY is refused
 // when that would leave the stock shown (MHAVE) below zero.
 bool editLeavesTooLittleStock(Currency MOLD_QTY, Currency MHAVE, Currency MNEW_QTY);

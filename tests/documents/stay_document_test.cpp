@@ -86,6 +86,32 @@ TEST_F(StayDocumentTest, EveryColumnWrittenIsReadBack)
     EXPECT_QSTRING_EQ("", readHeader(db, "INVV2000007")->TPAY_TYPE);
 }
 
+// A line is rewritten by its key, on the document it was posted to.
+TEST_F(StayDocumentTest, ALineUpdateKeepsItsDocument)
+{
+    Line line;
+    line.M1INV_NO = "INVN1000001";
+    line.M1PRO_NO = "P001";
+    line.M1PRO_QTY = 2;
+    const Statement insert = lineInsert(line);
+    line.M1AUTO = db.exec(insert.sql, insert.params).lastInsertId().toInt();
+    line.M1INV_NO = "INVN1000999";
+    line.M1PRO_QTY = 3;
+    line.M1PRO_NAME = "O'Neil's tea";
+    const Statement update = lineUpdate(line);
+    EXPECT_EQ(1, db.exec(update.sql, update.params).numRowsAffected());
+    const QVector<Line> lines = OPEN_DETAIL(db, "INVN1000001");
+    ASSERT_EQ(1, lines.size());
+    EXPECT_EQ(line.M1AUTO, lines[0].M1AUTO);
+    EXPECT_DOUBLE_EQ(3, lines[0].M1PRO_QTY);
+    EXPECT_QSTRING_EQ("O'Neil's tea", lines[0].M1PRO_NAME);
+    EXPECT_TRUE(OPEN_DETAIL(db, "INVN1000999").isEmpty());
+
+    // A line deleted meanwhile is named, not taken as changed.
+    db.exec("delete from invoice1");
+    EXPECT_THROW(execChanging(db, lineUpdate(line), "Line"), platform::DbError);
+}
+
 TEST_F(StayDocumentTest, DocumentIsReadWithRoomChargeLinesFirst)
 {
     addStay({"INVN1000001"});

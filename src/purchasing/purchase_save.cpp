@@ -1,0 +1,133 @@
+#include "purchasing/purchase_save.h"
+
+#include "core/Nuvikfunc.h"
+#include "documents/document_numbering.h"
+#include "platform/errors.h"
+
+namespace cInstock {
+
+QString lotText(const QString& lot)
+{
+    return lot.isNull() ? QStringLiteral("") : lot;
+}
+
+namespace {
+
+// A counter that cannot be read is the numbering's failure, told in its
+// texts; a lock stays a lock.
+QString issueNumber(platform::Connection& db, const HeaderInput& in)
+{
+    try {
+        return documents::GET_RUN_BILL2(db, in.kind, in.prefix, in.NEW_NO);
+    } catch (const documents::NumberingError&) {
+        throw;
+    } catch (const platform::Error& e) {
+        if (e.fault() == platform::Fault::Other)
+            throw platform::Error(e.message(), platform::Fault::NumberRefused);
+        throw;
+    }
+}
+
+DocumentTotals totalsOf(platform::Connection& db, int kind, const QString& MTYPE_VAT,
+                        Currency billDiscount, const QString& invNo)
+{
+    return TOTAL_PRICE({kind, MTYPE_VAT, billDiscount, readLines(db, invNo)});
+}
+
+}  // namespace
+
+PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& in)
+{
+    PurchaseHeader h = in.header;
+    if (in.add)
+        h.TINV_TIME = in.timeOfDay;
+    db.transaction([&] {
+        if (in.add)
+            h.TINV_NO = issueNumber(db, in);
+        // A due date the calendar cannot give (past 9999) stops the save here.
+        h.TDUE_DATE = in.typedDueDate ? in.dueDateText
+                                      : Nuvikfunc::DUEDATE(h.TINV_DATE, QString::number(in.term));
+        if (in.add)
+            documents::writeCounter(db, documents::NumberingScreen::Purchase, in.kind, h.TINV_NO);
+        const DocumentTotals totals = totalsOf(db, in.kind, in.MTYPE_VAT, h.TCUST_DISC, h.TINV_NO);
+        h.TTOTAL = totals.MSUMNET;
+        h.TTAX = totals.MSUMTAX;
+        h.TSUM_TOTAL = totals.MGRANDTOTAL;
+        // The header's discount is the one the totals took (none on VAT
+        // documents), as a line post stores it.
+        h.TDISCOUNT = totals.MSUMDISCOUNT;
+        h.TP_BILL = billingGroupKey(h.TDUE_DATE, h.TINV_NO, h.TCUST_NO);
+        if (in.add)
+            insertHeader(db, h);
+        else
+            updateHeader(db, h);
+    });
+    return h;
+}
+
+void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_VAT, const QString& invNo)
+{
+    const DocumentTotals totals = totalsOf(db, kind, MTYPE_VAT, storedBillDiscount(db, invNo), invNo);
+    storeTotals(db, invNo, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX, totals.MGRANDTOTAL);
+}
+
+LineRefusal POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
+                        const LineRecord& line)
+{
+    LineRefusal refusal = LineRefusal::None;
+    db.transaction([&] {
+        if (add && !line.M1ATTRIB.isEmpty() && lotPurchased(db, line.M1PRO_NO, line.M1ATTRIB)) {
+            refusal = LineRefusal::DuplicateLot;
+            return;
+        }
+        if (add)
+            insertLine(db, line);
+        else
+            updateLine(db, line);
+        if (line.M1CUT_STOCK == QLatin1String("1"))
+            refreshProductPrices(db, line);
+        storeStoredTotals(db, kind, MTYPE_VAT, line.M1INV_NO);
+    });
+    return refusal;
+}
+
+bool lineMayBeDeleted(platform::Connection& db, const LineRecord& line)
+{
+    return deleteLeavesEnoughStock(BALANCE_STOCK(db, line.M1PRO_NO, lotText(line.M1ATTRIB)),
+                                   line.M1PRO_QTY);
+}
+
+LineRefusal DELETE_LINE(platform::Connection& db, int kind, const QString& MTYPE_VAT,
+                        const QString& invNo, const LineRecord& line)
+{
+    LineRefusal refusal = LineRefusal::None;
+    db.transaction([&] {
+        // Another desk may have sold from the lot since the screen checked.
+        if (!lineMayBeDeleted(db, line)) {
+            refusal = LineRefusal::NotEnoughStock;
+            return;
+        }
+        deleteLine(db, line.M1AUTO);
+        storeStoredTotals(db, kind, MTYPE_VAT, invNo);
+    });
+    return refusal;
+}
+
+DocumentDelete CANCELPRODUCT(platform::Connection& db, const QString& invNo)
+{
+    DocumentDelete outcome = DocumentDelete::NothingChosen;
+    db.transaction([&] {
+        if (!invNo.isEmpty()) {
+            if (lineCount(db, invNo) > 0) {
+                outcome = DocumentDelete::HasLines;
+                return;
+            }
+            deleteHeader(db, invNo);
+            outcome = DocumentDelete::Deleted;
+        }
+        documents::rewriteCounters(db, documents::NumberingScreen::Purchase);
+    });
+    return outcome;
+}
+
+}  // namespace cInstock

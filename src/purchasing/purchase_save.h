@@ -1,0 +1,92 @@
+#pragma once
+// The purchase screen's writes of a whole document, without a widget: the
+// header save, the line post, the line delete and the document delete. Each
+// is one write transaction whose guarding checks run inside it; a write that
+// changes no row where one must change rolls everything back and throws
+// platform::DbError.
+
+#include "purchasing/purchase_document.h"
+#include "purchasing/purchase_math.h"
+
+#include <QString>
+
+namespace cInstock {
+
+// The lot as the lines store it: an empty lot is the empty text, never null.
+QString lotText(const QString& lot);
+
+// ---------------------------------------------------------------------------
+// Header save
+
+// What the screen's fields and the window's state hold when Save is pressed,
+// after the screen's own checks of its fields have passed.
+struct HeaderInput {
+    bool add = true;        // a new document, or the shown one rewritten
+    int kind = 3;           // HMPARAMETER
+    QString prefix;         // the kind's series prefix
+    QString NEW_NO;         // the first number typed for a new series; null
+                            // until the screen asked
+    QString MTYPE_VAT;
+    // The window's header values with the fields' values in them (date,
+    // vendor, staff, reference, credit term, fg_ok, bill discount).
+    PurchaseHeader header;
+    int term = 0;           // the credit-term index
+    bool typedDueDate = false;
+    QString dueDateText;    // the due-date field, taken when typedDueDate
+    QString timeOfDay;      // "HH:MM:SS" of the save (add)
+};
+
+// POST_MASTER: numbers a new document (the counter row written), computes
+// the due date, the totals of the stored lines with the header's bill
+// discount and the billing-group key, and inserts or rewrites the header, in
+// one write transaction; returns the header as written. Throws
+// documents::NumberingError of reason NoFirstNumber when the series is new
+// and `NEW_NO` is null (the screen asks and calls again), another numbering
+// failure as platform::Error of kind NumberRefused, platform::ConvertError
+// for a due date the calendar cannot give, and platform::DbError when a
+// write fails or changes no row; nothing stays written then.
+PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& input);
+
+// ---------------------------------------------------------------------------
+// Lines
+
+// The stored document's totals, taken with the bill discount its header
+// holds now (another window may have saved a new one), written into the
+// header. Runs inside the caller's transaction.
+void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_VAT, const QString& invNo);
+
+enum class LineRefusal {
+    None,           // posted (or deleted)
+    DuplicateLot,   // a new line with a lot a stock line of the product has
+    NotEnoughStock, // deleting would leave the lot's balance below zero
+};
+
+// POSTINVOICE: inserts the new line `line` (when `add`) or rewrites it,
+// refreshes the product's prices from a stock-counting line and stores the
+// document's totals, in one write transaction.
+LineRefusal POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
+                        const LineRecord& line);
+
+// True while the balance of the line's product and lot, the line included,
+// still covers its quantity. Reads only.
+bool lineMayBeDeleted(platform::Connection& db, const LineRecord& line);
+
+// Deletes line `line` of document `invNo` and stores the document's totals,
+// in one write transaction that checks lineMayBeDeleted again first.
+LineRefusal DELETE_LINE(platform::Connection& db, int kind, const QString& MTYPE_VAT,
+                        const QString& invNo, const LineRecord& line);
+
+// ---------------------------------------------------------------------------
+// Deleting the document
+
+enum class DocumentDelete {
+    Deleted,
+    NothingChosen,  // no number given: only the counters were rewritten
+    HasLines,       // delete its lines first: nothing was changed
+};
+
+// CANCELPRODUCT: deletes the line-less document `invNo` (none when empty) and
+// rewrites the counter row, in one write transaction.
+DocumentDelete CANCELPRODUCT(platform::Connection& db, const QString& invNo);
+
+}  // namespace cInstock

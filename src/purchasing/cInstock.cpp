@@ -216,24 +216,9 @@ const captions::Texts LOTS_CLOSE = {"ปิด Lot-S/N", "Close Lot-S/N", ""};
 const char* const NO_AUTHORITY = "ไม่พบข้อมูลผู้มีอำนาจนี้...";
 const char* const ENTER_EXIT = "Enter Exit";
 const char* const GRADE_CAPTIONS[] = {"เกรด A", "เกรด B", "เกรด C", "เกรด D", "เกรด E"};
-const QString NORMAL = QStringLiteral("normal");
-const QString ADD = QStringLiteral("add");
-const QString EDIT = QStringLiteral("edit");
 
 // A message in the screen language; nothing where the language has none.
-void say(const captions::Texts& texts)
-{
-    const QString text = captions::message(texts, myVar::M_LANGQUE);
-    if (!text.isEmpty())
-        dialogs::showMessage(text);
-}
-
 // A failure caught by a handler: logged, and named to the user.
-void showFailure(const char* action, const platform::Error& error, const QString& lockText = QString())
-{
-    documents::showFailure(documents::NumberingScreen::Purchase, myVar::M_LANGQUE, action, error, lockText);
-}
-
 void sayThai(const char* text)
 {
     dialogs::showMessage(QString::fromUtf8(text));
@@ -347,7 +332,7 @@ QVariant cInstock::LinesModel::data(const QModelIndex& index, int role) const
 // ---------------------------------------------------------------------------
 // Creation, activation, closing
 
-Tinstock::Tinstock(QWidget* parent) : QWidget(parent, Qt::Window)
+Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen::Purchase, 3, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("instock"));
@@ -363,6 +348,11 @@ Tinstock::Tinstock(QWidget* parent) : QWidget(parent, Qt::Window)
     buildLinePanel();
     buildPermissionPanel();
     buildSearch();
+    headerFields_ = {{Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3,
+                      DBEdit4, DBEdit6, ComboBox3},
+                     {Edit2, DBEdit1, DBEdit3, DBEdit6},
+                     {DBEdit2, DBEdit4}};
+    buttons_ = {{SpeedButton6, Button88}, {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2}, {}};
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -684,7 +674,7 @@ void Tinstock::FormActivate()
     else if (HMPARAMETER != 4)
         HMPARAMETER = 3;
     cmain::MPARAMETER = HMPARAMETER;
-    SHOW_STAGE_MAIN(NORMAL);
+    SHOW_STAGE_MAIN(Mode::Normal);
     MOF_NO = pascal::Trim(MOF_NO);
     T.TOF_NO = MOF_NO;
     PROCESS_SUM_RECORD();
@@ -719,17 +709,6 @@ void Tinstock::FormActivate()
     PageControl1->show();
 }
 
-void Tinstock::FormClose()
-{
-    Database1.close();
-}
-
-void Tinstock::closeEvent(QCloseEvent* e)
-{
-    FormClose();
-    e->accept();
-}
-
 void Tinstock::SWITCH_LANGQUE()
 {
     const QString langque = myVar::M_LANGQUE;
@@ -739,15 +718,10 @@ void Tinstock::SWITCH_LANGQUE()
     RadioGroup3->setItemIndex(0);
 }
 
-QString Tinstock::language() const
-{
-    return myVar::M_LANGQUE;
-}
-
 // ---------------------------------------------------------------------------
 // Modes and button states
 
-void Tinstock::SHOW_STAGE_MAIN(const QString& mode)
+void Tinstock::SHOW_STAGE_MAIN(Mode mode)
 {
     MYMODE = mode;
     ++stage_;
@@ -762,14 +736,8 @@ void Tinstock::SHOWBUTTON()
     showLineButtons(true);
 }
 
-void Tinstock::STATEBUTTON(int n)
+void Tinstock::refineButtons(bool entering)
 {
-    const bool entering = n == 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton4, SpeedButton3,
-                                                      SpeedButton5, SpeedButton2})
-        w->setEnabled(!entering);
-    SpeedButton6->setEnabled(entering);
-    Button88->setEnabled(entering);
     if (entering) {
         Button10->setEnabled(true);
         Button26->setEnabled(true);
@@ -790,21 +758,6 @@ void Tinstock::enableNavigation(bool enabled)
 void Tinstock::showLineButtons(bool shown)
 {
     Panel9->setVisible(shown);
-}
-
-void Tinstock::LOCK1()
-{
-    for (QLineEdit* e : {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2,
-                         DBEdit3, DBEdit4, DBEdit6, ComboBox3})
-        e->setReadOnly(true);
-}
-
-void Tinstock::FREE1()
-{
-    for (QLineEdit* e : {Edit2, DBEdit1, DBEdit3, DBEdit6})
-        e->setReadOnly(false);
-    DBEdit2->setReadOnly(true);
-    DBEdit4->setReadOnly(true);
 }
 
 void Tinstock::SWAP_EDIT()
@@ -846,21 +799,6 @@ void Tinstock::SHOW_NO_DATA()
     say(NO_DATA);
 }
 
-QString Tinstock::kindPrefix(int kind) const
-{
-    switch (kind) {
-    case 1: return MPREFIX1;
-    case 2: return MPREFIX2;
-    case 3: return MPREFIX3;
-    default: return MPREFIX4;
-    }
-}
-
-QString Tinstock::seriesKey() const
-{
-    return documents::seriesKey(kindPrefix(HMPARAMETER), HMPARAMETER);
-}
-
 // ---------------------------------------------------------------------------
 // Toolbar
 
@@ -884,7 +822,7 @@ void Tinstock::clearVendor()
 
 void Tinstock::SpeedButton1Click()
 {
-    SHOW_STAGE_MAIN(ADD);
+    SHOW_STAGE_MAIN(Mode::Add);
     ComboBox3->clear();
     MSALE_NAME.clear();
     MSALE_NO.clear();
@@ -935,7 +873,7 @@ void Tinstock::SpeedButton1Click()
 void Tinstock::SpeedButton4Click()
 {
     STATEBUTTON(1);
-    SHOW_STAGE_MAIN(EDIT);
+    SHOW_STAGE_MAIN(Mode::Edit);
     FREE1();
     ComboBox3->setFocus();
     DBEdit1->setReadOnly(false);
@@ -946,11 +884,11 @@ void Tinstock::SpeedButton4Click()
 
 void Tinstock::SpeedButton6Click()
 {
-    if (MYMODE == ADD) {
+    if (MYMODE == Mode::Add) {
         MPOINTER_RECCORD = MOLD_POINTER_RECCORD;
         MSUM_RECCORD -= 1;
     }
-    SHOW_STAGE_MAIN(NORMAL);
+    SHOW_STAGE_MAIN(Mode::Normal);
     LOCK1();
     PageControl1->setCurrentWidget(TabSheet1);
     Button10->setEnabled(false);
@@ -1011,7 +949,7 @@ void Tinstock::Button26Click()
 
 void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
 {
-    if (vendorPickerStage_ != stage_ || MYMODE == NORMAL)
+    if (vendorPickerStage_ != stage_ || MYMODE == Mode::Normal)
         return;
     documents::takePickedContact(*this, vendor);
     Edit2->setText(MCUST_NO);
@@ -1035,7 +973,7 @@ void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
 
 void Tinstock::takeStaff(const cRef_Sale_Sql::PickedStaff& staff)
 {
-    if (staffPickerStage_ != stage_ || MYMODE == NORMAL)
+    if (staffPickerStage_ != stage_ || MYMODE == Mode::Normal)
         return;
     ComboBox3->setText(staff.salesperson);
     MSALE_NO = staff.MSALE_NO;
@@ -1086,11 +1024,11 @@ int Tinstock::openList(const QString& sql, const QVariantMap& params, const QStr
 
 void Tinstock::Data_MasterDataChange()
 {
-    if (MYMODE == ADD) {
+    if (MYMODE == Mode::Add) {
         T.TINV_NO = MRANDOM_INV_NO;
         return;
     }
-    if (MYMODE != NORMAL || !masterSelection)
+    if (MYMODE != Mode::Normal || !masterSelection)
         return;
     const int row = masterSelection->currentIndex().row();
     if (row < 0)
@@ -1266,7 +1204,7 @@ void Tinstock::CALCDUEDATE()
 
 void Tinstock::DBEdit1Exit()
 {
-    if (MYMODE != ADD && MYMODE != EDIT)
+    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
         return;
     T.TINV_DATE = DBEdit1->text();
     // The date is validated by the save; a text that is no date leaves the
@@ -1285,7 +1223,7 @@ void Tinstock::ComboBox1CloseUp()
 
 void Tinstock::ComboBox1Click()
 {
-    if (MYMODE == ADD || MYMODE == EDIT) {
+    if (MYMODE == Mode::Add || MYMODE == Mode::Edit) {
         MSALE_NAME = ComboBox3->text();
         MSALE_NO = DECODE_SALE_NO(MSALE_NAME);
         T.TSALE_NO = MSALE_NO;
@@ -1298,7 +1236,7 @@ void Tinstock::ComboBox1Click()
 
 void Tinstock::ComboBox1Enter()
 {
-    if (MYMODE == NORMAL)
+    if (MYMODE == Mode::Normal)
         DBEdit4->setFocus();
 }
 
@@ -1323,7 +1261,7 @@ void Tinstock::takeVendorRecord(const QSqlRecord& supplier)
 
 void Tinstock::Edit2KeyPress()
 {
-    if (Edit2->text().isEmpty() || Edit2->text() == QLatin1String("+") || (MYMODE != ADD && MYMODE != EDIT))
+    if (Edit2->text().isEmpty() || Edit2->text() == QLatin1String("+") || (MYMODE != Mode::Add && MYMODE != Mode::Edit))
         return;
     lookUpTypedVendor();
 }
@@ -1347,14 +1285,14 @@ bool Tinstock::lookUpTypedVendor()
     ComboBox1->setCurrentIndex(term);
     if (Nuvikfunc::VALIDTHAIDATE(T.TINV_DATE))
         CALCDUEDATE();
-    T.TREF_ORDER = MYMODE == ADD ? QString() : loadedHeader.value(QStringLiteral("ref_bill")).toString();
+    T.TREF_ORDER = MYMODE == Mode::Add ? QString() : loadedHeader.value(QStringLiteral("ref_bill")).toString();
     SWAP_EDIT();
     return true;
 }
 
 void Tinstock::DBEdit6KeyPress()
 {
-    if (MYMODE == ADD || MYMODE == EDIT)
+    if (MYMODE == Mode::Add || MYMODE == Mode::Edit)
         Button88->setFocus();
 }
 
@@ -1483,7 +1421,7 @@ void Tinstock::Button88Click()
         return;
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
 
-    const bool adding = MYMODE == ADD;
+    const bool adding = MYMODE == Mode::Add;
     QString NEW_NO;
     if (adding) {
         try {
@@ -1550,7 +1488,7 @@ void Tinstock::Button88Click()
     showLineButtons(true);
     LOCK1();
     enableNavigation(true);
-    SHOW_STAGE_MAIN(NORMAL);
+    SHOW_STAGE_MAIN(Mode::Normal);
     showDocument(h.TINV_NO);
     if (adding)
         say(ADD_PRODUCT_HINT);
@@ -1917,14 +1855,14 @@ void Tinstock::showStock()
 
 void Tinstock::BitBtn1Click()
 {
-    MYMODE2 = ADD;
+    MYMODE2 = Mode::Add;
     INIT_ADD();
     FINDNAMEPRODUCT(2);
 }
 
 void Tinstock::INIT_ADD()
 {
-    if (MYMODE2 != ADD)
+    if (MYMODE2 != Mode::Add)
         return;
     Panel2->setEnabled(false);
     Panel8->show();
@@ -1982,7 +1920,7 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
         MaskEdit1->setFocus();
         return;
     }
-    if (MYMODE2 != ADD)
+    if (MYMODE2 != Mode::Add)
         return;
     Button2->setEnabled(true);
     const int row = DBGrid3->currentIndex().row();
@@ -2052,7 +1990,7 @@ void Tinstock::AFTER_QUERY()
 
     const int lineRow = DBGrid2->currentIndex().row();
     const QSqlRecord stored = lineRow >= 0 ? Table4.record(lineRow) : QSqlRecord();
-    if (MYMODE2 == EDIT) {
+    if (MYMODE2 == Mode::Edit) {
         const LineRecord line = readLine(stored);
         M1.M1ATTRIB = line.M1ATTRIB;
         M1.M1PRO_UNIT = line.M1PRO_UNIT;
@@ -2092,7 +2030,7 @@ void Tinstock::AFTER_QUERY()
     else
         showIndicator(Shape4, Label25, "blue", UPDATE_STOCK);
     MOLD_QTY = M1.M1PRO_QTY;
-    if (MYMODE2 == ADD || MYMODE2 == EDIT) {
+    if (MYMODE2 == Mode::Add || MYMODE2 == Mode::Edit) {
         MHAVE = money("pro_total") + BALANCE_STOCK(Database1, M1.M1PRO_NO, lotText(M1.M1ATTRIB));
         showStock();
     }
@@ -2188,7 +2126,7 @@ void Tinstock::sellingPriceExit(int field)
     if (!pascal::TryStrToFloat(price->text(), value) || value < 0)
         value = 0;
     price->setText(plain(Currency::fromDouble(value)));
-    if (field == 0 && MYMODE2 == ADD) {
+    if (field == 0 && MYMODE2 == Mode::Add) {
         for (QLineEdit* other : sellingPriceFields().mid(1))
             other->setText(price->text());
     }
@@ -2212,7 +2150,7 @@ void Tinstock::Button2Click()
         return;
     }
     MNEW_QTY = number(Edit5);
-    if (MYMODE2 == EDIT && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {
+    if (MYMODE2 == Mode::Edit && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {
         say(QTY_NOT_ENOUGH);
         return;
     }
@@ -2222,7 +2160,7 @@ void Tinstock::Button2Click()
 LineRecord Tinstock::lineToPost() const
 {
     LineRecord line = M1;
-    if (MYMODE2 == ADD) {
+    if (MYMODE2 == Mode::Add) {
         // What the panel does not show starts as a new line's, never as the
         // values of the line the list stands on.
         line.M1EARN = Currency::fromDouble(1);
@@ -2274,7 +2212,7 @@ void Tinstock::POSTINVOICE()
 {
     if (MUPSTOCK == QLatin1String("0"))
         Edit1->setText(Edit5->text());
-    const bool adding = MYMODE2 == ADD;
+    const bool adding = MYMODE2 == Mode::Add;
     LineRecord line;
     try {
         // An amount beyond the money range stops the post here.
@@ -2327,7 +2265,7 @@ void Tinstock::POSTINVOICE()
 
 void Tinstock::Button1Click()
 {
-    MYMODE2 = NORMAL;
+    MYMODE2 = Mode::Normal;
     Panel2->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
                                                       SpeedButton5})
@@ -2352,7 +2290,7 @@ void Tinstock::BitBtn3Click()
         say(NO_LINE_TO_EDIT);
         return;
     }
-    MYMODE2 = EDIT;
+    MYMODE2 = Mode::Edit;
     Panel2->setEnabled(false);
     FINDNAMEPRODUCT(1);
 }
@@ -2442,7 +2380,7 @@ void Tinstock::Button23Click()
     Panel18->hide();
     const int row = DBGrid3->currentIndex().row();
     SHOW_SERIAL(row >= 0 ? list_part.record(row).value(0).toString() : QString(), QString());
-    if (MYMODE2 != ADD) {
+    if (MYMODE2 != Mode::Add) {
         for (int lot = 0; lot < list_serial.rowCount(); ++lot) {
             if (list_serial.record(lot).value(0).toString().compare(M1.M1ATTRIB, Qt::CaseInsensitive) == 0) {
                 setCurrentRow(DBGrid6, lot);

@@ -11,6 +11,7 @@
 // shared. The vendor and staff registers opened as pickers write into the
 // window that opened them.
 
+#include "documents/document_screen.h"
 #include "platform/database.h"
 #include "purchasing/purchase_document.h"
 #include "purchasing/purchase_math.h"
@@ -47,7 +48,7 @@ public:
 };
 }  // namespace cInstock
 
-class Tinstock : public QWidget, public VendorReceiver, public StaffReceiver {
+class Tinstock : public DocumentScreen, public VendorReceiver, public StaffReceiver {
     Q_OBJECT
 public:
     explicit Tinstock(QWidget* parent = nullptr);
@@ -56,15 +57,10 @@ public:
     using Currency = pascal::Currency;
 
     // State of the window.
-    bool FIRSTACTIVE = true;
-    int HMPARAMETER = 3;                 // the kind, 3 or 4
-    QString MYMODE;                      // "normal", "add", "edit"
-    QString MYMODE2 = QStringLiteral("normal");  // the line panel's mode
     int MSUM_RECCORD = 0;                // documents in the series
     int MPOINTER_RECCORD = 0;            // position of the open document
     int MOLD_POINTER_RECCORD = 0;        // position before Add
     QString MOF_NO;
-    QString MPREFIX1, MPREFIX2, MPREFIX3, MPREFIX4;
     QString MHAVE_VAT, MTYPE_VAT;
     QString MFG_STK;                     // the stock key: the establishment code
     QString MRANDOM_INV_NO;              // the temporary number of Add
@@ -93,13 +89,9 @@ public:
     // Creation, activation, closing.
     void FormCreate();
     void FormActivate();
-    void FormClose();
     void SWITCH_LANGQUE();
     void SHOWBUTTON();
-    void STATEBUTTON(int n);
-    void LOCK1();
-    void FREE1();
-    void SHOW_STAGE_MAIN(const QString& mode);
+    void SHOW_STAGE_MAIN(Mode mode);
     void SWAP_EDIT();
     QString DECODE_SALE_NO(const QString& name);
     void SHOW_NO_DATA();
@@ -308,7 +300,6 @@ public:
     QTimer Timer1;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
@@ -329,10 +320,7 @@ private:
     void showStock();
     cInstock::LineRecord lineToPost() const;
 
-    QString seriesKey() const;
-    QString kindPrefix(int kind) const;
     bool isKind4() const { return HMPARAMETER == 4; }
-    QString language() const;
     void setVendorFields();
     void clearVendor();
     void takeVendorRecord(const QSqlRecord& vendor);
@@ -357,6 +345,7 @@ private:
     void enableForDocument();
     void showLineButtons(bool shown);
     void enableNavigation(bool enabled);
+    void refineButtons(bool entering) override;
 
     QSqlRecord TBPart;         // the product last looked up
     QString pickedText;        // what the code field showed when it was looked up
@@ -368,8 +357,6 @@ private:
     int vendorPickerStage_ = -1;
     int staffPickerStage_ = -1;
 
-    platform::Connection Database1{platform::Connection::Mode::ReadWrite};
-    platform::Connection Database2{platform::Connection::Mode::ReadOnly};
     QSqlQueryModel q_master;
     QItemSelectionModel* masterSelection = nullptr;
     cInstock::LinesModel Table4;

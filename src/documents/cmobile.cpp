@@ -1138,6 +1138,9 @@ void Tmobile::buildPermissionPanel()
     connect(Button16, &QPushButton::clicked, this, &Tmobile::Button16Click);
     connect(Button15, &QPushButton::clicked, this, &Tmobile::Button15Click);
     connect(Button17, &QPushButton::clicked, this, &Tmobile::Button17Click);
+    supervisor_.emplace(SupervisorPanel::Controls{Panel20, Edit16, Edit20, Button15,
+                                                  {Edit16, Edit20, Label65, Label66, Button16}, {}},
+                        Database1, MPASS_EDIT);
 }
 
 // ---------------------------------------------------------------------------
@@ -2448,39 +2451,23 @@ QString Tmobile::DECODE_SALE_NO(const QString& name)
 void Tmobile::showPermissionPanel(const QPoint& at)
 {
     Panel20->move(at);
-    Panel20->show();
     Panel20->raise();
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit16, Edit20, Label65, Label66, Button16})
-        w->show();
-    Edit16->clear();
-    Edit20->clear();
-    Button15->hide();
-    Edit16->setFocus();
+    supervisor_->open();
 }
 
 void Tmobile::Button16Click()
 {
-    if (users::grantsEditPermission(Database1, Edit16->text(), Edit20->text())) {
-        MPASS_EDIT = true;
-        for (QWidget* w : std::initializer_list<QWidget*>{Edit16, Edit20, Label65, Label66, Button16})
-            w->hide();
-        Button15->show();
-        return;
-    }
-    dialogs::showMessage(QStringLiteral("ไม่พบข้อมูลผู้มีอำนาจนี้..."));
-    Edit16->setFocus();
+    supervisor_->check();
 }
 
 void Tmobile::Button15Click()
 {
-    MPASS_EDIT = false;
-    Panel20->hide();
+    supervisor_->close();
 }
 
 void Tmobile::Button17Click()
 {
-    MPASS_EDIT = false;
-    Panel20->hide();
+    supervisor_->close();
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "documents/document_screen.h"
 #include "documents/stay_lines.h"
+#include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "registries/cRef_Cust_Sql.h"
 
@@ -470,6 +471,7 @@ private:
     bool currentHeader_ = false;  // a document is shown
     bool searchChosen_ = false;   // a row of the search tab was chosen
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
+    std::optional<SupervisorPanel> supervisor_;
 };
 
 namespace cmobile {

@@ -213,7 +213,6 @@ const captions::Texts UPDATE_STOCK = {"<Update Stock>", "<Update Stock>", "<Upda
 const captions::Texts NOT_UPDATE_STOCK = {"<Not Update Stock>", "<Not Update Stock>", "<Not Update Stock>"};
 const captions::Texts LOTS_OPEN = {"เปิด Lot-S/N", "Open Lot-S/N", ""};
 const captions::Texts LOTS_CLOSE = {"ปิด Lot-S/N", "Close Lot-S/N", ""};
-const char* const NO_AUTHORITY = "ไม่พบข้อมูลผู้มีอำนาจนี้...";
 const char* const ENTER_EXIT = "Enter Exit";
 const char* const GRADE_CAPTIONS[] = {"เกรด A", "เกรด B", "เกรด C", "เกรด D", "เกรด E"};
 
@@ -353,6 +352,9 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
                      {Edit2, DBEdit1, DBEdit3, DBEdit6},
                      {DBEdit2, DBEdit4}};
     buttons_ = {{SpeedButton6, Button88}, {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2}, {}};
+    supervisor_.emplace(SupervisorPanel::Controls{Panel17, Edit18, Edit19, Button15,
+                                                  {Label49, Edit18, Label57, Edit19, Button16, Label12}, {Label13}},
+                        Database1, myVar::MPASS_EDIT);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -2402,37 +2404,20 @@ void Tinstock::Button23Click()
 
 void Tinstock::showPermissionPanel()
 {
-    Panel17->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label49, Edit18, Label57, Edit19, Button16})
-        w->show();
-    Edit18->clear();
-    Edit19->clear();
-    Button15->hide();
-    Label12->show();
-    Edit18->setFocus();
+    supervisor_->open();
 }
 
 void Tinstock::Button16Click()
 {
-    if (users::grantsEditPermission(Database1, Edit18->text(), Edit19->text())) {
-        myVar::MPASS_EDIT = true;
-        for (QWidget* w : std::initializer_list<QWidget*>{Label49, Edit18, Label57, Edit19, Button16, Label12,
-                                                          Label13})
-            w->hide();
-        Button15->show();
-        return;
-    }
-    sayThai(NO_AUTHORITY);
-    Edit18->setFocus();
+    supervisor_->check();
 }
 
 void Tinstock::Button17Click()
 {
-    myVar::MPASS_EDIT = false;
-    Panel17->hide();
+    supervisor_->close();
 }
 
 void Tinstock::Button15Click()
 {
-    Button17Click();
+    supervisor_->close();
 }

@@ -12,6 +12,7 @@
 // window that opened them.
 
 #include "documents/document_screen.h"
+#include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "purchasing/purchase_document.h"
 #include "purchasing/purchase_math.h"
@@ -23,6 +24,7 @@
 #include <QSqlQueryModel>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 class DBNavigator;
 class QComboBox;
@@ -364,6 +366,7 @@ private:
     QSqlQueryModel list_part;
     QSqlQueryModel Query_Old;
     QSqlQueryModel list_serial;
+    std::optional<SupervisorPanel> supervisor_;
 };
 
 namespace cInstock {

@@ -291,14 +291,6 @@ void paintLamp(QLabel* lamp, const QString& colour)
     lamp->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(colour));
 }
 
-QTableView* makeGrid(QWidget* parent, const char* name)
-{
-    QTableView* grid = platform::listGrid(parent, name);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    return grid;
-}
-
 template <typename T>
 T* make(QWidget* parent, const char* name)
 {
@@ -624,7 +616,7 @@ void Tmobile::buildWorkingTab()
 
     // Lines.
     Label29 = label(p, "Label29");
-    DBGrid2 = makeGrid(p, "DBGrid2");
+    DBGrid2 = platform::spaciousListGrid(p, "DBGrid2");
     Table4.setColumnCount(8);
     DBGrid2->setModel(&Table4);
     DBGrid2->installEventFilter(this);
@@ -765,7 +757,7 @@ void Tmobile::buildSearchTab()
     RadioGroup3->setItems(QStringList(4));
     RadioGroup4 = make<platform::RadioGroup>(p, "RadioGroup4");
     RadioGroup4->setItems(QStringList(3));
-    DBGrid4 = makeGrid(p, "DBGrid4");
+    DBGrid4 = platform::spaciousListGrid(p, "DBGrid4");
     Button6 = make<QPushButton>(p, "Button6");
 
     auto* find = new QVBoxLayout;
@@ -819,7 +811,7 @@ void Tmobile::buildCustomerTab()
     RadioGroup2 = make<platform::RadioGroup>(p, "RadioGroup2");
     RadioGroup2->setItems(QStringList(2));
     RadioGroup2->setColumns(2);
-    DBGrid1 = makeGrid(p, "DBGrid1");
+    DBGrid1 = platform::spaciousListGrid(p, "DBGrid1");
     Button7 = make<QPushButton>(p, "Button7");
     Button3 = make<QPushButton>(p, "Button3");
     auto* head = new QHBoxLayout;
@@ -852,7 +844,7 @@ void Tmobile::buildBookingTab()
     Label74->setFont(bold);
     Memo3 = make<QPlainTextEdit>(p, "Memo3");
     Memo3->setReadOnly(true);
-    DBGrid6 = makeGrid(p, "DBGrid6");
+    DBGrid6 = platform::spaciousListGrid(p, "DBGrid6");
     DBGrid6->setModel(&Query_Booking);
     Button18 = make<QPushButton>(p, "Button18");
     Button28 = make<QPushButton>(p, "Button28");
@@ -925,7 +917,7 @@ void Tmobile::buildFloatingPanels()
 {
     Panel26 = platform::floatingPanel(TabSheet1, "Panel26");
     Panel26->resize(420, 360);
-    DBGrid5 = makeGrid(Panel26, "DBGrid5");
+    DBGrid5 = platform::spaciousListGrid(Panel26, "DBGrid5");
     DBGrid5->setModel(&ListRoomName);
     Button29 = make<QPushButton>(Panel26, "Button29");
     auto* rooms = new QVBoxLayout(Panel26);
@@ -938,7 +930,7 @@ void Tmobile::buildFloatingPanels()
 
     Panel27 = platform::floatingPanel(TabSheet1, "Panel27");
     Panel27->resize(360, 320);
-    DBGrid7 = makeGrid(Panel27, "DBGrid7");
+    DBGrid7 = platform::spaciousListGrid(Panel27, "DBGrid7");
     DBGrid7->setModel(&ListBroker);
     Button32 = make<QPushButton>(Panel27, "Button32");
     auto* brokers = new QVBoxLayout(Panel27);
@@ -974,7 +966,7 @@ void Tmobile::buildLinePanel()
     RadioGroup1->setItems(QStringList(2));
     RadioGroup1->setColumns(2);
     RadioGroup1->setItemIndex(0);
-    DBGrid3 = makeGrid(p, "DBGrid3");
+    DBGrid3 = platform::spaciousListGrid(p, "DBGrid3");
     DBGrid3->setModel(&list_part);
     platform::choiceList(DBGrid3, [this] { DBGrid3KeyPress(); });
     Shape3 = label(p, "Shape3");

@@ -252,12 +252,6 @@ QLabel* fieldLabel(QWidget* parent, QWidget* field)
     return label;
 }
 
-void setCurrentRow(QTableView* grid, int row)
-{
-    if (row >= 0 && row < grid->model()->rowCount())
-        grid->setCurrentIndex(grid->model()->index(row, 0));
-}
-
 // The hourglass while a handler reads or writes, restored however it ends.
 class WaitCursor {
 public:
@@ -1061,7 +1055,7 @@ void Tinstock::reloadLines(const QString& invNo)
     captions::arrangeColumns(DBGrid2, DBGRID2_COLUMNS, language());
     platform::fitColumns(DBGrid2, Table4.record().indexOf(QStringLiteral("pro_name")));
     if (Table4.rowCount() > 0)
-        setCurrentRow(DBGrid2, 0);
+        platform::setCurrentRow(DBGrid2, 0);
     else
         DataSource4DataChange();
 }
@@ -1079,7 +1073,7 @@ void Tinstock::Edit15KeyPress()
                                           {QStringLiteral(":ppattern"), Edit15->text() + QLatin1Char('%')}}));
     platform::fetchAll(Query_Search);
     captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
-    setCurrentRow(DBGrid4, 0);
+    platform::setCurrentRow(DBGrid4, 0);
     Button25->setFocus();
 }
 
@@ -1103,7 +1097,7 @@ void Tinstock::Button24Click()
                                          {{QStringLiteral(":pkey"), seriesKey()}}));
     platform::fetchAll(Query_Search);
     captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
-    setCurrentRow(DBGrid4, 0);
+    platform::setCurrentRow(DBGrid4, 0);
 }
 
 void Tinstock::DBGrid4CellClick()
@@ -1841,7 +1835,7 @@ void Tinstock::openProductList()
     list_part.setQuery(Database2.exec(productListSql()));
     platform::fetchAll(list_part);
     captions::arrangeColumns(DBGrid3, DBGRID3_COLUMNS, language());
-    setCurrentRow(DBGrid3, 0);
+    platform::setCurrentRow(DBGrid3, 0);
 }
 
 QString Tinstock::productListValue(int row) const
@@ -1905,7 +1899,7 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
         openProductList();
     for (int row = 0; row < list_part.rowCount(); ++row) {
         if (list_part.record(row).value(0).toString().compare(M1.M1PRO_NO, Qt::CaseInsensitive) == 0) {
-            setCurrentRow(DBGrid3, row);
+            platform::setCurrentRow(DBGrid3, row);
             break;
         }
     }
@@ -2085,7 +2079,7 @@ void Tinstock::MaskEdit1KeyPress()
     const QString typed = MaskEdit1->text();
     for (int row = 0; row < list_part.rowCount(); ++row) {
         if (list_part.record(row).value(QString::fromLatin1(PRODUCT_COLUMN[by])).toString().startsWith(typed)) {
-            setCurrentRow(DBGrid3, row);
+            platform::setCurrentRow(DBGrid3, row);
             MaskEdit1->setText(productListValue(row));
             break;
         }
@@ -2258,7 +2252,7 @@ void Tinstock::POSTINVOICE()
         // again.
         for (int row = 0; row < Table4.rowCount(); ++row) {
             if (Table4.record(row).value(QStringLiteral("auto")).toInt() == line.M1AUTO) {
-                setCurrentRow(DBGrid2, row);
+                platform::setCurrentRow(DBGrid2, row);
                 break;
             }
         }
@@ -2341,7 +2335,7 @@ void Tinstock::SHOW_SERIAL(const QString& proNo, const QString&)
     list_serial.setQuery(Database1.exec(lotsSql(), {{QStringLiteral(":qpro_no"), proNo}}));
     platform::fetchAll(list_serial);
     captions::arrangeColumns(DBGrid6, DBGRID6_COLUMNS, language());
-    setCurrentRow(DBGrid6, 0);
+    platform::setCurrentRow(DBGrid6, 0);
 }
 
 void Tinstock::Button11Click()
@@ -2359,7 +2353,7 @@ void Tinstock::Button12Click()
                                                            {QStringLiteral(":pcust_no"), MCUST_NO}}));
     platform::fetchAll(Query_Old);
     captions::arrangeColumns(DBGrid5, DBGRID5_COLUMNS, language());
-    setCurrentRow(DBGrid5, 0);
+    platform::setCurrentRow(DBGrid5, 0);
     Button14->setEnabled(Query_Old.rowCount() > 0);
 }
 
@@ -2385,7 +2379,7 @@ void Tinstock::Button23Click()
     if (MYMODE2 != Mode::Add) {
         for (int lot = 0; lot < list_serial.rowCount(); ++lot) {
             if (list_serial.record(lot).value(0).toString().compare(M1.M1ATTRIB, Qt::CaseInsensitive) == 0) {
-                setCurrentRow(DBGrid6, lot);
+                platform::setCurrentRow(DBGrid6, lot);
                 break;
             }
         }

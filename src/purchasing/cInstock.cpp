@@ -356,7 +356,7 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
     layout->addWidget(PageControl1, 1);
     resize(1180, 710);
 
-    captions::apply(this, CAPTIONS, myVar::M_LANGQUE);
+    captions::apply(this, CAPTIONS, language());
     platform::onActivate(this, [this] { FormActivate(); });
     connect(&Timer1, &QTimer::timeout, this, &Tinstock::Timer1Timer);
     FormCreate();
@@ -682,7 +682,7 @@ void Tinstock::FormActivate()
     Image1->setPixmap(picture);
     PageControl1->setCurrentWidget(TabSheet1);
 
-    setWindowTitle(captions::caption(isKind4() ? CAPTION_KIND4 : CAPTION_KIND3, myVar::M_LANGQUE));
+    setWindowTitle(captions::caption(isKind4() ? CAPTION_KIND4 : CAPTION_KIND3, language()));
     SpeedButton10->setText(QStringLiteral("------"));
     SpeedButton7->setText(QStringLiteral("------"));
     Panel2->setStyleSheet(QStringLiteral("QFrame#Panel2 { background: silver; }"));
@@ -707,7 +707,7 @@ void Tinstock::FormActivate()
 
 void Tinstock::SWITCH_LANGQUE()
 {
-    const QString langque = myVar::M_LANGQUE;
+    const QString langque = language();
     ComboBox1->clear();
     ComboBox1->addItems(creditEntries(langque));
     ComboBox1->setCurrentIndex(0);

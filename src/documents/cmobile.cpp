@@ -389,7 +389,6 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
             edit->installEventFilter(this);
     }
 
-    platform::onActivate(this, [this] { FormActivate(); });
     FormCreate();
 }
 
@@ -1171,20 +1170,9 @@ void Tmobile::writeNights(const NightsTexts& texts, double nights)
     Label75->setText(prefix + pascal::FloatToStr(nights) + inScreenLanguage(texts.suffix));
 }
 
-void Tmobile::FormActivate()
-{
-    if (FIRSTACTIVE) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        FIRSTACTIVE = false;
-        M_PARA = myVar::M_PARA;
-        firstActivation();
-    }
-    PageControl1->show();
-}
-
 void Tmobile::firstActivation()
 {
+    M_PARA = myVar::M_PARA;
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl2->setCurrentWidget(time);
     Panel2->show();
@@ -1238,6 +1226,7 @@ void Tmobile::firstActivation()
     fillStaffList();
     FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+    PageControl1->show();
 }
 
 void Tmobile::readSettings()

@@ -92,7 +92,6 @@ public:
 
     // ---- Routines ----------------------------------------------------------
     void FormCreate();
-    void FormActivate();
     void SWITCH_LANGUAGE();
     void SHOWBUTTON();
     void SHOW_STAGE_MAIN(Mode mode);
@@ -430,7 +429,7 @@ private:
     void closeLinePanel();
     void showPriceLevels(bool on);
     void priceButtonClick(int k);
-    void firstActivation();
+    void firstActivation() override;
     void readSettings();
     void loadPictures();
     void fillStaffList();

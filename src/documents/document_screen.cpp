@@ -2,17 +2,31 @@
 
 #include "core/captions.h"
 #include "core/myVar.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 Q_LOGGING_CATEGORY(lcDocumentScreen, "ruravevira.documents")
 
 DocumentScreen::DocumentScreen(documents::NumberingScreen screen, int kind, QWidget* parent)
     : QWidget(parent, Qt::Window), HMPARAMETER(kind), numbering_(screen)
 {
+    platform::onActivate(this, [this] { FormActivate(); });
+}
+
+void DocumentScreen::FormActivate()
+{
+    if (!FIRSTACTIVE)
+        return;
+    FIRSTACTIVE = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    firstActivation();
 }
 
 QString DocumentScreen::kindPrefix(int kind) const

@@ -61,6 +61,9 @@ public:
     // Edit) or browsed (any other state).
     void STATEBUTTON(int state);
 
+    // The first activation reads the settings and fills the screen; later
+    // ones change nothing.
+    void FormActivate();
     void FormClose();
 
 protected:
@@ -84,6 +87,7 @@ protected:
     };
     ButtonStates buttons_;
     virtual void refineButtons(bool entering) = 0;
+    virtual void firstActivation() = 0;
 
     // A text in the screen language; empty where the language has none.
     QString inScreenLanguage(const captions::Texts& texts) const;

@@ -357,7 +357,6 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
     resize(1180, 710);
 
     captions::apply(this, CAPTIONS, language());
-    platform::onActivate(this, [this] { FormActivate(); });
     connect(&Timer1, &QTimer::timeout, this, &Tinstock::Timer1Timer);
     FormCreate();
 }
@@ -644,13 +643,8 @@ void Tinstock::FormCreate()
     Timer1.start();
 }
 
-void Tinstock::FormActivate()
+void Tinstock::firstActivation()
 {
-    if (!FIRSTACTIVE)
-        return;
-    FIRSTACTIVE = false;
-    const WaitCursor wait;
-
     LOCK1();
     HMPARAMETER = cmain::MPARAMETER;
     SWITCH_LANGQUE();

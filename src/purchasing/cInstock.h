@@ -90,7 +90,6 @@ public:
 
     // Creation, activation, closing.
     void FormCreate();
-    void FormActivate();
     void SWITCH_LANGQUE();
     void SHOWBUTTON();
     void SHOW_STAGE_MAIN(Mode mode);
@@ -348,6 +347,7 @@ private:
     void showLineButtons(bool shown);
     void enableNavigation(bool enabled);
     void refineButtons(bool entering) override;
+    void firstActivation() override;
 
     QSqlRecord TBPart;         // the product last looked up
     QString pickedText;        // what the code field showed when it was looked up

@@ -1303,9 +1303,8 @@ void Tmobile::refineButtons(bool entering)
     enableEditDelete();
 }
 
-void Tmobile::SHOW_STAGE_MAIN(Mode mode)
+void Tmobile::showMode(Mode mode)
 {
-    MYMODE = mode;
     paintLamp(Shape2, colourOfMode(mode));
     Combobox2->setStyleSheet(mode == Mode::Add ? QStringLiteral("background-color: white;")
                                          : QStringLiteral("background-color: yellow;"));
@@ -1326,11 +1325,10 @@ void Tmobile::forgetCustomer()
 
 void Tmobile::SpeedButton1Click()
 {
-    MYMODE = Mode::Add;
+    SHOW_STAGE_MAIN(Mode::Add);
     PageControl2->setEnabled(false);
     ComboBox3->setEditText(QString());
     MSALE_NAME.clear();
-    SHOW_STAGE_MAIN(Mode::Add);
     FREE1();
 
     STATEBUTTON(1);

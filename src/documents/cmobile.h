@@ -94,7 +94,6 @@ public:
     void FormCreate();
     void SWITCH_LANGUAGE();
     void SHOWBUTTON();
-    void SHOW_STAGE_MAIN(Mode mode);
     void SWAP_EDIT();
     void SWAP_CUST();
     QString DECODE_SALE_NO(const QString& name);
@@ -430,6 +429,7 @@ private:
     void showPriceLevels(bool on);
     void priceButtonClick(int k);
     void firstActivation() override;
+    void showMode(Mode mode) override;
     void readSettings();
     void loadPictures();
     void fillStaffList();

@@ -29,6 +29,12 @@ void DocumentScreen::FormActivate()
     firstActivation();
 }
 
+void DocumentScreen::SHOW_STAGE_MAIN(Mode mode)
+{
+    MYMODE = mode;
+    showMode(mode);
+}
+
 QString DocumentScreen::kindPrefix(int kind) const
 {
     switch (kind) {

@@ -61,6 +61,10 @@ public:
     // Edit) or browsed (any other state).
     void STATEBUTTON(int state);
 
+    // The document's mode changes: each screen shows it its own way
+    // (showMode).
+    void SHOW_STAGE_MAIN(Mode mode);
+
     // The first activation reads the settings and fills the screen; later
     // ones change nothing.
     void FormActivate();
@@ -88,6 +92,7 @@ protected:
     ButtonStates buttons_;
     virtual void refineButtons(bool entering) = 0;
     virtual void firstActivation() = 0;
+    virtual void showMode(Mode mode) = 0;
 
     // A text in the screen language; empty where the language has none.
     QString inScreenLanguage(const captions::Texts& texts) const;

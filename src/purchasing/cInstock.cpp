@@ -711,9 +711,8 @@ void Tinstock::SWITCH_LANGQUE()
 // ---------------------------------------------------------------------------
 // Modes and button states
 
-void Tinstock::SHOW_STAGE_MAIN(Mode mode)
+void Tinstock::showMode(Mode)
 {
-    MYMODE = mode;
     ++stage_;
 }
 

@@ -92,7 +92,6 @@ public:
     void FormCreate();
     void SWITCH_LANGQUE();
     void SHOWBUTTON();
-    void SHOW_STAGE_MAIN(Mode mode);
     void SWAP_EDIT();
     QString DECODE_SALE_NO(const QString& name);
     void SHOW_NO_DATA();
@@ -348,6 +347,7 @@ private:
     void enableNavigation(bool enabled);
     void refineButtons(bool entering) override;
     void firstActivation() override;
+    void showMode(Mode mode) override;
 
     QSqlRecord TBPart;         // the product last looked up
     QString pickedText;        // what the code field showed when it was looked up

@@ -57,9 +57,6 @@ using platform::named;
 
 namespace {
 
-const QString NORMAL = QStringLiteral("normal");
-const QString ADD = QStringLiteral("add");
-const QString EDIT = QStringLiteral("edit");
 
 // Captions, one row per control: Thai (the design text), English, Lao. A Lao
 // text " " leaves the control without a caption on a Lao screen.
@@ -279,11 +276,11 @@ const BookingDetailTexts BOOKING_DETAIL = {
 
 // Colours of the lamps: the mode lamp by mode, the status shape by the
 // document's state.
-QString colourOfMode(const QString& mode)
+QString colourOfMode(Mode mode)
 {
-    if (mode == ADD)
+    if (mode == Mode::Add)
         return QStringLiteral("blue");
-    if (mode == EDIT)
+    if (mode == Mode::Edit)
         return QStringLiteral("green");
     return QStringLiteral("yellow");
 }
@@ -292,46 +289,6 @@ void paintLamp(QLabel* lamp, const QString& colour)
 {
     lamp->setProperty("colour", colour);
     lamp->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(colour));
-}
-
-QString language()
-{
-    return myVar::M_LANGQUE;
-}
-
-QString inScreenLanguage(const captions::Texts& texts)
-{
-    return captions::message(texts, language());
-}
-
-// A question or refusal the screen gives in Thai and English only: a Lao
-// screen shows the English text.
-QString thaiOrEnglish(const captions::Texts& texts)
-{
-    return captions::message(texts, language() == QLatin1String("1") || language() == QLatin1String("2")
-                                        ? QStringLiteral("1")
-                                        : QStringLiteral("0"));
-}
-
-void say(const captions::Texts& texts)
-{
-    const QString text = inScreenLanguage(texts);
-    if (!text.isEmpty())
-        dialogs::showMessage(text);
-}
-
-// A failure caught by a handler: logged, and named to the user.
-void showFailure(const char* action, const platform::Error& error, const QString& lockText = QString())
-{
-    documents::showFailure(documents::NumberingScreen::Stay, language(), action, error, lockText);
-}
-
-QTableView* makeGrid(QWidget* parent, const char* name)
-{
-    QTableView* grid = platform::listGrid(parent, name);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    return grid;
 }
 
 template <typename T>
@@ -387,7 +344,7 @@ QDate dateOf(const QString& text)
 // ---------------------------------------------------------------------------
 // Construction
 
-Tmobile::Tmobile(QWidget* parent) : QWidget(parent, Qt::Window)
+Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::Stay, KIND_NO_VAT, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("mobile"));
@@ -410,6 +367,14 @@ Tmobile::Tmobile(QWidget* parent) : QWidget(parent, Qt::Window)
     buildCashTab();
     buildFloatingPanels();
     limitTextFields();
+    headerFields_ = {{Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3,
+                      DBEdit4, DBEdit6},
+                     {Edit2, DBEdit1, DBEdit3, DBEdit6},
+                     {DBEdit2, DBEdit4}};
+    buttons_ = {{Button88, SpeedButton6, Button10},
+                {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton5, Button20, Button14,
+                 Button33, Image1},
+                {BitBtn1, BitBtn2, BitBtn3}};
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -424,7 +389,6 @@ Tmobile::Tmobile(QWidget* parent) : QWidget(parent, Qt::Window)
             edit->installEventFilter(this);
     }
 
-    platform::onActivate(this, [this] { FormActivate(); });
     FormCreate();
 }
 
@@ -651,7 +615,7 @@ void Tmobile::buildWorkingTab()
 
     // Lines.
     Label29 = label(p, "Label29");
-    DBGrid2 = makeGrid(p, "DBGrid2");
+    DBGrid2 = platform::spaciousListGrid(p, "DBGrid2");
     Table4.setColumnCount(8);
     DBGrid2->setModel(&Table4);
     DBGrid2->installEventFilter(this);
@@ -767,7 +731,7 @@ void Tmobile::buildWorkingTab()
     connect(ComboBox3, &QComboBox::activated, DBEdit3, [this] { DBEdit3->setFocus(); });
     connect(DBEdit3, &QLineEdit::returnPressed, DBEdit6, [this] { DBEdit6->setFocus(); });
     connect(DBEdit6, &QLineEdit::returnPressed, this, [this] {
-        if (MYMODE == ADD || MYMODE == EDIT)
+        if (MYMODE == Mode::Add || MYMODE == Mode::Edit)
             Button88->setFocus();
     });
     ComboBox1->installEventFilter(this);
@@ -792,7 +756,7 @@ void Tmobile::buildSearchTab()
     RadioGroup3->setItems(QStringList(4));
     RadioGroup4 = make<platform::RadioGroup>(p, "RadioGroup4");
     RadioGroup4->setItems(QStringList(3));
-    DBGrid4 = makeGrid(p, "DBGrid4");
+    DBGrid4 = platform::spaciousListGrid(p, "DBGrid4");
     Button6 = make<QPushButton>(p, "Button6");
 
     auto* find = new QVBoxLayout;
@@ -846,7 +810,7 @@ void Tmobile::buildCustomerTab()
     RadioGroup2 = make<platform::RadioGroup>(p, "RadioGroup2");
     RadioGroup2->setItems(QStringList(2));
     RadioGroup2->setColumns(2);
-    DBGrid1 = makeGrid(p, "DBGrid1");
+    DBGrid1 = platform::spaciousListGrid(p, "DBGrid1");
     Button7 = make<QPushButton>(p, "Button7");
     Button3 = make<QPushButton>(p, "Button3");
     auto* head = new QHBoxLayout;
@@ -879,7 +843,7 @@ void Tmobile::buildBookingTab()
     Label74->setFont(bold);
     Memo3 = make<QPlainTextEdit>(p, "Memo3");
     Memo3->setReadOnly(true);
-    DBGrid6 = makeGrid(p, "DBGrid6");
+    DBGrid6 = platform::spaciousListGrid(p, "DBGrid6");
     DBGrid6->setModel(&Query_Booking);
     Button18 = make<QPushButton>(p, "Button18");
     Button28 = make<QPushButton>(p, "Button28");
@@ -952,7 +916,7 @@ void Tmobile::buildFloatingPanels()
 {
     Panel26 = platform::floatingPanel(TabSheet1, "Panel26");
     Panel26->resize(420, 360);
-    DBGrid5 = makeGrid(Panel26, "DBGrid5");
+    DBGrid5 = platform::spaciousListGrid(Panel26, "DBGrid5");
     DBGrid5->setModel(&ListRoomName);
     Button29 = make<QPushButton>(Panel26, "Button29");
     auto* rooms = new QVBoxLayout(Panel26);
@@ -965,7 +929,7 @@ void Tmobile::buildFloatingPanels()
 
     Panel27 = platform::floatingPanel(TabSheet1, "Panel27");
     Panel27->resize(360, 320);
-    DBGrid7 = makeGrid(Panel27, "DBGrid7");
+    DBGrid7 = platform::spaciousListGrid(Panel27, "DBGrid7");
     DBGrid7->setModel(&ListBroker);
     Button32 = make<QPushButton>(Panel27, "Button32");
     auto* brokers = new QVBoxLayout(Panel27);
@@ -1001,7 +965,7 @@ void Tmobile::buildLinePanel()
     RadioGroup1->setItems(QStringList(2));
     RadioGroup1->setColumns(2);
     RadioGroup1->setItemIndex(0);
-    DBGrid3 = makeGrid(p, "DBGrid3");
+    DBGrid3 = platform::spaciousListGrid(p, "DBGrid3");
     DBGrid3->setModel(&list_part);
     platform::choiceList(DBGrid3, [this] { DBGrid3KeyPress(); });
     Shape3 = label(p, "Shape3");
@@ -1165,6 +1129,9 @@ void Tmobile::buildPermissionPanel()
     connect(Button16, &QPushButton::clicked, this, &Tmobile::Button16Click);
     connect(Button15, &QPushButton::clicked, this, &Tmobile::Button15Click);
     connect(Button17, &QPushButton::clicked, this, &Tmobile::Button17Click);
+    supervisor_.emplace(SupervisorPanel::Controls{Panel20, Edit16, Edit20, Button15,
+                                                  {Edit16, Edit20, Label65, Label66, Button16}, {}},
+                        Database1, MPASS_EDIT);
 }
 
 // ---------------------------------------------------------------------------
@@ -1203,20 +1170,9 @@ void Tmobile::writeNights(const NightsTexts& texts, double nights)
     Label75->setText(prefix + pascal::FloatToStr(nights) + inScreenLanguage(texts.suffix));
 }
 
-void Tmobile::FormActivate()
-{
-    if (FIRSTACTIVE) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        FIRSTACTIVE = false;
-        M_PARA = myVar::M_PARA;
-        firstActivation();
-    }
-    PageControl1->show();
-}
-
 void Tmobile::firstActivation()
 {
+    M_PARA = myVar::M_PARA;
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl2->setCurrentWidget(time);
     Panel2->show();
@@ -1227,7 +1183,7 @@ void Tmobile::firstActivation()
 
     readSettings();
     HMPARAMETER = stayKind(MHAVE_VAT);
-    SHOW_STAGE_MAIN(NORMAL);
+    SHOW_STAGE_MAIN(Mode::Normal);
     DBNavigator1->setVisible(M_PARA == QLatin1String("0"));
     MPASS_EDIT = cmain::MPASS <= 3;
     Button13->setEnabled(true);
@@ -1270,6 +1226,7 @@ void Tmobile::firstActivation()
     fillStaffList();
     FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+    PageControl1->show();
 }
 
 void Tmobile::readSettings()
@@ -1317,18 +1274,6 @@ void Tmobile::fillStaffList()
     ComboBox3->setCurrentIndex(ComboBox3->count() > 0 ? 0 : -1);
 }
 
-void Tmobile::FormClose()
-{
-    Database1.close();
-    Database2.close();
-}
-
-void Tmobile::closeEvent(QCloseEvent* e)
-{
-    FormClose();
-    e->accept();
-}
-
 // ---------------------------------------------------------------------------
 // Modes and buttons
 
@@ -1350,60 +1295,21 @@ void Tmobile::enableEditDelete()
     SpeedButton4->setEnabled(documents);
 }
 
-void Tmobile::STATEBUTTON(int state)
+void Tmobile::refineButtons(bool entering)
 {
-    if (state == 1) {
-        Button88->setEnabled(true);
-        SpeedButton6->setEnabled(true);
-        Button10->setEnabled(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton4, SpeedButton3,
-                                                           SpeedButton2, SpeedButton5, Button20,
-                                                           Button14, Button33})
-            w->setEnabled(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
-            w->hide();
-        Image1->setEnabled(false);
+    if (entering)
         return;
-    }
-    // States 4 and 5: browsing. They undo what state 1 took away, so that a
-    // reopened stay gets its line buttons and room picture back and offers
-    // no customer picker while it is only shown.
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
-        w->show();
-    Image1->setEnabled(true);
-    Button10->setEnabled(false);
     SpeedButton1->setEnabled(M_PARA == QLatin1String("1"));
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton2, SpeedButton5, Button20,
-                                                       Button14, Button33})
-        w->setEnabled(true);
     enableEditDelete();
-    Button88->setEnabled(false);
-    SpeedButton6->setEnabled(false);
 }
 
-void Tmobile::SHOW_STAGE_MAIN(const QString& mode)
+void Tmobile::showMode(Mode mode)
 {
-    MYMODE = mode;
     paintLamp(Shape2, colourOfMode(mode));
-    Combobox2->setStyleSheet(mode == ADD ? QStringLiteral("background-color: white;")
+    Combobox2->setStyleSheet(mode == Mode::Add ? QStringLiteral("background-color: white;")
                                          : QStringLiteral("background-color: yellow;"));
     if (Combobox2->count() > 0)
         Combobox2->setCurrentIndex(0);
-}
-
-void Tmobile::LOCK1()
-{
-    for (QLineEdit* edit : {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1,
-                            DBEdit2, DBEdit3, DBEdit4, DBEdit6})
-        edit->setReadOnly(true);
-}
-
-void Tmobile::FREE1()
-{
-    for (QLineEdit* edit : {Edit2, DBEdit1, DBEdit3, DBEdit6})
-        edit->setReadOnly(false);
-    DBEdit2->setReadOnly(true);
-    DBEdit4->setReadOnly(true);
 }
 
 void Tmobile::clearCustomerFields()
@@ -1419,11 +1325,10 @@ void Tmobile::forgetCustomer()
 
 void Tmobile::SpeedButton1Click()
 {
-    MYMODE = ADD;
+    SHOW_STAGE_MAIN(Mode::Add);
     PageControl2->setEnabled(false);
     ComboBox3->setEditText(QString());
     MSALE_NAME.clear();
-    SHOW_STAGE_MAIN(ADD);
     FREE1();
 
     STATEBUTTON(1);
@@ -1600,10 +1505,10 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::FocusOut && watched == Edit5)
         Edit5Exit();
-    if (e->type() == QEvent::FocusIn && watched == ComboBox1 && MYMODE == NORMAL)
+    if (e->type() == QEvent::FocusIn && watched == ComboBox1 && MYMODE == Mode::Normal)
         DBEdit4->setFocus();
     if (e->type() == QEvent::FocusIn && watched == ComboBox3) {
-        if (MYMODE == NORMAL)
+        if (MYMODE == Mode::Normal)
             DBEdit3->setFocus();
         else
             ComboBox3->setStyleSheet(QStringLiteral("background-color: yellow;"));
@@ -1646,11 +1551,6 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
 
 // ---------------------------------------------------------------------------
 // Rooms, the document list, nights
-
-QString Tmobile::seriesKey() const
-{
-    return documents::seriesKey(HMPARAMETER == KIND_NO_VAT ? MPREFIX1 : MPREFIX2, HMPARAMETER);
-}
 
 void Tmobile::FILL_LIST_ACCESSORY(const QString& mode)
 {
@@ -1761,7 +1661,7 @@ void Tmobile::Edit2Enter()
 void Tmobile::ComboBox1CloseUp()
 {
     // A document shown while browsing keeps its due date.
-    if (MYMODE != ADD && MYMODE != EDIT)
+    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
         return;
     // "M": the due date is typed by hand, so the focus goes there too.
     if (ComboBox1->currentText() == QLatin1String("M"))
@@ -1847,7 +1747,7 @@ void Tmobile::Button18Click()
     Edit3->setEnabled(true);
     Button10->setEnabled(true);
     Edit2->setFocus();
-    if (MYMODE != ADD && MYMODE != EDIT)
+    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
         return;
     const QSqlRecord booking = bookingRow();
     if (booking.isEmpty())
@@ -1887,7 +1787,7 @@ void Tmobile::Button28Click()
     Edit2->setEnabled(false);
     Edit3->setEnabled(false);
     Button10->setEnabled(true);
-    if (MYMODE != ADD && MYMODE != EDIT)
+    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
         return;
     clearCustomerFields();
     DBEdit6->setText(QStringLiteral("0"));
@@ -1897,7 +1797,7 @@ void Tmobile::Button28Click()
 
 void Tmobile::Button31Click()
 {
-    if (MYMODE == NORMAL)
+    if (MYMODE == Mode::Normal)
         return;
     Panel27->move(7, 55);
     Panel27->show();
@@ -1931,7 +1831,7 @@ QString Tmobile::currentMasterNo() const
 
 void Tmobile::Data_MasterDataChange()
 {
-    if (MYMODE != NORMAL)
+    if (MYMODE != Mode::Normal)
         return;
     const QString invNo = currentMasterNo();
     std::optional<Document> document;
@@ -2168,7 +2068,7 @@ void Tmobile::selectTermByIndexText(const QString& term)
 
 void Tmobile::Edit2KeyPress()
 {
-    if (MYMODE == NORMAL)
+    if (MYMODE == Mode::Normal)
         return;
     if (Edit2->text().isEmpty()) {
         Panel2->hide();
@@ -2246,7 +2146,7 @@ void Tmobile::Button7Click()
     TREF_ORDER.clear();
     DBEdit3->clear();
     Button88->setFocus();
-    if (MYMODE == EDIT)
+    if (MYMODE == Mode::Edit)
         CALCDUEDATE();
 }
 
@@ -2336,8 +2236,8 @@ void Tmobile::SpeedButton4Click()
     STATEBUTTON(1);
     DBNavigator1->setEnabled(false);
     PageControl2->setEnabled(true);
-    MYMODE = EDIT;
-    paintLamp(Shape2, colourOfMode(EDIT));
+    MYMODE = Mode::Edit;
+    paintLamp(Shape2, colourOfMode(Mode::Edit));
     FREE1();
     Combobox2->setEnabled(false);
     Edit2->setFocus();
@@ -2349,11 +2249,11 @@ void Tmobile::Button88Click()
 {
     if (Panel26->isVisible())
         return;
-    if (MYMODE != ADD && MYMODE != EDIT)
+    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
         return;
     PageControl1->setCurrentWidget(TabSheet1);
     const QString MOLD_LIST = pascal::Trim(Combobox2->currentText());
-    const bool adding = MYMODE == ADD;
+    const bool adding = MYMODE == Mode::Add;
 
     HeaderInput in;
     in.add = adding;
@@ -2467,7 +2367,7 @@ void Tmobile::backToBrowsing()
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
         w->show();
     LOCK1();
-    SHOW_STAGE_MAIN(NORMAL);
+    SHOW_STAGE_MAIN(Mode::Normal);
     Panel2->show();
 }
 
@@ -2497,7 +2397,7 @@ void Tmobile::showSaved(const QString& invNo, const QString& room)
 // Header keys.
 void Tmobile::DBEdit1Exit()
 {
-    if (MYMODE == NORMAL)
+    if (MYMODE == Mode::Normal)
         return;
     TINV_DATE = DBEdit1->text();
     if (Nuvikfunc::VALIDTHAIDATE(TINV_DATE))
@@ -2506,7 +2406,7 @@ void Tmobile::DBEdit1Exit()
 
 void Tmobile::ComboBox1KeyPress()
 {
-    if ((MYMODE == ADD || MYMODE == EDIT) && ComboBox1->currentText() != QLatin1String("M"))
+    if ((MYMODE == Mode::Add || MYMODE == Mode::Edit) && ComboBox1->currentText() != QLatin1String("M"))
         CALCDUEDATE();
     DBEdit4->setFocus();
 }
@@ -2530,39 +2430,23 @@ QString Tmobile::DECODE_SALE_NO(const QString& name)
 void Tmobile::showPermissionPanel(const QPoint& at)
 {
     Panel20->move(at);
-    Panel20->show();
     Panel20->raise();
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit16, Edit20, Label65, Label66, Button16})
-        w->show();
-    Edit16->clear();
-    Edit20->clear();
-    Button15->hide();
-    Edit16->setFocus();
+    supervisor_->open();
 }
 
 void Tmobile::Button16Click()
 {
-    if (users::grantsEditPermission(Database1, Edit16->text(), Edit20->text())) {
-        MPASS_EDIT = true;
-        for (QWidget* w : std::initializer_list<QWidget*>{Edit16, Edit20, Label65, Label66, Button16})
-            w->hide();
-        Button15->show();
-        return;
-    }
-    dialogs::showMessage(QStringLiteral("ไม่พบข้อมูลผู้มีอำนาจนี้..."));
-    Edit16->setFocus();
+    supervisor_->check();
 }
 
 void Tmobile::Button15Click()
 {
-    MPASS_EDIT = false;
-    Panel20->hide();
+    supervisor_->close();
 }
 
 void Tmobile::Button17Click()
 {
-    MPASS_EDIT = false;
-    Panel20->hide();
+    supervisor_->close();
 }
 
 // ---------------------------------------------------------------------------
@@ -2593,7 +2477,7 @@ const QString PRODUCT_LIST_SQL = QStringLiteral(" select pro_no, pro_name from p
 
 void Tmobile::BitBtn1Click()
 {
-    MYMODE2 = ADD;
+    MYMODE2 = Mode::Add;
     INIT_ADD();
     Panel17->setEnabled(false);
     PageControl2->setEnabled(false);
@@ -2612,7 +2496,7 @@ void Tmobile::BitBtn3Click()
     }
     // The line chosen in the grid, whatever an earlier panel left behind.
     DataSource4DataChange();
-    MYMODE2 = EDIT;
+    MYMODE2 = Mode::Edit;
     Panel2->setEnabled(false);
     Panel17->setEnabled(false);
     PageControl2->setEnabled(false);
@@ -2622,13 +2506,13 @@ void Tmobile::BitBtn3Click()
 
 void Tmobile::INIT_ADD()
 {
-    if (MYMODE2 == ADD) {
+    if (MYMODE2 == Mode::Add) {
         Panel2->setEnabled(false);
         Panel8->show();
         Panel8->raise();
     }
     paintLamp(Shape3, colourOfMode(MYMODE2));
-    if (MYMODE2 != ADD)
+    if (MYMODE2 != Mode::Add)
         return;
     static_cast<Line&>(*this) = Line();
     M1INV_NO = TINV_NO;
@@ -2728,7 +2612,7 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
         MaskEdit1->setFocus();
         return;
     }
-    if (MYMODE2 != ADD)
+    if (MYMODE2 != Mode::Add)
         return;
     Button2->setEnabled(true);
     TBPart_ = productOfRow(productRow());
@@ -2854,7 +2738,7 @@ bool Tmobile::takeTypedProduct()
 void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
 {
     const Product& p = *TBPart_;
-    const bool edited = MYMODE2 == EDIT;
+    const bool edited = MYMODE2 == Mode::Edit;
     M1PRO_NO = p.pro_no;
     M1PRO_NAME = p.pro_name;
     M1PRO_TYPE = 1;
@@ -2943,7 +2827,7 @@ void Tmobile::Button2Click()
     M1PER_NO = QStringLiteral("00001");
     M1FG_SEND = QStringLiteral("0");
     paintLamp(Shape3, colourOfMode(MYMODE2));
-    const bool edited = MYMODE2 == EDIT;
+    const bool edited = MYMODE2 == Mode::Edit;
 
     // What is posted is what the panel shows: a line typed by hand with its
     // name, or the product the code field names, looked up first when it was
@@ -3003,7 +2887,7 @@ void Tmobile::Button2Click()
     afterLineChange(posted.totals);
     showSavedNotice();
 
-    if (MYMODE2 == ADD) {
+    if (MYMODE2 == Mode::Add) {
         INIT_ADD();
         return;
     }
@@ -3042,7 +2926,7 @@ void Tmobile::Timer2Timer()
 
 void Tmobile::closeLinePanel()
 {
-    MYMODE2 = NORMAL;
+    MYMODE2 = Mode::Normal;
     paintLamp(Shape3, colourOfMode(MYMODE2));
     Panel2->setEnabled(true);
     enableToolbar(true);

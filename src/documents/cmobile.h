@@ -11,7 +11,9 @@
 // a widget lives in the stay_* routines beside this unit; this unit moves the
 // values between them and the controls.
 
+#include "documents/document_screen.h"
 #include "documents/stay_lines.h"
+#include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "registries/cRef_Cust_Sql.h"
 
@@ -52,7 +54,7 @@ struct Texts;
 // values the stay_* routines read and write (cmobile::Header, Customer,
 // Line); the window holds them under their own names (TINV_NO, MCUST_NO,
 // M1PRO_NO, ...).
-class Tmobile : public QWidget,
+class Tmobile : public DocumentScreen,
                 public CustomerReceiver,
                 public cmobile::Header,
                 public cmobile::Customer,
@@ -60,21 +62,12 @@ class Tmobile : public QWidget,
     Q_OBJECT
 
 public:
-    // Connections first, so the models that read through them go before.
-    platform::Connection Database1{platform::Connection::Mode::ReadWrite};
-    platform::Connection Database2{platform::Connection::Mode::ReadOnly};
-
     explicit Tmobile(QWidget* parent = nullptr);
     ~Tmobile() override;
 
     // ---- Working state of this window -------------------------------------
     QString M_PARA;            // "1" opened to add, "0" opened to edit
-    QString MYMODE;            // "normal", "add", "edit"
-    QString MYMODE2;           // the line panel: "normal", "add", "edit"
-    int HMPARAMETER = 1;       // the kind, 1 or 2
-    bool FIRSTACTIVE = true;
     bool MPASS_EDIT = false;   // this window's edit permission
-    QString MPREFIX1, MPREFIX2, MPREFIX3, MPREFIX4;
     QString MTYPE_VAT, MHAVE_VAT, MPOS_PRINT, MTIMMER, MCOM_PORT, MLINE5, MVIEW1;
     QString MACCESSORY_NAME;
     QString MOF_NO, MOF_NAME, MOF_ADD1, MOF_ADD2;
@@ -99,14 +92,8 @@ public:
 
     // ---- Routines ----------------------------------------------------------
     void FormCreate();
-    void FormActivate();
-    void FormClose();
     void SWITCH_LANGUAGE();
     void SHOWBUTTON();
-    void STATEBUTTON(int state);
-    void SHOW_STAGE_MAIN(const QString& mode);
-    void LOCK1();
-    void FREE1();
     void SWAP_EDIT();
     void SWAP_CUST();
     QString DECODE_SALE_NO(const QString& name);
@@ -114,7 +101,6 @@ public:
     void INIT_ADD();
     void FINDNAMEPRODUCT(int mode);
     void writeNights(const cmobile::NightsTexts& texts, double nights);
-    QString seriesKey() const;
 
     void FILL_LIST_ACCESSORY(const QString& mode);
     void GET_MASTER_ACCESSORY_NO(const QString& room, const QString& mode);
@@ -409,7 +395,6 @@ public:
     QStandardItemModel Table4;    // the lines of the document shown
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -443,13 +428,15 @@ private:
     void closeLinePanel();
     void showPriceLevels(bool on);
     void priceButtonClick(int k);
-    void firstActivation();
+    void firstActivation() override;
+    void showMode(Mode mode) override;
     void readSettings();
     void loadPictures();
     void fillStaffList();
     void showMainTab();
     QString browsingRooms() const;
     void enableToolbar(bool on);
+    void refineButtons(bool entering) override;
     void enableEditDelete();
     void clearCustomerFields();
     void forgetCustomer();
@@ -483,6 +470,7 @@ private:
     bool currentHeader_ = false;  // a document is shown
     bool searchChosen_ = false;   // a row of the search tab was chosen
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
+    std::optional<SupervisorPanel> supervisor_;
 };
 
 namespace cmobile {

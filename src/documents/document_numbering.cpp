@@ -2,17 +2,13 @@
 
 #include "core/Nuvikfunc.h"
 #include "core/captions.h"
-#include "platform/dialogs.h"
 
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QVariantMap>
 #include <algorithm>
 #include <array>
-
-Q_LOGGING_CATEGORY(lcDocuments, "ruravevira.documents")
 
 namespace documents {
 namespace {
@@ -200,16 +196,6 @@ QStringList CHKNEW_NO(const QString& NEW_NO)
     return warnings;
 }
 
-QString askFirstNumber(NumberingScreen screen, const QString& language)
-{
-    const FirstNumberBox box = firstNumberBox(screen, language);
-    const QString NEW_NO =
-        dialogs::inputQuery(box.title, box.prompt, box.defaultAnswer).value_or(box.defaultAnswer);
-    for (const QString& warning : CHKNEW_NO(NEW_NO))
-        dialogs::showMessage(warning);
-    return NEW_NO;
-}
-
 QString numberingFailureText(NumberingScreen screen, const QString& language)
 {
     return language == kThai ? kThaiFailure : englishTextsOf(screen).failure;
@@ -223,21 +209,18 @@ QString failureText(platform::Fault fault, const QString& language)
     return captions::caption(found.texts, language);
 }
 
-void showFailure(NumberingScreen screen, const QString& language, const char* action,
-                 const platform::Error& error, const QString& lockText)
+QStringList failureMessages(NumberingScreen screen, const QString& language, platform::Fault fault,
+                            const QString& lockText)
 {
-    qCWarning(lcDocuments).noquote() << action << "failed:" << error.message();
-    if (error.fault() == platform::Fault::NumberRefused) {
+    if (fault == platform::Fault::NumberRefused) {
+        QStringList texts;
         if (const QString text = numberingFailureText(screen, language); !text.isEmpty())
-            dialogs::showMessage(text);
-        dialogs::showMessage(QString::fromUtf8(kCannotSave));
-        return;
+            texts << text;
+        return texts << QString::fromUtf8(kCannotSave);
     }
-    if (error.fault() == platform::Fault::Lock && !lockText.isEmpty()) {
-        dialogs::showMessage(lockText);
-        return;
-    }
-    dialogs::showMessage(failureText(error.fault(), language));
+    if (fault == platform::Fault::Lock && !lockText.isEmpty())
+        return {lockText};
+    return {failureText(fault, language)};
 }
 
 QString GET_RUN_BILL2(platform::Connection& db, int kind, const QString& prefix, const QString& NEW_NO)

@@ -7,15 +7,17 @@
 // digit) followed by a six-digit running part. The counter row holds the last
 // number issued per kind. A save runs the numbering this way:
 //   1. before its transaction: CHECK_NEW_PREFIX; when the series is new the
-//      screen asks for the first running number (firstNumberBox) and shows
-//      what CHKNEW_NO says about the answer;
+//      screen asks for the first running number (firstNumberBox, asked by
+//      askFirstNumber in document_screen.h) and shows what CHKNEW_NO says
+//      about the answer;
 //   2. inside its write transaction: GET_RUN_BILL2 (which reads the counter
 //      again, so a number another desk took meanwhile is not issued twice),
 //      then writeCounter, then the header.
 // Every routine reports a failure by throwing: NumberingError when no number
 // can be issued, platform::DbError when a statement fails or a counter write
 // changes no row (kind RowMissing). The screen turns them into its own
-// message through showFailure.
+// message through failureMessages, which the screen shows (showFailure in
+// document_screen.h).
 
 #include "platform/database.h"
 #include "platform/errors.h"
@@ -73,12 +75,6 @@ FirstNumberBox firstNumberBox(NumberingScreen screen, const QString& language);
 // when it is six ASCII digits). They are Thai on every screen language.
 QStringList CHKNEW_NO(const QString& NEW_NO);
 
-// Asks for the first running number of a new series in the screen's box and
-// shows the CHKNEW_NO warnings about the answer, one message each. A box
-// closed without OK answers the default. The answer is returned as typed:
-// GET_RUN_BILL2 refuses one that is not six ASCII digits.
-QString askFirstNumber(NumberingScreen screen, const QString& language);
-
 // The screen's text for a number that cannot be issued now; Lao screens get
 // the English one.
 QString numberingFailureText(NumberingScreen screen, const QString& language);
@@ -89,13 +85,13 @@ QString numberingFailureText(NumberingScreen screen, const QString& language);
 // boxes (showFailure).
 QString failureText(platform::Fault fault, const QString& language);
 
-// What a document screen does with a failure it caught: logs it with its
-// cause (`action` says what was being done) and shows the screen's message.
-// A refused number shows the numbering's failure text, then the save's
-// refusal "ไม่สามารถบันทึกข้อมูลได้..."; a lock shows `lockText` where the
-// action has a lock text of its own, else the screen's.
-void showFailure(NumberingScreen screen, const QString& language, const char* action,
-                 const platform::Error& error, const QString& lockText = QString());
+// The messages a document screen shows, one box each, for a failure of the
+// kind given: a refused number gets the numbering's failure text, then the
+// save's refusal "ไม่สามารถบันทึกข้อมูลได้..."; a lock gets `lockText` where the
+// action has a lock text of its own, else the screen's; any other failure
+// its failureText.
+QStringList failureMessages(NumberingScreen screen, const QString& language, platform::Fault fault,
+                            const QString& lockText = QString());
 
 class NumberingError : public platform::Error {
 public:

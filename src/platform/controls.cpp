@@ -192,6 +192,20 @@ QTableView* listGrid(QWidget* parent, const char* name)
     return grid;
 }
 
+QTableView* spaciousListGrid(QWidget* parent, const char* name)
+{
+    QTableView* grid = listGrid(parent, name);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+void setCurrentRow(QTableView* grid, int row)
+{
+    if (row >= 0 && row < grid->model()->rowCount())
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+}
+
 void fitColumns(QTableView* grid, int wideColumn)
 {
     QHeaderView* header = grid->horizontalHeader();

@@ -91,6 +91,12 @@ void limitLength(QPlainTextEdit* memo, int characters);
 // A read-only grid of whole rows, one chosen at a time, without row numbers:
 // how the screens show a list to browse or pick from.
 QTableView* listGrid(QWidget* parent, const char* name);
+// A list grid whose rows are tall enough for the marks above and below Thai
+// and Lao letters, its last column taking the width left.
+QTableView* spaciousListGrid(QWidget* parent, const char* name);
+// Moves a grid's current row (and its selection) to `row`; a row outside the
+// grid leaves it where it is.
+void setCurrentRow(QTableView* grid, int row);
 
 // Sizes a grid's columns to what they show and gives what is left of its
 // width to `wideColumn` (the name), so a long name is read whole and the

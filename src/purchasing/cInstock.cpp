@@ -215,27 +215,11 @@ const captions::Texts UPDATE_STOCK = {"<Update Stock>", "<Update Stock>", "<Upda
 const captions::Texts NOT_UPDATE_STOCK = {"<Not Update Stock>", "<Not Update Stock>", "<Not Update Stock>"};
 const captions::Texts LOTS_OPEN = {"เปิด Lot-S/N", "Open Lot-S/N", ""};
 const captions::Texts LOTS_CLOSE = {"ปิด Lot-S/N", "Close Lot-S/N", ""};
-const char* const NO_AUTHORITY = "ไม่พบข้อมูลผู้มีอำนาจนี้...";
 const char* const ENTER_EXIT = "Enter Exit";
 const char* const GRADE_CAPTIONS[] = {"เกรด A", "เกรด B", "เกรด C", "เกรด D", "เกรด E"};
-const QString NORMAL = QStringLiteral("normal");
-const QString ADD = QStringLiteral("add");
-const QString EDIT = QStringLiteral("edit");
 
 // A message in the screen language; nothing where the language has none.
-void say(const captions::Texts& texts)
-{
-    const QString text = captions::message(texts, myVar::M_LANGQUE);
-    if (!text.isEmpty())
-        dialogs::showMessage(text);
-}
-
 // A failure caught by a handler: logged, and named to the user.
-void showFailure(const char* action, const platform::Error& error, const QString& lockText = QString())
-{
-    documents::showFailure(documents::NumberingScreen::Purchase, myVar::M_LANGQUE, action, error, lockText);
-}
-
 void sayThai(const char* text)
 {
     dialogs::showMessage(QString::fromUtf8(text));
@@ -268,12 +252,6 @@ QLabel* fieldLabel(QWidget* parent, QWidget* field)
     label->setObjectName(field->objectName() + QStringLiteral("Label"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
-}
-
-void setCurrentRow(QTableView* grid, int row)
-{
-    if (row >= 0 && row < grid->model()->rowCount())
-        grid->setCurrentIndex(grid->model()->index(row, 0));
 }
 
 // The hourglass while a handler reads or writes, restored however it ends.
@@ -349,7 +327,7 @@ QVariant cInstock::LinesModel::data(const QModelIndex& index, int role) const
 // ---------------------------------------------------------------------------
 // Creation, activation, closing
 
-Tinstock::Tinstock(QWidget* parent) : QWidget(parent, Qt::Window)
+Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen::Purchase, 3, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("instock"));
@@ -365,6 +343,14 @@ Tinstock::Tinstock(QWidget* parent) : QWidget(parent, Qt::Window)
     buildLinePanel();
     buildPermissionPanel();
     buildSearch();
+    headerFields_ = {{Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3,
+                      DBEdit4, DBEdit6, ComboBox3},
+                     {Edit2, DBEdit1, DBEdit3, DBEdit6},
+                     {DBEdit2, DBEdit4}};
+    buttons_ = {{SpeedButton6, Button88}, {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2}, {}};
+    supervisor_.emplace(SupervisorPanel::Controls{Panel17, Edit18, Edit19, Button15,
+                                                  {Label49, Edit18, Label57, Edit19, Button16, Label12}, {Label13}},
+                        Database1, myVar::MPASS_EDIT);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -372,8 +358,7 @@ Tinstock::Tinstock(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(PageControl1, 1);
     resize(1180, 710);
 
-    captions::apply(this, CAPTIONS, myVar::M_LANGQUE);
-    platform::onActivate(this, [this] { FormActivate(); });
+    captions::apply(this, CAPTIONS, language());
     connect(&Timer1, &QTimer::timeout, this, &Tinstock::Timer1Timer);
     FormCreate();
 }
@@ -660,13 +645,8 @@ void Tinstock::FormCreate()
     Timer1.start();
 }
 
-void Tinstock::FormActivate()
+void Tinstock::firstActivation()
 {
-    if (!FIRSTACTIVE)
-        return;
-    FIRSTACTIVE = false;
-    const WaitCursor wait;
-
     LOCK1();
     HMPARAMETER = cmain::MPARAMETER;
     SWITCH_LANGQUE();
@@ -686,7 +666,7 @@ void Tinstock::FormActivate()
     else if (HMPARAMETER != 4)
         HMPARAMETER = 3;
     cmain::MPARAMETER = HMPARAMETER;
-    SHOW_STAGE_MAIN(NORMAL);
+    SHOW_STAGE_MAIN(Mode::Normal);
     MOF_NO = pascal::Trim(MOF_NO);
     T.TOF_NO = MOF_NO;
     PROCESS_SUM_RECORD();
@@ -698,7 +678,7 @@ void Tinstock::FormActivate()
     Image1->setPixmap(picture);
     PageControl1->setCurrentWidget(TabSheet1);
 
-    setWindowTitle(captions::caption(isKind4() ? CAPTION_KIND4 : CAPTION_KIND3, myVar::M_LANGQUE));
+    setWindowTitle(captions::caption(isKind4() ? CAPTION_KIND4 : CAPTION_KIND3, language()));
     SpeedButton10->setText(QStringLiteral("------"));
     SpeedButton7->setText(QStringLiteral("------"));
     Panel2->setStyleSheet(QStringLiteral("QFrame#Panel2 { background: silver; }"));
@@ -721,37 +701,20 @@ void Tinstock::FormActivate()
     PageControl1->show();
 }
 
-void Tinstock::FormClose()
-{
-    Database1.close();
-}
-
-void Tinstock::closeEvent(QCloseEvent* e)
-{
-    FormClose();
-    e->accept();
-}
-
 void Tinstock::SWITCH_LANGQUE()
 {
-    const QString langque = myVar::M_LANGQUE;
+    const QString langque = language();
     ComboBox1->clear();
     ComboBox1->addItems(creditEntries(langque));
     ComboBox1->setCurrentIndex(0);
     RadioGroup3->setItemIndex(0);
 }
 
-QString Tinstock::language() const
-{
-    return myVar::M_LANGQUE;
-}
-
 // ---------------------------------------------------------------------------
 // Modes and button states
 
-void Tinstock::SHOW_STAGE_MAIN(const QString& mode)
+void Tinstock::showMode(Mode)
 {
-    MYMODE = mode;
     ++stage_;
 }
 
@@ -764,14 +727,8 @@ void Tinstock::SHOWBUTTON()
     showLineButtons(true);
 }
 
-void Tinstock::STATEBUTTON(int n)
+void Tinstock::refineButtons(bool entering)
 {
-    const bool entering = n == 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton4, SpeedButton3,
-                                                      SpeedButton5, SpeedButton2})
-        w->setEnabled(!entering);
-    SpeedButton6->setEnabled(entering);
-    Button88->setEnabled(entering);
     if (entering) {
         Button10->setEnabled(true);
         Button26->setEnabled(true);
@@ -792,21 +749,6 @@ void Tinstock::enableNavigation(bool enabled)
 void Tinstock::showLineButtons(bool shown)
 {
     Panel9->setVisible(shown);
-}
-
-void Tinstock::LOCK1()
-{
-    for (QLineEdit* e : {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2,
-                         DBEdit3, DBEdit4, DBEdit6, ComboBox3})
-        e->setReadOnly(true);
-}
-
-void Tinstock::FREE1()
-{
-    for (QLineEdit* e : {Edit2, DBEdit1, DBEdit3, DBEdit6})
-        e->setReadOnly(false);
-    DBEdit2->setReadOnly(true);
-    DBEdit4->setReadOnly(true);
 }
 
 void Tinstock::SWAP_EDIT()
@@ -848,21 +790,6 @@ void Tinstock::SHOW_NO_DATA()
     say(NO_DATA);
 }
 
-QString Tinstock::kindPrefix(int kind) const
-{
-    switch (kind) {
-    case 1: return MPREFIX1;
-    case 2: return MPREFIX2;
-    case 3: return MPREFIX3;
-    default: return MPREFIX4;
-    }
-}
-
-QString Tinstock::seriesKey() const
-{
-    return documents::seriesKey(kindPrefix(HMPARAMETER), HMPARAMETER);
-}
-
 // ---------------------------------------------------------------------------
 // Toolbar
 
@@ -886,7 +813,7 @@ void Tinstock::clearVendor()
 
 void Tinstock::SpeedButton1Click()
 {
-    SHOW_STAGE_MAIN(ADD);
+    SHOW_STAGE_MAIN(Mode::Add);
     ComboBox3->clear();
     MSALE_NAME.clear();
     MSALE_NO.clear();
@@ -937,7 +864,7 @@ void Tinstock::SpeedButton1Click()
 void Tinstock::SpeedButton4Click()
 {
     STATEBUTTON(1);
-    SHOW_STAGE_MAIN(EDIT);
+    SHOW_STAGE_MAIN(Mode::Edit);
     FREE1();
     ComboBox3->setFocus();
     DBEdit1->setReadOnly(false);
@@ -948,11 +875,11 @@ void Tinstock::SpeedButton4Click()
 
 void Tinstock::SpeedButton6Click()
 {
-    if (MYMODE == ADD) {
+    if (MYMODE == Mode::Add) {
         MPOINTER_RECCORD = MOLD_POINTER_RECCORD;
         MSUM_RECCORD -= 1;
     }
-    SHOW_STAGE_MAIN(NORMAL);
+    SHOW_STAGE_MAIN(Mode::Normal);
     LOCK1();
     PageControl1->setCurrentWidget(TabSheet1);
     Button10->setEnabled(false);
@@ -1013,7 +940,7 @@ void Tinstock::Button26Click()
 
 void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
 {
-    if (vendorPickerStage_ != stage_ || MYMODE == NORMAL)
+    if (vendorPickerStage_ != stage_ || MYMODE == Mode::Normal)
         return;
     documents::takePickedContact(*this, vendor);
     Edit2->setText(MCUST_NO);
@@ -1037,7 +964,7 @@ void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
 
 void Tinstock::takeStaff(const cRef_Sale_Sql::PickedStaff& staff)
 {
-    if (staffPickerStage_ != stage_ || MYMODE == NORMAL)
+    if (staffPickerStage_ != stage_ || MYMODE == Mode::Normal)
         return;
     ComboBox3->setText(staff.salesperson);
     MSALE_NO = staff.MSALE_NO;
@@ -1088,11 +1015,11 @@ int Tinstock::openList(const QString& sql, const QVariantMap& params, const QStr
 
 void Tinstock::Data_MasterDataChange()
 {
-    if (MYMODE == ADD) {
+    if (MYMODE == Mode::Add) {
         T.TINV_NO = MRANDOM_INV_NO;
         return;
     }
-    if (MYMODE != NORMAL || !masterSelection)
+    if (MYMODE != Mode::Normal || !masterSelection)
         return;
     const int row = masterSelection->currentIndex().row();
     if (row < 0)
@@ -1123,7 +1050,7 @@ void Tinstock::reloadLines(const QString& invNo)
     captions::arrangeColumns(DBGrid2, DBGRID2_COLUMNS, language());
     platform::fitColumns(DBGrid2, Table4.record().indexOf(QStringLiteral("pro_name")));
     if (Table4.rowCount() > 0)
-        setCurrentRow(DBGrid2, 0);
+        platform::setCurrentRow(DBGrid2, 0);
     else
         DataSource4DataChange();
 }
@@ -1141,7 +1068,7 @@ void Tinstock::Edit15KeyPress()
                                           {QStringLiteral(":ppattern"), Edit15->text() + QLatin1Char('%')}}));
     platform::fetchAll(Query_Search);
     captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
-    setCurrentRow(DBGrid4, 0);
+    platform::setCurrentRow(DBGrid4, 0);
     Button25->setFocus();
 }
 
@@ -1165,7 +1092,7 @@ void Tinstock::Button24Click()
                                          {{QStringLiteral(":pkey"), seriesKey()}}));
     platform::fetchAll(Query_Search);
     captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
-    setCurrentRow(DBGrid4, 0);
+    platform::setCurrentRow(DBGrid4, 0);
 }
 
 void Tinstock::DBGrid4CellClick()
@@ -1268,7 +1195,7 @@ void Tinstock::CALCDUEDATE()
 
 void Tinstock::DBEdit1Exit()
 {
-    if (MYMODE != ADD && MYMODE != EDIT)
+    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
         return;
     T.TINV_DATE = DBEdit1->text();
     // The date is validated by the save; a text that is no date leaves the
@@ -1287,7 +1214,7 @@ void Tinstock::ComboBox1CloseUp()
 
 void Tinstock::ComboBox1Click()
 {
-    if (MYMODE == ADD || MYMODE == EDIT) {
+    if (MYMODE == Mode::Add || MYMODE == Mode::Edit) {
         MSALE_NAME = ComboBox3->text();
         MSALE_NO = DECODE_SALE_NO(MSALE_NAME);
         T.TSALE_NO = MSALE_NO;
@@ -1300,7 +1227,7 @@ void Tinstock::ComboBox1Click()
 
 void Tinstock::ComboBox1Enter()
 {
-    if (MYMODE == NORMAL)
+    if (MYMODE == Mode::Normal)
         DBEdit4->setFocus();
 }
 
@@ -1325,7 +1252,7 @@ void Tinstock::takeVendorRecord(const QSqlRecord& supplier)
 
 void Tinstock::Edit2KeyPress()
 {
-    if (Edit2->text().isEmpty() || Edit2->text() == QLatin1String("+") || (MYMODE != ADD && MYMODE != EDIT))
+    if (Edit2->text().isEmpty() || Edit2->text() == QLatin1String("+") || (MYMODE != Mode::Add && MYMODE != Mode::Edit))
         return;
     lookUpTypedVendor();
 }
@@ -1349,14 +1276,14 @@ bool Tinstock::lookUpTypedVendor()
     ComboBox1->setCurrentIndex(term);
     if (Nuvikfunc::VALIDTHAIDATE(T.TINV_DATE))
         CALCDUEDATE();
-    T.TREF_ORDER = MYMODE == ADD ? QString() : loadedHeader.value(QStringLiteral("ref_bill")).toString();
+    T.TREF_ORDER = MYMODE == Mode::Add ? QString() : loadedHeader.value(QStringLiteral("ref_bill")).toString();
     SWAP_EDIT();
     return true;
 }
 
 void Tinstock::DBEdit6KeyPress()
 {
-    if (MYMODE == ADD || MYMODE == EDIT)
+    if (MYMODE == Mode::Add || MYMODE == Mode::Edit)
         Button88->setFocus();
 }
 
@@ -1468,7 +1395,7 @@ void Tinstock::Button88Click()
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
 
     HeaderInput in;
-    in.add = MYMODE == ADD;
+    in.add = MYMODE == Mode::Add;
     in.kind = HMPARAMETER;
     in.prefix = kindPrefix(HMPARAMETER);
     in.MTYPE_VAT = MTYPE_VAT;
@@ -1513,7 +1440,7 @@ void Tinstock::Button88Click()
     showLineButtons(true);
     LOCK1();
     enableNavigation(true);
-    SHOW_STAGE_MAIN(NORMAL);
+    SHOW_STAGE_MAIN(Mode::Normal);
     showDocument(h.TINV_NO);
     if (in.add)
         say(ADD_PRODUCT_HINT);
@@ -1851,7 +1778,7 @@ void Tinstock::openProductList()
     list_part.setQuery(Database2.exec(productListSql()));
     platform::fetchAll(list_part);
     captions::arrangeColumns(DBGrid3, DBGRID3_COLUMNS, language());
-    setCurrentRow(DBGrid3, 0);
+    platform::setCurrentRow(DBGrid3, 0);
 }
 
 QString Tinstock::productListValue(int row) const
@@ -1867,14 +1794,14 @@ void Tinstock::showStock()
 
 void Tinstock::BitBtn1Click()
 {
-    MYMODE2 = ADD;
+    MYMODE2 = Mode::Add;
     INIT_ADD();
     FINDNAMEPRODUCT(2);
 }
 
 void Tinstock::INIT_ADD()
 {
-    if (MYMODE2 != ADD)
+    if (MYMODE2 != Mode::Add)
         return;
     Panel2->setEnabled(false);
     Panel8->show();
@@ -1915,7 +1842,7 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
         openProductList();
     for (int row = 0; row < list_part.rowCount(); ++row) {
         if (list_part.record(row).value(0).toString().compare(M1.M1PRO_NO, Qt::CaseInsensitive) == 0) {
-            setCurrentRow(DBGrid3, row);
+            platform::setCurrentRow(DBGrid3, row);
             break;
         }
     }
@@ -1932,7 +1859,7 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
         MaskEdit1->setFocus();
         return;
     }
-    if (MYMODE2 != ADD)
+    if (MYMODE2 != Mode::Add)
         return;
     Button2->setEnabled(true);
     const int row = DBGrid3->currentIndex().row();
@@ -2002,7 +1929,7 @@ void Tinstock::AFTER_QUERY()
 
     const int lineRow = DBGrid2->currentIndex().row();
     const QSqlRecord stored = lineRow >= 0 ? Table4.record(lineRow) : QSqlRecord();
-    if (MYMODE2 == EDIT) {
+    if (MYMODE2 == Mode::Edit) {
         const LineRecord line = readLine(stored);
         M1.M1ATTRIB = line.M1ATTRIB;
         M1.M1PRO_UNIT = line.M1PRO_UNIT;
@@ -2042,7 +1969,7 @@ void Tinstock::AFTER_QUERY()
     else
         showIndicator(Shape4, Label25, "blue", UPDATE_STOCK);
     MOLD_QTY = M1.M1PRO_QTY;
-    if (MYMODE2 == ADD || MYMODE2 == EDIT) {
+    if (MYMODE2 == Mode::Add || MYMODE2 == Mode::Edit) {
         MHAVE = money("pro_total") + BALANCE_STOCK(Database1, M1.M1PRO_NO, lotText(M1.M1ATTRIB));
         showStock();
     }
@@ -2095,7 +2022,7 @@ void Tinstock::MaskEdit1KeyPress()
     const QString typed = MaskEdit1->text();
     for (int row = 0; row < list_part.rowCount(); ++row) {
         if (list_part.record(row).value(QString::fromLatin1(PRODUCT_COLUMN[by])).toString().startsWith(typed)) {
-            setCurrentRow(DBGrid3, row);
+            platform::setCurrentRow(DBGrid3, row);
             MaskEdit1->setText(productListValue(row));
             break;
         }
@@ -2138,7 +2065,7 @@ void Tinstock::sellingPriceExit(int field)
     if (!pascal::TryStrToFloat(price->text(), value) || value < 0)
         value = 0;
     price->setText(plain(Currency::fromDouble(value)));
-    if (field == 0 && MYMODE2 == ADD) {
+    if (field == 0 && MYMODE2 == Mode::Add) {
         for (QLineEdit* other : sellingPriceFields().mid(1))
             other->setText(price->text());
     }
@@ -2162,7 +2089,7 @@ void Tinstock::Button2Click()
         return;
     }
     MNEW_QTY = number(Edit5);
-    if (MYMODE2 == EDIT && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {
+    if (MYMODE2 == Mode::Edit && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {
         say(QTY_NOT_ENOUGH);
         return;
     }
@@ -2172,7 +2099,7 @@ void Tinstock::Button2Click()
 LineRecord Tinstock::lineToPost() const
 {
     LineRecord line = M1;
-    if (MYMODE2 == ADD) {
+    if (MYMODE2 == Mode::Add) {
         // What the panel does not show starts as a new line's, never as the
         // values of the line the list stands on.
         line.M1EARN = Currency::fromDouble(1);
@@ -2224,7 +2151,7 @@ void Tinstock::POSTINVOICE()
 {
     if (MUPSTOCK == QLatin1String("0"))
         Edit1->setText(Edit5->text());
-    const bool adding = MYMODE2 == ADD;
+    const bool adding = MYMODE2 == Mode::Add;
     LineRecord line;
     try {
         // An amount beyond the money range stops the post here.
@@ -2258,7 +2185,7 @@ void Tinstock::POSTINVOICE()
         // again.
         for (int row = 0; row < Table4.rowCount(); ++row) {
             if (Table4.record(row).value(QStringLiteral("auto")).toInt() == line.M1AUTO) {
-                setCurrentRow(DBGrid2, row);
+                platform::setCurrentRow(DBGrid2, row);
                 break;
             }
         }
@@ -2267,7 +2194,7 @@ void Tinstock::POSTINVOICE()
 
 void Tinstock::Button1Click()
 {
-    MYMODE2 = NORMAL;
+    MYMODE2 = Mode::Normal;
     Panel2->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
                                                       SpeedButton5})
@@ -2292,7 +2219,7 @@ void Tinstock::BitBtn3Click()
         say(NO_LINE_TO_EDIT);
         return;
     }
-    MYMODE2 = EDIT;
+    MYMODE2 = Mode::Edit;
     Panel2->setEnabled(false);
     FINDNAMEPRODUCT(1);
 }
@@ -2335,7 +2262,7 @@ void Tinstock::SHOW_SERIAL(const QString& proNo, const QString&)
     list_serial.setQuery(Database1.exec(lotsSql(), {{QStringLiteral(":qpro_no"), proNo}}));
     platform::fetchAll(list_serial);
     captions::arrangeColumns(DBGrid6, DBGRID6_COLUMNS, language());
-    setCurrentRow(DBGrid6, 0);
+    platform::setCurrentRow(DBGrid6, 0);
 }
 
 void Tinstock::Button11Click()
@@ -2353,7 +2280,7 @@ void Tinstock::Button12Click()
                                                            {QStringLiteral(":pcust_no"), MCUST_NO}}));
     platform::fetchAll(Query_Old);
     captions::arrangeColumns(DBGrid5, DBGRID5_COLUMNS, language());
-    setCurrentRow(DBGrid5, 0);
+    platform::setCurrentRow(DBGrid5, 0);
     Button14->setEnabled(Query_Old.rowCount() > 0);
 }
 
@@ -2376,10 +2303,10 @@ void Tinstock::Button23Click()
     Panel18->hide();
     const int row = DBGrid3->currentIndex().row();
     SHOW_SERIAL(row >= 0 ? list_part.record(row).value(0).toString() : QString(), QString());
-    if (MYMODE2 != ADD) {
+    if (MYMODE2 != Mode::Add) {
         for (int lot = 0; lot < list_serial.rowCount(); ++lot) {
             if (list_serial.record(lot).value(0).toString().compare(M1.M1ATTRIB, Qt::CaseInsensitive) == 0) {
-                setCurrentRow(DBGrid6, lot);
+                platform::setCurrentRow(DBGrid6, lot);
                 break;
             }
         }
@@ -2398,37 +2325,20 @@ void Tinstock::Button23Click()
 
 void Tinstock::showPermissionPanel()
 {
-    Panel17->show();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label49, Edit18, Label57, Edit19, Button16})
-        w->show();
-    Edit18->clear();
-    Edit19->clear();
-    Button15->hide();
-    Label12->show();
-    Edit18->setFocus();
+    supervisor_->open();
 }
 
 void Tinstock::Button16Click()
 {
-    if (users::grantsEditPermission(Database1, Edit18->text(), Edit19->text())) {
-        myVar::MPASS_EDIT = true;
-        for (QWidget* w : std::initializer_list<QWidget*>{Label49, Edit18, Label57, Edit19, Button16, Label12,
-                                                          Label13})
-            w->hide();
-        Button15->show();
-        return;
-    }
-    sayThai(NO_AUTHORITY);
-    Edit18->setFocus();
+    supervisor_->check();
 }
 
 void Tinstock::Button17Click()
 {
-    myVar::MPASS_EDIT = false;
-    Panel17->hide();
+    supervisor_->close();
 }
 
 void Tinstock::Button15Click()
 {
-    Button17Click();
+    supervisor_->close();
 }

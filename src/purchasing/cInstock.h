@@ -11,6 +11,8 @@
 // shared. The vendor and staff registers opened as pickers write into the
 // window that opened them.
 
+#include "documents/document_screen.h"
+#include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "purchasing/purchase_document.h"
 #include "purchasing/purchase_math.h"
@@ -22,6 +24,7 @@
 #include <QSqlQueryModel>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 class DBNavigator;
 class QComboBox;
@@ -47,7 +50,7 @@ public:
 };
 }  // namespace cInstock
 
-class Tinstock : public QWidget, public VendorReceiver, public StaffReceiver {
+class Tinstock : public DocumentScreen, public VendorReceiver, public StaffReceiver {
     Q_OBJECT
 public:
     explicit Tinstock(QWidget* parent = nullptr);
@@ -56,15 +59,10 @@ public:
     using Currency = pascal::Currency;
 
     // State of the window.
-    bool FIRSTACTIVE = true;
-    int HMPARAMETER = 3;                 // the kind, 3 or 4
-    QString MYMODE;                      // "normal", "add", "edit"
-    QString MYMODE2 = QStringLiteral("normal");  // the line panel's mode
     int MSUM_RECCORD = 0;                // documents in the series
     int MPOINTER_RECCORD = 0;            // position of the open document
     int MOLD_POINTER_RECCORD = 0;        // position before Add
     QString MOF_NO;
-    QString MPREFIX1, MPREFIX2, MPREFIX3, MPREFIX4;
     QString MHAVE_VAT, MTYPE_VAT;
     QString MFG_STK;                     // the stock key: the establishment code
     QString MRANDOM_INV_NO;              // the temporary number of Add
@@ -92,14 +90,8 @@ public:
 
     // Creation, activation, closing.
     void FormCreate();
-    void FormActivate();
-    void FormClose();
     void SWITCH_LANGQUE();
     void SHOWBUTTON();
-    void STATEBUTTON(int n);
-    void LOCK1();
-    void FREE1();
-    void SHOW_STAGE_MAIN(const QString& mode);
     void SWAP_EDIT();
     QString DECODE_SALE_NO(const QString& name);
     void SHOW_NO_DATA();
@@ -308,7 +300,6 @@ public:
     QTimer Timer1;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
@@ -329,10 +320,7 @@ private:
     void showStock();
     cInstock::LineRecord lineToPost() const;
 
-    QString seriesKey() const;
-    QString kindPrefix(int kind) const;
     bool isKind4() const { return HMPARAMETER == 4; }
-    QString language() const;
     void setVendorFields();
     void clearVendor();
     void takeVendorRecord(const QSqlRecord& vendor);
@@ -356,6 +344,9 @@ private:
     void enableForDocument();
     void showLineButtons(bool shown);
     void enableNavigation(bool enabled);
+    void refineButtons(bool entering) override;
+    void firstActivation() override;
+    void showMode(Mode mode) override;
 
     QSqlRecord TBPart;         // the product last looked up
     QString pickedText;        // what the code field showed when it was looked up
@@ -367,8 +358,6 @@ private:
     int vendorPickerStage_ = -1;
     int staffPickerStage_ = -1;
 
-    platform::Connection Database1{platform::Connection::Mode::ReadWrite};
-    platform::Connection Database2{platform::Connection::Mode::ReadOnly};
     QSqlQueryModel q_master;
     QItemSelectionModel* masterSelection = nullptr;
     cInstock::LinesModel Table4;
@@ -376,6 +365,7 @@ private:
     QSqlQueryModel list_part;
     QSqlQueryModel Query_Old;
     QSqlQueryModel list_serial;
+    std::optional<SupervisorPanel> supervisor_;
 };
 
 namespace cInstock {

@@ -200,13 +200,6 @@ int findRow(QSqlQueryModel& model, const QString& field,
     return -1;
 }
 
-// Moves a grid's current row (and its selection) to `row`.
-void setCurrentRow(QTableView* grid, int row)
-{
-    if (row >= 0 && row < grid->model()->rowCount())
-        grid->setCurrentIndex(grid->model()->index(row, 0));
-}
-
 // Moves a grid to the first row whose `field` begins with `typed`
 // (case-sensitive) and puts that row's full text into `edit`.
 void locatePrefix(QTableView* grid, QSqlQueryModel& model, const QString& field, QLineEdit* edit)
@@ -215,16 +208,8 @@ void locatePrefix(QTableView* grid, QSqlQueryModel& model, const QString& field,
     const int row = registers::locatePrefix(model, model.record().indexOf(field), edit->text());
     if (row < 0)
         return;
-    setCurrentRow(grid, row);
+    platform::setCurrentRow(grid, row);
     edit->setText(model.record(row).value(field).toString());
-}
-
-QTableView* makeGrid(QWidget* parent, const char* name)
-{
-    QTableView* grid = platform::listGrid(parent, name);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    return grid;
 }
 
 void arrangeColumns(QTableView* grid, std::span<const GridColumn> columns)
@@ -310,7 +295,7 @@ void Troom_booking::buildListPage()
     Image1 = named(new QToolButton(TabSheet1), "Image1");
     Image1->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     Image1->setAutoRaise(true);
-    DBGrid2 = makeGrid(TabSheet1, "DBGrid2");
+    DBGrid2 = platform::spaciousListGrid(TabSheet1, "DBGrid2");
     DBGrid2->setModel(&Query2);
     Label20 = named(new QLabel(TabSheet1), "Label20");
     Memo2 = named(new QPlainTextEdit(TabSheet1), "Memo2");
@@ -494,7 +479,7 @@ void Troom_booking::buildPickerPanel()
     Panel2->hide();
     Label9 = named(new QLabel(Panel2), "Label9");
     Edit15 = named(new QLineEdit(Panel2), "Edit15");
-    DBGrid4 = makeGrid(Panel2, "DBGrid4");
+    DBGrid4 = platform::spaciousListGrid(Panel2, "DBGrid4");
     DBGrid4->setModel(&list_member);
     Button18 = named(new QPushButton(Panel2), "Button18");
     Button11 = named(new QPushButton(Panel2), "Button11");
@@ -511,7 +496,7 @@ void Troom_booking::buildRoomPage()
 {
     Label19 = named(new QLabel(find), "Label19");
     Edit13 = named(new QLineEdit(find), "Edit13");
-    DBGrid1 = makeGrid(find, "DBGrid1");
+    DBGrid1 = platform::spaciousListGrid(find, "DBGrid1");
     DBGrid1->setModel(&list_room);
     Button16 = named(new QPushButton(find), "Button16");
     Button17 = named(new QPushButton(find), "Button17");
@@ -618,7 +603,7 @@ void Troom_booking::SHOW_DETAIL(const QString& searchText)
     Query2.setQuery(Database2.exec(list.sql, list.params));
     platform::fetchAll(Query2);
     arrangeColumns(DBGrid2, DBGRID2_COLUMNS);
-    setCurrentRow(DBGrid2, 0);
+    platform::setCurrentRow(DBGrid2, 0);
     DataSource2DataChange();
 }
 
@@ -630,7 +615,7 @@ QSqlRecord Troom_booking::currentBooking() const
 
 void Troom_booking::locateBooking(int bookId)
 {
-    setCurrentRow(DBGrid2, findRow(Query2, QStringLiteral("book_id"),
+    platform::setCurrentRow(DBGrid2, findRow(Query2, QStringLiteral("book_id"),
                                    [&](const QVariant& v) { return v.toInt() == bookId; }));
 }
 
@@ -937,7 +922,7 @@ void Troom_booking::Button5Click()
             say(NO_SUCH_ROOM);
             return;
         case SaveOutcome::RoomInUse:
-            setCurrentRow(DBGrid2, Query2.rowCount() - 1);
+            platform::setCurrentRow(DBGrid2, Query2.rowCount() - 1);
             return;
         case SaveOutcome::Clash:
             if (!ask(SAVE_CLASH_QUESTION))

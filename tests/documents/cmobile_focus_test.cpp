@@ -32,7 +32,7 @@ TEST_F(FocusTest, TermAndStaffListsPassTheFocusOnWhileBrowsing)
     addDocument({"INVN1000001"});
     Tmobile* w = openShown("0");
     ASSERT_TRUE(w->isActiveWindow());
-    ASSERT_QSTRING_EQ("normal", w->MYMODE);
+    ASSERT_EQ(Mode::Normal, w->MYMODE);
     const int term = w->ComboBox1->currentIndex();
 
     focus(w->ComboBox1);
@@ -49,7 +49,7 @@ TEST_F(FocusTest, TermAndStaffListsKeepTheFocusWhileAddingAndTheStaffListLightsU
     Tmobile* w = openShown("1");
     w->SpeedButton1Click();
     chooseRoom(w, "0001");
-    ASSERT_QSTRING_EQ("add", w->MYMODE);
+    ASSERT_EQ(Mode::Add, w->MYMODE);
 
     focus(w->ComboBox1);
     EXPECT_TRUE(focused(w->ComboBox1));

@@ -45,7 +45,7 @@ TEST_F(FrameTest, FirstActivationSetsTheButtonsByModeAndKind)
         EXPECT_EQ(c.receiptShown, w->Button5->isVisible());
         EXPECT_EQ(c.discountShown, w->DBEdit6->isVisible());
         EXPECT_EQ(c.discountShown, w->Label19->isVisible());
-        EXPECT_QSTRING_EQ("normal", w->MYMODE);
+        EXPECT_EQ(Mode::Normal, w->MYMODE);
         EXPECT_QSTRING_EQ("yellow", lampColour(w->Shape2));
         // The open stay of room 0001 is listed in either mode.
         EXPECT_QSTRING_EQ("0001", w->Combobox2->currentText());
@@ -126,7 +126,7 @@ TEST_F(FrameTest, AddStartsANewDocumentWithTheRoomListShown)
     w->show();
     w->SpeedButton1Click();
 
-    EXPECT_QSTRING_EQ("add", w->MYMODE);
+    EXPECT_EQ(Mode::Add, w->MYMODE);
     EXPECT_QSTRING_EQ("blue", lampColour(w->Shape2));
     EXPECT_TRUE(w->DBEdit2->text().startsWith("TEMP"));
     EXPECT_QSTRING_EQ(w->DBEdit2->text(), w->TINV_NO);
@@ -146,7 +146,7 @@ TEST_F(FrameTest, AddStartsANewDocumentWithTheRoomListShown)
 
     // Cancel does nothing while the room-name list is open.
     w->SpeedButton6Click();
-    EXPECT_QSTRING_EQ("add", w->MYMODE);
+    EXPECT_EQ(Mode::Add, w->MYMODE);
 
     chooseRoom(w, "0007");
     EXPECT_QSTRING_EQ("0007", w->Combobox2->currentText());
@@ -167,7 +167,7 @@ TEST_F(FrameTest, CancelShowsTheLastDocumentOfTheRoomAndOneNight)
     chooseRoom(w, "0003");
     w->SpeedButton6Click();
 
-    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
     EXPECT_QSTRING_EQ("0001", w->Combobox2->currentText());
     EXPECT_QSTRING_EQ("INVN1000002", w->DBEdit2->text());
     EXPECT_QSTRING_EQ("จำนวน 1 คืน ", w->Label75->text());

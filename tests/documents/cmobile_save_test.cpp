@@ -72,7 +72,7 @@ TEST_F(SaveTest, SavingANewStayNumbersItAndOccupiesTheRoom)
     EXPECT_QSTRING_EQ("1", roomUse("0005"));
 
     // Back to browsing on the saved document.
-    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
     EXPECT_QSTRING_EQ("INVN1000001", w->DBEdit2->text());
     EXPECT_QSTRING_EQ("INVN1000001", w->TINV_NO);
     EXPECT_QSTRING_EQ("0005", w->Combobox2->currentText());
@@ -110,7 +110,7 @@ TEST_F(SaveTest, ChecksStopTheSaveWithNothingWritten)
         EXPECT_QSTRING_EQ(QString::fromUtf8(c.message), dialogs->lastText());
         EXPECT_EQ(0, folder->count("invoice"));
         EXPECT_QSTRING_EQ("", folder->scalar("select que_inv_n from que").toString());
-        EXPECT_QSTRING_EQ("add", w->MYMODE);
+        EXPECT_EQ(Mode::Add, w->MYMODE);
         EXPECT_TRUE(w->Button88->isEnabled());
         w->close();
     }
@@ -130,7 +130,7 @@ TEST_F(SaveTest, TwoWindowsPickingOneFreeRoomTheSecondIsAsked)
                       dialogs->lastText());
     EXPECT_EQ(1, folder->count("invoice"));
     EXPECT_QSTRING_EQ("INVN1000001", folder->scalar("select que_inv_n from que").toString());
-    EXPECT_QSTRING_EQ("add", b->MYMODE);
+    EXPECT_EQ(Mode::Add, b->MYMODE);
     // The room list offers the rooms free now: 0005 is no longer among them.
     EXPECT_FALSE(column(b->DBGrid5, 1).contains("0005"));
     EXPECT_TRUE(column(b->DBGrid5, 1).contains("0006"));
@@ -142,7 +142,7 @@ TEST_F(SaveTest, TwoWindowsPickingOneFreeRoomTheSecondIsAsked)
     b->Button88Click();
     EXPECT_EQ(2, folder->count("invoice"));
     EXPECT_QSTRING_EQ("0005", header("accessory_no", "INVN1000002"));
-    EXPECT_QSTRING_EQ("normal", b->MYMODE);
+    EXPECT_EQ(Mode::Normal, b->MYMODE);
 }
 
 TEST_F(SaveTest, TheOtherDeskFillingTheRoomDuringTheSaveStopsIt)
@@ -163,7 +163,7 @@ TEST_F(SaveTest, TheOtherDeskFillingTheRoomDuringTheSaveStopsIt)
                       dialogs->lastText());
     EXPECT_EQ(1, folder->count("invoice"));
     EXPECT_QSTRING_EQ("INVN1000009", folder->scalar("select que_inv_n from que").toString());
-    EXPECT_QSTRING_EQ("add", w->MYMODE);
+    EXPECT_EQ(Mode::Add, w->MYMODE);
 }
 
 TEST_F(SaveTest, ARoomThatDoesNotExistOrNoneIsRefused)
@@ -175,7 +175,7 @@ TEST_F(SaveTest, ARoomThatDoesNotExistOrNoneIsRefused)
         w->Button88Click();
         EXPECT_QSTRING_EQ("ไม่พบห้องพักนี้ ไม่สามารถบันทึกได้...", dialogs->lastText());
         EXPECT_EQ(0, folder->count("invoice"));
-        EXPECT_QSTRING_EQ("add", w->MYMODE);
+        EXPECT_EQ(Mode::Add, w->MYMODE);
         w->close();
     }
 }
@@ -227,7 +227,7 @@ TEST_F(SaveTest, AFailedWriteLeavesNothingAndTheDocumentToSaveAgain)
     EXPECT_EQ(0, folder->count("invoice"));
     EXPECT_QSTRING_EQ("1", folder->scalar("select fg_book from h_booking_detail").toString());
     EXPECT_QSTRING_EQ("0", roomUse("0005"));
-    EXPECT_QSTRING_EQ("add", w->MYMODE);
+    EXPECT_EQ(Mode::Add, w->MYMODE);
     EXPECT_TRUE(w->Button88->isEnabled());
     EXPECT_TRUE(w->SpeedButton6->isEnabled());
     EXPECT_EQ(id, w->MBOOK_ID);
@@ -269,7 +269,7 @@ TEST_F(SaveTest, ARefusedNumberIsToldInTheScreensOwnTexts)
         EXPECT_EQ(c.boxes, dialogs->texts());
         EXPECT_EQ(1, folder->count("invoice"));
         EXPECT_QSTRING_EQ(c.counter, folder->scalar("select que_inv_n from que").toString());
-        EXPECT_QSTRING_EQ("add", w->MYMODE);
+        EXPECT_EQ(Mode::Add, w->MYMODE);
         w->close();
     }
 }
@@ -365,7 +365,7 @@ TEST_F(SaveTest, ASaveThenLinesGoToThatDocument)
 
     w->BitBtn1Click();
     EXPECT_TRUE(w->Panel8->isVisibleTo(w));
-    EXPECT_QSTRING_EQ("add", w->MYMODE2);
+    EXPECT_EQ(Mode::Add, w->MYMODE2);
     postProduct(w, "P1", "2");
     ASSERT_EQ(1, folder->count("invoice1", "inv_no = 'INVN1000002'"));
     EXPECT_QSTRING_EQ("0000001", folder->scalar("select cust_no from invoice1").toString());
@@ -528,7 +528,7 @@ TEST_F(SaveTest, AnEditedLineMayHoldItsStoredQuantityPlusWhatIsAvailable)
     folder->exec("update invoice1 set cut_stock = '1', attrib = ''");
     Tmobile* w = open();
     w->BitBtn3Click();
-    ASSERT_QSTRING_EQ("edit", w->MYMODE2);
+    ASSERT_EQ(Mode::Edit, w->MYMODE2);
 
     // A quantity typed before the product is picked again is not the stored one.
     w->Edit5->setText("100");
@@ -636,7 +636,7 @@ TEST_F(SaveTest, EditAndDeleteOfLinesNeedThePermission)
 
     // Edit a line: its quantity changes, the totals follow.
     w->BitBtn3Click();
-    EXPECT_QSTRING_EQ("edit", w->MYMODE2);
+    EXPECT_EQ(Mode::Edit, w->MYMODE2);
     EXPECT_QSTRING_EQ("P1", w->MaskEdit1->text());
     EXPECT_QSTRING_EQ("2", w->Edit5->text());
     w->Edit5->setText("4");
@@ -670,7 +670,7 @@ TEST_F(SaveTest, EditOfTheHeaderNeedsThePermission)
     folder->exec("insert into market (usrname, passwd, ac1) values ('boss', 'pw', 2)");
     Tmobile* w = open("0");
     w->SpeedButton4Click();
-    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
     EXPECT_TRUE(w->Panel20->isVisibleTo(w));
     w->Edit16->setText("boss");
     w->Edit20->setText("pw");
@@ -678,17 +678,17 @@ TEST_F(SaveTest, EditOfTheHeaderNeedsThePermission)
     w->Button17Click();  // closing the panel withdraws it again
     EXPECT_FALSE(w->MPASS_EDIT);
     w->SpeedButton4Click();
-    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
     w->Edit16->setText("boss");
     w->Edit20->setText("pw");
     w->Button16Click();
     w->SpeedButton4Click();
-    EXPECT_QSTRING_EQ("edit", w->MYMODE);
+    EXPECT_EQ(Mode::Edit, w->MYMODE);
     EXPECT_FALSE(w->Combobox2->isEnabled());
     w->DBEdit3->setText("changed reference");
     w->Button88Click();
     EXPECT_QSTRING_EQ("changed reference", header("ref_order"));
-    EXPECT_QSTRING_EQ("normal", w->MYMODE);
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
     EXPECT_QSTRING_EQ("changed reference", w->DBEdit3->text());
 }
 

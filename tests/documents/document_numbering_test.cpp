@@ -235,6 +235,41 @@ TEST_F(DocumentNumberingTest, ScreensKeepTheirOwnTexts)
     }
 }
 
+// The boxes a failure shows, in order: a refused number gets the screen's
+// numbering text then the Thai refusal; a lock gets the action's own text
+// when it has one; anything else the failure's text in the screen language.
+TEST_F(DocumentNumberingTest, AFailureGivesTheBoxesOfItsKindInOrder)
+{
+    const QString cannotSave = QString::fromUtf8("ไม่สามารถบันทึกข้อมูลได้...");
+    const QString ownLock = QStringLiteral("the action's own lock text");
+    const struct {
+        NumberingScreen screen;
+        const char* language;
+        platform::Fault fault;
+        QString lockText;
+        QStringList boxes;
+    } cases[] = {
+        {NumberingScreen::Stay, "1", platform::Fault::NumberRefused, ownLock,
+         {QStringLiteral(" Cannot Process... Please Try again "), cannotSave}},
+        {NumberingScreen::Purchase, "2", platform::Fault::NumberRefused, QString(),
+         {QStringLiteral(" Cannot Process Now.. Do it again..."), cannotSave}},
+        {NumberingScreen::Purchase, "0", platform::Fault::NumberRefused, QString(),
+         {numberingFailureText(NumberingScreen::Purchase, QStringLiteral("0")), cannotSave}},
+        {NumberingScreen::Stay, "0", platform::Fault::Lock, ownLock, {ownLock}},
+        {NumberingScreen::Stay, "1", platform::Fault::Lock, QString(),
+         {failureText(platform::Fault::Lock, QStringLiteral("1"))}},
+        {NumberingScreen::Purchase, "1", platform::Fault::Other, ownLock, {QStringLiteral("Cannot save the data...")}},
+        {NumberingScreen::Stay, "0", platform::Fault::DocumentGone, QString(),
+         {failureText(platform::Fault::DocumentGone, QStringLiteral("0"))}},
+    };
+    for (const auto& c : cases) {
+        const QStringList boxes = failureMessages(c.screen, QString::fromLatin1(c.language), c.fault, c.lockText);
+        EXPECT_EQ(c.boxes, boxes) << "language " << c.language << ", fault " << static_cast<int>(c.fault);
+    }
+    EXPECT_FALSE(failureText(platform::Fault::Lock, QStringLiteral("1")).isEmpty());
+    EXPECT_NE(failureText(platform::Fault::Lock, QStringLiteral("1")), failureText(platform::Fault::Other, QStringLiteral("1")));
+}
+
 TEST_F(DocumentNumberingTest, TemporaryNumberNeverLooksLikeADocumentNumber)
 {
     for (int i = 0; i < 20; ++i) {

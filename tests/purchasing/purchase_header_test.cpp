@@ -108,7 +108,7 @@ TEST_F(PurchaseHeaderTest, FirstSaveOfANewSeriesAsksTheFirstNumberAndWritesCount
     EXPECT_QSTRING_EQ(HINT, dialogs->lastText());
 
     // After the save the saved document is shown and the lines can be added.
-    EXPECT_QSTRING_EQ("normal", screen->MYMODE);
+    EXPECT_EQ(Mode::Normal, screen->MYMODE);
     EXPECT_QSTRING_EQ("PURV4000001", screen->DBEdit2->text());
     EXPECT_EQ(1, screen->MSUM_RECCORD);
     EXPECT_EQ(0, screen->MPOINTER_RECCORD);
@@ -158,7 +158,7 @@ TEST_F(PurchaseHeaderTest, SaveChecksInOrderAndWritesNothingWhenOneRefuses)
         EXPECT_EQ(1u, dialogs->shown().size());
         EXPECT_EQ(0, folder->count("order0"));
         EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
-        EXPECT_QSTRING_EQ("add", screen->MYMODE);
+        EXPECT_EQ(Mode::Add, screen->MYMODE);
         EXPECT_TRUE(screen->Button88->isEnabled());
         screen->SpeedButton6Click();
     }
@@ -173,7 +173,7 @@ TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)
     EXPECT_QSTRING_EQ(CANNOT_SAVE, dialogs->lastText());
     EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
     EXPECT_EQ(0, folder->count("order0"));
-    EXPECT_QSTRING_EQ("add", screen->MYMODE);
+    EXPECT_EQ(Mode::Add, screen->MYMODE);
     EXPECT_TRUE(screen->Button88->isEnabled());
     EXPECT_TRUE(screen->SpeedButton6->isEnabled());
 
@@ -228,7 +228,7 @@ TEST_F(PurchaseHeaderTest, ASaveFailureIsNamedInTheScreensLanguage)
             ASSERT_TRUE(other.committed());
         }
         EXPECT_EQ(0, folder->count("order0"));
-        EXPECT_QSTRING_EQ("add", screen->MYMODE);
+        EXPECT_EQ(Mode::Add, screen->MYMODE);
         screen->close();
         if (std::string(c.cause) == "unreadable")
             folder->exec("alter table que_gone rename to que");
@@ -240,7 +240,7 @@ TEST_F(PurchaseHeaderTest, EditSaveKeepsTheNumberAndRewritesTheHeader)
     addHeader("PURN3000001", "V002");
     Tinstock* screen = open();
     screen->SpeedButton4Click();
-    EXPECT_QSTRING_EQ("edit", screen->MYMODE);
+    EXPECT_EQ(Mode::Edit, screen->MYMODE);
     EXPECT_TRUE(screen->DBEdit2->isReadOnly());
     screen->DBEdit3->setText("changed ref");
     screen->ComboBox1->setCurrentIndex(2);
@@ -249,14 +249,14 @@ TEST_F(PurchaseHeaderTest, EditSaveKeepsTheNumberAndRewritesTheHeader)
     EXPECT_QSTRING_EQ("changed ref", stored("select ref_order from order0 where inv_no = 'PURN3000001'"));
     EXPECT_QSTRING_EQ("2", stored("select cust_cre from order0"));
     EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
-    EXPECT_QSTRING_EQ("normal", screen->MYMODE);
+    EXPECT_EQ(Mode::Normal, screen->MYMODE);
 
     // An edit of a header deleted meanwhile by another desk is not taken as saved.
     screen->SpeedButton4Click();
     folder->exec("delete from order0");
     save(screen);
     EXPECT_QSTRING_EQ(DOCUMENT_GONE, dialogs->lastText());
-    EXPECT_QSTRING_EQ("edit", screen->MYMODE);
+    EXPECT_EQ(Mode::Edit, screen->MYMODE);
 }
 
 TEST_F(PurchaseHeaderTest, VendorTypedWithoutEnterIsLookedUpAtSave)
@@ -273,7 +273,7 @@ TEST_F(PurchaseHeaderTest, VendorTypedWithoutEnterIsLookedUpAtSave)
     save(screen);
     EXPECT_QSTRING_EQ("ไม่พบ รหัสลูกค้านี้..", dialogs->lastText());
     EXPECT_EQ(1, folder->count("order0"));
-    EXPECT_QSTRING_EQ("add", screen->MYMODE);
+    EXPECT_EQ(Mode::Add, screen->MYMODE);
 }
 
 TEST_F(PurchaseHeaderTest, AddClearsThePreviousVendorSoSavingWithoutOneIsRefused)
@@ -627,8 +627,8 @@ TEST_F(PurchaseHeaderTest, TwoWindowsKeepTheirOwnDocumentsAndModes)
     Tinstock* second = open();
     first->Button20Click();
     second->SpeedButton1Click();
-    EXPECT_QSTRING_EQ("normal", first->MYMODE);
-    EXPECT_QSTRING_EQ("add", second->MYMODE);
+    EXPECT_EQ(Mode::Normal, first->MYMODE);
+    EXPECT_EQ(Mode::Add, second->MYMODE);
     EXPECT_QSTRING_EQ("PURN3000001", first->DBEdit2->text());
     EXPECT_QSTRING_EQ("V001", first->MCUST_NO);
     EXPECT_EQ(3, second->MSUM_RECCORD);

@@ -107,7 +107,7 @@ TEST_F(PurchaseLinesTest, WorkedLineOnAVatDocumentWithVatOnTopAndIncluded)
         EXPECT_QSTRING_EQ(c.shownGrand, screen->Panel3->text());
         // The panel stays open in its mode with code and lot emptied.
         EXPECT_FALSE(screen->Panel8->isHidden());
-        EXPECT_QSTRING_EQ("add", screen->MYMODE2);
+        EXPECT_EQ(Mode::Add, screen->MYMODE2);
         EXPECT_QSTRING_EQ("", screen->MaskEdit1->text());
         screen->close();
     }
@@ -233,7 +233,7 @@ TEST_F(PurchaseLinesTest, OnlyAProductThatCountsStockTakesThePricesOfItsLastPost
     grantPermission();
     chooseLine(screen, "P001");
     screen->BitBtn3Click();
-    ASSERT_QSTRING_EQ("edit", screen->MYMODE2);
+    ASSERT_EQ(Mode::Edit, screen->MYMODE2);
     EXPECT_QSTRING_EQ("12.00", screen->Edit10->text());
     screen->Edit10->setText("13");
     screen->Button2Click();
@@ -630,7 +630,7 @@ TEST_F(PurchaseLinesTest, FinishClosesThePanelAndFreesTheToolbar)
     EXPECT_TRUE(screen->Panel8->isHidden());
     EXPECT_TRUE(screen->Panel2->isEnabled());
     EXPECT_TRUE(screen->SpeedButton1->isEnabled());
-    EXPECT_QSTRING_EQ("normal", screen->MYMODE2);
+    EXPECT_EQ(Mode::Normal, screen->MYMODE2);
     EXPECT_EQ(0, folder->count("order1"));
 }
 

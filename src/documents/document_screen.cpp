@@ -1,0 +1,141 @@
+#include "documents/document_screen.h"
+
+#include "core/captions.h"
+#include "core/myVar.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QScopeGuard>
+
+Q_LOGGING_CATEGORY(lcDocumentScreen, "ruravevira.documents")
+
+DocumentScreen::DocumentScreen(documents::NumberingScreen screen, int kind, QWidget* parent)
+    : QWidget(parent, Qt::Window), HMPARAMETER(kind), numbering_(screen)
+{
+    platform::onActivate(this, [this] { FormActivate(); });
+}
+
+void DocumentScreen::FormActivate()
+{
+    if (!FIRSTACTIVE)
+        return;
+    FIRSTACTIVE = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    firstActivation();
+}
+
+void DocumentScreen::SHOW_STAGE_MAIN(Mode mode)
+{
+    MYMODE = mode;
+    showMode(mode);
+}
+
+QString DocumentScreen::kindPrefix(int kind) const
+{
+    switch (kind) {
+    case 1: return MPREFIX1;
+    case 2: return MPREFIX2;
+    case 3: return MPREFIX3;
+    default: return MPREFIX4;
+    }
+}
+
+QString DocumentScreen::seriesKey() const
+{
+    return documents::seriesKey(kindPrefix(HMPARAMETER), HMPARAMETER);
+}
+
+QString DocumentScreen::language() const
+{
+    return myVar::M_LANGQUE;
+}
+
+void DocumentScreen::LOCK1()
+{
+    for (QLineEdit* e : headerFields_.all)
+        e->setReadOnly(true);
+}
+
+void DocumentScreen::FREE1()
+{
+    for (QLineEdit* e : headerFields_.typed)
+        e->setReadOnly(false);
+    for (QLineEdit* e : headerFields_.computed)
+        e->setReadOnly(true);
+}
+
+void DocumentScreen::STATEBUTTON(int state)
+{
+    const bool entering = state == 1;
+    for (QWidget* w : buttons_.whileEntering)
+        w->setEnabled(entering);
+    for (QWidget* w : buttons_.whileBrowsing)
+        w->setEnabled(!entering);
+    for (QWidget* w : buttons_.shownBrowsing)
+        w->setVisible(!entering);
+    refineButtons(entering);
+}
+
+QString DocumentScreen::inScreenLanguage(const captions::Texts& texts) const
+{
+    return captions::message(texts, language());
+}
+
+QString DocumentScreen::thaiOrEnglish(const captions::Texts& texts) const
+{
+    const QString lang = language();
+    return captions::message(texts, lang == QLatin1String("1") || lang == QLatin1String("2")
+                                        ? QStringLiteral("1")
+                                        : QStringLiteral("0"));
+}
+
+void DocumentScreen::say(const captions::Texts& texts) const
+{
+    const QString text = inScreenLanguage(texts);
+    if (!text.isEmpty())
+        dialogs::showMessage(text);
+}
+
+void DocumentScreen::showFailure(const char* action, const platform::Error& error, const QString& lockText) const
+{
+    documents::showFailure(numbering_, language(), action, error, lockText);
+}
+
+void DocumentScreen::FormClose()
+{
+    Database1.close();
+    Database2.close();
+}
+
+void DocumentScreen::closeEvent(QCloseEvent* e)
+{
+    FormClose();
+    e->accept();
+}
+
+namespace documents {
+
+QString askFirstNumber(NumberingScreen screen, const QString& language)
+{
+    const FirstNumberBox box = firstNumberBox(screen, language);
+    const QString NEW_NO =
+        dialogs::inputQuery(box.title, box.prompt, box.defaultAnswer).value_or(box.defaultAnswer);
+    for (const QString& warning : CHKNEW_NO(NEW_NO))
+        dialogs::showMessage(warning);
+    return NEW_NO;
+}
+
+void showFailure(NumberingScreen screen, const QString& language, const char* action,
+                 const platform::Error& error, const QString& lockText)
+{
+    qCWarning(lcDocumentScreen).noquote() << action << "failed:" << error.message();
+    for (const QString& text : failureMessages(screen, language, error.fault(), lockText))
+        dialogs::showMessage(text);
+}
+
+}  // namespace documents

@@ -1,0 +1,132 @@
+#pragma once
+// The base of the two document screens: the stay screen (kinds 1 and 2) and
+// the purchase screen (kinds 3 and 4). Both hold one document at a time, a
+// header typed in fields and lines entered one by one in a line panel; what
+// they share lives here once: the two connections, the modes of the
+// document and of the line panel, the kind and its series, the lock and free
+// of the header fields and the button states from the screen's own tables,
+// the screen language, and the failure path (log the cause, show the
+// screen's text).
+//
+// The screens fill their tables (headerFields_, buttons_) as they build
+// their controls; the base never names a control of its own.
+
+#include "core/mode.h"
+#include "documents/document_numbering.h"
+#include "platform/database.h"
+#include "platform/errors.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QCloseEvent;
+class QLineEdit;
+
+namespace captions {
+struct Texts;
+}
+
+class DocumentScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    // Connections first, so the models of the screens that read through
+    // them go before them.
+    platform::Connection Database1{platform::Connection::Mode::ReadWrite};
+    platform::Connection Database2{platform::Connection::Mode::ReadOnly};
+
+    Mode MYMODE = Mode::Normal;   // the open document
+    Mode MYMODE2 = Mode::Normal;  // the line panel
+    int HMPARAMETER;              // the kind
+    bool FIRSTACTIVE = true;
+    QString MPREFIX1, MPREFIX2, MPREFIX3, MPREFIX4;  // the settings row's prefixes of kinds 1..4
+
+    // A document is being added or edited.
+    bool entering() const { return MYMODE == Mode::Add || MYMODE == Mode::Edit; }
+
+    // The prefix of a kind 1..4, and the series key of this screen's kind.
+    QString kindPrefix(int kind) const;
+    QString seriesKey() const;
+
+    // The screen language: "0" Thai, "1" English, "2" Lao.
+    QString language() const;
+
+    // Every header field read-only (browsing); the typed ones open, the
+    // computed ones (number, due date) kept read-only (Add, Edit).
+    void LOCK1();
+    void FREE1();
+
+    // The toolbar and buttons for a document being entered (state 1: Add,
+    // Edit) or browsed (any other state).
+    void STATEBUTTON(int state);
+
+    // The document's mode changes: each screen shows it its own way
+    // (showMode).
+    void SHOW_STAGE_MAIN(Mode mode);
+
+    // The first activation reads the settings and fills the screen; later
+    // ones change nothing.
+    void FormActivate();
+    void FormClose();
+
+protected:
+    DocumentScreen(documents::NumberingScreen screen, int kind, QWidget* parent);
+
+    // The header fields, by what Add and Edit do with them.
+    struct HeaderFields {
+        QList<QLineEdit*> all;       // every field LOCK1 makes read-only
+        QList<QLineEdit*> typed;     // opened for typing by FREE1
+        QList<QLineEdit*> computed;  // kept read-only by FREE1
+    };
+    HeaderFields headerFields_;
+
+    // The toolbar and button states: what a document being entered enables
+    // and what it takes away. Browsing is the reverse; what depends on more
+    // than the mode the screen sets in refineButtons, after the table.
+    struct ButtonStates {
+        QList<QWidget*> whileEntering;  // enabled only while a document is entered
+        QList<QWidget*> whileBrowsing;  // enabled only while browsing
+        QList<QWidget*> shownBrowsing;  // hidden while a document is entered
+    };
+    ButtonStates buttons_;
+    virtual void refineButtons(bool entering) = 0;
+    virtual void firstActivation() = 0;
+    virtual void showMode(Mode mode) = 0;
+
+    // A text in the screen language; empty where the language has none.
+    QString inScreenLanguage(const captions::Texts& texts) const;
+    // A question or refusal given in Thai and English only: a Lao screen
+    // gets the English text.
+    QString thaiOrEnglish(const captions::Texts& texts) const;
+    // A message in the screen language; nothing where the language has none.
+    void say(const captions::Texts& texts) const;
+
+    // A failure caught by a handler: logged with its cause (`action` says
+    // what was being done), and named to the user in the screen's text.
+    void showFailure(const char* action, const platform::Error& error,
+                     const QString& lockText = QString()) const;
+
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    documents::NumberingScreen numbering_;
+};
+
+namespace documents {
+
+// Asks for the first running number of a new series in the screen's box and
+// shows the CHKNEW_NO warnings about the answer, one message each. A box
+// closed without OK answers the default. The answer is returned as typed:
+// GET_RUN_BILL2 refuses one that is not six ASCII digits.
+QString askFirstNumber(NumberingScreen screen, const QString& language);
+
+// What a document screen does with a failure it caught: logs it with its
+// cause (`action` says what was being done) and shows the screen's message.
+// A refused number shows the numbering's failure text, then the save's
+// refusal; a lock shows `lockText` where the action has a lock text of its
+// own, else the screen's.
+void showFailure(NumberingScreen screen, const QString& language, const char* action,
+                 const platform::Error& error, const QString& lockText = QString());
+
+}  // namespace documents

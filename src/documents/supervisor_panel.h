@@ -1,0 +1,41 @@
+#pragma once
+// The supervisor panel of a document screen: a supervisor's name and
+// password give the window the edit permission that changing a saved
+// document needs; closing the panel withdraws it again. The screen builds
+// the panel's controls in its own layout and hands them here; this part
+// does what the panel's buttons do.
+
+#include "platform/database.h"
+
+#include <QList>
+
+class QLineEdit;
+class QWidget;
+
+class SupervisorPanel {
+public:
+    struct Controls {
+        QWidget* panel = nullptr;
+        QLineEdit* user = nullptr;
+        QLineEdit* password = nullptr;
+        QWidget* withdraw = nullptr;      // shown once the permission is given
+        QList<QWidget*> asking;           // shown while asking, hidden once given
+        QList<QWidget*> hiddenWhenGiven;  // further controls the given permission hides
+    };
+
+    // `permission` is the flag the screen asks before an edit or a delete.
+    SupervisorPanel(Controls controls, platform::Connection& db, bool& permission);
+
+    // Shows the panel asking for a name and password.
+    void open();
+    // Checks the name and password typed: gives the permission, or says no
+    // such supervisor is known and asks again.
+    void check();
+    // Closes the panel and withdraws the permission.
+    void close();
+
+private:
+    Controls c_;
+    platform::Connection& db_;
+    bool& permission_;
+};

@@ -124,7 +124,7 @@ report::Report RLReport1(const reports::ReportRows& rows, const QString& languag
     p.name = QStringLiteral("Products");
     p.title = captions::caption(TITLE, language);
     p.columns = reports::printColumns(COLUMNS, language);
-    return listReport(p, rows.printRows());
+    return listReport(p, rows);
 }
 
 QString productCsvName(const QString& language)

@@ -105,14 +105,20 @@ QVariant ReportRows::exportedValue(int row, int field) const
     return value(row, exportedColumns_[size_t(field)]);
 }
 
-report::Rows ReportRows::printRows() const
+report::Rows ReportRows::printRows(const QStringList& printed) const
 {
+    std::vector<int> columns;
+    for (const QString& field : printed) {
+        const int column = indexOf(field);
+        if (column >= 0 && std::find(columns.begin(), columns.end(), column) == columns.end())
+            columns.push_back(column);
+    }
     report::Rows rows;
     rows.reserve(size_t(count_));
     for (int r = 0; r < count_; ++r) {
         report::Row row;
-        for (size_t i = 0; i < names_.size(); ++i)
-            row.insert(names_[i], value(r, int(i)));
+        for (int column : columns)
+            row.insert(names_[size_t(column)], value(r, column));
         rows.push_back(std::move(row));
     }
     return rows;

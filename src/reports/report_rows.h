@@ -76,8 +76,9 @@ public:
     double number(int row, int column) const;
     double number(int row, const QString& field) const { return number(row, indexOf(field)); }
 
-    // The rows as the report layer prints them (field name -> value).
-    report::Rows printRows() const;
+    // The rows as the report layer prints them (field name -> value), with
+    // only the fields a print-out reads: the report layer keeps its own copy.
+    report::Rows printRows(const QStringList& printed) const;
 
     // Building: a new last row of nulls, then the cells of a row.
     void appendRow();

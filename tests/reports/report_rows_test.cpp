@@ -96,6 +96,24 @@ TEST_F(ReportRowsTest, EveryCellReadsBackAsTheStatementGaveIt)
     EXPECT_FALSE(rows.exportedValue(0, 4).isValid()) << "the hidden field is in no CSV row";
 }
 
+TEST_F(ReportRowsTest, ManyRowsReadBackInTheirOrder)
+{
+    // Enough rows for the columns to grow many times; a text column that a
+    // number turns into texts once it has grown.
+    const Field fields[] = {{"n"}, {"t"}, {"m"}};
+    const ReportRows rows = read("with recursive s(i) as (select 0 union all select i + 1 from s "
+                                 "where i < 99999) select i as n, 'row ' || i as t, "
+                                 "case when i = 70000 then 'text' else i end as m from s",
+                                 fields);
+    ASSERT_EQ(rows.count(), 100000);
+    for (int row : {0, 255, 256, 767, 768, 1791, 1792, 65279, 65280, 70000, 99999}) {
+        EXPECT_EQ(rows.value(row, 0), QVariant(qlonglong(row))) << row;
+        EXPECT_QSTRING_EQ(QStringLiteral("row %1").arg(row), rows.text(row, 1));
+        EXPECT_QSTRING_EQ(row == 70000 ? QStringLiteral("text") : QString::number(row),
+                          rows.text(row, 2));
+    }
+}
+
 TEST(ReportMoney, RoundsAsTheFixedPointDoesWithoutText)
 {
     // Halves of the fourth decimal, values just beside them, negatives,

@@ -38,8 +38,11 @@ template <size_t N>
 int readAll(platform::Connection& db, const reports::Statement& s,
             const std::array<reports::Field, N>& fields, const reports::Calculate& calculate = {})
 {
-    QSqlQuery& query = db.execPrepared(s.sql, s.params);
-    return reports::readRows(query, fields, calculate).count();
+    reports::ReadTransaction moment(db);
+    reports::ReportRows rows = moment.rows(s, fields);
+    moment.end();
+    reports::calculateRows(rows, calculate);
+    return rows.count();
 }
 
 void BM_ProductList(benchmark::State& state)
@@ -115,9 +118,11 @@ void BM_BestSellingWholeFile(benchmark::State& state)
 void BM_SalesAgainstPurchasesMonth(benchmark::State& state)
 {
     bench::LargeDatabaseReader db(indexed(state));
-    for (auto _ : state)
+    for (auto _ : state) {
+        reports::ReadTransaction moment(db);
         benchmark::DoNotOptimize(
-            cProfit::salesAgainstPurchases(db, "20260301", "20260331", QString()).MSUMTOTAL.raw());
+            cProfit::salesAgainstPurchases(moment, "20260301", "20260331", QString()).MSUMTOTAL.raw());
+    }
 }
 
 BENCHMARK(BM_ProductList)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

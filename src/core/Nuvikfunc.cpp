@@ -667,11 +667,11 @@ const CsvMessages* csvMessages()
 
 // Between apostrophes, an apostrophe inside doubled, so the file reads back as
 // the rows it came from.
-QString quoted(const QString& text)
+void appendQuoted(QByteArray& bytes, const QString& text)
 {
-    QString inner = text;
-    inner.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+    bytes += '\'';
+    bytes += text.toUtf8().replace('\'', "''");
+    bytes += '\'';
 }
 
 QString valueText(const QVariant& value)
@@ -707,27 +707,40 @@ void EXPORTTOCSV(const QString& path, QSqlQuery& dataset)
 void EXPORTTOCSV(const QString& path, const QStringList& fields,
                  const std::vector<QVariantList>& rows)
 {
+    EXPORTTOCSV(path, fields, int(rows.size()), [&rows](int row, int field) {
+        return rows[size_t(row)].value(field);
+    });
+}
+
+void EXPORTTOCSV(const QString& path, const QStringList& fields, int rowCount,
+                 const CsvValue& value)
+{
     const CsvMessages* messages = csvMessages();
-    if (rows.empty()) {
+    if (rowCount <= 0) {
         dialogs::showMessage(u(messages ? messages->noRows : "No Data..."));
         return;
     }
-    QStringList lines;
-    QStringList cells;
-    for (const QString& field : fields)
-        cells << quoted(field);
-    lines << cells.join(QLatin1Char(','));
-    for (const QVariantList& row : rows) {
-        cells.clear();
-        for (const QVariant& value : row)
-            cells << quoted(valueText(value));
-        lines << cells.join(QLatin1Char(','));
+    // The file's bytes are made once, straight from the rows.
+    const auto endLine = [](QByteArray& bytes) { bytes += "\r\n"; };
+    QByteArray bytes;
+    for (qsizetype field = 0; field < fields.size(); ++field) {
+        if (field > 0)
+            bytes += ',';
+        appendQuoted(bytes, fields[field]);
+    }
+    endLine(bytes);
+    for (int row = 0; row < rowCount; ++row) {
+        for (int field = 0; field < int(fields.size()); ++field) {
+            if (field > 0)
+                bytes += ',';
+            appendQuoted(bytes, valueText(value(row, field)));
+        }
+        endLine(bytes);
     }
 
-    const QString crlf = QStringLiteral("\r\n");
     try {
         // A report's earlier export stays whole until the new one is complete.
-        files::writeFileAtomically(path, (lines.join(crlf) + crlf).toUtf8());
+        files::writeFileAtomically(path, bytes);
     } catch (const platform::FileError&) {
         // A failure is never silent, whatever the screen language.
         dialogs::showMessage(u(messages ? messages->failed : CSV_MESSAGES[1].failed));

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QSqlQuery;
@@ -160,5 +161,11 @@ void EXPORTTOCSV(const QString& path, QSqlQuery& dataset);
 // the field names, then the values of each row in field order.
 void EXPORTTOCSV(const QString& path, const QStringList& fields,
                  const std::vector<QVariantList>& rows);
+// A value of the rows as a screen keeps them, by row and field position.
+using CsvValue = std::function<QVariant(int row, int field)>;
+// The same file from `rowCount` rows read a value at a time where the screen
+// keeps them, so that a large export makes no copy of its rows.
+void EXPORTTOCSV(const QString& path, const QStringList& fields, int rowCount,
+                 const CsvValue& value);
 
 }  // namespace Nuvikfunc

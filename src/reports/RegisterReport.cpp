@@ -130,12 +130,15 @@ void RegisterReport::OPEN_MASTER()
     const RegisterKind& kind = *setup_.kind;
     const Statement statement =
         registerStatement(kind, RadioGroup1->itemIndex(), RadioGroup2->itemIndex(), Edit1->text());
-    QSqlQuery query = Database1.exec(statement.sql, statement.params);
+    std::optional<ReportRows> read = readReportRows(Database1, statement, kind.fields);
+    if (!read)
+        return;
     const AddressColumns address = kind.address;
-    model_->setRows(std::make_shared<const ReportRows>(
-        readRows(query, kind.fields, [address](CalcRow& row) {
-            row.set(QString::fromLatin1(ADDRESS_FIELD), addressText(row, address));
-        })));
+    calculateRows(*read, [address](CalcRow& row) {
+        row.set(QString::fromLatin1(ADDRESS_FIELD), addressText(row, address));
+    });
+    read->finish();
+    model_->setRows(std::make_shared<const ReportRows>(std::move(*read)));
     SpeedButton8->setEnabled(!rows().isEmpty());
 }
 

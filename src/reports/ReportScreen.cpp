@@ -99,6 +99,38 @@ bool ReportModel::setHeaderData(int section, Qt::Orientation orientation, const 
 // ---------------------------------------------------------------------------
 // Pieces of the pattern
 
+bool readAtOneMoment(platform::Connection& connection,
+                     const std::function<void(ReadTransaction&)>& read)
+{
+    try {
+        ReadTransaction moment(connection);
+        read(moment);
+        moment.end();
+    } catch (const ReadLocked&) {
+        dialogs::showMessage(lockMessage(myVar::M_LANGQUE));
+        return false;
+    }
+    return true;
+}
+
+std::optional<ReportRows> readReportRows(platform::Connection& connection,
+                                         const Statement& statement,
+                                         std::span<const Field> fields)
+{
+    ReportRows rows;
+    if (!readAtOneMoment(connection,
+                         [&](ReadTransaction& moment) { rows = moment.rows(statement, fields); }))
+        return std::nullopt;
+    return rows;
+}
+
+void exportCsv(const QString& path, const ReportRows& rows)
+{
+    Nuvikfunc::EXPORTTOCSV(path, rows.fields(), rows.count(), [&rows](int row, int field) {
+        return rows.exportedValue(row, field);
+    });
+}
+
 void setUpReportWindow(QWidget* window, QSize size)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -352,16 +384,13 @@ void ReportScreen::PROCESS_SERVICE()
         rows = std::make_shared<const ReportRows>(setup_.fields);
     } else {
         ReportRows read;
-        try {
-            ReadTransaction moment(Database1);
+        const bool wasRead = readAtOneMoment(Database1, [&](ReadTransaction& moment) {
             read = moment.rows(lineStatement(), setup_.fields);
             if (const std::optional<Statement> discount = discountStatement())
                 discounts = moment.firstColumn(*discount);
-            moment.end();
-        } catch (const ReadLocked&) {
-            dialogs::showMessage(lockMessage(myVar::M_LANGQUE));
+        });
+        if (!wasRead)
             return;
-        }
         calculateRows(read, [this](CalcRow& row) { calculate(row); });
         read.finish();
         rows = std::make_shared<const ReportRows>(std::move(read));
@@ -429,8 +458,7 @@ void ReportScreen::csvButtonClick()
     if (name.isEmpty())
         return;
     try {
-        Nuvikfunc::EXPORTTOCSV(myVar::M_PATH + QStringLiteral("CSV\\") + name, rows().fields(),
-                               rows().values());
+        exportCsv(myVar::M_PATH + QStringLiteral("CSV\\") + name, rows());
     } catch (const std::exception&) {
         dialogs::showMessage(captions::caption(setup_.csvFailure, myVar::M_LANGQUE));
     }

@@ -259,6 +259,22 @@ private:
 // The pieces of the pattern for the report screens that take only some of it
 // (the register and product reports, sales against purchases).
 
+// Runs `read` inside one read transaction on `connection` (report_rows.h
+// ReadTransaction), ended before this returns, so that what is shown after is
+// of one moment and the other desk waits only while it reads. A lock held
+// past the connection's wait shows the report's lock message in the screen
+// language and gives false; any other failure throws.
+bool readAtOneMoment(platform::Connection& connection,
+                     const std::function<void(ReadTransaction&)>& read);
+// The rows of one statement, read at one moment (readAtOneMoment) with
+// their calculated fields left null; nothing when a lock stopped the read
+// (its message shown).
+std::optional<ReportRows> readReportRows(platform::Connection& connection,
+                                         const Statement& statement,
+                                         std::span<const Field> fields);
+// Writes the rows' exported fields to the CSV file `path`
+// (Nuvikfunc::EXPORTTOCSV), straight from where the rows are kept.
+void exportCsv(const QString& path, const ReportRows& rows);
 // The report window: fixed size, minimise and close only, freed when closed.
 void setUpReportWindow(QWidget* window, QSize size);
 // A report window's print-out named as its preview shows it: the window's

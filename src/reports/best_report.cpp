@@ -76,7 +76,7 @@ report::Report RLReport1(const reports::ReportRows& rows, const QString& title,
     p.name = title.trimmed();
     p.title = title.trimmed();
     p.columns = reports::printColumns(COLUMNS, language);
-    return listReport(p, rows.printRows());
+    return listReport(p, rows);
 }
 
 QString csvFileName(Mode mode, const QString& language)

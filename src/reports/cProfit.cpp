@@ -144,10 +144,15 @@ void Tprofit::PROCESS_SERVICE()
 {
     MPICKER1 = pascal::DateToStr(DT_Picker1->date());
     MPICKER2 = pascal::DateToStr(DT_Picker2->date());
-    // Everything is read before anything is shown: a failing statement
-    // leaves the figures of the last good run.
-    const Figures f = salesAgainstPurchases(Database1, pascal::dateKey(MPICKER1),
-                                            pascal::dateKey(MPICKER2), myVar::M_BRANCH);
+    // Everything is read, in one read transaction, before anything is
+    // shown: a failing statement or a lock leaves the figures of the last
+    // good run.
+    Figures f;
+    if (!reports::readAtOneMoment(Database1, [&](reports::ReadTransaction& moment) {
+            f = salesAgainstPurchases(moment, pascal::dateKey(MPICKER1), pascal::dateKey(MPICKER2),
+                                      myVar::M_BRANCH);
+        }))
+        return;
     MSUMCREDIT = f.MSUMCREDIT;
     MSUMDEBIT = f.MSUMDEBIT;
     MSUMTOTAL = f.MSUMTOTAL;

@@ -191,6 +191,17 @@ void Texport_product::FormActivate()
     MFIRSTSHOW = false;
 }
 
+bool Texport_product::showRows(reports::ReportModel* grid, const reports::Statement& statement,
+                               std::span<const reports::Field> fields)
+{
+    std::optional<reports::ReportRows> read = reports::readReportRows(Database1, statement, fields);
+    if (!read)
+        return false;
+    read->finish();
+    grid->setRows(std::make_shared<const reports::ReportRows>(std::move(*read)));
+    return true;
+}
+
 Choice Texport_product::choice() const
 {
     const int chosen = RadioGroup1->itemIndex();
@@ -208,9 +219,8 @@ void Texport_product::FIND_ONE()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const reports::Statement s = productStatement(choice(), sort(), Edit1->text());
-    QSqlQuery query = Database1.exec(s.sql, s.params);
-    products_->setRows(
-        std::make_shared<const reports::ReportRows>(reports::readRows(query, FIELDS, {})));
+    if (!showRows(products_, s, FIELDS))
+        return;
     // The list opens on its first product, whose lines the lot grid shows.
     if (rows().isEmpty())
         DataSource1DataChange();
@@ -234,9 +244,7 @@ void Texport_product::DataSource1DataChange()
         return;
     }
     const reports::Statement s = lotStatement(rows().text(current.row(), QStringLiteral("PRO_NO")));
-    QSqlQuery query = Database1.exec(s.sql, s.params);
-    lots_->setRows(
-        std::make_shared<const reports::ReportRows>(reports::readRows(query, LOT_FIELDS, {})));
+    showRows(lots_, s, LOT_FIELDS);
 }
 
 void Texport_product::RadioGroup1Click()
@@ -285,8 +293,7 @@ void Texport_product::Button1Click()
     const QString name = productCsvName(myVar::M_LANGQUE);
     if (name.isEmpty())
         return;
-    Nuvikfunc::EXPORTTOCSV(myVar::M_PATH + QStringLiteral("CSV\\") + name, rows().fields(),
-                           rows().values());
+    reports::exportCsv(myVar::M_PATH + QStringLiteral("CSV\\") + name, rows());
 }
 
 void Texport_product::Button2Click()
@@ -297,8 +304,9 @@ void Texport_product::Button2Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const reports::Statement s = barcodeStatement(choice(), sort(), Edit1->text());
-    QSqlQuery query = Database1.exec(s.sql, s.params);
-    Nuvikfunc::EXPORTTOCSV(myVar::M_PATH + QStringLiteral("CSV\\") + name, query);
+    if (const std::optional<reports::ReportRows> read =
+            reports::readReportRows(Database1, s, BARCODE_FIELDS))
+        reports::exportCsv(myVar::M_PATH + QStringLiteral("CSV\\") + name, *read);
 }
 
 }  // namespace cexport_product

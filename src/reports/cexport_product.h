@@ -69,6 +69,10 @@ private:
     Choice choice() const;
     Sort sort() const;
     QString currentProduct(const char* field) const;
+    // Reads a statement's rows into a grid; false (the grid as it was) when
+    // a lock stopped the read.
+    bool showRows(reports::ReportModel* grid, const reports::Statement& statement,
+                  std::span<const reports::Field> fields);
 
     reports::ReportModel* products_ = nullptr;
     reports::ReportModel* lots_ = nullptr;

@@ -213,8 +213,9 @@ report::Report listing(const reports::ReportRows& rows, int tag, const QString& 
     p.footerCaptions = reports::textsIn(footer, language);
     p.footerValues = totals;
     p.detailHeight = detailHeight;
+    p.heightFields = {QStringLiteral("ATTRIB2")};
     p.secondLine = std::move(secondLine);
-    return listReport(p, rows.printRows());
+    return listReport(p, rows);
 }
 
 }  // namespace

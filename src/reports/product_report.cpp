@@ -24,6 +24,8 @@ const std::array<reports::Field, 12> LOT_FIELDS = {{
     {"PRO_SP2"}, {"PRO_SP3"}, {"PRO_SP4"}, {"PRO_SP5"}, {"m_pro_total"},
 }};
 
+const std::array<reports::Field, 2> BARCODE_FIELDS = {{{"pro_no"}, {"pro_name"}}};
+
 namespace {
 
 // Each product's purchases and sales are summed once, in one pass over the
@@ -122,7 +124,7 @@ report::Report RLReport1(const reports::ReportRows& rows, const QString& languag
     p.name = QStringLiteral("Products");
     p.title = captions::caption(TITLE, language);
     p.columns = reports::printColumns(COLUMNS, language);
-    return listReport(p, rows.printRows());
+    return listReport(p, rows);
 }
 
 QString productCsvName(const QString& language)

@@ -24,6 +24,8 @@ enum class Sort { Name, Code, Group };
 extern const std::array<reports::Field, 51> FIELDS;
 // The lot grid's fields: a purchase line and its lot's stock.
 extern const std::array<reports::Field, 12> LOT_FIELDS;
+// The barcode file's fields, named as its statement gives them.
+extern const std::array<reports::Field, 2> BARCODE_FIELDS;
 
 // The products of a search choice, its text as typed (not trimmed: the
 // whole-value choices compare exactly), and a sort choice.

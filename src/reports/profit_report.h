@@ -5,6 +5,7 @@
 
 #include "platform/currency.h"
 #include "platform/database.h"
+#include "reports/report_rows.h"
 
 #include <QString>
 
@@ -18,8 +19,10 @@ struct Figures {
 
 // Every header of the period (keys "YYYYMMDD", both ends included) and of
 // the office ("" all offices), whatever its kind or state: each one's
-// sum_total rounded to two decimals, then added in fixed point.
-Figures salesAgainstPurchases(platform::Connection& db, const QString& fromKey,
+// sum_total rounded to two decimals, then added in fixed point. Both tables
+// are read in `moment`, so the figures are of one moment; a period that ends
+// before it starts reads nothing and gives zeros.
+Figures salesAgainstPurchases(reports::ReadTransaction& moment, const QString& fromKey,
                               const QString& toKey, const QString& branch);
 
 // The settings row's VAT mode; "" when the settings table has no row.

@@ -45,7 +45,7 @@ report::Report registerList(const RegisterKind& kind, const ReportRows& rows)
     p.name = QString::fromLatin1(kind.printName);
     // The headings are the Thai ones whatever the screen language.
     p.columns = printColumns(kind.printColumns, QStringLiteral("0"));
-    return listReport(p, rows.printRows());
+    return listReport(p, rows);
 }
 
 }  // namespace reports

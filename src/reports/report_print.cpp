@@ -66,13 +66,18 @@ report::Field maskedColumn(const QString& field, const QString& mask)
     };
 }
 
-report::Report listReport(const ListPrintout& printout, report::Rows rows)
+report::Report listReport(const ListPrintout& printout, const ReportRows& rows)
 {
     report::Report r;
     r.name = printout.name;
     r.paper = {210, 297};
     r.margins = {10, 10, 10, 10};
-    r.rows = std::move(rows);
+    QStringList printed = printout.heightFields;
+    for (const PrintColumn& c : printout.columns)
+        printed << c.field;
+    if (printout.secondLine)
+        printed << printout.secondLine->field;
+    r.rows = rows.printRows(printed);
 
     double top = 0;
     report::Band& header = r.pageHeader;

@@ -8,6 +8,7 @@
 
 #include "core/captions.h"
 #include "platform/report.h"
+#include "reports/report_rows.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,13 +62,17 @@ struct ListPrintout {
     std::optional<SecondLine> secondLine;
     // The detail band's height for a row (mm); unset: one line.
     std::function<double(const report::Context&)> detailHeight;
+    // The fields detailHeight reads; the columns and the second line are
+    // printed from their own.
+    QStringList heightFields;
     QStringList footerCaptions;  // sum, discount, after discount, tax, grand total; empty: no footer
     QStringList footerValues;
     FooterPlace footerPlace = FooterPlace::AfterLastRow;
 };
 
-// The print-out over the rows, in their order.
-report::Report listReport(const ListPrintout& printout, report::Rows rows);
+// The print-out over the rows, in their order. It holds only the fields it
+// prints.
+report::Report listReport(const ListPrintout& printout, const ReportRows& rows);
 
 // A field printing a column of the row through a FormatFloat mask ("" prints
 // the value as it is).

@@ -8,9 +8,6 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -101,28 +98,27 @@ double ReportRows::number(int row, int column) const
     return value(row, column).toDouble();
 }
 
-std::vector<QVariantList> ReportRows::values() const
+QVariant ReportRows::exportedValue(int row, int field) const
 {
-    std::vector<QVariantList> rows;
-    rows.reserve(size_t(count_));
-    for (int row = 0; row < count_; ++row) {
-        QVariantList values;
-        values.reserve(qsizetype(exportedColumns_.size()));
-        for (int column : exportedColumns_)
-            values << value(row, column);
-        rows.push_back(std::move(values));
-    }
-    return rows;
+    if (field < 0 || field >= int(exportedColumns_.size()))
+        return {};
+    return value(row, exportedColumns_[size_t(field)]);
 }
 
-report::Rows ReportRows::printRows() const
+report::Rows ReportRows::printRows(const QStringList& printed) const
 {
+    std::vector<int> columns;
+    for (const QString& field : printed) {
+        const int column = indexOf(field);
+        if (column >= 0 && std::find(columns.begin(), columns.end(), column) == columns.end())
+            columns.push_back(column);
+    }
     report::Rows rows;
     rows.reserve(size_t(count_));
     for (int r = 0; r < count_; ++r) {
         report::Row row;
-        for (size_t i = 0; i < names_.size(); ++i)
-            row.insert(names_[i], value(r, int(i)));
+        for (int column : columns)
+            row.insert(names_[size_t(column)], value(r, column));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -280,12 +276,6 @@ void CalcRow::set(const QString& field, const QVariant& value)
 
 namespace {
 
-void throwIfFailed(const QSqlQuery& query)
-{
-    if (query.lastError().isValid())
-        throw platform::DbError(query.lastError().text());
-}
-
 // The field of each statement column, by name; a name the statement gives
 // twice takes "_1" the second time. Every field that is not calculated must
 // be given.
@@ -321,34 +311,6 @@ void calculateRows(ReportRows& rows, const Calculate& calculate)
         CalcRow row(rows, r);
         calculate(row);
     }
-}
-
-ReportRows readRows(QSqlQuery& query, std::span<const Field> fields, const Calculate& calculate)
-{
-    ReportRows rows(fields);
-    const QSqlRecord record = query.record();
-    QStringList names;
-    for (int c = 0; c < record.count(); ++c)
-        names << record.fieldName(c);
-    const std::vector<int> fieldOf = fieldsOfColumns(rows, fields, names);
-    while (query.next()) {
-        rows.appendRow();
-        for (int c = 0; c < int(fieldOf.size()); ++c)
-            rows.set(rows.count() - 1, fieldOf[size_t(c)], query.value(c));
-    }
-    throwIfFailed(query);
-    calculateRows(rows, calculate);
-    rows.finish();
-    return rows;
-}
-
-std::vector<double> firstColumn(QSqlQuery& query)
-{
-    std::vector<double> values;
-    while (query.next())
-        values.push_back(query.value(0).toDouble());
-    throwIfFailed(query);
-    return values;
 }
 
 // ---------------------------------------------------------------------------

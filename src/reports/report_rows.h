@@ -23,7 +23,6 @@
 #include <string_view>
 #include <vector>
 
-class QSqlQuery;
 struct sqlite3;
 
 namespace reports {
@@ -59,9 +58,10 @@ public:
     ReportRows() = default;
     explicit ReportRows(std::span<const Field> fields);
 
-    // The exported fields and their values row by row (the CSV file).
+    // The exported fields and a value of a row by its exported field's
+    // position (the CSV file).
     const QStringList& fields() const { return exported_; }
-    std::vector<QVariantList> values() const;
+    QVariant exportedValue(int row, int field) const;
     int count() const { return count_; }
     bool isEmpty() const { return count_ == 0; }
 
@@ -76,8 +76,9 @@ public:
     double number(int row, int column) const;
     double number(int row, const QString& field) const { return number(row, indexOf(field)); }
 
-    // The rows as the report layer prints them (field name -> value).
-    report::Rows printRows() const;
+    // The rows as the report layer prints them (field name -> value), with
+    // only the fields a print-out reads: the report layer keeps its own copy.
+    report::Rows printRows(const QStringList& printed) const;
 
     // Building: a new last row of nulls, then the cells of a row.
     void appendRow();
@@ -136,16 +137,6 @@ using Calculate = std::function<void(CalcRow&)>;
 
 // Fills the calculated fields of every row (and may replace a value in it).
 void calculateRows(ReportRows& rows, const Calculate& calculate);
-
-// Reads every row of an executed statement into `fields`: each statement
-// column fills the field of its name, then `calculate` (when set) fills the
-// calculated ones. Throws
-// platform::DbError when reading fails, and platform::Error when the
-// statement's columns and the fields that are not calculated differ.
-ReportRows readRows(QSqlQuery& query, std::span<const Field> fields, const Calculate& calculate);
-
-// The first column of every row as a number (the discount query).
-std::vector<double> firstColumn(QSqlQuery& query);
 
 // A lock another desk held longer than the connection's wait.
 class ReadLocked : public platform::DbError {

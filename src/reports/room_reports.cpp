@@ -263,7 +263,7 @@ report::Report roomPrintout(const QString& name, const Texts& title,
     p.footerCaptions = reports::textsIn(FOOTER, language);
     p.footerValues = totals;
     p.footerPlace = reports::FooterPlace::EveryPage;
-    return listReport(p, rows.printRows());
+    return listReport(p, rows);
 }
 
 }  // namespace

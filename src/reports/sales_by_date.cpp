@@ -159,7 +159,7 @@ report::Report RLReport1(const reports::ReportRows& rows, const QString& languag
     p.columns = reports::printColumns(COLUMNS, language);
     p.footerCaptions = reports::textsIn(FOOTER, language);
     p.footerValues = totals;
-    return listReport(p, rows.printRows());
+    return listReport(p, rows);
 }
 
 }  // namespace crbuy_sale_name

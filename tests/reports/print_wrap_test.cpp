@@ -15,9 +15,15 @@ TEST(ListPrintWrapTest, TextColumnsGrowAndAmountsKeepToTheirLine)
     p.columns = {{0, 20, "cust_no", "รหัส", "", report::Align::Left},
                  {22, 40, "address", "ที่อยู่", "", report::Align::Left},
                  {64, 20, "credit", "วงเงิน", "#,##0.00", report::Align::Right}};
-    const report::Report r = reports::listReport(
-        p, {{{"cust_no", "0000001"}, {"address", address}, {"credit", 123456789.5}},
-            {{"cust_no", "0000002"}, {"address", "1 Road"}, {"credit", 5}}});
+    const reports::Field fields[] = {{"cust_no"}, {"address"}, {"credit"}};
+    reports::ReportRows rows(fields);
+    for (const QVariantList& row : {QVariantList{"0000001", address, 123456789.5},
+                                    QVariantList{"0000002", "1 Road", 5}}) {
+        rows.appendRow();
+        for (int column = 0; column < row.size(); ++column)
+            rows.set(rows.count() - 1, column, row[column]);
+    }
+    const report::Report r = reports::listReport(p, rows);
     const report::Capture c = report::capture(r);
 
     const report::DrawnText* printed = c.find(address);

@@ -10,32 +10,13 @@
 #include "reports/crbuy_sale_room.h"
 #include "reports/croom_history.h"
 #include "reports/croom_history_book.h"
-
-#include <sqlite3.h>
+#include "second_desk.h"
 
 #include <QDir>
-#include <QScopeGuard>
 
 using reports::ReportScreen;
 
 namespace {
-
-// A second desk on the file through the engine's own interface, with no wait:
-// what it is refused shows at once.
-class Desk {
-public:
-    explicit Desk(const QString& file)
-    {
-        sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~Desk() { sqlite3_close_v2(db_); }
-    Desk(const Desk&) = delete;
-    Desk& operator=(const Desk&) = delete;
-    int run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 class ReportReadingTest;
 
@@ -228,10 +209,7 @@ TEST_F(ReportReadingTest, TheOtherDeskCommitsOnlyWhenTheReadHasEnded)
 
 TEST_F(ReportReadingTest, ALockHeldPastTheWaitGivesTheScreensLockMessageAndKeepsTheLastRun)
 {
-    platform::Connection::setBusyTimeout(100);
-    const auto restore = qScopeGuard([] {
-        platform::Connection::setBusyTimeout(platform::Connection::DEFAULT_BUSY_TIMEOUT_MS);
-    });
+    const ShortLockWait wait;
     mixedPair();
     for (const auto& [language, message] :
          {std::pair{"1", "Another user is locking the data. Please wait a moment and try again."},

@@ -18,33 +18,48 @@ protected:
         db.setDatabaseName(myVar::MPROVIDER);
     }
     platform::Connection db;
+
+    // The rows of a statement, read in a transaction of their own.
+    ReportRows read(const char* sql, std::span<const Field> fields)
+    {
+        ReadTransaction moment(db);
+        ReportRows rows = moment.rows(Statement{QString::fromUtf8(sql), {}}, fields);
+        moment.end();
+        return rows;
+    }
 };
+
+// The exported values of a row, in field order.
+QVariantList exported(const ReportRows& rows, int row)
+{
+    QVariantList values;
+    for (int field = 0; field < rows.fields().size(); ++field)
+        values << rows.exportedValue(row, field);
+    return values;
+}
 
 TEST_F(ReportRowsTest, ColumnsFillTheirFieldsByNameAndCalculatedFieldsFollow)
 {
     // The statement's order differs from the fields'; "b" comes twice.
     const Field fields[] = {{"sum", true}, {"B"}, {"A"}, {"B_1"}};
-    QSqlQuery query = db.exec("select 2 as a, 3 as b, 4 as b union all select 5, 6, 7");
-    const ReportRows rows = readRows(query, fields, [](CalcRow& row) {
+    ReportRows rows = read("select 2 as a, 3 as b, 4 as b union all select 5, 6, 7", fields);
+    calculateRows(rows, [](CalcRow& row) {
         row.set("sum", row.number("a") + row.number("b") + row.number("b_1"));
     });
     EXPECT_EQ(rows.fields(), QStringList({"sum", "B", "A", "B_1"}));
     ASSERT_EQ(rows.count(), 2);
-    EXPECT_EQ(rows.values()[0], QVariantList({9.0, 3, 2, 4}));
-    EXPECT_EQ(rows.values()[1], QVariantList({18.0, 6, 5, 7}));
-    EXPECT_EQ(rows.printRows()[1].value("B_1"), 7);
+    EXPECT_EQ(exported(rows, 0), QVariantList({9.0, 3, 2, 4}));
+    EXPECT_EQ(exported(rows, 1), QVariantList({18.0, 6, 5, 7}));
+    EXPECT_EQ(rows.printRows({"b_1", "A"})[1], report::Row({{"B_1", 7}, {"A", 5}}));
 }
 
 TEST_F(ReportRowsTest, AStatementThatDoesNotMatchItsFieldsIsAnError)
 {
     const Field fields[] = {{"a"}, {"b"}};
-    QSqlQuery missing = db.exec("select 1 as a");
-    EXPECT_THROW(readRows(missing, fields, {}), platform::Error);
-    QSqlQuery extra = db.exec("select 1 as a, 2 as b, 3 as c");
-    EXPECT_THROW(readRows(extra, fields, {}), platform::Error);
+    EXPECT_THROW(read("select 1 as a", fields), platform::Error);
+    EXPECT_THROW(read("select 1 as a, 2 as b, 3 as c", fields), platform::Error);
     const Field calculatedB[] = {{"a"}, {"b", true}};
-    QSqlQuery calculated = db.exec("select 1 as a, 2 as b");
-    EXPECT_THROW(readRows(calculated, calculatedB, {}), platform::Error);
+    EXPECT_THROW(read("select 1 as a, 2 as b", calculatedB), platform::Error);
 }
 
 TEST_F(ReportRowsTest, EveryCellReadsBackAsTheStatementGaveIt)
@@ -53,37 +68,49 @@ TEST_F(ReportRowsTest, EveryCellReadsBackAsTheStatementGaveIt)
     // texts come after numbers; a field that is not exported is read but is
     // in no CSV row.
     const Field fields[] = {{"n"}, {"r"}, {"t"}, {"m"}, {"hidden", false, false}};
-    platform::Connection native(platform::Connection::Mode::ReadOnly);
-    native.setDatabaseName(myVar::MPROVIDER);
-    const Statement sql{"select 1 as n, 2.5 as r, 'ก' as t, null as m, 'x' as hidden "
-                        "union all select null, 3, 'ก', 7, 'y' "
-                        "union all select 3, null, null, 'seven', 'z'",
-                        {}};
-    QSqlQuery query = db.exec(sql.sql);
-    const ReportRows viaQuery = readRows(query, fields, {});
-    ReadTransaction read(native);
-    const ReportRows viaEngine = read.rows(sql, fields);
-    read.end();
+    const ReportRows rows = read("select 1 as n, 2.5 as r, 'ก' as t, null as m, 'x' as hidden "
+                                 "union all select null, 3, 'ก', 7, 'y' "
+                                 "union all select 3, null, null, 'seven', 'z'",
+                                 fields);
     const std::vector<QVariantList> expected = {
         {1, 2.5, "ก", QVariant()},
         {QVariant(), 3.0, "ก", "7"},
         {3, QVariant(), QVariant(), "seven"},
     };
-    for (const ReportRows* rows : {&viaQuery, &viaEngine}) {
-        EXPECT_EQ(rows->fields(), QStringList({"n", "r", "t", "m"}));
-        const std::vector<QVariantList> values = rows->values();
-        ASSERT_EQ(values.size(), expected.size());
-        for (size_t row = 0; row < expected.size(); ++row)
-            for (int column = 0; column < 4; ++column) {
-                const QVariant& cell = values[row][column];
-                const QVariant& want = expected[row][column];
-                EXPECT_EQ(cell.isNull(), want.isNull()) << row << "," << column;
-                EXPECT_EQ(cell.toString(), want.toString()) << row << "," << column;
-            }
-        EXPECT_EQ(rows->value(1, "r").typeId(), QMetaType::Double);
-        EXPECT_EQ(rows->value(0, "n").typeId(), QMetaType::LongLong);
-        EXPECT_QSTRING_EQ("y", rows->text(1, "HIDDEN"));
-        EXPECT_DOUBLE_EQ(rows->number(1, "n"), 0);
+    EXPECT_EQ(rows.fields(), QStringList({"n", "r", "t", "m"}));
+    ASSERT_EQ(rows.count(), int(expected.size()));
+    for (size_t row = 0; row < expected.size(); ++row) {
+        const QVariantList values = exported(rows, int(row));
+        ASSERT_EQ(values.size(), 4);
+        for (int column = 0; column < 4; ++column) {
+            const QVariant& cell = values[column];
+            const QVariant& want = expected[row][column];
+            EXPECT_EQ(cell.isNull(), want.isNull()) << row << "," << column;
+            EXPECT_EQ(cell.toString(), want.toString()) << row << "," << column;
+        }
+    }
+    EXPECT_EQ(rows.value(1, "r").typeId(), QMetaType::Double);
+    EXPECT_EQ(rows.value(0, "n").typeId(), QMetaType::LongLong);
+    EXPECT_QSTRING_EQ("y", rows.text(1, "HIDDEN"));
+    EXPECT_DOUBLE_EQ(rows.number(1, "n"), 0);
+    EXPECT_FALSE(rows.exportedValue(0, 4).isValid()) << "the hidden field is in no CSV row";
+}
+
+TEST_F(ReportRowsTest, ManyRowsReadBackInTheirOrder)
+{
+    // Enough rows for the columns to grow many times; a text column that a
+    // number turns into texts once it has grown.
+    const Field fields[] = {{"n"}, {"t"}, {"m"}};
+    const ReportRows rows = read("with recursive s(i) as (select 0 union all select i + 1 from s "
+                                 "where i < 99999) select i as n, 'row ' || i as t, "
+                                 "case when i = 70000 then 'text' else i end as m from s",
+                                 fields);
+    ASSERT_EQ(rows.count(), 100000);
+    for (int row : {0, 255, 256, 767, 768, 1791, 1792, 65279, 65280, 70000, 99999}) {
+        EXPECT_EQ(rows.value(row, 0), QVariant(qlonglong(row))) << row;
+        EXPECT_QSTRING_EQ(QStringLiteral("row %1").arg(row), rows.text(row, 1));
+        EXPECT_QSTRING_EQ(row == 70000 ? QStringLiteral("text") : QString::number(row),
+                          rows.text(row, 2));
     }
 }
 

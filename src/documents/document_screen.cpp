@@ -106,6 +106,11 @@ void DocumentScreen::showFailure(const char* action, const platform::Error& erro
     documents::showFailure(numbering_, language(), action, error, lockText);
 }
 
+bool DocumentScreen::confirmed(const QString& question) const
+{
+    return dialogs::confirm(question);
+}
+
 void DocumentScreen::FormClose()
 {
     Database1.close();

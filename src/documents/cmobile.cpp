@@ -1231,17 +1231,13 @@ void Tmobile::firstActivation()
 
 void Tmobile::readSettings()
 {
-    const systemSettings::Row settings = systemSettings::read(Database2);
-    auto text = [&](const char* column) { return settings.value(QString::fromLatin1(column)).toString(); };
+    const systemSettings::Row settings = readSettingsRow();
+    auto text = [&](const char* column) { return settingText(settings, column); };
     MOF_NO = text("of_no");
     MOF_NAME = pascal::Trim(text("of_name"));
     MOF_ADD1 = text("of_add1");
     MOF_ADD2 = text("of_add2");
     TOF_NO = MOF_NO;
-    MPREFIX1 = text("prefix1");
-    MPREFIX2 = text("prefix2");
-    MPREFIX3 = text("prefix3");
-    MPREFIX4 = text("prefix4");
     MLINE5 = text("line5");
     MVIEW1 = text("view1");
     MTYPE_VAT = text("type_vat");

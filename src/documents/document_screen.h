@@ -13,6 +13,7 @@
 // their controls; the base never names a control of its own.
 
 #include "core/mode.h"
+#include "core/systemSettings.h"
 #include "documents/document_numbering.h"
 #include "platform/database.h"
 #include "platform/errors.h"
@@ -116,6 +117,12 @@ protected:
     virtual void refineButtons(bool entering) = 0;
     virtual void firstActivation() = 0;
     virtual void showMode(Mode mode) = 0;
+
+    // The settings row (empty when the table has none), read at the first
+    // activation; the prefixes of kinds 1..4 are taken from it here, the
+    // rest by each screen.
+    systemSettings::Row readSettingsRow();
+    static QString settingText(const systemSettings::Row& row, const char* column);
 
     // A text in the screen language; empty where the language has none.
     QString inScreenLanguage(const captions::Texts& texts) const;

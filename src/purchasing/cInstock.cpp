@@ -651,16 +651,10 @@ void Tinstock::firstActivation()
     HMPARAMETER = cmain::MPARAMETER;
     SWITCH_LANGQUE();
 
-    QSqlQuery settings = Database1.exec(QStringLiteral(" select * from zelvosys "));
-    if (settings.next()) {
-        MOF_NO = settings.value(QStringLiteral("of_no")).toString();
-        MPREFIX1 = settings.value(QStringLiteral("prefix1")).toString();
-        MPREFIX2 = settings.value(QStringLiteral("prefix2")).toString();
-        MPREFIX3 = settings.value(QStringLiteral("prefix3")).toString();
-        MPREFIX4 = settings.value(QStringLiteral("prefix4")).toString();
-        MHAVE_VAT = settings.value(QStringLiteral("have_vat")).toString();
-        MTYPE_VAT = settings.value(QStringLiteral("type_vat")).toString();
-    }
+    const systemSettings::Row settings = readSettingsRow();
+    MOF_NO = settingText(settings, "of_no");
+    MHAVE_VAT = settingText(settings, "have_vat");
+    MTYPE_VAT = settingText(settings, "type_vat");
     if (HMPARAMETER == 3 && MHAVE_VAT == QLatin1String("1"))
         HMPARAMETER = 4;
     else if (HMPARAMETER != 4)

@@ -1231,17 +1231,13 @@ void Tmobile::firstActivation()
 
 void Tmobile::readSettings()
 {
-    const systemSettings::Row settings = systemSettings::read(Database2);
-    auto text = [&](const char* column) { return settings.value(QString::fromLatin1(column)).toString(); };
+    const systemSettings::Row settings = readSettingsRow();
+    auto text = [&](const char* column) { return settingText(settings, column); };
     MOF_NO = text("of_no");
     MOF_NAME = pascal::Trim(text("of_name"));
     MOF_ADD1 = text("of_add1");
     MOF_ADD2 = text("of_add2");
     TOF_NO = MOF_NO;
-    MPREFIX1 = text("prefix1");
-    MPREFIX2 = text("prefix2");
-    MPREFIX3 = text("prefix3");
-    MPREFIX4 = text("prefix4");
     MLINE5 = text("line5");
     MVIEW1 = text("view1");
     MTYPE_VAT = text("type_vat");
@@ -2286,24 +2282,15 @@ void Tmobile::Button88Click()
     in.MDISC_MAIN_BATH = MDISC_MAIN_BATH = pascal::StrToFloat(DBEdit6->text());
     in.MEARN_BATH = MEARN_BATH = pascal::StrToFloat(Edit19->text());
 
-    SaveResult result;
-    try {
-        try {
-            result = POST_MASTER(Database1, in);
-        } catch (const documents::NumberingError& e) {
-            // A new series: once the checks have passed, the first number is
-            // asked for and the save runs again with it.
-            if (e.reason() != documents::NumberingError::Reason::NoFirstNumber)
-                throw;
-            in.NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Stay, language());
-            result = POST_MASTER(Database1, in);
-        }
-    } catch (const platform::Error& e) {
-        if (e.fault() != platform::Fault::NumberRefused)
-            DBNavigator1->setEnabled(true);
-        showFailure("header save", e);
+    const std::optional<SaveResult> saved = saveHeader(
+        in, [this](const HeaderInput& input) { return POST_MASTER(Database1, input); },
+        [this](const platform::Error& e) {
+            if (e.fault() != platform::Fault::NumberRefused)
+                DBNavigator1->setEnabled(true);
+        });
+    if (!saved)
         return;
-    }
+    const SaveResult& result = *saved;
     if (result.check == SaveCheck::UnknownCustomer) {
         dialogs::showMessage(UNKNOWN_CUSTOMER);
         Edit2->setFocus();
@@ -2877,14 +2864,11 @@ void Tmobile::Button2Click()
     entry.TBPart = TBPart_.value_or(Product());
     const PostContext context{TINV_NO, HMPARAMETER, MTYPE_VAT, myVar::M_OF_NO};
 
-    PostResult posted;
-    try {
-        posted = POSTINVOICE(Database1, entry, context);
-    } catch (const platform::Error& e) {
-        showFailure("line post", e);
+    const std::optional<PostResult> posted =
+        commit("line post", [&] { return POSTINVOICE(Database1, entry, context); });
+    if (!posted)
         return;
-    }
-    afterLineChange(posted.totals);
+    afterLineChange(posted->totals);
     showSavedNotice();
 
     if (MYMODE2 == Mode::Add) {
@@ -2957,17 +2941,12 @@ void Tmobile::BitBtn2Click()
         dialogs::showMessage(thaiOrEnglish(NO_LINE_TO_DELETE));
         return;
     }
-    if (!dialogs::confirm(thaiOrEnglish(CONFIRM_LINE_DELETE)))
-        return;
-    DataSource4DataChange();
-    Totals totals;
-    try {
-        totals = deleteLine(Database1, TINV_NO, M1AUTO, HMPARAMETER, MTYPE_VAT);
-    } catch (const platform::Error& e) {
-        showFailure("line delete", e);
-        return;
-    }
-    afterLineChange(totals);
+    const std::optional<Totals> totals = commitConfirmed(thaiOrEnglish(CONFIRM_LINE_DELETE), "line delete", [this] {
+        DataSource4DataChange();
+        return deleteLine(Database1, TINV_NO, M1AUTO, HMPARAMETER, MTYPE_VAT);
+    });
+    if (totals)
+        afterLineChange(*totals);
 }
 
 // The room charge line and its price levels.
@@ -3156,8 +3135,7 @@ void Tmobile::SpeedButton3Click()
         showPermissionPanel(QPoint(170, 298));
         return;
     }
-    if (dialogs::confirm(thaiOrEnglish(CONFIRM_DELETE)))
-        CANCELPRODUCT();
+    CANCELPRODUCT();
 }
 
 void Tmobile::CANCELPRODUCT()
@@ -3168,19 +3146,20 @@ void Tmobile::CANCELPRODUCT()
         dialogs::showMessage(refusal == DeleteRefusal::HasLines ? HAS_LINES : NOT_CLOSED);
         return true;
     };
-    try {
-        if (refused(deleteRefusal(Database1, TINV_NO)))
-            return;
-        if (!dialogs::confirm(CONFIRM_DELETE_AGAIN))
-            return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-        if (refused(cmobile::CANCELPRODUCT(Database1, TINV_NO)))
-            return;
-    } catch (const platform::Error& e) {
-        showFailure("delete", e, NOT_NOW);
+    // Deleted only when the stay is closed and empty and the second question
+    // is answered Yes.
+    const std::optional<bool> deleted = commitConfirmed(
+        thaiOrEnglish(CONFIRM_DELETE), "delete",
+        [&] {
+            if (refused(deleteRefusal(Database1, TINV_NO)) || !dialogs::confirm(CONFIRM_DELETE_AGAIN))
+                return false;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            return !refused(cmobile::CANCELPRODUCT(Database1, TINV_NO));
+        },
+        NOT_NOW);
+    if (!deleted.value_or(false))
         return;
-    }
     STATEBUTTON(4);
     FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);

@@ -50,6 +50,21 @@ QString DocumentScreen::seriesKey() const
     return documents::seriesKey(kindPrefix(HMPARAMETER), HMPARAMETER);
 }
 
+systemSettings::Row DocumentScreen::readSettingsRow()
+{
+    const systemSettings::Row row = systemSettings::read(Database2);
+    MPREFIX1 = settingText(row, "prefix1");
+    MPREFIX2 = settingText(row, "prefix2");
+    MPREFIX3 = settingText(row, "prefix3");
+    MPREFIX4 = settingText(row, "prefix4");
+    return row;
+}
+
+QString DocumentScreen::settingText(const systemSettings::Row& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).toString();
+}
+
 QString DocumentScreen::language() const
 {
     return myVar::M_LANGQUE;
@@ -104,6 +119,11 @@ void DocumentScreen::say(const captions::Texts& texts) const
 void DocumentScreen::showFailure(const char* action, const platform::Error& error, const QString& lockText) const
 {
     documents::showFailure(numbering_, language(), action, error, lockText);
+}
+
+bool DocumentScreen::confirmed(const QString& question) const
+{
+    return dialogs::confirm(question);
 }
 
 void DocumentScreen::FormClose()

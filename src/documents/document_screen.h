@@ -5,13 +5,15 @@
 // they share lives here once: the two connections, the modes of the
 // document and of the line panel, the kind and its series, the lock and free
 // of the header fields and the button states from the screen's own tables,
-// the screen language, and the failure path (log the cause, show the
-// screen's text).
+// the screen language, and the write skeleton: the numbering protocol of a
+// header save, the question before a delete, and the failure path (log the
+// cause, show the screen's text).
 //
 // The screens fill their tables (headerFields_, buttons_) as they build
 // their controls; the base never names a control of its own.
 
 #include "core/mode.h"
+#include "core/systemSettings.h"
 #include "documents/document_numbering.h"
 #include "platform/database.h"
 #include "platform/errors.h"
@@ -20,12 +22,34 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+#include <type_traits>
+
 class QCloseEvent;
 class QLineEdit;
 
 namespace captions {
 struct Texts;
 }
+
+namespace documents {
+
+// Asks for the first running number of a new series in the screen's box and
+// shows the CHKNEW_NO warnings about the answer, one message each. A box
+// closed without OK answers the default. The answer is returned as typed:
+// GET_RUN_BILL2 refuses one that is not six ASCII digits.
+QString askFirstNumber(NumberingScreen screen, const QString& language);
+
+// What a document screen does with a failure it caught: logs it with its
+// cause (`action` says what was being done) and shows the screen's message.
+// A refused number shows the numbering's failure text, then the save's
+// refusal; a lock shows `lockText` where the action has a lock text of its
+// own, else the screen's.
+void showFailure(NumberingScreen screen, const QString& language, const char* action,
+                 const platform::Error& error, const QString& lockText = QString());
+
+}  // namespace documents
 
 class DocumentScreen : public QWidget {
     Q_OBJECT
@@ -94,6 +118,12 @@ protected:
     virtual void firstActivation() = 0;
     virtual void showMode(Mode mode) = 0;
 
+    // The settings row (empty when the table has none), read at the first
+    // activation; the prefixes of kinds 1..4 are taken from it here, the
+    // rest by each screen.
+    systemSettings::Row readSettingsRow();
+    static QString settingText(const systemSettings::Row& row, const char* column);
+
     // A text in the screen language; empty where the language has none.
     QString inScreenLanguage(const captions::Texts& texts) const;
     // A question or refusal given in Thai and English only: a Lao screen
@@ -107,26 +137,64 @@ protected:
     void showFailure(const char* action, const platform::Error& error,
                      const QString& lockText = QString()) const;
 
+    // What a screen puts back after a failed write, before the message.
+    using FailureHook = std::function<void(const platform::Error&)>;
+
+    // Every write a screen runs goes through here: `step` runs the screen's
+    // widget-free routine (one transaction); a failure is logged and shown,
+    // `afterFailure` having run first, and nothing is returned. The screen
+    // does its after-commit steps with what is returned.
+    template <typename Step>
+    auto commit(const char* action, Step&& step, const QString& lockText = QString(),
+                const FailureHook& afterFailure = {}) const -> std::optional<std::invoke_result_t<Step&>>
+    {
+        try {
+            return step();
+        } catch (const platform::Error& e) {
+            if (afterFailure)
+                afterFailure(e);
+            showFailure(action, e, lockText);
+            return std::nullopt;
+        }
+    }
+
+    // A header save: `save(in)` checks and writes the header. A new series
+    // asks for its first number only once the checks have passed, then the
+    // save runs again with it in `in.NEW_NO`.
+    template <typename Input, typename Save>
+    auto saveHeader(Input& in, Save&& save, const FailureHook& afterFailure = {}) const
+    {
+        return commit(
+            "header save",
+            [&] {
+                try {
+                    return save(in);
+                } catch (const documents::NumberingError& e) {
+                    if (e.reason() != documents::NumberingError::Reason::NoFirstNumber)
+                        throw;
+                    in.NEW_NO = documents::askFirstNumber(numbering_, language());
+                    return save(in);
+                }
+            },
+            QString(), afterFailure);
+    }
+
+    // A delete of the document or of a line: the screen's question (No
+    // writes nothing and returns nothing), then the write as commit runs it.
+    template <typename Step>
+    auto commitConfirmed(const QString& question, const char* action, Step&& step,
+                         const QString& lockText = QString(), const FailureHook& afterFailure = {}) const
+        -> std::optional<std::invoke_result_t<Step&>>
+    {
+        if (!confirmed(question))
+            return std::nullopt;
+        return commit(action, step, lockText, afterFailure);
+    }
+
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    bool confirmed(const QString& question) const;
+
     documents::NumberingScreen numbering_;
 };
-
-namespace documents {
-
-// Asks for the first running number of a new series in the screen's box and
-// shows the CHKNEW_NO warnings about the answer, one message each. A box
-// closed without OK answers the default. The answer is returned as typed:
-// GET_RUN_BILL2 refuses one that is not six ASCII digits.
-QString askFirstNumber(NumberingScreen screen, const QString& language);
-
-// What a document screen does with a failure it caught: logs it with its
-// cause (`action` says what was being done) and shows the screen's message.
-// A refused number shows the numbering's failure text, then the save's
-// refusal; a lock shows `lockText` where the action has a lock text of its
-// own, else the screen's.
-void showFailure(NumberingScreen screen, const QString& language, const char* action,
-                 const platform::Error& error, const QString& lockText = QString());
-
-}  // namespace documents

@@ -651,16 +651,10 @@ void Tinstock::firstActivation()
     HMPARAMETER = cmain::MPARAMETER;
     SWITCH_LANGQUE();
 
-    QSqlQuery settings = Database1.exec(QStringLiteral(" select * from zelvosys "));
-    if (settings.next()) {
-        MOF_NO = settings.value(QStringLiteral("of_no")).toString();
-        MPREFIX1 = settings.value(QStringLiteral("prefix1")).toString();
-        MPREFIX2 = settings.value(QStringLiteral("prefix2")).toString();
-        MPREFIX3 = settings.value(QStringLiteral("prefix3")).toString();
-        MPREFIX4 = settings.value(QStringLiteral("prefix4")).toString();
-        MHAVE_VAT = settings.value(QStringLiteral("have_vat")).toString();
-        MTYPE_VAT = settings.value(QStringLiteral("type_vat")).toString();
-    }
+    const systemSettings::Row settings = readSettingsRow();
+    MOF_NO = settingText(settings, "of_no");
+    MHAVE_VAT = settingText(settings, "have_vat");
+    MTYPE_VAT = settingText(settings, "type_vat");
     if (HMPARAMETER == 3 && MHAVE_VAT == QLatin1String("1"))
         HMPARAMETER = 4;
     else if (HMPARAMETER != 4)
@@ -898,8 +892,7 @@ void Tinstock::SpeedButton6Click()
 
 void Tinstock::SpeedButton3Click()
 {
-    if (dialogs::confirm(QString::fromUtf8(CONFIRM_DELETE_DOCUMENT)))
-        CANCELPRODUCT();
+    CANCELPRODUCT();
 }
 
 void Tinstock::SpeedButton5Click()
@@ -1416,22 +1409,11 @@ void Tinstock::Button88Click()
     in.dueDateText = DBEdit4->text();
     in.timeOfDay = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
 
-    PurchaseHeader h;
-    try {
-        try {
-            h = POST_MASTER(Database1, in);
-        } catch (const documents::NumberingError& e) {
-            // A new series: once the checks have passed, the first number is
-            // asked for and the save runs again with it.
-            if (e.reason() != documents::NumberingError::Reason::NoFirstNumber)
-                throw;
-            in.NEW_NO = documents::askFirstNumber(documents::NumberingScreen::Purchase, language());
-            h = POST_MASTER(Database1, in);
-        }
-    } catch (const platform::Error& e) {
-        showFailure("header save", e);
+    const std::optional<PurchaseHeader> saved =
+        saveHeader(in, [this](const HeaderInput& input) { return POST_MASTER(Database1, input); });
+    if (!saved)
         return;
-    }
+    const PurchaseHeader& h = *saved;
 
     T = h;
     STATEBUTTON(5);
@@ -1452,28 +1434,26 @@ void Tinstock::Button88Click()
 void Tinstock::CANCELPRODUCT()
 {
     const QString number = loadedHeader.value(QStringLiteral("inv_no")).toString();
-    if (Table4.rowCount() > 0) {
+    // The delete and the counters are one transaction: a failure changed
+    // nothing.
+    const std::optional<DocumentDelete> outcome = commitConfirmed(
+        QString::fromUtf8(CONFIRM_DELETE_DOCUMENT), "delete",
+        [&] {
+            if (Table4.rowCount() > 0)
+                return DocumentDelete::HasLines;
+            const bool deleting = dialogs::confirm(QString::fromUtf8(CONFIRM_DELETE_AGAIN)) && !number.isEmpty();
+            const WaitCursor wait;
+            return cInstock::CANCELPRODUCT(Database1, deleting ? number : QString());
+        },
+        QString(), [this](const platform::Error&) { STATEBUTTON(4); });
+    if (!outcome)
+        return;
+    if (*outcome == DocumentDelete::HasLines) {
         sayThai(HAS_LINES);
         STATEBUTTON(4);
         return;
     }
-    const bool deleting = dialogs::confirm(QString::fromUtf8(CONFIRM_DELETE_AGAIN)) && !number.isEmpty();
-    DocumentDelete outcome = DocumentDelete::NothingChosen;
-    try {
-        const WaitCursor wait;
-        outcome = cInstock::CANCELPRODUCT(Database1, deleting ? number : QString());
-    } catch (const platform::Error& e) {
-        // The delete and the counters are one transaction: nothing changed.
-        showFailure("delete", e);
-        STATEBUTTON(4);
-        return;
-    }
-    if (outcome == DocumentDelete::HasLines) {
-        sayThai(HAS_LINES);
-        STATEBUTTON(4);
-        return;
-    }
-    if (outcome == DocumentDelete::Deleted) {
+    if (*outcome == DocumentDelete::Deleted) {
         showDocument(QString());
         if (MSUM_RECCORD == 0)
             showNoDocument();
@@ -2153,15 +2133,15 @@ void Tinstock::POSTINVOICE()
         Edit1->setText(Edit5->text());
     const bool adding = MYMODE2 == Mode::Add;
     LineRecord line;
-    try {
+    const std::optional<LineRefusal> refusal = commit("line post", [&] {
         // An amount beyond the money range stops the post here.
         line = lineToPost();
-        if (cInstock::POSTINVOICE(Database1, HMPARAMETER, MTYPE_VAT, adding, line) == LineRefusal::DuplicateLot) {
-            dialogs::showMessage(duplicateLotText(line.M1PRO_NO, line.M1ATTRIB));
-            return;
-        }
-    } catch (const platform::Error& e) {
-        showFailure("line post", e);
+        return cInstock::POSTINVOICE(Database1, HMPARAMETER, MTYPE_VAT, adding, line);
+    });
+    if (!refusal)
+        return;
+    if (*refusal == LineRefusal::DuplicateLot) {
+        dialogs::showMessage(duplicateLotText(line.M1PRO_NO, line.M1ATTRIB));
         return;
     }
     M1 = line;
@@ -2240,16 +2220,15 @@ void Tinstock::BitBtn2Click()
         say(DELETE_STOCK);
         return;
     }
-    if (!dialogs::confirm(captions::message(CONFIRM_LINE_DELETE, language())))
-        return;
     const QString invNo = T.TINV_NO;
-    try {
-        if (DELETE_LINE(Database1, HMPARAMETER, MTYPE_VAT, invNo, line) == LineRefusal::NotEnoughStock) {
-            dialogs::showMessage(captions::message(DELETE_STOCK, language()));
-            return;
-        }
-    } catch (const platform::Error& e) {
-        showFailure("line delete", e, captions::message(LINE_DELETE_FAILED, language()));
+    const std::optional<LineRefusal> refusal =
+        commitConfirmed(captions::message(CONFIRM_LINE_DELETE, language()), "line delete",
+                        [&] { return DELETE_LINE(Database1, HMPARAMETER, MTYPE_VAT, invNo, line); },
+                        captions::message(LINE_DELETE_FAILED, language()));
+    if (!refusal)
+        return;
+    if (*refusal == LineRefusal::NotEnoughStock) {
+        dialogs::showMessage(captions::message(DELETE_STOCK, language()));
         return;
     }
     reloadLines(invNo);

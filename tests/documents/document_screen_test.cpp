@@ -1,0 +1,146 @@
+// The write skeleton both document screens run their saves, posts and
+// deletes through: the first number of a new series asked once and only for
+// a new series, the question before a delete, and the failure path, on a
+// bare screen whose writes are scripted.
+
+#include "core/myVar.h"
+#include "documents/document_screen.h"
+#include "test_support.h"
+
+#include <vector>
+
+using namespace documents;
+using Reason = NumberingError::Reason;
+
+namespace {
+
+class BareScreen : public DocumentScreen {
+public:
+    BareScreen() : DocumentScreen(NumberingScreen::Purchase, 3, nullptr) {}
+    using DocumentScreen::FailureHook;
+    using DocumentScreen::commitConfirmed;
+    using DocumentScreen::saveHeader;
+
+protected:
+    void refineButtons(bool) override {}
+    void firstActivation() override {}
+    void showMode(Mode) override {}
+};
+
+struct Input {
+    QString NEW_NO;
+};
+
+class DocumentScreenTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        myVar::M_LANGQUE = QStringLiteral("1");
+    }
+
+    BareScreen screen;
+    std::vector<QString> numbersSaved;  // NEW_NO of every run of the save
+    int boxesAtFailure = -1;            // boxes shown when the screen's failure step ran
+
+    static QString firstNumberPrompt()
+    {
+        return firstNumberBox(NumberingScreen::Purchase, QStringLiteral("1")).prompt;
+    }
+
+    BareScreen::FailureHook noteFailure()
+    {
+        return [this](const platform::Error&) { boxesAtFailure = static_cast<int>(dialogs->shown().size()); };
+    }
+};
+
+TEST_F(DocumentScreenTest, ANewSeriesAsksItsFirstNumberOnceAndSavesAgainWithIt)
+{
+    dialogs->type(QStringLiteral("001007"));
+    Input in;
+    const std::optional<QString> saved = screen.saveHeader(
+        in,
+        [this](const Input& input) {
+            numbersSaved.push_back(input.NEW_NO);
+            if (input.NEW_NO.isEmpty())
+                throw NumberingError(Reason::NoFirstNumber, QStringLiteral("new series"));
+            return QStringLiteral("ORDN1") + input.NEW_NO;
+        },
+        noteFailure());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_QSTRING_EQ("ORDN1001007", *saved);
+    EXPECT_EQ((std::vector<QString>{QString(), QStringLiteral("001007")}), numbersSaved);
+    EXPECT_EQ(-1, boxesAtFailure);
+    EXPECT_EQ(QStringList{firstNumberPrompt()}, dialogs->texts());
+}
+
+// A number refused after the first number was asked, or refused for any
+// other reason, is a failure: never a second question, the screen's failure
+// step before the numbering's text and the refusal; nothing returned.
+TEST_F(DocumentScreenTest, ARefusedNumberIsAFailureAndNeverAsksTwice)
+{
+    const struct {
+        Reason reason;
+        int runs;
+        bool asked;
+    } cases[] = {
+        {Reason::NoFirstNumber, 2, true},
+        {Reason::NumberUsed, 1, false},
+        {Reason::SeriesFull, 1, false},
+    };
+    for (const auto& c : cases) {
+        numbersSaved.clear();
+        dialogs->clear();
+        boxesAtFailure = -1;
+        if (c.asked)
+            dialogs->type(QStringLiteral("000001"));
+        Input in;
+        const std::optional<QString> saved = screen.saveHeader(
+            in,
+            [&](const Input& input) -> QString {
+                numbersSaved.push_back(input.NEW_NO);
+                throw NumberingError(c.reason, QStringLiteral("refused"));
+            },
+            noteFailure());
+        EXPECT_FALSE(saved.has_value());
+        EXPECT_EQ(c.runs, static_cast<int>(numbersSaved.size())) << static_cast<int>(c.reason);
+        QStringList boxes =
+            failureMessages(NumberingScreen::Purchase, QStringLiteral("1"), platform::Fault::NumberRefused);
+        if (c.asked)
+            boxes.prepend(firstNumberPrompt());
+        EXPECT_EQ(c.asked ? 1 : 0, boxesAtFailure);
+        EXPECT_EQ(boxes, dialogs->texts());
+    }
+}
+
+TEST_F(DocumentScreenTest, NoToTheQuestionWritesNothingAndAFailedWriteShowsTheActionsLockText)
+{
+    int runs = 0;
+    dialogs->answer(dialogs::mrNo);
+    EXPECT_FALSE(screen.commitConfirmed(QStringLiteral("Delete?"), "delete", [&] { return ++runs; },
+                                        QString(), noteFailure()));
+    EXPECT_EQ(0, runs);
+    EXPECT_EQ(-1, boxesAtFailure);
+    EXPECT_EQ(QStringList{QStringLiteral("Delete?")}, dialogs->texts());
+
+    dialogs->clear();
+    dialogs->answer(dialogs::mrYes);
+    const QString lockText = QStringLiteral("the delete's own lock text");
+    const std::optional<int> done = screen.commitConfirmed(
+        QStringLiteral("Delete?"), "delete",
+        [&]() -> int {
+            ++runs;
+            throw platform::DbError(QStringLiteral("database is locked"), platform::Fault::Lock);
+        },
+        lockText, noteFailure());
+    EXPECT_FALSE(done.has_value());
+    EXPECT_EQ(1, runs);
+    EXPECT_EQ(1, boxesAtFailure);
+    EXPECT_EQ((QStringList{QStringLiteral("Delete?"), lockText}), dialogs->texts());
+
+    dialogs->clear();
+    dialogs->answer(dialogs::mrYes);
+    EXPECT_EQ(std::optional<int>(2), screen.commitConfirmed(QStringLiteral("Delete?"), "delete", [&] { return ++runs; }));
+}
+
+}  // namespace

@@ -14,11 +14,9 @@ protected:
         StayScreenTest::SetUp();
         addCustomer("0000001", "Alpha", "0", 0, 5);
         // Two products of one name, the second listed after the first.
-        folder->exec("insert into product (pro_no, pro_name, pro_unit, pro_sprice, pro_sp2, "
-                     "pro_sp3, pro_sp4, pro_sp5, cut_stock, tax_rate, warn_term, lot_default, "
-                     "pro_total) values ('T1', 'Tea', 'cup', 5, 5, 5, 5, 5, '0', 7, '', '', 0), "
-                     "('T2', 'Tea', 'pot', 9, 9, 9, 9, 9, '0', 7, '', '', 0), "
-                     "('A9', 'Water', 'btl', 20, 20, 20, 20, 20, '0', 7, '', '', 0)");
+        addProduct("T1", "Tea", "cup", 5);
+        addProduct("T2", "Tea", "pot", 9);
+        addProduct("A9", "Water", "btl", 20);
         addDocument({"INVN1000001", "0005"});
     }
 

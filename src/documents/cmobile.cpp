@@ -229,6 +229,7 @@ const captions::GridColumn PRODUCT_COLUMNS[] = {
     {"pro_no", {"รหัสสินค้า", "Product Id.", ""}},
     {"pro_name", {"ชื่อสินค้า", "Product name", ""}},
 };
+const QString PRODUCT_LIST_SQL = QStringLiteral(" select pro_no, pro_name from product ");
 const captions::GridColumn CUSTOMER_COLUMNS[] = {
     {"cust_no", {"รหัส", "ID.", "ID."}},
     {"cust_name", {"ชื่อ", "Name", "Name"}},
@@ -966,7 +967,6 @@ void Tmobile::buildLinePanel()
     RadioGroup1->setColumns(2);
     RadioGroup1->setItemIndex(0);
     DBGrid3 = platform::spaciousListGrid(p, "DBGrid3");
-    DBGrid3->setModel(&list_part);
     platform::choiceList(DBGrid3, [this] { DBGrid3KeyPress(); });
     Shape3 = label(p, "Shape3");
     Shape3->setFixedSize(18, 18);
@@ -1079,6 +1079,8 @@ void Tmobile::buildLinePanel()
     picture->insertWidget(picture->indexOf(Label20) + 1, Panel18);
     Panel18->hide();
 
+    picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Image2, Label20}, *this,
+                    ProductPicker::Config{PRODUCT_LIST_SQL, PRODUCT_COLUMNS, true});
     connect(RadioGroup1, &platform::RadioGroup::clicked, this, &Tmobile::RadioGroup1Click);
     connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tmobile::MaskEdit1KeyPress);
     connect(DBGrid3, &QTableView::clicked, this, &Tmobile::DBGrid3CellClick);
@@ -2458,8 +2460,6 @@ const captions::Texts NOTHING_TO_POST = {"ยังไม่ได้ใส่�
 const captions::Texts DISCOUNT_OUT_OF_RANGE = {"ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 % ...",
                                                "The discount must be from 0 to 100 % ...",
                                                "ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."};
-const QString PRODUCT_LIST_SQL = QStringLiteral(" select pro_no, pro_name from product ");
-
 }  // namespace
 
 void Tmobile::BitBtn1Click()
@@ -2512,48 +2512,11 @@ void Tmobile::INIT_ADD()
     MaskEdit1->setFocus();
 }
 
-void Tmobile::reloadProducts()
-{
-    const QString order = RadioGroup1->itemIndex() == 1 ? QStringLiteral(" order by pro_name ")
-                                                         : QStringLiteral(" order by pro_no ");
-    list_part.setQuery(Database2.exec(PRODUCT_LIST_SQL + order));
-    platform::fetchAll(list_part);
-    captions::arrangeColumns(DBGrid3, PRODUCT_COLUMNS, language());
-}
-
-int Tmobile::productRow() const
-{
-    const int row = DBGrid3->currentIndex().row();
-    return row >= 0 && row < list_part.rowCount() ? row : -1;
-}
-
-void Tmobile::locateProduct(const QString& code)
-{
-    locateRow(DBGrid3, list_part, QStringLiteral("pro_no"),
-              [&](const QString& value) { return value.compare(code, Qt::CaseInsensitive) == 0; });
-    if (list_part.rowCount() > 0 && productRow() < 0)
-        DBGrid3->setCurrentIndex(list_part.index(0, 0));
-}
-
-bool Tmobile::byName() const
-{
-    return RadioGroup1->itemIndex() == 1;
-}
-
-std::optional<Product> Tmobile::productOfRow(int row)
-{
-    if (row < 0)
-        return std::nullopt;
-    const QSqlRecord r = list_part.record(row);
-    return byName() ? productByName(Database2, r.value(QStringLiteral("pro_name")).toString())
-                    : productByCode(Database2, r.value(QStringLiteral("pro_no")).toString());
-}
-
 void Tmobile::showProductPicture(const QString& code)
 {
     // A product taken in place of the room charge: its levels no longer apply.
     showPriceLevels(false);
-    dialogs::runGuarded([&] { showRecordPicture(Image2, Label20, myVar::M_PATH, code); });
+    picker_->showPicture(code);
 }
 
 void Tmobile::FINDNAMEPRODUCT(int mode)
@@ -2563,8 +2526,9 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     Panel8->raise();
     showPriceLevels(false);
     M_OLD_PRO_NO = M1PRO_NO;
-    reloadProducts();
-    locateProduct(M1PRO_NO);
+    picker_->reload();
+    if (!picker_->locateCode(M1PRO_NO))
+        platform::setCurrentRow(DBGrid3, 0);
     enableToolbar(false);
     MaskEdit1->setEnabled(true);
     MaskEdit1->setReadOnly(false);
@@ -2574,7 +2538,7 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
 
     if (mode == 1) {
         storedQty_ = MOLD_QTY = M1PRO_QTY;
-        TBPart_ = byName() ? productByName(Database2, M1PRO_NAME) : productByCode(Database2, M1PRO_NO);
+        TBPart_ = picker_->byName() ? productByName(Database2, M1PRO_NAME) : productByCode(Database2, M1PRO_NO);
         const Product product = TBPart_.value_or(Product());
         // What is available of the line's own lot, which its stored quantity left.
         MHAVE = availableQuantity(PickMoment::PanelOpens,
@@ -2588,7 +2552,7 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
         Edit6->setText(pascal::FloatToStr(M1DISCOUNT));
         DBEdit17->setText(M1ATTRIB);
         DBEdit18->setText(M1ATTRIB2);
-        MaskEdit1->setText(byName() ? M1PRO_NAME : M1PRO_NO);
+        MaskEdit1->setText(picker_->byName() ? M1PRO_NAME : M1PRO_NO);
         pickedText_ = MaskEdit1->text();
         // A room charge line keeps the document's nights as its quantity.
         Edit5->setReadOnly(M1PRO_TYPE == 0);
@@ -2602,7 +2566,7 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     if (MYMODE2 != Mode::Add)
         return;
     Button2->setEnabled(true);
-    TBPart_ = productOfRow(productRow());
+    TBPart_ = picker_->productAt(picker_->row());
     const Product product = TBPart_.value_or(Product());
     for (QLineEdit* e : {Edit8, MaskEdit1, DBEdit17, DBEdit18})
         e->clear();
@@ -2679,22 +2643,16 @@ void Tmobile::startFreeTextLine()
 // name when searching by name); says so and takes nothing when none does.
 bool Tmobile::lookUpTypedProduct()
 {
-    const QString typed = MaskEdit1->text();
-    const QString field = byName() ? QStringLiteral("pro_name") : QStringLiteral("pro_no");
-    const bool found = locateRow(DBGrid3, list_part, field, [&](const QString& value) {
-        return byName() ? value.startsWith(typed) : value.compare(typed, Qt::CaseInsensitive) == 0;
-    });
-    const int row = productRow();
-    if (found && row >= 0) {
-        const QSqlRecord r = list_part.record(row);
-        TBPart_ = productByCode(Database2, r.value(QStringLiteral("pro_no")).toString());
-    }
+    const bool found = picker_->locateTyped(MaskEdit1->text());
+    const int row = picker_->row();
+    if (found && row >= 0)
+        TBPart_ = picker_->productAt(row);
     if (!found || row < 0 || !TBPart_) {
         say(PRODUCT_NOT_FOUND);
         MaskEdit1->setFocus();
         return false;
     }
-    MaskEdit1->setText(list_part.record(row).value(field).toString());
+    MaskEdit1->setText(picker_->searchedAt(row));
     Edit5->setText(QStringLiteral("1"));
     showProductPicture(TBPart_->pro_no);
     takeProduct(PickMoment::CodeEntered, true);
@@ -2754,7 +2712,7 @@ void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
     Edit7->setText(M1PRO_UNIT);
     Edit10->setText(pascal::FloatToStr(M1UNIT_PRICE));
     Edit6->setText(pascal::FloatToStr(M1DISCOUNT));
-    MaskEdit1->setText(byName() ? p.pro_name : p.pro_no);
+    MaskEdit1->setText(picker_->byName() ? p.pro_name : p.pro_no);
     pickedText_ = MaskEdit1->text();
     DBEdit17->setText(M1ATTRIB);
     DBEdit18->setText(M1ATTRIB2);
@@ -2763,8 +2721,7 @@ void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
 
 void Tmobile::DBGrid3CellClick()
 {
-    const int row = productRow();
-    std::optional<Product> product = productOfRow(row);
+    std::optional<Product> product = picker_->productAt(picker_->row());
     if (!product)
         return;
     TBPart_ = product;
@@ -2776,7 +2733,7 @@ void Tmobile::DBGrid3CellClick()
 
 void Tmobile::DBGrid3KeyPress()
 {
-    std::optional<Product> product = productOfRow(productRow());
+    std::optional<Product> product = picker_->productAt(picker_->row());
     if (!product)
         return;
     TBPart_ = product;
@@ -2804,8 +2761,8 @@ void Tmobile::Edit8KeyPress()
 
 void Tmobile::RadioGroup1Click()
 {
-    reloadProducts();
-    Label36->setText(byName() ? QStringLiteral("ชื่อสินค้า ") : QStringLiteral("รหัสสินค้า "));
+    picker_->reload();
+    Label36->setText(picker_->byName() ? QStringLiteral("ชื่อสินค้า ") : QStringLiteral("รหัสสินค้า "));
     MaskEdit1->setFocus();
 }
 
@@ -2928,7 +2885,7 @@ void Tmobile::Button1Click()
 
 void Tmobile::Button11Click()
 {
-    reloadProducts();
+    picker_->reload();
 }
 
 void Tmobile::BitBtn2Click()

@@ -12,6 +12,7 @@
 // values between them and the controls.
 
 #include "documents/document_screen.h"
+#include "documents/product_picker.h"
 #include "documents/stay_lines.h"
 #include "documents/supervisor_panel.h"
 #include "platform/database.h"
@@ -391,7 +392,6 @@ public:
     QSqlQueryModel list_sale;     // staff behind the staff field
     QSqlQueryModel Query_Search;  // the search list
     QSqlQueryModel list_cust;     // the customer list
-    QSqlQueryModel list_part;     // the product list of the line panel
     QStandardItemModel Table4;    // the lines of the document shown
 
 protected:
@@ -412,11 +412,6 @@ private:
     void backToBrowsing();
     void showSaved(const QString& invNo, const QString& room);
     void showPermissionPanel(const QPoint& at);
-    void reloadProducts();
-    int productRow() const;
-    void locateProduct(const QString& code);
-    bool byName() const;
-    std::optional<cmobile::Product> productOfRow(int row);
     void showProductPicture(const QString& code);
     void showStockFlag(bool counted, const captions::Texts* texts = nullptr);
     void takeProduct(cmobile::PickMoment moment, bool ownCaption);
@@ -471,6 +466,7 @@ private:
     bool searchChosen_ = false;   // a row of the search tab was chosen
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
     std::optional<SupervisorPanel> supervisor_;
+    std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
 };
 
 namespace cmobile {

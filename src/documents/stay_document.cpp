@@ -106,6 +106,7 @@ const Column<Product> PRODUCT_COLUMNS[] = {
     {"pro_no", &Product::pro_no},
     {"pro_name", &Product::pro_name},
     {"pro_unit", &Product::pro_unit},
+    {"pro_bprice", &Product::pro_bprice},
     {"pro_sprice", &Product::pro_sprice},
     {"pro_sp2", &Product::pro_sp2},
     {"pro_sp3", &Product::pro_sp3},

@@ -241,6 +241,7 @@ struct Product {
     QString pro_no;
     QString pro_name;
     QString pro_unit;
+    double pro_bprice = 0;  // the buying price a purchase line starts from
     double pro_sprice = 0;
     double pro_sp2 = 0;
     double pro_sp3 = 0;

@@ -1521,7 +1521,6 @@ void Tinstock::buildLinePanel()
     Button11 = named(new QPushButton(p), "Button11");
     Button11->setStyleSheet(QStringLiteral("color: red;"));
     DBGrid3 = platform::listGrid(p, "DBGrid3");
-    DBGrid3->setModel(&list_part);
     DBEdit17 = edit("DBEdit17", 20);
     DBEdit18 = edit("DBEdit18", 20);
     Edit8 = edit("Edit8", 10);
@@ -1640,6 +1639,9 @@ void Tinstock::buildLinePanel()
     panel->addLayout(lists, 2);
     panel->addLayout(entry, 3);
 
+    picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1}, *this,
+                    ProductPicker::Config{QStringLiteral(" select pro_no, pro_name, pro_group from product "),
+                                          DBGRID3_COLUMNS});
     connect(RadioGroup1, &platform::RadioGroup::clicked, this, &Tinstock::RadioGroup1Click);
     connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tinstock::MaskEdit1KeyPress);
     MaskEdit1->installEventFilter(this);
@@ -1741,30 +1743,25 @@ void showIndicator(QLabel* shape, QLabel* label, const char* colour, const capti
     label->setText(captions::caption(text, myVar::M_LANGQUE));
 }
 
-const char* const PRODUCT_ORDER[] = {" order by pro_no ", " order by pro_name ", " order by pro_group "};
-const char* const PRODUCT_COLUMN[] = {"pro_no", "pro_name", "pro_group"};
+// The thresholds of the price levels; all 0 while the settings have no row
+// of them yet.
+cmobile::PriceLevels priceLevelsOrNone(platform::Connection& db)
+{
+    try {
+        return cmobile::readPriceLevels(db);
+    } catch (const platform::DbError& e) {
+        if (e.fault() != platform::Fault::RowMissing)
+            throw;
+        return {};
+    }
+}
 
 }  // namespace
 
-QString Tinstock::productListSql() const
-{
-    const int by = std::clamp(RadioGroup1->itemIndex(), 0, 2);
-    return QStringLiteral(" select pro_no, pro_name, pro_group from product ")
-           + QString::fromLatin1(PRODUCT_ORDER[by]);
-}
-
 void Tinstock::openProductList()
 {
-    list_part.setQuery(Database2.exec(productListSql()));
-    platform::fetchAll(list_part);
-    captions::arrangeColumns(DBGrid3, DBGRID3_COLUMNS, language());
+    picker_->reload();
     platform::setCurrentRow(DBGrid3, 0);
-}
-
-QString Tinstock::productListValue(int row) const
-{
-    const int by = std::clamp(RadioGroup1->itemIndex(), 0, 2);
-    return list_part.record(row).value(QString::fromLatin1(PRODUCT_COLUMN[by])).toString();
 }
 
 void Tinstock::showStock()
@@ -1802,30 +1799,23 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
     Panel8->show();
     DBGrid6->hide();
     Panel18->hide();
-    if (RadioGroup1->itemIndex() != 0) {
-        RadioGroup1->setItemIndex(0);
+    if (picker_->searchByCode())
         RadioGroup1Click();
-    }
     Button12->setEnabled(true);
     M_OLD_PRO_NO = M1.M1PRO_NO;
     M1PICKED.clear();
 
-    QSqlQuery scale = Database2.exec(QStringLiteral(" select scale1,scale2,scale3,scale4,scale5 from scale "));
+    const cmobile::PriceLevels levels = priceLevelsOrNone(Database2);
+    const double scales[] = {levels.SCALE1, levels.SCALE2, levels.SCALE3, levels.SCALE4, levels.SCALE5};
     Currency* thresholds[] = {&MSCALE1, &MSCALE2, &MSCALE3, &MSCALE4, &MSCALE5};
-    const bool hasScale = scale.next();
     for (int i = 0; i < 5; ++i) {
-        *thresholds[i] = Currency::fromDouble(hasScale ? scale.value(i).toDouble() : 0);
+        *thresholds[i] = Currency::fromDouble(scales[i]);
         sellingPriceCaptions()[i]->setText(QStringLiteral("x ") + plain(*thresholds[i]));
         sellingPriceFields()[i]->setText(QStringLiteral("0"));
     }
-    if (list_part.query().lastQuery().isEmpty())
+    if (!picker_->loaded())
         openProductList();
-    for (int row = 0; row < list_part.rowCount(); ++row) {
-        if (list_part.record(row).value(0).toString().compare(M1.M1PRO_NO, Qt::CaseInsensitive) == 0) {
-            platform::setCurrentRow(DBGrid3, row);
-            break;
-        }
-    }
+    picker_->locateCode(M1.M1PRO_NO);
 
     for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton1, SpeedButton3, SpeedButton4,
                                                       SpeedButton2})
@@ -1842,19 +1832,16 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
     if (MYMODE2 != Mode::Add)
         return;
     Button2->setEnabled(true);
-    const int row = DBGrid3->currentIndex().row();
-    const QString code = row >= 0 ? list_part.record(row).value(0).toString() : QString();
-    QSqlQuery product = Database2.exec(QStringLiteral(" Select * from Product  where Pro_No = :m_Pro_No "),
-                                       {{QStringLiteral(":m_Pro_No"), code}});
-    const bool found = product.next();
+    const QString code = picker_->currentCode();
+    const std::optional<cmobile::Product> product = cmobile::productByCode(Database2, code);
     Edit5->setText(QStringLiteral("1"));
-    Edit7->setText(found ? product.value(QStringLiteral("pro_unit")).toString() : QString());
+    Edit7->setText(product ? product->pro_unit : QString());
     Edit10->setText(QStringLiteral("0"));
     Edit6->setText(QStringLiteral("0"));
     MaskEdit1->clear();
     DBEdit17->clear();
     DBEdit18->clear();
-    DBEdit19->setText(found ? product.value(QStringLiteral("warn_term")).toString() : QString());
+    DBEdit19->setText(product ? product->warn_term : QString());
     MHAVE = BALANCE_STOCK(Database1, code, lotText(MFG_STK));
     showStock();
     MaskEdit1->setReadOnly(false);
@@ -1880,24 +1867,19 @@ void Tinstock::RadioGroup1Click()
 
 void Tinstock::AFTER_QUERY()
 {
-    const int row = DBGrid3->currentIndex().row();
+    const int row = picker_->row();
     if (row < 0)
         return;
-    const int by = std::clamp(RadioGroup1->itemIndex(), 0, 2);
-    MaskEdit1->setText(productListValue(row));
-    // The row's own product, whatever the search choice: two products of one
-    // name are two rows.
-    QSqlQuery product = Database2.exec(QStringLiteral(" Select * from Product  where Pro_No =:m_Pro_No "),
-                                       {{QStringLiteral(":m_Pro_No"), list_part.record(row).value(0)}});
-    if (!product.next())
+    const int by = picker_->searchedBy();
+    MaskEdit1->setText(picker_->searchedAt(row));
+    const std::optional<cmobile::Product> product = picker_->productAt(row);
+    if (!product)
         return;
-    TBPart = product.record();
-    auto value = [&](const char* column) { return TBPart.value(QString::fromLatin1(column)); };
-    auto money = [&](const char* column) { return Currency::fromDouble(value(column).toDouble()); };
-    M1.M1PRO_NO = value("pro_no").toString();
-    M1.M1PRO_NAME = value("pro_name").toString();
-    M1.M1TAX_RATE = money("tax_rate");
-    M1.M1TYPE_PRICE = value("type_price").toString();
+    const cmobile::Product& p = *product;
+    M1.M1PRO_NO = p.pro_no;
+    M1.M1PRO_NAME = p.pro_name;
+    M1.M1TAX_RATE = Currency::fromDouble(p.tax_rate);
+    M1.M1TYPE_PRICE = p.type_price;
 
     const Currency thresholds[] = {MSCALE1, MSCALE2, MSCALE3, MSCALE4, MSCALE5};
     for (int i = 0; i < 5; ++i) {
@@ -1927,19 +1909,19 @@ void Tinstock::AFTER_QUERY()
         M1.M1OF_NO = T.TOF_NO;
     } else {
         M1.M1ATTRIB.clear();
-        M1.M1PRO_UNIT = value("pro_unit").toString();
-        M1.M1CUT_STOCK = value("cut_stock").toString();
+        M1.M1PRO_UNIT = p.pro_unit;
+        M1.M1CUT_STOCK = p.cut_stock;
         M1.M1PRO_QTY = M1.M1PRO_NO == M_OLD_PRO_NO && !stored.isEmpty()
                            ? Currency::fromDouble(stored.value(QStringLiteral("pro_qty")).toDouble())
                            : Currency::fromDouble(1);
-        M1.M1UNIT_PRICE = money("pro_bprice");
+        M1.M1UNIT_PRICE = Currency::fromDouble(p.pro_bprice);
         M1.M1DISCOUNT = Currency();
         M1.M1OF_NO = myVar::M_OF_NO;
-        M1.M1PRO_SPRICE = money("pro_sprice");
-        M1.M1PRO_SP2 = money("pro_sp2");
-        M1.M1PRO_SP3 = money("pro_sp3");
-        M1.M1PRO_SP4 = money("pro_sp4");
-        M1.M1PRO_SP5 = money("pro_sp5");
+        M1.M1PRO_SPRICE = Currency::fromDouble(p.pro_sprice);
+        M1.M1PRO_SP2 = Currency::fromDouble(p.pro_sp2);
+        M1.M1PRO_SP3 = Currency::fromDouble(p.pro_sp3);
+        M1.M1PRO_SP4 = Currency::fromDouble(p.pro_sp4);
+        M1.M1PRO_SP5 = Currency::fromDouble(p.pro_sp5);
     }
     const Currency prices[] = {M1.M1PRO_SPRICE, M1.M1PRO_SP2, M1.M1PRO_SP3, M1.M1PRO_SP4, M1.M1PRO_SP5};
     for (int i = 0; i < 5; ++i)
@@ -1950,7 +1932,7 @@ void Tinstock::AFTER_QUERY()
         showIndicator(Shape4, Label25, "blue", UPDATE_STOCK);
     MOLD_QTY = M1.M1PRO_QTY;
     if (MYMODE2 == Mode::Add || MYMODE2 == Mode::Edit) {
-        MHAVE = money("pro_total") + BALANCE_STOCK(Database1, M1.M1PRO_NO, lotText(M1.M1ATTRIB));
+        MHAVE = Currency::fromDouble(p.pro_total) + BALANCE_STOCK(Database1, M1.M1PRO_NO, lotText(M1.M1ATTRIB));
         showStock();
     }
     Edit5->setText(plain(M1.M1PRO_QTY));
@@ -1964,7 +1946,7 @@ void Tinstock::AFTER_QUERY()
         MaskEdit1->setText(M1.M1PRO_NAME);
     DBEdit17->setText(M1.M1ATTRIB);
     DBEdit18->setText(M1.M1ATTRIB2);
-    DBEdit19->setText(value("warn_term").toString());
+    DBEdit19->setText(p.warn_term);
     M1PICKED = M1.M1PRO_NO;
     pickedText = MaskEdit1->text();
 }
@@ -1972,21 +1954,18 @@ void Tinstock::AFTER_QUERY()
 void Tinstock::DBGrid3KeyPress()
 {
     dialogs::showMessage(QString::fromLatin1(ENTER_EXIT));
-    if (RadioGroup1->itemIndex() != 0) {
-        RadioGroup1->setItemIndex(0);
+    if (picker_->searchByCode())
         RadioGroup1Click();
-    }
-    const int row = DBGrid3->currentIndex().row();
-    MaskEdit1->setText(row >= 0 ? list_part.record(row).value(0).toString() : QString());
+    MaskEdit1->setText(picker_->currentCode());
     AFTER_QUERY();
     DBEdit17->setFocus();
 }
 
 void Tinstock::DBGrid3CellClick()
 {
-    const int row = DBGrid3->currentIndex().row();
-    if (row >= 0 && RadioGroup1->itemIndex() != 2)
-        MaskEdit1->setText(productListValue(row));
+    const int row = picker_->row();
+    if (row >= 0 && picker_->searchedBy() != 2)
+        MaskEdit1->setText(picker_->searchedAt(row));
     AFTER_QUERY();
     DBEdit17->setFocus();
 }
@@ -1997,16 +1976,8 @@ void Tinstock::MaskEdit1KeyPress()
         REFRESHSTOCK();
         return;
     }
-    platform::fetchAll(list_part);
-    const int by = std::clamp(RadioGroup1->itemIndex(), 0, 2);
-    const QString typed = MaskEdit1->text();
-    for (int row = 0; row < list_part.rowCount(); ++row) {
-        if (list_part.record(row).value(QString::fromLatin1(PRODUCT_COLUMN[by])).toString().startsWith(typed)) {
-            platform::setCurrentRow(DBGrid3, row);
-            MaskEdit1->setText(productListValue(row));
-            break;
-        }
-    }
+    if (picker_->locateTyped(MaskEdit1->text()))
+        MaskEdit1->setText(picker_->searchedAt(picker_->row()));
     AFTER_QUERY();
     DBEdit17->setFocus();
 }
@@ -2253,8 +2224,7 @@ void Tinstock::Button12Click()
 {
     Panel18->show();
     DBGrid6->hide();
-    const int row = DBGrid3->currentIndex().row();
-    const QString code = row >= 0 ? list_part.record(row).value(0).toString() : QString();
+    const QString code = picker_->currentCode();
     Query_Old.setQuery(Database1.exec(earlierPricesSql(), {{QStringLiteral(":ppro_no"), code},
                                                            {QStringLiteral(":pcust_no"), MCUST_NO}}));
     platform::fetchAll(Query_Old);
@@ -2280,8 +2250,7 @@ void Tinstock::Button13Click()
 void Tinstock::Button23Click()
 {
     Panel18->hide();
-    const int row = DBGrid3->currentIndex().row();
-    SHOW_SERIAL(row >= 0 ? list_part.record(row).value(0).toString() : QString(), QString());
+    SHOW_SERIAL(picker_->currentCode(), QString());
     if (MYMODE2 != Mode::Add) {
         for (int lot = 0; lot < list_serial.rowCount(); ++lot) {
             if (list_serial.record(lot).value(0).toString().compare(M1.M1ATTRIB, Qt::CaseInsensitive) == 0) {

@@ -12,6 +12,7 @@
 // window that opened them.
 
 #include "documents/document_screen.h"
+#include "documents/product_picker.h"
 #include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "purchasing/purchase_document.h"
@@ -314,9 +315,7 @@ private:
     QList<QLabel*> sellingPriceCaptions() const;
     void showPermissionPanel();
     void showUpdateStock(bool update);
-    QString productListSql() const;
     void openProductList();
-    QString productListValue(int row) const;
     void showStock();
     cInstock::LineRecord lineToPost() const;
 
@@ -348,7 +347,6 @@ private:
     void firstActivation() override;
     void showMode(Mode mode) override;
 
-    QSqlRecord TBPart;         // the product last looked up
     QString pickedText;        // what the code field showed when it was looked up
 
     // Each change of mode (Add, Edit, Discard, save) starts a new stage; a
@@ -362,10 +360,10 @@ private:
     QItemSelectionModel* masterSelection = nullptr;
     cInstock::LinesModel Table4;
     QSqlQueryModel Query_Search;
-    QSqlQueryModel list_part;
     QSqlQueryModel Query_Old;
     QSqlQueryModel list_serial;
     std::optional<SupervisorPanel> supervisor_;
+    std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
 };
 
 namespace cInstock {

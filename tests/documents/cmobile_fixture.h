@@ -151,6 +151,16 @@ protected:
                      {{":no", no}, {":name", name}, {":cre", cre}, {":disc", disc}, {":com", com}});
     }
 
+    // A product of the register sold at one price on every level, counted
+    // in no stock.
+    void addProduct(const QString& no, const QString& name, const QString& unit, double price)
+    {
+        folder->exec("insert into product (pro_no, pro_name, pro_unit, pro_sprice, pro_sp2, pro_sp3, "
+                     "pro_sp4, pro_sp5, cut_stock, tax_rate, warn_term, lot_default, pro_total) "
+                     "values (:no, :name, :unit, :p, :p, :p, :p, :p, '0', 7, '', '', 0)",
+                     {{":no", no}, {":name", name}, {":unit", unit}, {":p", price}});
+    }
+
     int addBooking(const QString& room, const QString& first, const QString& last,
                    const QString& active = "1", const QString& cre = "สด",
                    const QString& broker = {})

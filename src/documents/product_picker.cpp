@@ -1,0 +1,118 @@
+#include "documents/product_picker.h"
+
+#include "core/myVar.h"
+#include "documents/document_screen.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "registries/register_widgets.h"
+
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString CODE_COLUMN = QStringLiteral("pro_no");
+
+}  // namespace
+
+ProductPicker::ProductPicker(Controls controls, DocumentScreen& screen, Config config)
+    : c_(controls), screen_(screen), config_(std::move(config))
+{
+    c_.list->setModel(&model_);
+}
+
+int ProductPicker::searchedBy() const
+{
+    return std::clamp(c_.searchBy->itemIndex(), 0, static_cast<int>(config_.columns.size()) - 1);
+}
+
+QString ProductPicker::searchedColumn() const
+{
+    return QString::fromLatin1(config_.columns[searchedBy()].field);
+}
+
+void ProductPicker::reload()
+{
+    model_.setQuery(screen_.Database2.exec(config_.listSql + QStringLiteral(" order by ") + searchedColumn()
+                                           + QLatin1Char(' ')));
+    platform::fetchAll(model_);
+    captions::arrangeColumns(c_.list, config_.columns, screen_.language());
+}
+
+bool ProductPicker::loaded() const
+{
+    return !model_.query().lastQuery().isEmpty();
+}
+
+int ProductPicker::row() const
+{
+    const int row = c_.list->currentIndex().row();
+    return row >= 0 && row < model_.rowCount() ? row : -1;
+}
+
+QString ProductPicker::codeAt(int row) const
+{
+    return model_.record(row).value(CODE_COLUMN).toString();
+}
+
+QString ProductPicker::searchedAt(int row) const
+{
+    return model_.record(row).value(searchedColumn()).toString();
+}
+
+QString ProductPicker::currentCode() const
+{
+    const int current = row();
+    return current >= 0 ? codeAt(current) : QString();
+}
+
+std::optional<cmobile::Product> ProductPicker::productAt(int row)
+{
+    if (row < 0)
+        return std::nullopt;
+    return cmobile::productByCode(screen_.Database2, codeAt(row));
+}
+
+bool ProductPicker::moveTo(const QString& column, const std::function<bool(const QString&)>& match)
+{
+    for (int row = 0; row < model_.rowCount(); ++row) {
+        if (match(model_.record(row).value(column).toString())) {
+            platform::setCurrentRow(c_.list, row);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ProductPicker::locateCode(const QString& code)
+{
+    return moveTo(CODE_COLUMN,
+                  [&](const QString& value) { return value.compare(code, Qt::CaseInsensitive) == 0; });
+}
+
+bool ProductPicker::locateTyped(const QString& typed)
+{
+    platform::fetchAll(model_);
+    if (config_.wholeCode && searchedBy() == 0)
+        return locateCode(typed);
+    return moveTo(searchedColumn(), [&](const QString& value) { return value.startsWith(typed); });
+}
+
+bool ProductPicker::searchByCode()
+{
+    if (c_.searchBy->itemIndex() == 0)
+        return false;
+    c_.searchBy->setItemIndex(0);
+    return true;
+}
+
+void ProductPicker::showPicture(const QString& code)
+{
+    if (!c_.picture)
+        return;
+    dialogs::runGuarded([&] { showRecordPicture(c_.picture, c_.pictureName, myVar::M_PATH, code); });
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The product picker of a document screen's line panel: the product list, the
+// switch that chooses what it is ordered and searched by (code, name, and on
+// some screens more), the lookup of what is typed in the code field, and the
+// product picture. The screen builds the controls in its own layout and hands
+// them here with its list statement and columns; what a picked product does
+// to the screen's working line stays the screen's own.
+
+#include "core/captions.h"
+#include "documents/stay_document.h"
+
+#include <QSqlQueryModel>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <span>
+
+class DocumentScreen;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace platform {
+class RadioGroup;
+}
+
+class ProductPicker {
+public:
+    struct Controls {
+        platform::RadioGroup* searchBy = nullptr;  // item i orders and searches by column i
+        QTableView* list = nullptr;
+        QLineEdit* typed = nullptr;
+        QLabel* picture = nullptr;      // where the screen shows the product's picture
+        QLabel* pictureName = nullptr;  // and the name of the picture file
+    };
+    struct Config {
+        QString listSql;                                // the list's select, without its order
+        std::span<const captions::GridColumn> columns;  // the columns shown, one per item of the switch
+        // A code typed names the whole code, in any letter case; otherwise
+        // what is typed is the beginning of the chosen column, as written.
+        bool wholeCode = false;
+    };
+
+    ProductPicker(Controls controls, DocumentScreen& screen, Config config);
+
+    // The item of the switch chosen, and the column it orders and searches by.
+    int searchedBy() const;
+    bool byName() const { return searchedBy() == 1; }
+    QString searchedColumn() const;
+
+    // Reads the list again in the chosen order and titles its columns in the
+    // screen's language. It has been read once when loaded() says so.
+    void reload();
+    bool loaded() const;
+
+    // The list's current row, or -1 when it stands on none.
+    int row() const;
+    // The code of a row, and its value in the searched column.
+    QString codeAt(int row) const;
+    QString searchedAt(int row) const;
+    // The code of the current row; the empty text when it stands on none.
+    QString currentCode() const;
+    // The product of a row by its code, so two products of one name stay two;
+    // nothing when the row is -1 or the product is gone.
+    std::optional<cmobile::Product> productAt(int row);
+
+    // Moves the list to the first row of `code` (any letter case); it stays
+    // where it is when there is none. Returns whether there was one.
+    bool locateCode(const QString& code);
+    // Moves the list to the first row that what is typed names (see
+    // Config::wholeCode); it stays where it is when there is none.
+    bool locateTyped(const QString& typed);
+
+    // Turns the switch back to the code; true when it was on something else.
+    bool searchByCode();
+
+    // Shows the picture of product `code`, where the screen has a place for it.
+    void showPicture(const QString& code);
+
+private:
+    bool moveTo(const QString& column, const std::function<bool(const QString&)>& match);
+
+    Controls c_;
+    DocumentScreen& screen_;
+    Config config_;
+    QSqlQueryModel model_;
+};

@@ -310,29 +310,6 @@ QPixmap programPicture(const QString& name)
     return pixmap;
 }
 
-// Moves a list's grid to the first row whose `field` satisfies `match`; it
-// stays where it is when no row does. Returns whether one did.
-bool locateRow(QTableView* grid, QSqlQueryModel& model, const QString& field,
-               const std::function<bool(const QString&)>& match)
-{
-    const int column = model.record().indexOf(field);
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (match(model.data(model.index(row, column)).toString())) {
-            grid->setCurrentIndex(model.index(row, column));
-            return true;
-        }
-    }
-    return false;
-}
-
-// Puts the `field` of the grid's current row into `edit`.
-void showCurrentField(QTableView* grid, QSqlQueryModel& model, const QString& field, QLineEdit* edit)
-{
-    const int row = grid->currentIndex().row();
-    if (row >= 0)
-        edit->setText(model.record(row).value(field).toString());
-}
-
 QDate dateOf(const QString& text)
 {
     QDate date;
@@ -774,21 +751,16 @@ void Tmobile::buildSearchTab()
     page->addLayout(head);
     page->addWidget(DBGrid4, 1);
     page->addLayout(foot);
-    DBGrid4->setModel(&Query_Search);
-    platform::choiceList(
-        DBGrid4,
-        [this] {
-            searchChosen_ = true;
-            Button6->setFocus();
-        },
-        [this] { Button6Click(); });
+    static const char* const FIELDS[] = {"inv_no", "inv_date", "cust_name", "accessory_no"};
+    search_.emplace(documents::SearchTab::Controls{PageControl1, TabSheet1, Inv_Seek, Panel2, Edit15, RadioGroup3,
+                                                   DBGrid4, Button6},
+                    documents::SearchTab::Rules{FIELDS, SEARCH_COLUMNS, true,
+                                                [this](const QSqlRecord& found) { loadFound(found); }, {}},
+                    Query_Search, Database2);
 
     connect(Edit15, &QLineEdit::returnPressed, this, &Tmobile::Edit15KeyPress);
     connect(RadioGroup3, &platform::RadioGroup::clicked, this, &Tmobile::GROUP_SEARCH);
     connect(RadioGroup4, &platform::RadioGroup::clicked, this, &Tmobile::GROUP_SEARCH);
-    connect(DBGrid4, &QTableView::clicked, this, &Tmobile::DBGrid4CellClick);
-    connect(DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { searchChosen_ = true; });
     connect(Button6, &QPushButton::clicked, this, &Tmobile::Button6Click);
 }
 
@@ -1970,8 +1942,7 @@ void Tmobile::showTotals()
 
 void Tmobile::SpeedButton5Click()
 {
-    Panel2->hide();
-    PageControl1->setCurrentWidget(Inv_Seek);
+    search_->open();
     if (language() == QLatin1String("1"))
         RadioGroup3->setItemIndex(3);
     else if (RadioGroup3->itemIndex() < 0)
@@ -1994,53 +1965,34 @@ void Tmobile::GROUP_SEARCH()
     const int column = std::max(0, RadioGroup3->itemIndex());
     if (const QString heading = inScreenLanguage(HEADINGS[column]); !heading.isEmpty())
         Label13->setText(heading);
-    const Statement search = searchStatement(seriesKey(),
-                                             static_cast<SearchStatus>(std::max(0, RadioGroup4->itemIndex())),
-                                             static_cast<SearchColumn>(column));
-    Query_Search.setQuery(Database2.exec(search.sql, search.params));
-    platform::fetchAll(Query_Search);
-    captions::arrangeColumns(DBGrid4, SEARCH_COLUMNS, language());
-    if (Query_Search.rowCount() > 0)
-        DBGrid4->setCurrentIndex(Query_Search.index(0, 0));
-    searchChosen_ = false;
+    search_->fill(searchStatement(seriesKey(), static_cast<SearchStatus>(std::max(0, RadioGroup4->itemIndex())),
+                                  static_cast<SearchColumn>(column)),
+                  language());
     Edit15->clear();
     Edit15->setFocus();
 }
 
-QString Tmobile::searchField() const
-{
-    static const char* const FIELDS[] = {"inv_no", "inv_date", "cust_name", "accessory_no"};
-    return QString::fromLatin1(FIELDS[std::max(0, RadioGroup3->itemIndex())]);
-}
-
 void Tmobile::Edit15KeyPress()
 {
-    const QString typed = Edit15->text();
-    locateRow(DBGrid4, Query_Search, searchField(),
-              [&](const QString& value) { return value.startsWith(typed); });
-    showCurrentField(DBGrid4, Query_Search, searchField(), Edit15);
-    searchChosen_ = true;
+    search_->locate();
     DBGrid4->setFocus();
 }
 
 void Tmobile::DBGrid4CellClick()
 {
-    searchChosen_ = true;
-    showCurrentField(DBGrid4, Query_Search, searchField(), Edit15);
+    search_->showChosen();
 }
 
 void Tmobile::Button6Click()
 {
-    const int row = DBGrid4->currentIndex().row();
-    showMainTab();
-    // Closed without a choice: the document shown stays the one acted on.
-    if (row < 0 || !searchChosen_)
-        return;
-    const QSqlRecord found = Query_Search.record(row);
+    search_->close();
+}
+
+void Tmobile::loadFound(const QSqlRecord& found)
+{
     Edit15->setText(found.value(QStringLiteral("inv_no")).toString());
     Combobox2->setEditText(found.value(QStringLiteral("accessory_no")).toString());
     openDocumentList(oneDocumentStatement(Edit15->text()));
-    Query_Search.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -2118,16 +2070,16 @@ void Tmobile::Edit26KeyPress()
 {
     const bool byName = RadioGroup2->itemIndex() == 1;
     const QString typed = Edit26->text();
-    locateRow(DBGrid1, list_cust, customerListField(), [&](const QString& value) {
+    platform::locateRow(DBGrid1, list_cust, customerListField(), [&](const QString& value) {
         return byName ? value.startsWith(typed) : value.compare(typed, Qt::CaseInsensitive) == 0;
     });
-    showCurrentField(DBGrid1, list_cust, customerListField(), Edit26);
+    platform::showCurrentField(DBGrid1, list_cust, customerListField(), Edit26);
     Button7->setFocus();
 }
 
 void Tmobile::DBGrid1CellClick()
 {
-    showCurrentField(DBGrid1, list_cust, customerListField(), Edit26);
+    platform::showCurrentField(DBGrid1, list_cust, customerListField(), Edit26);
 }
 
 void Tmobile::Button7Click()
@@ -2542,7 +2494,7 @@ int Tmobile::productRow() const
 
 void Tmobile::locateProduct(const QString& code)
 {
-    locateRow(DBGrid3, list_part, QStringLiteral("pro_no"),
+    platform::locateRow(DBGrid3, list_part, QStringLiteral("pro_no"),
               [&](const QString& value) { return value.compare(code, Qt::CaseInsensitive) == 0; });
     if (list_part.rowCount() > 0 && productRow() < 0)
         DBGrid3->setCurrentIndex(list_part.index(0, 0));
@@ -2694,7 +2646,7 @@ bool Tmobile::lookUpTypedProduct()
 {
     const QString typed = MaskEdit1->text();
     const QString field = byName() ? QStringLiteral("pro_name") : QStringLiteral("pro_no");
-    const bool found = locateRow(DBGrid3, list_part, field, [&](const QString& value) {
+    const bool found = platform::locateRow(DBGrid3, list_part, field, [&](const QString& value) {
         return byName() ? value.startsWith(typed) : value.compare(typed, Qt::CaseInsensitive) == 0;
     });
     const int row = productRow();

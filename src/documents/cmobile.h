@@ -12,6 +12,7 @@
 // values between them and the controls.
 
 #include "documents/document_screen.h"
+#include "documents/search_tab.h"
 #include "documents/stay_lines.h"
 #include "documents/supervisor_panel.h"
 #include "platform/database.h"
@@ -133,7 +134,8 @@ public:
     void SpeedButton5Click();   // search tab
     void Edit15KeyPress();
     void DBGrid4CellClick();
-    void Button6Click();        // search tab: load the chosen document
+    void Button6Click();        // search tab: back, loading the chosen document
+    void loadFound(const QSqlRecord& found);
     void Edit2KeyPress();       // customer code
     void RadioGroup2Click();
     void Edit26KeyPress();
@@ -447,7 +449,6 @@ private:
     void showLines();
     int currentLine() const;
     void showTotals();
-    QString searchField() const;
     void openCustomerList();
     QString customerListField() const;
     void takeFoundCustomer(const cmobile::Customer& customer);
@@ -468,9 +469,9 @@ private:
     QString pickedText_;
     int masterRow_ = -1;          // the document list's current row
     bool currentHeader_ = false;  // a document is shown
-    bool searchChosen_ = false;   // a row of the search tab was chosen
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
     std::optional<SupervisorPanel> supervisor_;
+    std::optional<documents::SearchTab> search_;
 };
 
 namespace cmobile {

@@ -606,7 +606,6 @@ void Tinstock::buildSearch()
     Label13 = named(new QLabel(p), "Label13");
     Edit15 = named(new QLineEdit(p), "Edit15");
     DBGrid4 = platform::listGrid(p, "DBGrid4");
-    DBGrid4->setModel(&Query_Search);
     Button24 = named(new QPushButton(p), "Button24");
     Button25 = named(new QPushButton(p), "Button25");
     Button6 = named(new QPushButton(p), "Button6");
@@ -629,8 +628,14 @@ void Tinstock::buildSearch()
     connect(Button25, &QPushButton::clicked, this, &Tinstock::Button25Click);
     connect(Button24, &QPushButton::clicked, this, &Tinstock::Button24Click);
     connect(Button6, &QPushButton::clicked, this, &Tinstock::Button6Click);
-    connect(DBGrid4, &QTableView::clicked, this, &Tinstock::DBGrid4CellClick);
-    platform::choiceList(DBGrid4, [this] { DBGrid4KeyPress(); }, [this] { Button6Click(); });
+
+    static const char* const FIELDS[] = {"inv_no", "inv_date", "cust_name"};
+    search_.emplace(documents::SearchTab::Controls{PageControl1, TabSheet1, Inv_Seek, Panel2, Edit15, RadioGroup3,
+                                                   DBGrid4, Button6},
+                    documents::SearchTab::Rules{FIELDS, DBGRID4_COLUMNS, false,
+                                                [this](const QSqlRecord& found) { loadFound(found); },
+                                                [this] { say(NOT_FOUND); }},
+                    Query_Search, Database1);
 }
 
 void Tinstock::FormCreate()
@@ -904,8 +909,7 @@ void Tinstock::SpeedButton3Click()
 
 void Tinstock::SpeedButton5Click()
 {
-    Panel2->hide();
-    PageControl1->setCurrentWidget(Inv_Seek);
+    search_->open();
     Edit15->clear();
     Edit15->setFocus();
 }
@@ -1063,12 +1067,10 @@ void Tinstock::showDocument(const QString& invNo)
 
 void Tinstock::Edit15KeyPress()
 {
-    Query_Search.setQuery(Database1.exec(searchSql(RadioGroup3->itemIndex(), false),
-                                         {{QStringLiteral(":pkey"), seriesKey()},
-                                          {QStringLiteral(":ppattern"), Edit15->text() + QLatin1Char('%')}}));
-    platform::fetchAll(Query_Search);
-    captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
-    platform::setCurrentRow(DBGrid4, 0);
+    search_->fill({searchSql(RadioGroup3->itemIndex(), false),
+                   {{QStringLiteral(":pkey"), seriesKey()},
+                    {QStringLiteral(":ppattern"), Edit15->text() + QLatin1Char('%')}}},
+                  language());
     Button25->setFocus();
 }
 
@@ -1088,43 +1090,24 @@ void Tinstock::Button25Click()
 void Tinstock::Button24Click()
 {
     const WaitCursor wait;
-    Query_Search.setQuery(Database1.exec(searchSql(RadioGroup3->itemIndex(), true),
-                                         {{QStringLiteral(":pkey"), seriesKey()}}));
-    platform::fetchAll(Query_Search);
-    captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
-    platform::setCurrentRow(DBGrid4, 0);
+    search_->fill({searchSql(RadioGroup3->itemIndex(), true), {{QStringLiteral(":pkey"), seriesKey()}}}, language());
 }
 
 void Tinstock::DBGrid4CellClick()
 {
-    const int row = DBGrid4->currentIndex().row();
-    if (row < 0)
-        return;
-    static const char* const columns[] = {"inv_no", "inv_date", "cust_name"};
-    const int by = std::clamp(RadioGroup3->itemIndex(), 0, 2);
-    Edit15->setText(Query_Search.record(row).value(QString::fromLatin1(columns[by])).toString());
-}
-
-void Tinstock::DBGrid4KeyPress()
-{
-    DBGrid4CellClick();
-    Button6->setFocus();
+    search_->showChosen();
 }
 
 void Tinstock::Button6Click()
 {
-    const int row = DBGrid4->currentIndex().row();
-    if (Query_Search.rowCount() > 0 && row >= 0) {
-        const QString number = Query_Search.record(row).value(QStringLiteral("inv_no")).toString();
-        Query_Search.clear();
-        // "<" and ">" go on from the document's place in the series.
-        MPOINTER_RECCORD = positionInSeries(Database1, seriesKey(), number);
-        OPEN_MASTER(MPOINTER_RECCORD);
-    } else {
-        say(NOT_FOUND);
-    }
-    Panel2->show();
-    PageControl1->setCurrentWidget(TabSheet1);
+    search_->close();
+}
+
+void Tinstock::loadFound(const QSqlRecord& found)
+{
+    // "<" and ">" go on from the document's place in the series.
+    MPOINTER_RECCORD = positionInSeries(Database1, seriesKey(), found.value(QStringLiteral("inv_no")).toString());
+    OPEN_MASTER(MPOINTER_RECCORD);
 }
 
 void Tinstock::Button20Click()

@@ -12,6 +12,7 @@
 // window that opened them.
 
 #include "documents/document_screen.h"
+#include "documents/search_tab.h"
 #include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "purchasing/purchase_document.h"
@@ -118,8 +119,8 @@ public:
     void Button25Click();
     void Button24Click();
     void DBGrid4CellClick();
-    void DBGrid4KeyPress();
     void Button6Click();
+    void loadFound(const QSqlRecord& found);
     void Button20Click();
     void Button18Click();
     void Button19Click();
@@ -366,6 +367,7 @@ private:
     QSqlQueryModel Query_Old;
     QSqlQueryModel list_serial;
     std::optional<SupervisorPanel> supervisor_;
+    std::optional<documents::SearchTab> search_;
 };
 
 namespace cInstock {

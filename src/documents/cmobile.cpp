@@ -347,7 +347,8 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
     headerFields_ = {{Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3,
                       DBEdit4, DBEdit6},
                      {Edit2, DBEdit1, DBEdit3, DBEdit6},
-                     {DBEdit2, DBEdit4}};
+                     {DBEdit2, DBEdit4},
+                     DBEdit2};
     buttons_ = {{Button88, SpeedButton6, Button10},
                 {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton5, Button20, Button14,
                  Button33, Image1},
@@ -1297,13 +1298,11 @@ void Tmobile::forgetCustomer()
 
 void Tmobile::SpeedButton1Click()
 {
-    SHOW_STAGE_MAIN(Mode::Add);
+    beginEntering(Mode::Add);
     PageControl2->setEnabled(false);
     ComboBox3->setEditText(QString());
     MSALE_NAME.clear();
-    FREE1();
 
-    STATEBUTTON(1);
     for (QLineEdit* edit : {DBEdit2, DBEdit1, DBEdit3, DBEdit4})
         edit->clear();
     DBEdit6->setText(QStringLiteral("0"));
@@ -1323,8 +1322,7 @@ void Tmobile::SpeedButton1Click()
     lines_.clear();
     showLines();
 
-    MRANDOM_INV_NO = documents::temporaryNumber();
-    DBEdit2->setText(MRANDOM_INV_NO);
+    showTemporaryNumber();
     Combobox2->clear();
     Combobox2->setEditText(QString());
     FILL_LIST_ACCESSORY(QStringLiteral("0"));
@@ -1343,8 +1341,6 @@ void Tmobile::SpeedButton1Click()
     for (QLabel* l : {Label19, Label55, Label16, Panel3})
         l->clear();
 
-    DBEdit2->setReadOnly(true);
-    DBEdit1->setReadOnly(false);
     Edit2->setFocus();
     TINV_NO = MRANDOM_INV_NO;
     TINV_TYPE = QString::number(HMPARAMETER);
@@ -2193,8 +2189,6 @@ void Tmobile::SpeedButton4Click()
     FREE1();
     Combobox2->setEnabled(false);
     Edit2->setFocus();
-    DBEdit1->setReadOnly(false);
-    DBEdit2->setReadOnly(true);
 }
 
 void Tmobile::Button88Click()
@@ -2318,8 +2312,7 @@ void Tmobile::backToBrowsing()
     PageControl2->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
         w->show();
-    LOCK1();
-    SHOW_STAGE_MAIN(Mode::Normal);
+    leaveEntering();
     Panel2->show();
 }
 

@@ -73,7 +73,6 @@ public:
     QString MACCESSORY_NAME;
     QString MOF_NO, MOF_NAME, MOF_ADD1, MOF_ADD2;
     double SCALE1 = 0, SCALE2 = 0, SCALE3 = 0, SCALE4 = 0, SCALE5 = 0;
-    QString MRANDOM_INV_NO;
     int MBOOK_ID = 0;          // the booking the last check found; 0 none
 
     QString MSALE_NO, MSALE_NAME;

@@ -35,6 +35,25 @@ void DocumentScreen::SHOW_STAGE_MAIN(Mode mode)
     showMode(mode);
 }
 
+void DocumentScreen::beginEntering(Mode mode)
+{
+    SHOW_STAGE_MAIN(mode);
+    FREE1();
+    STATEBUTTON(1);
+}
+
+void DocumentScreen::leaveEntering()
+{
+    LOCK1();
+    SHOW_STAGE_MAIN(Mode::Normal);
+}
+
+void DocumentScreen::showTemporaryNumber()
+{
+    MRANDOM_INV_NO = documents::temporaryNumber();
+    headerFields_.number->setText(MRANDOM_INV_NO);
+}
+
 QString DocumentScreen::kindPrefix(int kind) const
 {
     switch (kind) {

@@ -346,7 +346,8 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
     headerFields_ = {{Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3,
                       DBEdit4, DBEdit6, ComboBox3},
                      {Edit2, DBEdit1, DBEdit3, DBEdit6},
-                     {DBEdit2, DBEdit4}};
+                     {DBEdit2, DBEdit4},
+                     DBEdit2};
     buttons_ = {{SpeedButton6, Button88}, {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2}, {}};
     supervisor_.emplace(SupervisorPanel::Controls{Panel17, Edit18, Edit19, Button15,
                                                   {Label49, Edit18, Label57, Edit19, Button16, Label12}, {Label13}},
@@ -818,15 +819,13 @@ void Tinstock::clearVendor()
 
 void Tinstock::SpeedButton1Click()
 {
-    SHOW_STAGE_MAIN(Mode::Add);
+    beginEntering(Mode::Add);
     ComboBox3->clear();
     MSALE_NAME.clear();
     MSALE_NO.clear();
-    FREE1();
     MOLD_POINTER_RECCORD = MPOINTER_RECCORD;
     MPOINTER_RECCORD = MSUM_RECCORD;
     MSUM_RECCORD += 1;
-    STATEBUTTON(1);
 
     // A new document starts with no vendor: none of the previous one's values
     // may reach its header.
@@ -838,7 +837,6 @@ void Tinstock::SpeedButton1Click()
     ComboBox3->setText(myVar::M_USER_NAME);
     MSALE_NAME = myVar::M_USER_NAME;
 
-    MRANDOM_INV_NO = documents::temporaryNumber();
     MDISC_MAIN_BATH = MSUMNET = MSUMDISCOUNT = MSUMTAX = MGRANDTOTAL = Currency();
     ComboBox1->setCurrentIndex(0);
 
@@ -848,7 +846,7 @@ void Tinstock::SpeedButton1Click()
     T.TDUE_DATE = T.TINV_DATE;
     DBEdit4->setText(T.TINV_DATE);
     DBEdit1->setText(T.TINV_DATE);
-    DBEdit2->setText(MRANDOM_INV_NO);
+    showTemporaryNumber();
     reloadLines(MRANDOM_INV_NO);
 
     T.TTAX_RATE = Currency::fromDouble(isKind4() ? 7 : 0);
@@ -856,8 +854,6 @@ void Tinstock::SpeedButton1Click()
     Label16->clear();
     LabelGrandTotal->clear();
     Panel3->clear();
-    DBEdit1->setReadOnly(false);
-    DBEdit2->setReadOnly(true);
     T.TOF_NO = myVar::M_OF_NO;
     T.TINV_NO = MRANDOM_INV_NO;
     T.TINV_TYPE = QString::number(HMPARAMETER);
@@ -868,12 +864,8 @@ void Tinstock::SpeedButton1Click()
 
 void Tinstock::SpeedButton4Click()
 {
-    STATEBUTTON(1);
-    SHOW_STAGE_MAIN(Mode::Edit);
-    FREE1();
+    beginEntering(Mode::Edit);
     ComboBox3->setFocus();
-    DBEdit1->setReadOnly(false);
-    DBEdit2->setReadOnly(true);
     // A document whose due date is typed by hand keeps it editable.
     DBEdit4->setReadOnly(ComboBox1->currentText() != QLatin1String("M"));
 }
@@ -884,8 +876,7 @@ void Tinstock::SpeedButton6Click()
         MPOINTER_RECCORD = MOLD_POINTER_RECCORD;
         MSUM_RECCORD -= 1;
     }
-    SHOW_STAGE_MAIN(Mode::Normal);
-    LOCK1();
+    leaveEntering();
     PageControl1->setCurrentWidget(TabSheet1);
     Button10->setEnabled(false);
     Button26->setEnabled(false);

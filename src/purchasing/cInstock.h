@@ -66,7 +66,6 @@ public:
     QString MOF_NO;
     QString MHAVE_VAT, MTYPE_VAT;
     QString MFG_STK;                     // the stock key: the establishment code
-    QString MRANDOM_INV_NO;              // the temporary number of Add
 
     cInstock::PurchaseHeader T;          // the open document's header values
     QSqlRecord loadedHeader;             // the open document's header row as loaded

@@ -256,6 +256,7 @@ const NightsTexts NIGHTS_BACK = {{"จำนวน ", "Nights ", ""}, {" วั�
 // Messages.
 const captions::Texts BOOKED = {"จอง ", "Reserved ", "ຈອງ"};
 const captions::Texts AVAILABLE = {"ว่าง", "Avilable", "ວ່າງ"};
+const captions::Texts SAVED_NOTICE = {"บันทึกข้อมูลเสร็จแล้ว...", "Complete...", ""};
 const captions::Texts NIGHTS_NOT_DATES = {"ข้อมูล คืนวันที่ ไม่ถูกต้อง ...", "Night Date Error ...",
                                           "Night Date Error ..."};
 
@@ -926,6 +927,7 @@ void Tmobile::buildFloatingPanels()
     Panel19->hide();
     Timer2.setInterval(500);
     connect(&Timer2, &QTimer::timeout, this, &Tmobile::Timer2Timer);
+    savedNotice_ = {Panel19, &Timer2, &SAVED_NOTICE};
 }
 
 void Tmobile::buildLinePanel()
@@ -2406,7 +2408,6 @@ const captions::Texts BALANCE = {"คงเหลือ : ", "Qty Balance : ", "
 const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Qty not enough...", ""};
 const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data to Delete...", ""};
 const captions::Texts CONFIRM_LINE_DELETE = {"ต้องการลบข้อมูลนี้ ?", "Confirm Delete Yes or No", ""};
-const captions::Texts SAVED_NOTICE = {"บันทึกข้อมูลเสร็จแล้ว...", "Complete...", ""};
 const captions::Texts PRICE_BUTTON = {"ราคา &", "Price &", ""};
 const QString NO_LINE_TO_EDIT = QStringLiteral("ไม่มีรายการแก้ไข...");
 const captions::Texts PRODUCT_NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...",
@@ -2851,22 +2852,12 @@ void Tmobile::afterLineChange(const Totals& totals)
     showTotals();
 }
 
-void Tmobile::showSavedNotice()
-{
-    if (const QString text = inScreenLanguage(SAVED_NOTICE); !text.isEmpty())
-        Panel19->setText(text);
-    Panel19->show();
-    Panel19->raise();
-    Timer2.start();
-}
-
 void Tmobile::Timer2Timer()
 {
-    Panel19->hide();
+    hideSavedNotice();
     // The posted line's code goes; a product picked since stays for its OK.
     if (pickedText_.isEmpty())
         MaskEdit1->clear();
-    Timer2.stop();
 }
 
 void Tmobile::closeLinePanel()

@@ -425,7 +425,6 @@ private:
     bool takeTypedProduct();
     void startFreeTextLine();
     void afterLineChange(const cmobile::Totals& totals);
-    void showSavedNotice();
     void closeLinePanel();
     void showPriceLevels(bool on);
     void priceButtonClick(int k);

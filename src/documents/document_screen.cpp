@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QScopeGuard>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcDocumentScreen, "ruravevira.documents")
 
@@ -118,6 +120,23 @@ void DocumentScreen::say(const captions::Texts& texts) const
     const QString text = inScreenLanguage(texts);
     if (!text.isEmpty())
         dialogs::showMessage(text);
+}
+
+void DocumentScreen::showSavedNotice()
+{
+    if (savedNotice_.text) {
+        if (const QString text = inScreenLanguage(*savedNotice_.text); !text.isEmpty())
+            savedNotice_.label->setText(text);
+    }
+    savedNotice_.label->show();
+    savedNotice_.label->raise();
+    savedNotice_.timer->start();
+}
+
+void DocumentScreen::hideSavedNotice()
+{
+    savedNotice_.label->hide();
+    savedNotice_.timer->stop();
 }
 
 void DocumentScreen::showFailure(const char* action, const platform::Error& error, const QString& lockText) const

@@ -21,7 +21,9 @@
 #include <QWidget>
 
 class QCloseEvent;
+class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace captions {
 struct Texts;
@@ -106,6 +108,19 @@ protected:
     virtual void refineButtons(bool entering) = 0;
     virtual void firstActivation() = 0;
     virtual void showMode(Mode mode) = 0;
+
+    // The saved notice: a label shown for a moment after a save, its text
+    // in the screen language (the label keeps its caption where the
+    // language has none, or where the screen gives no text), hidden when
+    // the timer runs out.
+    struct SavedNotice {
+        QLabel* label = nullptr;
+        QTimer* timer = nullptr;
+        const captions::Texts* text = nullptr;
+    };
+    SavedNotice savedNotice_;
+    void showSavedNotice();
+    void hideSavedNotice();
 
     // A text in the screen language; empty where the language has none.
     QString inScreenLanguage(const captions::Texts& texts) const;

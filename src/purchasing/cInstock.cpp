@@ -587,6 +587,7 @@ void Tinstock::buildLines()
 
     Panel19 = named(new QLabel(TabSheet1), "Panel19");
     Panel19->hide();
+    savedNotice_ = {Panel19, &Timer1};
 
     connect(BitBtn1, &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
@@ -1268,9 +1269,8 @@ void Tinstock::ComboBox3Exit()
 
 void Tinstock::Timer1Timer()
 {
-    Panel19->hide();
+    hideSavedNotice();
     MaskEdit1->clear();
-    Timer1.stop();
 }
 
 void Tinstock::FormClick()

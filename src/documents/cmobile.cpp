@@ -257,6 +257,7 @@ const NightsTexts NIGHTS_BACK = {{"จำนวน ", "Nights ", ""}, {" วั�
 // Messages.
 const captions::Texts BOOKED = {"จอง ", "Reserved ", "ຈອງ"};
 const captions::Texts AVAILABLE = {"ว่าง", "Avilable", "ວ່າງ"};
+const captions::Texts SAVED_NOTICE = {"บันทึกข้อมูลเสร็จแล้ว...", "Complete...", ""};
 const captions::Texts NIGHTS_NOT_DATES = {"ข้อมูล คืนวันที่ ไม่ถูกต้อง ...", "Night Date Error ...",
                                           "Night Date Error ..."};
 
@@ -311,29 +312,6 @@ QPixmap programPicture(const QString& name)
     return pixmap;
 }
 
-// Moves a list's grid to the first row whose `field` satisfies `match`; it
-// stays where it is when no row does. Returns whether one did.
-bool locateRow(QTableView* grid, QSqlQueryModel& model, const QString& field,
-               const std::function<bool(const QString&)>& match)
-{
-    const int column = model.record().indexOf(field);
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (match(model.data(model.index(row, column)).toString())) {
-            grid->setCurrentIndex(model.index(row, column));
-            return true;
-        }
-    }
-    return false;
-}
-
-// Puts the `field` of the grid's current row into `edit`.
-void showCurrentField(QTableView* grid, QSqlQueryModel& model, const QString& field, QLineEdit* edit)
-{
-    const int row = grid->currentIndex().row();
-    if (row >= 0)
-        edit->setText(model.record(row).value(field).toString());
-}
-
 QDate dateOf(const QString& text)
 {
     QDate date;
@@ -371,7 +349,8 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
     headerFields_ = {{Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3,
                       DBEdit4, DBEdit6},
                      {Edit2, DBEdit1, DBEdit3, DBEdit6},
-                     {DBEdit2, DBEdit4}};
+                     {DBEdit2, DBEdit4},
+                     DBEdit2};
     buttons_ = {{Button88, SpeedButton6, Button10},
                 {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton5, Button20, Button14,
                  Button33, Image1},
@@ -775,21 +754,16 @@ void Tmobile::buildSearchTab()
     page->addLayout(head);
     page->addWidget(DBGrid4, 1);
     page->addLayout(foot);
-    DBGrid4->setModel(&Query_Search);
-    platform::choiceList(
-        DBGrid4,
-        [this] {
-            searchChosen_ = true;
-            Button6->setFocus();
-        },
-        [this] { Button6Click(); });
+    static const char* const FIELDS[] = {"inv_no", "inv_date", "cust_name", "accessory_no"};
+    search_.emplace(documents::SearchTab::Controls{PageControl1, TabSheet1, Inv_Seek, Panel2, Edit15, RadioGroup3,
+                                                   DBGrid4, Button6},
+                    documents::SearchTab::Rules{FIELDS, SEARCH_COLUMNS, true,
+                                                [this](const QSqlRecord& found) { loadFound(found); }, {}},
+                    Query_Search, Database2);
 
     connect(Edit15, &QLineEdit::returnPressed, this, &Tmobile::Edit15KeyPress);
     connect(RadioGroup3, &platform::RadioGroup::clicked, this, &Tmobile::GROUP_SEARCH);
     connect(RadioGroup4, &platform::RadioGroup::clicked, this, &Tmobile::GROUP_SEARCH);
-    connect(DBGrid4, &QTableView::clicked, this, &Tmobile::DBGrid4CellClick);
-    connect(DBGrid4->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { searchChosen_ = true; });
     connect(Button6, &QPushButton::clicked, this, &Tmobile::Button6Click);
 }
 
@@ -954,6 +928,7 @@ void Tmobile::buildFloatingPanels()
     Panel19->hide();
     Timer2.setInterval(500);
     connect(&Timer2, &QTimer::timeout, this, &Tmobile::Timer2Timer);
+    savedNotice_ = {Panel19, &Timer2, &SAVED_NOTICE};
 }
 
 void Tmobile::buildLinePanel()
@@ -1323,13 +1298,11 @@ void Tmobile::forgetCustomer()
 
 void Tmobile::SpeedButton1Click()
 {
-    SHOW_STAGE_MAIN(Mode::Add);
+    beginEntering(Mode::Add);
     PageControl2->setEnabled(false);
     ComboBox3->setEditText(QString());
     MSALE_NAME.clear();
-    FREE1();
 
-    STATEBUTTON(1);
     for (QLineEdit* edit : {DBEdit2, DBEdit1, DBEdit3, DBEdit4})
         edit->clear();
     DBEdit6->setText(QStringLiteral("0"));
@@ -1349,8 +1322,7 @@ void Tmobile::SpeedButton1Click()
     lines_.clear();
     showLines();
 
-    MRANDOM_INV_NO = documents::temporaryNumber();
-    DBEdit2->setText(MRANDOM_INV_NO);
+    showTemporaryNumber();
     Combobox2->clear();
     Combobox2->setEditText(QString());
     FILL_LIST_ACCESSORY(QStringLiteral("0"));
@@ -1369,8 +1341,6 @@ void Tmobile::SpeedButton1Click()
     for (QLabel* l : {Label19, Label55, Label16, Panel3})
         l->clear();
 
-    DBEdit2->setReadOnly(true);
-    DBEdit1->setReadOnly(false);
     Edit2->setFocus();
     TINV_NO = MRANDOM_INV_NO;
     TINV_TYPE = QString::number(HMPARAMETER);
@@ -1968,8 +1938,7 @@ void Tmobile::showTotals()
 
 void Tmobile::SpeedButton5Click()
 {
-    Panel2->hide();
-    PageControl1->setCurrentWidget(Inv_Seek);
+    search_->open();
     if (language() == QLatin1String("1"))
         RadioGroup3->setItemIndex(3);
     else if (RadioGroup3->itemIndex() < 0)
@@ -1992,53 +1961,34 @@ void Tmobile::GROUP_SEARCH()
     const int column = std::max(0, RadioGroup3->itemIndex());
     if (const QString heading = inScreenLanguage(HEADINGS[column]); !heading.isEmpty())
         Label13->setText(heading);
-    const Statement search = searchStatement(seriesKey(),
-                                             static_cast<SearchStatus>(std::max(0, RadioGroup4->itemIndex())),
-                                             static_cast<SearchColumn>(column));
-    Query_Search.setQuery(Database2.exec(search.sql, search.params));
-    platform::fetchAll(Query_Search);
-    captions::arrangeColumns(DBGrid4, SEARCH_COLUMNS, language());
-    if (Query_Search.rowCount() > 0)
-        DBGrid4->setCurrentIndex(Query_Search.index(0, 0));
-    searchChosen_ = false;
+    search_->fill(searchStatement(seriesKey(), static_cast<SearchStatus>(std::max(0, RadioGroup4->itemIndex())),
+                                  static_cast<SearchColumn>(column)),
+                  language());
     Edit15->clear();
     Edit15->setFocus();
 }
 
-QString Tmobile::searchField() const
-{
-    static const char* const FIELDS[] = {"inv_no", "inv_date", "cust_name", "accessory_no"};
-    return QString::fromLatin1(FIELDS[std::max(0, RadioGroup3->itemIndex())]);
-}
-
 void Tmobile::Edit15KeyPress()
 {
-    const QString typed = Edit15->text();
-    locateRow(DBGrid4, Query_Search, searchField(),
-              [&](const QString& value) { return value.startsWith(typed); });
-    showCurrentField(DBGrid4, Query_Search, searchField(), Edit15);
-    searchChosen_ = true;
+    search_->locate();
     DBGrid4->setFocus();
 }
 
 void Tmobile::DBGrid4CellClick()
 {
-    searchChosen_ = true;
-    showCurrentField(DBGrid4, Query_Search, searchField(), Edit15);
+    search_->showChosen();
 }
 
 void Tmobile::Button6Click()
 {
-    const int row = DBGrid4->currentIndex().row();
-    showMainTab();
-    // Closed without a choice: the document shown stays the one acted on.
-    if (row < 0 || !searchChosen_)
-        return;
-    const QSqlRecord found = Query_Search.record(row);
+    search_->close();
+}
+
+void Tmobile::loadFound(const QSqlRecord& found)
+{
     Edit15->setText(found.value(QStringLiteral("inv_no")).toString());
     Combobox2->setEditText(found.value(QStringLiteral("accessory_no")).toString());
     openDocumentList(oneDocumentStatement(Edit15->text()));
-    Query_Search.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -2116,16 +2066,16 @@ void Tmobile::Edit26KeyPress()
 {
     const bool byName = RadioGroup2->itemIndex() == 1;
     const QString typed = Edit26->text();
-    locateRow(DBGrid1, list_cust, customerListField(), [&](const QString& value) {
+    platform::locateRow(DBGrid1, list_cust, customerListField(), [&](const QString& value) {
         return byName ? value.startsWith(typed) : value.compare(typed, Qt::CaseInsensitive) == 0;
     });
-    showCurrentField(DBGrid1, list_cust, customerListField(), Edit26);
+    platform::showCurrentField(DBGrid1, list_cust, customerListField(), Edit26);
     Button7->setFocus();
 }
 
 void Tmobile::DBGrid1CellClick()
 {
-    showCurrentField(DBGrid1, list_cust, customerListField(), Edit26);
+    platform::showCurrentField(DBGrid1, list_cust, customerListField(), Edit26);
 }
 
 void Tmobile::Button7Click()
@@ -2239,8 +2189,6 @@ void Tmobile::SpeedButton4Click()
     FREE1();
     Combobox2->setEnabled(false);
     Edit2->setFocus();
-    DBEdit1->setReadOnly(false);
-    DBEdit2->setReadOnly(true);
 }
 
 void Tmobile::Button88Click()
@@ -2355,8 +2303,7 @@ void Tmobile::backToBrowsing()
     PageControl2->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
         w->show();
-    LOCK1();
-    SHOW_STAGE_MAIN(Mode::Normal);
+    leaveEntering();
     Panel2->show();
 }
 
@@ -2450,7 +2397,6 @@ const captions::Texts BALANCE = {"คงเหลือ : ", "Qty Balance : ", "
 const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Qty not enough...", ""};
 const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data to Delete...", ""};
 const captions::Texts CONFIRM_LINE_DELETE = {"ต้องการลบข้อมูลนี้ ?", "Confirm Delete Yes or No", ""};
-const captions::Texts SAVED_NOTICE = {"บันทึกข้อมูลเสร็จแล้ว...", "Complete...", ""};
 const captions::Texts PRICE_BUTTON = {"ราคา &", "Price &", ""};
 const QString NO_LINE_TO_EDIT = QStringLiteral("ไม่มีรายการแก้ไข...");
 const captions::Texts PRODUCT_NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...",
@@ -2847,22 +2793,12 @@ void Tmobile::afterLineChange(const Totals& totals)
     showTotals();
 }
 
-void Tmobile::showSavedNotice()
-{
-    if (const QString text = inScreenLanguage(SAVED_NOTICE); !text.isEmpty())
-        Panel19->setText(text);
-    Panel19->show();
-    Panel19->raise();
-    Timer2.start();
-}
-
 void Tmobile::Timer2Timer()
 {
-    Panel19->hide();
+    hideSavedNotice();
     // The posted line's code goes; a product picked since stays for its OK.
     if (pickedText_.isEmpty())
         MaskEdit1->clear();
-    Timer2.stop();
 }
 
 void Tmobile::closeLinePanel()

@@ -13,6 +13,7 @@
 
 #include "documents/document_screen.h"
 #include "documents/product_picker.h"
+#include "documents/search_tab.h"
 #include "documents/stay_lines.h"
 #include "documents/supervisor_panel.h"
 #include "platform/database.h"
@@ -73,7 +74,6 @@ public:
     QString MACCESSORY_NAME;
     QString MOF_NO, MOF_NAME, MOF_ADD1, MOF_ADD2;
     double SCALE1 = 0, SCALE2 = 0, SCALE3 = 0, SCALE4 = 0, SCALE5 = 0;
-    QString MRANDOM_INV_NO;
     int MBOOK_ID = 0;          // the booking the last check found; 0 none
 
     QString MSALE_NO, MSALE_NAME;
@@ -134,7 +134,8 @@ public:
     void SpeedButton5Click();   // search tab
     void Edit15KeyPress();
     void DBGrid4CellClick();
-    void Button6Click();        // search tab: load the chosen document
+    void Button6Click();        // search tab: back, loading the chosen document
+    void loadFound(const QSqlRecord& found);
     void Edit2KeyPress();       // customer code
     void RadioGroup2Click();
     void Edit26KeyPress();
@@ -419,7 +420,6 @@ private:
     bool takeTypedProduct();
     void startFreeTextLine();
     void afterLineChange(const cmobile::Totals& totals);
-    void showSavedNotice();
     void closeLinePanel();
     void showPriceLevels(bool on);
     void priceButtonClick(int k);
@@ -442,7 +442,6 @@ private:
     void showLines();
     int currentLine() const;
     void showTotals();
-    QString searchField() const;
     void openCustomerList();
     QString customerListField() const;
     void takeFoundCustomer(const cmobile::Customer& customer);
@@ -463,10 +462,10 @@ private:
     QString pickedText_;
     int masterRow_ = -1;          // the document list's current row
     bool currentHeader_ = false;  // a document is shown
-    bool searchChosen_ = false;   // a row of the search tab was chosen
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
     std::optional<SupervisorPanel> supervisor_;
     std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
+    std::optional<documents::SearchTab> search_;
 };
 
 namespace cmobile {

@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QScopeGuard>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcDocumentScreen, "ruravevira.documents")
 
@@ -33,6 +35,25 @@ void DocumentScreen::SHOW_STAGE_MAIN(Mode mode)
 {
     MYMODE = mode;
     showMode(mode);
+}
+
+void DocumentScreen::beginEntering(Mode mode)
+{
+    SHOW_STAGE_MAIN(mode);
+    FREE1();
+    STATEBUTTON(1);
+}
+
+void DocumentScreen::leaveEntering()
+{
+    LOCK1();
+    SHOW_STAGE_MAIN(Mode::Normal);
+}
+
+void DocumentScreen::showTemporaryNumber()
+{
+    MRANDOM_INV_NO = documents::temporaryNumber();
+    headerFields_.number->setText(MRANDOM_INV_NO);
 }
 
 QString DocumentScreen::kindPrefix(int kind) const
@@ -114,6 +135,23 @@ void DocumentScreen::say(const captions::Texts& texts) const
     const QString text = inScreenLanguage(texts);
     if (!text.isEmpty())
         dialogs::showMessage(text);
+}
+
+void DocumentScreen::showSavedNotice()
+{
+    if (savedNotice_.text) {
+        if (const QString text = inScreenLanguage(*savedNotice_.text); !text.isEmpty())
+            savedNotice_.label->setText(text);
+    }
+    savedNotice_.label->show();
+    savedNotice_.label->raise();
+    savedNotice_.timer->start();
+}
+
+void DocumentScreen::hideSavedNotice()
+{
+    savedNotice_.label->hide();
+    savedNotice_.timer->stop();
 }
 
 void DocumentScreen::showFailure(const char* action, const platform::Error& error, const QString& lockText) const

@@ -27,7 +27,9 @@
 #include <type_traits>
 
 class QCloseEvent;
+class QLabel;
 class QLineEdit;
+class QTimer;
 
 namespace captions {
 struct Texts;
@@ -65,6 +67,7 @@ public:
     int HMPARAMETER;              // the kind
     bool FIRSTACTIVE = true;
     QString MPREFIX1, MPREFIX2, MPREFIX3, MPREFIX4;  // the settings row's prefixes of kinds 1..4
+    QString MRANDOM_INV_NO;  // the temporary number of the document being added
 
     // A document is being added or edited.
     bool entering() const { return MYMODE == Mode::Add || MYMODE == Mode::Edit; }
@@ -89,6 +92,17 @@ public:
     // (showMode).
     void SHOW_STAGE_MAIN(Mode mode);
 
+    // Add or Edit begins: the mode shown, the typed header fields opened and
+    // the toolbar for a document being entered.
+    void beginEntering(Mode mode);
+    // Add or Edit ends (saved or discarded): every header field read-only
+    // and the mode shown as browsing. The toolbar follows with STATEBUTTON,
+    // after what the screen must do first.
+    void leaveEntering();
+    // A document being added goes under a new temporary number until its
+    // save gives it the series' next one; the number field shows it.
+    void showTemporaryNumber();
+
     // The first activation reads the settings and fills the screen; later
     // ones change nothing.
     void FormActivate();
@@ -102,6 +116,7 @@ protected:
         QList<QLineEdit*> all;       // every field LOCK1 makes read-only
         QList<QLineEdit*> typed;     // opened for typing by FREE1
         QList<QLineEdit*> computed;  // kept read-only by FREE1
+        QLineEdit* number = nullptr; // the document's number
     };
     HeaderFields headerFields_;
 
@@ -123,6 +138,18 @@ protected:
     // rest by each screen.
     systemSettings::Row readSettingsRow();
     static QString settingText(const systemSettings::Row& row, const char* column);
+    // The saved notice: a label shown for a moment after a save, its text
+    // in the screen language (the label keeps its caption where the
+    // language has none, or where the screen gives no text), hidden when
+    // the timer runs out.
+    struct SavedNotice {
+        QLabel* label = nullptr;
+        QTimer* timer = nullptr;
+        const captions::Texts* text = nullptr;
+    };
+    SavedNotice savedNotice_;
+    void showSavedNotice();
+    void hideSavedNotice();
 
     // A text in the screen language; empty where the language has none.
     QString inScreenLanguage(const captions::Texts& texts) const;

@@ -77,21 +77,10 @@ std::optional<cmobile::Product> ProductPicker::productAt(int row)
     return cmobile::productByCode(screen_.Database2, codeAt(row));
 }
 
-bool ProductPicker::moveTo(const QString& column, const std::function<bool(const QString&)>& match)
-{
-    for (int row = 0; row < model_.rowCount(); ++row) {
-        if (match(model_.record(row).value(column).toString())) {
-            platform::setCurrentRow(c_.list, row);
-            return true;
-        }
-    }
-    return false;
-}
-
 bool ProductPicker::locateCode(const QString& code)
 {
-    return moveTo(CODE_COLUMN,
-                  [&](const QString& value) { return value.compare(code, Qt::CaseInsensitive) == 0; });
+    return platform::locateRow(c_.list, model_, CODE_COLUMN,
+                               [&](const QString& value) { return value.compare(code, Qt::CaseInsensitive) == 0; });
 }
 
 bool ProductPicker::locateTyped(const QString& typed)
@@ -99,7 +88,8 @@ bool ProductPicker::locateTyped(const QString& typed)
     platform::fetchAll(model_);
     if (config_.wholeCode && searchedBy() == 0)
         return locateCode(typed);
-    return moveTo(searchedColumn(), [&](const QString& value) { return value.startsWith(typed); });
+    return platform::locateRow(c_.list, model_, searchedColumn(),
+                               [&](const QString& value) { return value.startsWith(typed); });
 }
 
 bool ProductPicker::searchByCode()

@@ -78,8 +78,6 @@ public:
     void showPicture(const QString& code);
 
 private:
-    bool moveTo(const QString& column, const std::function<bool(const QString&)>& match);
-
     Controls c_;
     DocumentScreen& screen_;
     Config config_;

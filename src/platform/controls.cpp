@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <algorithm>
 #include <QRadioButton>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTextCursor>
 #include <QValidator>
 
@@ -204,6 +206,26 @@ void setCurrentRow(QTableView* grid, int row)
 {
     if (row >= 0 && row < grid->model()->rowCount())
         grid->setCurrentIndex(grid->model()->index(row, 0));
+}
+
+bool locateRow(QTableView* grid, QSqlQueryModel& model, const QString& field,
+               const std::function<bool(const QString&)>& match)
+{
+    const int column = model.record().indexOf(field);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (match(model.data(model.index(row, column)).toString())) {
+            grid->setCurrentIndex(model.index(row, column));
+            return true;
+        }
+    }
+    return false;
+}
+
+void showCurrentField(QTableView* grid, QSqlQueryModel& model, const QString& field, QLineEdit* edit)
+{
+    const int row = grid->currentIndex().row();
+    if (row >= 0)
+        edit->setText(model.record(row).value(field).toString());
 }
 
 void fitColumns(QTableView* grid, int wideColumn)

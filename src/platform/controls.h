@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <functional>
 
+class QSqlQueryModel;
+
 namespace platform {
 
 class RadioGroup : public QGroupBox {
@@ -97,6 +99,13 @@ QTableView* spaciousListGrid(QWidget* parent, const char* name);
 // Moves a grid's current row (and its selection) to `row`; a row outside the
 // grid leaves it where it is.
 void setCurrentRow(QTableView* grid, int row);
+// Moves a list's grid to the first row whose `field` satisfies `match`; it
+// stays where it is when no row does. Returns whether one did.
+bool locateRow(QTableView* grid, QSqlQueryModel& model, const QString& field,
+               const std::function<bool(const QString&)>& match);
+// Puts the `field` of the grid's current row into `edit`; nothing when no
+// row is current.
+void showCurrentField(QTableView* grid, QSqlQueryModel& model, const QString& field, QLineEdit* edit);
 
 // Sizes a grid's columns to what they show and gives what is left of its
 // width to `wideColumn` (the name), so a long name is read whole and the

@@ -346,7 +346,8 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
     headerFields_ = {{Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3,
                       DBEdit4, DBEdit6, ComboBox3},
                      {Edit2, DBEdit1, DBEdit3, DBEdit6},
-                     {DBEdit2, DBEdit4}};
+                     {DBEdit2, DBEdit4},
+                     DBEdit2};
     buttons_ = {{SpeedButton6, Button88}, {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2}, {}};
     supervisor_.emplace(SupervisorPanel::Controls{Panel17, Edit18, Edit19, Button15,
                                                   {Label49, Edit18, Label57, Edit19, Button16, Label12}, {Label13}},
@@ -586,6 +587,7 @@ void Tinstock::buildLines()
 
     Panel19 = named(new QLabel(TabSheet1), "Panel19");
     Panel19->hide();
+    savedNotice_ = {Panel19, &Timer1};
 
     connect(BitBtn1, &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
@@ -606,7 +608,6 @@ void Tinstock::buildSearch()
     Label13 = named(new QLabel(p), "Label13");
     Edit15 = named(new QLineEdit(p), "Edit15");
     DBGrid4 = platform::listGrid(p, "DBGrid4");
-    DBGrid4->setModel(&Query_Search);
     Button24 = named(new QPushButton(p), "Button24");
     Button25 = named(new QPushButton(p), "Button25");
     Button6 = named(new QPushButton(p), "Button6");
@@ -629,8 +630,14 @@ void Tinstock::buildSearch()
     connect(Button25, &QPushButton::clicked, this, &Tinstock::Button25Click);
     connect(Button24, &QPushButton::clicked, this, &Tinstock::Button24Click);
     connect(Button6, &QPushButton::clicked, this, &Tinstock::Button6Click);
-    connect(DBGrid4, &QTableView::clicked, this, &Tinstock::DBGrid4CellClick);
-    platform::choiceList(DBGrid4, [this] { DBGrid4KeyPress(); }, [this] { Button6Click(); });
+
+    static const char* const FIELDS[] = {"inv_no", "inv_date", "cust_name"};
+    search_.emplace(documents::SearchTab::Controls{PageControl1, TabSheet1, Inv_Seek, Panel2, Edit15, RadioGroup3,
+                                                   DBGrid4, Button6},
+                    documents::SearchTab::Rules{FIELDS, DBGRID4_COLUMNS, false,
+                                                [this](const QSqlRecord& found) { loadFound(found); },
+                                                [this] { say(NOT_FOUND); }},
+                    Query_Search, Database1);
 }
 
 void Tinstock::FormCreate()
@@ -807,15 +814,13 @@ void Tinstock::clearVendor()
 
 void Tinstock::SpeedButton1Click()
 {
-    SHOW_STAGE_MAIN(Mode::Add);
+    beginEntering(Mode::Add);
     ComboBox3->clear();
     MSALE_NAME.clear();
     MSALE_NO.clear();
-    FREE1();
     MOLD_POINTER_RECCORD = MPOINTER_RECCORD;
     MPOINTER_RECCORD = MSUM_RECCORD;
     MSUM_RECCORD += 1;
-    STATEBUTTON(1);
 
     // A new document starts with no vendor: none of the previous one's values
     // may reach its header.
@@ -827,7 +832,6 @@ void Tinstock::SpeedButton1Click()
     ComboBox3->setText(myVar::M_USER_NAME);
     MSALE_NAME = myVar::M_USER_NAME;
 
-    MRANDOM_INV_NO = documents::temporaryNumber();
     MDISC_MAIN_BATH = MSUMNET = MSUMDISCOUNT = MSUMTAX = MGRANDTOTAL = Currency();
     ComboBox1->setCurrentIndex(0);
 
@@ -837,7 +841,7 @@ void Tinstock::SpeedButton1Click()
     T.TDUE_DATE = T.TINV_DATE;
     DBEdit4->setText(T.TINV_DATE);
     DBEdit1->setText(T.TINV_DATE);
-    DBEdit2->setText(MRANDOM_INV_NO);
+    showTemporaryNumber();
     reloadLines(MRANDOM_INV_NO);
 
     T.TTAX_RATE = Currency::fromDouble(isKind4() ? 7 : 0);
@@ -845,8 +849,6 @@ void Tinstock::SpeedButton1Click()
     Label16->clear();
     LabelGrandTotal->clear();
     Panel3->clear();
-    DBEdit1->setReadOnly(false);
-    DBEdit2->setReadOnly(true);
     T.TOF_NO = myVar::M_OF_NO;
     T.TINV_NO = MRANDOM_INV_NO;
     T.TINV_TYPE = QString::number(HMPARAMETER);
@@ -857,12 +859,8 @@ void Tinstock::SpeedButton1Click()
 
 void Tinstock::SpeedButton4Click()
 {
-    STATEBUTTON(1);
-    SHOW_STAGE_MAIN(Mode::Edit);
-    FREE1();
+    beginEntering(Mode::Edit);
     ComboBox3->setFocus();
-    DBEdit1->setReadOnly(false);
-    DBEdit2->setReadOnly(true);
     // A document whose due date is typed by hand keeps it editable.
     DBEdit4->setReadOnly(ComboBox1->currentText() != QLatin1String("M"));
 }
@@ -873,8 +871,7 @@ void Tinstock::SpeedButton6Click()
         MPOINTER_RECCORD = MOLD_POINTER_RECCORD;
         MSUM_RECCORD -= 1;
     }
-    SHOW_STAGE_MAIN(Mode::Normal);
-    LOCK1();
+    leaveEntering();
     PageControl1->setCurrentWidget(TabSheet1);
     Button10->setEnabled(false);
     Button26->setEnabled(false);
@@ -897,8 +894,7 @@ void Tinstock::SpeedButton3Click()
 
 void Tinstock::SpeedButton5Click()
 {
-    Panel2->hide();
-    PageControl1->setCurrentWidget(Inv_Seek);
+    search_->open();
     Edit15->clear();
     Edit15->setFocus();
 }
@@ -1056,12 +1052,10 @@ void Tinstock::showDocument(const QString& invNo)
 
 void Tinstock::Edit15KeyPress()
 {
-    Query_Search.setQuery(Database1.exec(searchSql(RadioGroup3->itemIndex(), false),
-                                         {{QStringLiteral(":pkey"), seriesKey()},
-                                          {QStringLiteral(":ppattern"), Edit15->text() + QLatin1Char('%')}}));
-    platform::fetchAll(Query_Search);
-    captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
-    platform::setCurrentRow(DBGrid4, 0);
+    search_->fill({searchSql(RadioGroup3->itemIndex(), false),
+                   {{QStringLiteral(":pkey"), seriesKey()},
+                    {QStringLiteral(":ppattern"), Edit15->text() + QLatin1Char('%')}}},
+                  language());
     Button25->setFocus();
 }
 
@@ -1081,43 +1075,24 @@ void Tinstock::Button25Click()
 void Tinstock::Button24Click()
 {
     const WaitCursor wait;
-    Query_Search.setQuery(Database1.exec(searchSql(RadioGroup3->itemIndex(), true),
-                                         {{QStringLiteral(":pkey"), seriesKey()}}));
-    platform::fetchAll(Query_Search);
-    captions::arrangeColumns(DBGrid4, DBGRID4_COLUMNS, language());
-    platform::setCurrentRow(DBGrid4, 0);
+    search_->fill({searchSql(RadioGroup3->itemIndex(), true), {{QStringLiteral(":pkey"), seriesKey()}}}, language());
 }
 
 void Tinstock::DBGrid4CellClick()
 {
-    const int row = DBGrid4->currentIndex().row();
-    if (row < 0)
-        return;
-    static const char* const columns[] = {"inv_no", "inv_date", "cust_name"};
-    const int by = std::clamp(RadioGroup3->itemIndex(), 0, 2);
-    Edit15->setText(Query_Search.record(row).value(QString::fromLatin1(columns[by])).toString());
-}
-
-void Tinstock::DBGrid4KeyPress()
-{
-    DBGrid4CellClick();
-    Button6->setFocus();
+    search_->showChosen();
 }
 
 void Tinstock::Button6Click()
 {
-    const int row = DBGrid4->currentIndex().row();
-    if (Query_Search.rowCount() > 0 && row >= 0) {
-        const QString number = Query_Search.record(row).value(QStringLiteral("inv_no")).toString();
-        Query_Search.clear();
-        // "<" and ">" go on from the document's place in the series.
-        MPOINTER_RECCORD = positionInSeries(Database1, seriesKey(), number);
-        OPEN_MASTER(MPOINTER_RECCORD);
-    } else {
-        say(NOT_FOUND);
-    }
-    Panel2->show();
-    PageControl1->setCurrentWidget(TabSheet1);
+    search_->close();
+}
+
+void Tinstock::loadFound(const QSqlRecord& found)
+{
+    // "<" and ">" go on from the document's place in the series.
+    MPOINTER_RECCORD = positionInSeries(Database1, seriesKey(), found.value(QStringLiteral("inv_no")).toString());
+    OPEN_MASTER(MPOINTER_RECCORD);
 }
 
 void Tinstock::Button20Click()
@@ -1287,9 +1262,8 @@ void Tinstock::ComboBox3Exit()
 
 void Tinstock::Timer1Timer()
 {
-    Panel19->hide();
+    hideSavedNotice();
     MaskEdit1->clear();
-    Timer1.stop();
 }
 
 void Tinstock::FormClick()

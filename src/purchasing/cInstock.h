@@ -13,6 +13,7 @@
 
 #include "documents/document_screen.h"
 #include "documents/product_picker.h"
+#include "documents/search_tab.h"
 #include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "purchasing/purchase_document.h"
@@ -66,7 +67,6 @@ public:
     QString MOF_NO;
     QString MHAVE_VAT, MTYPE_VAT;
     QString MFG_STK;                     // the stock key: the establishment code
-    QString MRANDOM_INV_NO;              // the temporary number of Add
 
     cInstock::PurchaseHeader T;          // the open document's header values
     QSqlRecord loadedHeader;             // the open document's header row as loaded
@@ -119,8 +119,8 @@ public:
     void Button25Click();
     void Button24Click();
     void DBGrid4CellClick();
-    void DBGrid4KeyPress();
     void Button6Click();
+    void loadFound(const QSqlRecord& found);
     void Button20Click();
     void Button18Click();
     void Button19Click();
@@ -364,6 +364,7 @@ private:
     QSqlQueryModel list_serial;
     std::optional<SupervisorPanel> supervisor_;
     std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
+    std::optional<documents::SearchTab> search_;
 };
 
 namespace cInstock {

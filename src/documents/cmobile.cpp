@@ -2403,9 +2403,6 @@ const captions::Texts PRODUCT_NOT_FOUND = {"ไม่พบรายการท
                                            "ບໍ່ພົບລາຍການທີ່ຄົ້ນຫາ...."};
 const captions::Texts NOTHING_TO_POST = {"ยังไม่ได้ใส่รายการสินค้า....", "No product data....",
                                          "ຍັງບໍ່ໄດ້ໃສ່ລາຍການສິນຄ້າ...."};
-const captions::Texts DISCOUNT_OUT_OF_RANGE = {"ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 % ...",
-                                               "The discount must be from 0 to 100 % ...",
-                                               "ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."};
 }  // namespace
 
 void Tmobile::BitBtn1Click()
@@ -2736,11 +2733,8 @@ void Tmobile::Button2Click()
     }
     // Negative quantities and prices correct a charge; a discount beyond
     // the whole amount, or below none, corrects nothing.
-    if (!lineDiscountAllowed(pascal::StrToFloat(Edit6->text()))) {
-        say(DISCOUNT_OUT_OF_RANGE);
-        Edit6->setFocus();
+    if (!acceptsLineDiscount(pascal::StrToFloat(Edit6->text()), Edit6))
         return;
-    }
     const double Q = pascal::StrToFloat(Edit5->text());
     if (!stockCheck(edited, Q, MHAVE, MOLD_QTY, freeText ? QStringLiteral("0") : M1CUT_STOCK)) {
         dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));

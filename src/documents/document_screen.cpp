@@ -2,6 +2,7 @@
 
 #include "core/captions.h"
 #include "core/myVar.h"
+#include "documents/stay_lines.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -120,6 +121,18 @@ void DocumentScreen::STATEBUTTON(int state)
 QString DocumentScreen::inScreenLanguage(const captions::Texts& texts) const
 {
     return captions::message(texts, language());
+}
+
+bool DocumentScreen::acceptsLineDiscount(double discount, QLineEdit* field) const
+{
+    static const captions::Texts OUT_OF_RANGE = {"ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 % ...",
+                                                 "The discount must be from 0 to 100 % ...",
+                                                 "ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."};
+    if (cmobile::lineDiscountAllowed(discount))
+        return true;
+    say(OUT_OF_RANGE);
+    field->setFocus();
+    return false;
 }
 
 QString DocumentScreen::thaiOrEnglish(const captions::Texts& texts) const

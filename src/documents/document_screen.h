@@ -159,6 +159,10 @@ protected:
     // A message in the screen language; nothing where the language has none.
     void say(const captions::Texts& texts) const;
 
+    // A line discount is a percentage of the line from 0 to 100: outside it
+    // the screen says so and the focus goes back to `field`.
+    bool acceptsLineDiscount(double discount, QLineEdit* field) const;
+
     // A failure caught by a handler: logged with its cause (`action` says
     // what was being done), and named to the user in the screen's text.
     void showFailure(const char* action, const platform::Error& error,

@@ -200,9 +200,6 @@ const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Qu
 const captions::Texts NO_LINE_TO_EDIT = {"ไม่มีรายการแก้ไข...", "No data...", "No data..."};
 const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
                                       "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
-const captions::Texts BAD_LINE_DISCOUNT = {"ส่วนลด ต้องอยู่ระหว่าง 0 ถึง 100 % ...",
-                                           "The discount must be from 0 to 100 % ...",
-                                           "ສ່ວນຫຼຸດ ຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."};
 const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data...", "No Data..."};
 const captions::Texts DELETE_STOCK = {"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ",
                                       "Cannot Delete... Product not enought.",
@@ -2008,11 +2005,8 @@ void Tinstock::Button2Click()
         if (!Nuvikfunc::VALIDFLOAT(field->text()))
             return;
     }
-    if (!cmobile::lineDiscountAllowed(number(Edit6).toDouble())) {
-        say(BAD_LINE_DISCOUNT);
-        Edit6->setFocus();
+    if (!acceptsLineDiscount(number(Edit6).toDouble(), Edit6))
         return;
-    }
     MNEW_QTY = number(Edit5);
     if (MYMODE2 == Mode::Edit && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {
         say(QTY_NOT_ENOUGH);

@@ -392,9 +392,9 @@ TEST_F(PurchaseLinesTest, ALineDiscountOutsideZeroToHundredIsRefused)
         const char* message;
     };
     const Case cases[] = {
-        {"0", "-10", "ส่วนลด ต้องอยู่ระหว่าง 0 ถึง 100 % ..."},
+        {"0", "-10", "ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 % ..."},
         {"1", "99999999999999", "The discount must be from 0 to 100 % ..."},
-        {"2", "100.01", "ສ່ວນຫຼຸດ ຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."},
+        {"2", "100.01", "ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."},
     };
     Tinstock* screen = documentWithPanel();
     for (const Case& c : cases) {

@@ -5,12 +5,12 @@
 // they share lives here once: the two connections, the modes of the
 // document and of the line panel, the kind and its series, the lock and free
 // of the header fields and the button states from the screen's own tables,
-// the screen language, and the write skeleton: the numbering protocol of a
-// header save, the question before a delete, and the failure path (log the
-// cause, show the screen's text).
+// the screen language, the line panel's open and close, and the write
+// skeleton: the numbering protocol of a header save, the question before a
+// delete, and the failure path (log the cause, show the screen's text).
 //
-// The screens fill their tables (headerFields_, buttons_) as they build
-// their controls; the base never names a control of its own.
+// The screens fill their tables (headerFields_, buttons_, linePanel_) as
+// they build their controls; the base never names a control of its own.
 
 #include "core/mode.h"
 #include "core/systemSettings.h"

@@ -258,6 +258,8 @@ const NightsTexts NIGHTS_BACK = {{"จำนวน ", "Nights ", ""}, {" วั�
 const captions::Texts BOOKED = {"จอง ", "Reserved ", "ຈອງ"};
 const captions::Texts AVAILABLE = {"ว่าง", "Avilable", "ວ່າງ"};
 const captions::Texts SAVED_NOTICE = {"บันทึกข้อมูลเสร็จแล้ว...", "Complete...", ""};
+// Said in Thai whatever the screen language.
+const captions::Texts NO_LINE_TO_EDIT = {"ไม่มีรายการแก้ไข...", "ไม่มีรายการแก้ไข...", "ไม่มีรายการแก้ไข..."};
 const captions::Texts NIGHTS_NOT_DATES = {"ข้อมูล คืนวันที่ ไม่ถูกต้อง ...", "Night Date Error ...",
                                           "Night Date Error ..."};
 
@@ -355,6 +357,7 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
                 {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton5, Button20, Button14,
                  Button33, Image1},
                 {BitBtn1, BitBtn2, BitBtn3}};
+    linePanel_ = {Panel8, Panel2, {Panel17, PageControl2}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT};
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -2398,52 +2401,37 @@ const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Qt
 const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data to Delete...", ""};
 const captions::Texts CONFIRM_LINE_DELETE = {"ต้องการลบข้อมูลนี้ ?", "Confirm Delete Yes or No", ""};
 const captions::Texts PRICE_BUTTON = {"ราคา &", "Price &", ""};
-const QString NO_LINE_TO_EDIT = QStringLiteral("ไม่มีรายการแก้ไข...");
 const captions::Texts PRODUCT_NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...",
                                            "ບໍ່ພົບລາຍການທີ່ຄົ້ນຫາ...."};
 const captions::Texts NOTHING_TO_POST = {"ยังไม่ได้ใส่รายการสินค้า....", "No product data....",
                                          "ຍັງບໍ່ໄດ້ໃສ່ລາຍການສິນຄ້າ...."};
 }  // namespace
 
-void Tmobile::BitBtn1Click()
+bool Tmobile::mayChangeLines()
 {
-    MYMODE2 = Mode::Add;
-    INIT_ADD();
-    Panel17->setEnabled(false);
-    PageControl2->setEnabled(false);
-    FINDNAMEPRODUCT(2);
+    if (!MPASS_EDIT)
+        showPermissionPanel(QPoint(162, 3));
+    return MPASS_EDIT;
 }
 
-void Tmobile::BitBtn3Click()
+bool Tmobile::hasLines() const
 {
-    if (!MPASS_EDIT) {
-        showPermissionPanel(QPoint(162, 3));
-        return;
-    }
-    if (lines_.isEmpty()) {
-        dialogs::showMessage(NO_LINE_TO_EDIT);
-        return;
-    }
+    return !lines_.isEmpty();
+}
+
+void Tmobile::takeChosenLine()
+{
     // The line chosen in the grid, whatever an earlier panel left behind.
     DataSource4DataChange();
-    MYMODE2 = Mode::Edit;
-    Panel2->setEnabled(false);
-    Panel17->setEnabled(false);
-    PageControl2->setEnabled(false);
-    paintLamp(Shape3, colourOfMode(MYMODE2));
-    FINDNAMEPRODUCT(1);
 }
 
-void Tmobile::INIT_ADD()
+void Tmobile::showLineMode()
 {
-    if (MYMODE2 == Mode::Add) {
-        Panel2->setEnabled(false);
-        Panel8->show();
-        Panel8->raise();
-    }
     paintLamp(Shape3, colourOfMode(MYMODE2));
-    if (MYMODE2 != Mode::Add)
-        return;
+}
+
+void Tmobile::emptyWorkingLine()
+{
     static_cast<Line&>(*this) = Line();
     M1INV_NO = TINV_NO;
     M1PRO_QTY = 1;
@@ -2452,7 +2440,6 @@ void Tmobile::INIT_ADD()
     M1CUT_STOCK = QStringLiteral("0");
     M1STK_POST = 0;
     pickedText_.clear();
-    MaskEdit1->setFocus();
 }
 
 void Tmobile::showProductPicture(const QString& code)
@@ -2795,22 +2782,9 @@ void Tmobile::Timer2Timer()
         MaskEdit1->clear();
 }
 
-void Tmobile::closeLinePanel()
+void Tmobile::linePanelClosed()
 {
-    MYMODE2 = Mode::Normal;
-    paintLamp(Shape3, colourOfMode(MYMODE2));
-    Panel2->setEnabled(true);
-    enableToolbar(true);
-    Panel17->setEnabled(true);
-    PageControl2->setEnabled(true);
     Edit8->setReadOnly(true);
-    Panel8->hide();
-}
-
-void Tmobile::Button1Click()
-{
-    closeLinePanel();
-    DBGrid2->setFocus();
 }
 
 void Tmobile::Button11Click()

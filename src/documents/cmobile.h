@@ -99,8 +99,7 @@ public:
     void SWAP_CUST();
     QString DECODE_SALE_NO(const QString& name);
     void CALCDUEDATE();
-    void INIT_ADD();
-    void FINDNAMEPRODUCT(int mode);
+    void FINDNAMEPRODUCT(int mode) override;
     void writeNights(const cmobile::NightsTexts& texts, double nights);
 
     void FILL_LIST_ACCESSORY(const QString& mode);
@@ -151,8 +150,6 @@ public:
     void Button16Click();       // permission panel: log in
     void Button15Click();       // permission panel: withdraw
     void Button17Click();       // permission panel: quit
-    void BitBtn1Click();        // add a line
-    void BitBtn3Click();        // edit a line
     void BitBtn2Click();        // delete a line
     void MaskEdit1Enter();
     void MaskEdit1KeyPress();
@@ -162,7 +159,6 @@ public:
     void Edit8KeyPress();
     void RadioGroup1Click();
     void Button2Click();        // line panel: OK
-    void Button1Click();        // line panel: Close
     void Button11Click();       // line panel: Refresh
     void Button21Click();       // room charge line
     void Timer2Timer();
@@ -420,7 +416,6 @@ private:
     bool takeTypedProduct();
     void startFreeTextLine();
     void afterLineChange(const cmobile::Totals& totals);
-    void closeLinePanel();
     void showPriceLevels(bool on);
     void priceButtonClick(int k);
     void firstActivation() override;
@@ -430,7 +425,13 @@ private:
     void fillStaffList();
     void showMainTab();
     QString browsingRooms() const;
-    void enableToolbar(bool on);
+    void enableToolbar(bool on) override;
+    bool mayChangeLines() override;
+    bool hasLines() const override;
+    void takeChosenLine() override;
+    void showLineMode() override;
+    void emptyWorkingLine() override;
+    void linePanelClosed() override;
     void refineButtons(bool entering) override;
     void enableEditDelete();
     void clearCustomerFields();

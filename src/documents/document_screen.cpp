@@ -177,6 +177,65 @@ bool DocumentScreen::confirmed(const QString& question) const
     return dialogs::confirm(question);
 }
 
+void DocumentScreen::BitBtn1Click()
+{
+    MYMODE2 = Mode::Add;
+    INIT_ADD();
+    FINDNAMEPRODUCT(2);
+}
+
+void DocumentScreen::BitBtn3Click()
+{
+    if (!mayChangeLines())
+        return;
+    if (!hasLines()) {
+        say(*linePanel_.noLineToEdit);
+        return;
+    }
+    takeChosenLine();
+    MYMODE2 = Mode::Edit;
+    closeAroundLinePanel(true);
+    showLineMode();
+    FINDNAMEPRODUCT(1);
+}
+
+void DocumentScreen::INIT_ADD()
+{
+    if (MYMODE2 == Mode::Add) {
+        closeAroundLinePanel(true);
+        linePanel_.panel->show();
+        linePanel_.panel->raise();
+    }
+    showLineMode();
+    if (MYMODE2 != Mode::Add)
+        return;
+    emptyWorkingLine();
+    linePanel_.codeField->setFocus();
+}
+
+void DocumentScreen::closeLinePanel()
+{
+    MYMODE2 = Mode::Normal;
+    showLineMode();
+    closeAroundLinePanel(false);
+    enableToolbar(true);
+    linePanelClosed();
+    linePanel_.panel->hide();
+}
+
+void DocumentScreen::Button1Click()
+{
+    closeLinePanel();
+    linePanel_.lines->setFocus();
+}
+
+void DocumentScreen::closeAroundLinePanel(bool closed)
+{
+    linePanel_.header->setEnabled(!closed);
+    for (QWidget* w : linePanel_.closedWhileOpen)
+        w->setEnabled(!closed);
+}
+
 void DocumentScreen::FormClose()
 {
     Database1.close();

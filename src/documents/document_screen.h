@@ -5,12 +5,12 @@
 // they share lives here once: the two connections, the modes of the
 // document and of the line panel, the kind and its series, the lock and free
 // of the header fields and the button states from the screen's own tables,
-// the screen language, and the write skeleton: the numbering protocol of a
-// header save, the question before a delete, and the failure path (log the
-// cause, show the screen's text).
+// the screen language, the line panel's open and close, and the write
+// skeleton: the numbering protocol of a header save, the question before a
+// delete, and the failure path (log the cause, show the screen's text).
 //
-// The screens fill their tables (headerFields_, buttons_) as they build
-// their controls; the base never names a control of its own.
+// The screens fill their tables (headerFields_, buttons_, linePanel_) as
+// they build their controls; the base never names a control of its own.
 
 #include "core/mode.h"
 #include "core/systemSettings.h"
@@ -107,6 +107,18 @@ public:
     // ones change nothing.
     void FormActivate();
     void FormClose();
+
+    // The line panel, where the lines are added and edited one at a time.
+    void BitBtn1Click();  // add lines
+    void BitBtn3Click();  // edit the line chosen in the grid
+    // A new line in Add: the working line emptied and the code field
+    // focused for the next product.
+    void INIT_ADD();
+    void Button1Click();  // close the panel, back to the lines grid
+
+    // The product list of the line panel, opened for a new line (2) or the
+    // edited one (1).
+    virtual void FINDNAMEPRODUCT(int mode) = 0;
 
 protected:
     DocumentScreen(documents::NumberingScreen screen, int kind, QWidget* parent);
@@ -222,9 +234,39 @@ protected:
         return commit(action, step, lockText, afterFailure);
     }
 
+    // The line panel's controls: what the screen closes while a line is
+    // entered, where a new line starts, where the panel returns to.
+    struct LinePanel {
+        QWidget* panel = nullptr;
+        QWidget* header = nullptr;
+        QList<QWidget*> closedWhileOpen;  // more of the screen, beside the header
+        QWidget* codeField = nullptr;
+        QWidget* lines = nullptr;
+        const captions::Texts* noLineToEdit = nullptr;
+    };
+    LinePanel linePanel_;
+    // The panel closes, the screen back to browsing its lines.
+    void closeLinePanel();
+    // Lines may change: the user's permission; without it the permission
+    // panel opens and false is returned.
+    virtual bool mayChangeLines() = 0;
+    virtual bool hasLines() const = 0;
+    // The working line as a new line starts.
+    virtual void emptyWorkingLine() = 0;
+    // The toolbar, closed while a line is entered.
+    virtual void enableToolbar(bool on) = 0;
+    // The line panel's mode changed (MYMODE2).
+    virtual void showLineMode() {}
+    // Edit begins: the working line is read again from the grid.
+    virtual void takeChosenLine() {}
+    // What else the screen puts back when the panel closes.
+    virtual void linePanelClosed() {}
+
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void closeAroundLinePanel(bool closed);
+
     bool confirmed(const QString& question) const;
 
     documents::NumberingScreen numbering_;

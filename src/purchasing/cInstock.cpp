@@ -346,6 +346,7 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
                      {DBEdit2, DBEdit4},
                      DBEdit2};
     buttons_ = {{SpeedButton6, Button88}, {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2}, {}};
+    linePanel_ = {Panel8, Panel2, {}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT};
     supervisor_.emplace(SupervisorPanel::Controls{Panel17, Edit18, Edit19, Button15,
                                                   {Label49, Edit18, Label57, Edit19, Button16, Label12}, {Label13}},
                         Database1, myVar::MPASS_EDIT);
@@ -1740,19 +1741,9 @@ void Tinstock::showStock()
     Edit1->setText(plain(MHAVE));
 }
 
-void Tinstock::BitBtn1Click()
+void Tinstock::emptyWorkingLine()
 {
-    MYMODE2 = Mode::Add;
-    INIT_ADD();
-    FINDNAMEPRODUCT(2);
-}
-
-void Tinstock::INIT_ADD()
-{
-    if (MYMODE2 != Mode::Add)
-        return;
-    Panel2->setEnabled(false);
-    Panel8->show();
+    // The expiry typed for the last line stays for the next one.
     const QString expiry = M1.M1EXP_DATE;
     M1 = LineRecord();
     M1.M1INV_NO = T.TINV_NO;
@@ -1762,7 +1753,13 @@ void Tinstock::INIT_ADD()
     M1.M1CUT_STOCK = QStringLiteral("0");
     M1.M1EXP_DATE = expiry;
     M1PICKED.clear();
-    MaskEdit1->setFocus();
+}
+
+void Tinstock::enableToolbar(bool on)
+{
+    // The browsing toolbar is the whole of it.
+    for (QWidget* w : buttons_.whileBrowsing)
+        w->setEnabled(on);
 }
 
 void Tinstock::FINDNAMEPRODUCT(int MODE)
@@ -1788,9 +1785,7 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
         openProductList();
     picker_->locateCode(M1.M1PRO_NO);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton1, SpeedButton3, SpeedButton4,
-                                                      SpeedButton2})
-        w->setEnabled(false);
+    enableToolbar(false);
     MaskEdit1->setEnabled(true);
     MaskEdit1Label->setEnabled(true);
     Edit1->setEnabled(true);
@@ -2111,36 +2106,22 @@ void Tinstock::POSTINVOICE()
     }
 }
 
-void Tinstock::Button1Click()
-{
-    MYMODE2 = Mode::Normal;
-    Panel2->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4,
-                                                      SpeedButton5})
-        w->setEnabled(true);
-    Panel8->hide();
-    DBGrid2->setFocus();
-}
-
 void Tinstock::DataSource4DataChange()
 {
     const int row = DBGrid2->currentIndex().row();
     M1 = row >= 0 ? readLine(Table4.record(row)) : LineRecord();
 }
 
-void Tinstock::BitBtn3Click()
+bool Tinstock::mayChangeLines()
 {
-    if (!myVar::MPASS_EDIT) {
+    if (!myVar::MPASS_EDIT)
         showPermissionPanel();
-        return;
-    }
-    if (Table4.rowCount() == 0) {
-        say(NO_LINE_TO_EDIT);
-        return;
-    }
-    MYMODE2 = Mode::Edit;
-    Panel2->setEnabled(false);
-    FINDNAMEPRODUCT(1);
+    return myVar::MPASS_EDIT;
+}
+
+bool Tinstock::hasLines() const
+{
+    return Table4.rowCount() != 0;
 }
 
 void Tinstock::BitBtn2Click()

@@ -147,11 +147,8 @@ public:
     void CANCELPRODUCT();
 
     // Line panel.
-    void BitBtn1Click();
-    void BitBtn3Click();
     void BitBtn2Click();
-    void FINDNAMEPRODUCT(int MODE);
-    void INIT_ADD();
+    void FINDNAMEPRODUCT(int MODE) override;
     void MaskEdit1Enter();
     void RadioGroup1Click();
     void AFTER_QUERY();
@@ -161,7 +158,6 @@ public:
     void REFRESHSTOCK();
     void Button2Click();
     void POSTINVOICE();
-    void Button1Click();
     void DataSource4DataChange();
     void Edit5KeyPress();
     void sellingPriceExit(int field);
@@ -344,6 +340,10 @@ private:
     void showLineButtons(bool shown);
     void enableNavigation(bool enabled);
     void refineButtons(bool entering) override;
+    void enableToolbar(bool on) override;
+    bool mayChangeLines() override;
+    bool hasLines() const override;
+    void emptyWorkingLine() override;
     void firstActivation() override;
     void showMode(Mode mode) override;
 

@@ -25,6 +25,11 @@ protected:
     void refineButtons(bool) override {}
     void firstActivation() override {}
     void showMode(Mode) override {}
+    void FINDNAMEPRODUCT(int) override {}
+    bool mayChangeLines() override { return true; }
+    bool hasLines() const override { return true; }
+    void emptyWorkingLine() override {}
+    void enableToolbar(bool) override {}
 };
 
 struct Input {

@@ -2421,7 +2421,6 @@ bool Tmobile::hasLines() const
 
 void Tmobile::takeChosenLine()
 {
-    // The line chosen in the grid, whatever an earlier panel left behind.
     DataSource4DataChange();
 }
 

@@ -253,12 +253,13 @@ protected:
     virtual bool hasLines() const = 0;
     // The working line as a new line starts.
     virtual void emptyWorkingLine() = 0;
+    // Edit begins: the working line is read again from the grid's chosen
+    // row, whatever an abandoned new line left in it.
+    virtual void takeChosenLine() = 0;
     // The toolbar, closed while a line is entered.
     virtual void enableToolbar(bool on) = 0;
     // The line panel's mode changed (MYMODE2).
     virtual void showLineMode() {}
-    // Edit begins: the working line is read again from the grid.
-    virtual void takeChosenLine() {}
     // What else the screen puts back when the panel closes.
     virtual void linePanelClosed() {}
 

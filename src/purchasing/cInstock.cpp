@@ -2124,6 +2124,11 @@ bool Tinstock::hasLines() const
     return Table4.rowCount() != 0;
 }
 
+void Tinstock::takeChosenLine()
+{
+    DataSource4DataChange();
+}
+
 void Tinstock::BitBtn2Click()
 {
     if (!myVar::MPASS_EDIT) {

@@ -343,6 +343,7 @@ private:
     void enableToolbar(bool on) override;
     bool mayChangeLines() override;
     bool hasLines() const override;
+    void takeChosenLine() override;
     void emptyWorkingLine() override;
     void firstActivation() override;
     void showMode(Mode mode) override;

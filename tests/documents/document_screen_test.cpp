@@ -29,6 +29,7 @@ protected:
     bool mayChangeLines() override { return true; }
     bool hasLines() const override { return true; }
     void emptyWorkingLine() override {}
+    void takeChosenLine() override {}
     void enableToolbar(bool) override {}
 };
 

@@ -635,3 +635,25 @@ TEST_F(PurchaseLinesTest, FinishClosesThePanelAndFreesTheToolbar)
 }
 
 }  // namespace
+
+TEST_F(PurchaseLinesTest, EditAfterAnAbandonedNewLineEditsTheLineTheListStandsOn)
+{
+    addProduct("P001", "Coffee", "1");
+    addProduct("P002", "Sugar", "1");
+    Tinstock* screen = documentWithPanel();
+    post(screen, "P001", "1", "10");
+    post(screen, "P002", "2", "20");
+    screen->Button1Click();
+    grantPermission();
+    chooseLine(screen, "P001");
+    screen->BitBtn1Click();
+    screen->MaskEdit1->setText("P002");
+    screen->Button1Click();
+    screen->BitBtn3Click();
+    EXPECT_QSTRING_EQ("P001", screen->MaskEdit1->text());
+    screen->Edit5->setText("5");
+    screen->Button2Click();
+    EXPECT_DOUBLE_EQ(5.0, line("pro_qty", "pro_no = 'P001'"));
+    EXPECT_DOUBLE_EQ(2.0, line("pro_qty", "pro_no = 'P002'"));
+    EXPECT_EQ(2, folder->count("order1", "inv_no = 'PURN3000001'"));
+}

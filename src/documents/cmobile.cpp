@@ -2793,11 +2793,9 @@ void Tmobile::Button11Click()
 
 void Tmobile::BitBtn2Click()
 {
-    if (!MPASS_EDIT) {
-        showPermissionPanel(QPoint(162, 3));
+    if (!mayChangeLines())
         return;
-    }
-    if (lines_.isEmpty()) {
+    if (!hasLines()) {
         dialogs::showMessage(thaiOrEnglish(NO_LINE_TO_DELETE));
         return;
     }

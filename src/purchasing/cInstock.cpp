@@ -2131,12 +2131,10 @@ void Tinstock::takeChosenLine()
 
 void Tinstock::BitBtn2Click()
 {
-    if (!myVar::MPASS_EDIT) {
-        showPermissionPanel();
+    if (!mayChangeLines())
         return;
-    }
     const int row = DBGrid2->currentIndex().row();
-    if (Table4.rowCount() == 0 || row < 0) {
+    if (!hasLines() || row < 0) {
         say(NO_LINE_TO_DELETE);
         return;
     }

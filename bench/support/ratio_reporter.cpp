@@ -19,8 +19,8 @@ void RatioReporter::printRatio(const std::string& label, const std::string& fast
     const auto s = milliseconds_.find(slow);
     if (f == milliseconds_.end() || s == milliseconds_.end() || f->second <= 0)
         return;
-    std::printf("%s: %.3f ms %s, %.3f ms %s, %.1f times faster\n", label.c_str(), f->second, fastName.c_str(),
-                s->second, slowName.c_str(), s->second / f->second);
+    std::printf("%s: %.3f ms %s, %.3f ms %s: %s takes %.1f times as long\n", label.c_str(), f->second,
+                fastName.c_str(), s->second, slowName.c_str(), slowName.c_str(), s->second / f->second);
 }
 
 void RatioReporter::printIndexRatios() const

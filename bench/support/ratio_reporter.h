@@ -1,7 +1,7 @@
 #pragma once
-// Google Benchmark's console table, then how many times faster one run was
-// than another of the same program: speeds are judged as ratios to a
-// baseline measured in the same run, never as absolute times.
+// Google Benchmark's console table, then how many times as long one run took
+// as another of the same program: speeds are judged as ratios to a baseline
+// measured in the same run, never as absolute times.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // "<label>: <fast> ms <fastName>, <slow> ms <slowName>, N times faster",
+    // "<label>: <fast> ms <fastName>, <slow> ms <slowName>: <slowName> takes N
+    // times as long",
     // when both runs (full benchmark names) took place.
     void printRatio(const std::string& label, const std::string& fast, const std::string& fastName,
                     const std::string& slow, const std::string& slowName) const;

@@ -1365,14 +1365,20 @@ void Tmobile::SpeedButton1Click()
     Label75->clear();
 }
 
-void Tmobile::SpeedButton6Click()
+bool Tmobile::mayDiscard() const
 {
-    if (Panel26->isVisible())
-        return;
-    backToBrowsing();
-    showMainTab();
-    STATEBUTTON(4);
+    // The room list is answered first: its own close takes the room or not.
+    return !Panel26->isVisible();
+}
 
+void Tmobile::undoEntering()
+{
+    openForBrowsing();
+    showMainTab();
+}
+
+void Tmobile::showAfterDiscard()
+{
     FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
     SWAP_EDIT();
@@ -2295,6 +2301,13 @@ void Tmobile::Button88Click()
 
 void Tmobile::backToBrowsing()
 {
+    openForBrowsing();
+    leaveEntering();
+    Panel2->show();
+}
+
+void Tmobile::openForBrowsing()
+{
     Edit2->setEnabled(true);
     Edit3->setEnabled(true);
     Button10->setEnabled(false);
@@ -2306,8 +2319,6 @@ void Tmobile::backToBrowsing()
     PageControl2->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
         w->show();
-    leaveEntering();
-    Panel2->show();
 }
 
 void Tmobile::showSaved(const QString& invNo, const QString& room)

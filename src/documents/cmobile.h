@@ -115,7 +115,6 @@ public:
 
     // ---- Handlers ----------------------------------------------------------
     void SpeedButton1Click();   // Add
-    void SpeedButton6Click();   // Cancel
     void SpeedButton2Click();   // Exit
     void Button4Click();        // help tab: back
     void Image1Click();         // refresh the room list
@@ -407,6 +406,7 @@ private:
     void buildLinePanel();
     void buildPermissionPanel();
     void backToBrowsing();
+    void openForBrowsing();
     void showSaved(const QString& invNo, const QString& room);
     void showPermissionPanel(const QPoint& at);
     void showProductPicture(const QString& code);
@@ -432,6 +432,9 @@ private:
     void showLineMode() override;
     void emptyWorkingLine() override;
     void linePanelClosed() override;
+    bool mayDiscard() const override;
+    void undoEntering() override;
+    void showAfterDiscard() override;
     void refineButtons(bool entering) override;
     void enableEditDelete();
     void clearCustomerFields();

@@ -57,6 +57,17 @@ void DocumentScreen::showTemporaryNumber()
     headerFields_.number->setText(MRANDOM_INV_NO);
 }
 
+void DocumentScreen::SpeedButton6Click()
+{
+    if (!mayDiscard())
+        return;
+    undoEntering();
+    leaveEntering();
+    MRANDOM_INV_NO.clear();
+    STATEBUTTON(4);
+    showAfterDiscard();
+}
+
 QString DocumentScreen::kindPrefix(int kind) const
 {
     switch (kind) {

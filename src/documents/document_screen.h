@@ -102,6 +102,10 @@ public:
     // A document being added goes under a new temporary number until its
     // save gives it the series' next one; the number field shows it.
     void showTemporaryNumber();
+    // Discard: the document being added or edited is left unsaved, its
+    // temporary number forgotten, the screen back to browsing and showing
+    // the document it showed before.
+    void SpeedButton6Click();
 
     // The first activation reads the settings and fills the screen; later
     // ones change nothing.
@@ -262,6 +266,14 @@ protected:
     virtual void showLineMode() {}
     // What else the screen puts back when the panel closes.
     virtual void linePanelClosed() {}
+
+    // Discard's own steps of each screen: whether it may run now (no
+    // leaves everything as it is), what the screen puts back while the
+    // document is still entered, and how it shows its document again once
+    // the toolbar is back for browsing.
+    virtual bool mayDiscard() const { return true; }
+    virtual void undoEntering() = 0;
+    virtual void showAfterDiscard() = 0;
 
     void closeEvent(QCloseEvent* e) override;
 

@@ -863,19 +863,22 @@ void Tinstock::SpeedButton4Click()
     DBEdit4->setReadOnly(ComboBox1->currentText() != QLatin1String("M"));
 }
 
-void Tinstock::SpeedButton6Click()
+void Tinstock::undoEntering()
 {
+    // Add counted the new document in the series and stood on it.
     if (MYMODE == Mode::Add) {
         MPOINTER_RECCORD = MOLD_POINTER_RECCORD;
         MSUM_RECCORD -= 1;
     }
-    leaveEntering();
     PageControl1->setCurrentWidget(TabSheet1);
     Button10->setEnabled(false);
     Button26->setEnabled(false);
     showLineButtons(true);
     enableNavigation(true);
-    STATEBUTTON(4);
+}
+
+void Tinstock::showAfterDiscard()
+{
     OPEN_MASTER(MPOINTER_RECCORD);
     // A discarded first document of the series leaves nothing to show: not
     // its temporary number, not the vendor typed.

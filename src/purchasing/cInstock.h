@@ -100,7 +100,6 @@ public:
     // Toolbar.
     void SpeedButton1Click();
     void SpeedButton4Click();
-    void SpeedButton6Click();
     void SpeedButton3Click();
     void SpeedButton5Click();
     void SpeedButton2Click();
@@ -346,6 +345,8 @@ private:
     void takeChosenLine() override;
     void emptyWorkingLine() override;
     void firstActivation() override;
+    void undoEntering() override;
+    void showAfterDiscard() override;
     void showMode(Mode mode) override;
 
     QString pickedText;        // what the code field showed when it was looked up

@@ -59,6 +59,8 @@ protected:
     void showLineMode() override { steps.push_back(QStringLiteral("mode %1").arg(static_cast<int>(MYMODE2))); }
     void takeChosenLine() override { steps.push_back(QStringLiteral("chosen")); }
     void linePanelClosed() override { steps.push_back(QStringLiteral("closed")); }
+    void undoEntering() override {}
+    void showAfterDiscard() override {}
 };
 
 QString modeStep(Mode mode)

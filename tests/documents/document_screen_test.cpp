@@ -1,11 +1,15 @@
 // The write skeleton both document screens run their saves, posts and
 // deletes through: the first number of a new series asked once and only for
 // a new series, the question before a delete, and the failure path, on a
-// bare screen whose writes are scripted.
+// bare screen whose writes are scripted; and the Discard of a document
+// being entered, the screen's own steps recorded.
 
 #include "core/myVar.h"
 #include "documents/document_screen.h"
 #include "test_support.h"
+
+#include <QLineEdit>
+#include <QToolButton>
 
 #include <vector>
 
@@ -16,7 +20,11 @@ namespace {
 
 class BareScreen : public DocumentScreen {
 public:
-    BareScreen() : DocumentScreen(NumberingScreen::Purchase, 3, nullptr) {}
+    BareScreen() : DocumentScreen(NumberingScreen::Purchase, 3, nullptr)
+    {
+        headerFields_ = {{number, vendor}, {vendor}, {number}, number};
+        buttons_ = {{save}, {add}, {}};
+    }
     using DocumentScreen::FailureHook;
     using DocumentScreen::commitConfirmed;
     using DocumentScreen::saveHeader;
@@ -31,6 +39,25 @@ protected:
     void emptyWorkingLine() override {}
     void takeChosenLine() override {}
     void enableToolbar(bool) override {}
+    bool mayDiscard() const override { return discardAllowed; }
+    void undoEntering() override { steps.push_back(QStringLiteral("undo %1").arg(static_cast<int>(MYMODE))); }
+    void showAfterDiscard() override
+    {
+        steps.push_back(QStringLiteral("show %1 %2 %3")
+                            .arg(static_cast<int>(MYMODE))
+                            .arg(vendor->isReadOnly() ? QStringLiteral("locked") : QStringLiteral("open"))
+                            .arg(add->isEnabled() ? QStringLiteral("browsing") : QStringLiteral("entering")));
+    }
+
+public:
+    QLineEdit* number = new QLineEdit(this);
+    QLineEdit* vendor = new QLineEdit(this);
+    QToolButton* save = new QToolButton(this);
+    QToolButton* add = new QToolButton(this);
+    bool discardAllowed = true;
+    // What the screen's own Discard steps saw: "undo <mode>", then
+    // "show <mode> <vendor field> <toolbar>".
+    std::vector<QString> steps;
 };
 
 struct Input {
@@ -147,6 +174,50 @@ TEST_F(DocumentScreenTest, NoToTheQuestionWritesNothingAndAFailedWriteShowsTheAc
     dialogs->clear();
     dialogs->answer(dialogs::mrYes);
     EXPECT_EQ(std::optional<int>(2), screen.commitConfirmed(QStringLiteral("Delete?"), "delete", [&] { return ++runs; }));
+}
+
+// The screen puts its own state back while the document is still entered
+// (the purchase screen's record pointer needs to know it was an Add), then
+// the header is locked, the temporary number forgotten and the toolbar back
+// for browsing before the screen shows its document again.
+TEST_F(DocumentScreenTest, DiscardUndoesTheEnteringBeforeLeavingItAndShowsTheDocumentWithTheToolbarBack)
+{
+    const struct {
+        Mode mode;
+        bool newDocument;
+    } cases[] = {{Mode::Add, true}, {Mode::Edit, false}};
+    for (const auto& c : cases) {
+        screen.steps.clear();
+        screen.beginEntering(c.mode);
+        if (c.newDocument)
+            screen.showTemporaryNumber();
+        ASSERT_FALSE(screen.vendor->isReadOnly());
+        ASSERT_FALSE(screen.add->isEnabled());
+
+        screen.SpeedButton6Click();
+        const std::vector<QString> expected{QStringLiteral("undo %1").arg(static_cast<int>(c.mode)),
+                                            QStringLiteral("show 0 locked browsing")};
+        EXPECT_EQ(expected, screen.steps) << static_cast<int>(c.mode);
+        EXPECT_EQ(Mode::Normal, screen.MYMODE);
+        EXPECT_TRUE(screen.MRANDOM_INV_NO.isEmpty());
+        EXPECT_FALSE(screen.save->isEnabled());
+    }
+}
+
+TEST_F(DocumentScreenTest, ADiscardTheScreenHoldsBackLeavesTheDocumentBeingEntered)
+{
+    screen.beginEntering(Mode::Add);
+    screen.showTemporaryNumber();
+    const QString temporary = screen.MRANDOM_INV_NO;
+    screen.discardAllowed = false;
+
+    screen.SpeedButton6Click();
+    EXPECT_TRUE(screen.steps.empty());
+    EXPECT_EQ(Mode::Add, screen.MYMODE);
+    EXPECT_FALSE(temporary.isEmpty());
+    EXPECT_QSTRING_EQ(temporary, screen.MRANDOM_INV_NO);
+    EXPECT_FALSE(screen.vendor->isReadOnly());
+    EXPECT_TRUE(screen.save->isEnabled());
 }
 
 }  // namespace

@@ -1927,19 +1927,13 @@ void Tmobile::showTotals()
 {
     const Totals totals = TOTAL_PRICE(lines_, HMPARAMETER, MTYPE_VAT, TCUST_DISC, TEARN);
     MGRANDTOTAL = totals.MGRANDTOTAL;
-    const QString money = QStringLiteral("##,###,##0.00");
-    if (!currentHeader_) {
-        for (QLabel* l : {Label55, Label19, Label16, Panel3})
-            l->setText(pascal::FormatFloat(money, 0));
-    } else {
-        Label55->setText(pascal::FormatFloat(money, TTOTAL));
-        Label19->setText(pascal::FormatFloat(money, TDISCOUNT));
-        Label16->setText(pascal::FormatFloat(money, TTAX));
-        Panel3->setText(pascal::FormatFloat(money, TSUM_TOTAL));
-    }
-    const bool vat = HMPARAMETER == KIND_VAT;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label60, Label16, Label62})
-        w->setVisible(vat);
+    // Without a stay on screen every total reads nought.
+    const auto shown = [this](double amount) { return currentHeader_ ? amount : 0.0; };
+    showTotalLabels({{Label55, shown(TTOTAL)},
+                     {Label19, shown(TDISCOUNT)},
+                     {Label16, shown(TTAX)},
+                     {Panel3, shown(TSUM_TOTAL)}},
+                    {Label60, Label16, Label62}, HMPARAMETER == KIND_VAT);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "documents/stay_lines.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/pascal.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -251,6 +252,15 @@ void DocumentScreen::FormClose()
 {
     Database1.close();
     Database2.close();
+}
+
+void DocumentScreen::showTotalLabels(std::initializer_list<TotalLabel> totals,
+                                     std::initializer_list<QWidget*> taxOnly, bool withTax)
+{
+    for (const TotalLabel& total : totals)
+        total.label->setText(pascal::FormatFloat(QStringLiteral("##,###,##0.00"), total.amount));
+    for (QWidget* w : taxOnly)
+        w->setVisible(withTax);
 }
 
 void DocumentScreen::closeEvent(QCloseEvent* e)

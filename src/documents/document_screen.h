@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 
@@ -274,6 +275,16 @@ protected:
     virtual bool mayDiscard() const { return true; }
     virtual void undoEntering() = 0;
     virtual void showAfterDiscard() = 0;
+
+    // The totals under the lines grid: each label gets its amount in the
+    // money mask; the labels that only mean something on a document with
+    // tax are shown with `withTax`.
+    struct TotalLabel {
+        QLabel* label;
+        double amount;
+    };
+    static void showTotalLabels(std::initializer_list<TotalLabel> totals,
+                                std::initializer_list<QWidget*> taxOnly, bool withTax);
 
     void closeEvent(QCloseEvent* e) override;
 

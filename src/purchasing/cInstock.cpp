@@ -238,11 +238,6 @@ QString plain(Currency value)
     return pascal::FloatToStr(value.toDouble());
 }
 
-QString money(Currency value)
-{
-    return pascal::FormatFloat(QStringLiteral("##,###,##0.00"), value.toDouble());
-}
-
 QLabel* fieldLabel(QWidget* parent, QWidget* field)
 {
     auto* label = new QLabel(parent);
@@ -1311,12 +1306,11 @@ DocumentTotals Tinstock::storedTotals(platform::Connection& db, const QString& i
 
 void Tinstock::showTotals()
 {
-    Label55->setText(money(MSUMNET));
-    Label16->setText(money(MSUMTAX));
-    LabelGrandTotal->setText(money(MGRANDTOTAL));
-    Panel3->setText(money(MGRANDTOTAL));
-    for (QLabel* l : {Label16, Label60, Label62})
-        l->setVisible(isKind4());
+    showTotalLabels({{Label55, MSUMNET.toDouble()},
+                     {Label16, MSUMTAX.toDouble()},
+                     {LabelGrandTotal, MGRANDTOTAL.toDouble()},
+                     {Panel3, MGRANDTOTAL.toDouble()}},
+                    {Label16, Label60, Label62}, isKind4());
 }
 
 // ---------------------------------------------------------------------------

@@ -45,6 +45,9 @@ TEST_F(FrameTest, FirstActivationSetsTheButtonsByModeAndKind)
         EXPECT_EQ(c.receiptShown, w->Button5->isVisible());
         EXPECT_EQ(c.discountShown, w->DBEdit6->isVisible());
         EXPECT_EQ(c.discountShown, w->Label19->isVisible());
+        // The tax total and its captions belong to a VAT stay only.
+        for (QLabel* l : {w->Label60, w->Label16, w->Label62})
+            EXPECT_EQ(kind == 2, l->isVisible()) << l->objectName().toStdString();
         EXPECT_EQ(Mode::Normal, w->MYMODE);
         EXPECT_QSTRING_EQ("yellow", lampColour(w->Shape2));
         // The open stay of room 0001 is listed in either mode.

@@ -25,6 +25,20 @@ protected:
         return screen;
     }
 
+    // Two lines posted (P001 1 × 10, P002 2 × 20), the panel closed and the
+    // edit permission granted.
+    Tinstock* coffeeAndSugarPosted()
+    {
+        addProduct("P001", "Coffee", "1");
+        addProduct("P002", "Sugar", "1");
+        Tinstock* screen = documentWithPanel();
+        post(screen, "P001", "1", "10");
+        post(screen, "P002", "2", "20");
+        screen->Button1Click();
+        grantPermission();
+        return screen;
+    }
+
     // A product picked by its code with Enter, the panel filled, posted.
     void post(Tinstock* screen, const char* code, const char* qty, const char* price,
               const char* discount = "0", const char* lot = "")
@@ -461,13 +475,7 @@ TEST_F(PurchaseLinesTest, EveryNumberFieldIsCheckedBeforeAnythingIsWritten)
 
 TEST_F(PurchaseLinesTest, PostingTwiceInEditChangesTheEditedLineAgain)
 {
-    addProduct("P001", "Coffee", "1");
-    addProduct("P002", "Sugar", "1");
-    Tinstock* screen = documentWithPanel();
-    post(screen, "P001", "1", "10");
-    post(screen, "P002", "2", "20");
-    screen->Button1Click();
-    grantPermission();
+    Tinstock* screen = coffeeAndSugarPosted();
     chooseLine(screen, "P002");
     screen->BitBtn3Click();
     screen->Edit5->setText("3");
@@ -634,17 +642,9 @@ TEST_F(PurchaseLinesTest, FinishClosesThePanelAndFreesTheToolbar)
     EXPECT_EQ(0, folder->count("order1"));
 }
 
-}  // namespace
-
 TEST_F(PurchaseLinesTest, EditAfterAnAbandonedNewLineEditsTheLineTheListStandsOn)
 {
-    addProduct("P001", "Coffee", "1");
-    addProduct("P002", "Sugar", "1");
-    Tinstock* screen = documentWithPanel();
-    post(screen, "P001", "1", "10");
-    post(screen, "P002", "2", "20");
-    screen->Button1Click();
-    grantPermission();
+    Tinstock* screen = coffeeAndSugarPosted();
     chooseLine(screen, "P001");
     screen->BitBtn1Click();
     screen->MaskEdit1->setText("P002");
@@ -657,3 +657,5 @@ TEST_F(PurchaseLinesTest, EditAfterAnAbandonedNewLineEditsTheLineTheListStandsOn
     EXPECT_DOUBLE_EQ(2.0, line("pro_qty", "pro_no = 'P002'"));
     EXPECT_EQ(2, folder->count("order1", "inv_no = 'PURN3000001'"));
 }
+
+}  // namespace

@@ -308,6 +308,8 @@ private:
     void buildPermissionPanel();
     QList<QLineEdit*> sellingPriceFields() const;
     QList<QLabel*> sellingPriceCaptions() const;
+    // Shows or hides a field with the label that captions it.
+    static void showField(QWidget* field, bool shown);
     void showPermissionPanel();
     void showUpdateStock(bool update);
     void openProductList();

@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace cmobile;
 using platform::named;
@@ -624,30 +625,28 @@ void Tmobile::buildCashTab()
 
 void Tmobile::buildFloatingPanels()
 {
-    Panel26 = platform::floatingPanel(TabSheet1, "Panel26");
-    Panel26->resize(420, 360);
-    DBGrid5 = platform::spaciousListGrid(Panel26, "DBGrid5");
-    DBGrid5->setModel(&ListRoomName);
-    Button29 = make<QPushButton>(Panel26, "Button29");
-    auto* rooms = new QVBoxLayout(Panel26);
-    rooms->addWidget(DBGrid5, 1);
-    rooms->addWidget(Button29, 0, Qt::AlignRight);
-    Panel26->hide();
-    connect(Button29, &QPushButton::clicked, this, &Tmobile::Button29Click);
+    // A list floating over the working tab, chosen from with a click, Enter
+    // or its button; its button closes it.
+    auto listPanel = [this](const char* panelName, QSize size, const char* gridName, QAbstractItemModel* model,
+                             const char* buttonName, void (Tmobile::*choose)()) {
+        QFrame* panel = platform::floatingPanel(TabSheet1, panelName);
+        panel->resize(size);
+        QTableView* grid = platform::spaciousListGrid(panel, gridName);
+        grid->setModel(model);
+        auto* button = make<QPushButton>(panel, buttonName);
+        auto* layout = new QVBoxLayout(panel);
+        layout->addWidget(grid, 1);
+        layout->addWidget(button, 0, Qt::AlignRight);
+        panel->hide();
+        connect(button, &QPushButton::clicked, this, choose);
+        platform::choicePanel(panel, grid, [this, choose] { (this->*choose)(); }, [this, choose] { (this->*choose)(); });
+        return std::tuple{panel, grid, button};
+    };
+    std::tie(Panel26, DBGrid5, Button29) =
+        listPanel("Panel26", {420, 360}, "DBGrid5", &ListRoomName, "Button29", &Tmobile::Button29Click);
     connect(DBGrid5, &QTableView::doubleClicked, this, &Tmobile::Button29Click);
-    platform::choicePanel(Panel26, DBGrid5, [this] { Button29Click(); }, [this] { Button29Click(); });
-
-    Panel27 = platform::floatingPanel(TabSheet1, "Panel27");
-    Panel27->resize(360, 320);
-    DBGrid7 = platform::spaciousListGrid(Panel27, "DBGrid7");
-    DBGrid7->setModel(&ListBroker);
-    Button32 = make<QPushButton>(Panel27, "Button32");
-    auto* brokers = new QVBoxLayout(Panel27);
-    brokers->addWidget(DBGrid7, 1);
-    brokers->addWidget(Button32, 0, Qt::AlignRight);
-    Panel27->hide();
-    connect(Button32, &QPushButton::clicked, this, &Tmobile::Button32Click);
-    platform::choicePanel(Panel27, DBGrid7, [this] { Button32Click(); }, [this] { Button32Click(); });
+    std::tie(Panel27, DBGrid7, Button32) =
+        listPanel("Panel27", {360, 320}, "DBGrid7", &ListBroker, "Button32", &Tmobile::Button32Click);
 
     buildLinePanel();
     buildPermissionPanel();

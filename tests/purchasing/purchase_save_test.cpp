@@ -35,15 +35,16 @@ protected:
         PurchaseTest::TearDown();
     }
 
-    // A new document of kind 3 for vendor V002 on the credit term `term`, as
-    // the screen hands it over once its field checks have passed.
-    HeaderInput newDocument(int term = 0) const
+    // A new document of a kind (3 without VAT, 4 with) for vendor V002 on the
+    // credit term `term`, as the screen hands it over once its field checks
+    // have passed.
+    HeaderInput newDocument(int term = 0, int kind = 3) const
     {
         HeaderInput in;
-        in.kind = 3;
-        in.prefix = QStringLiteral("PURN");
+        in.kind = kind;
+        in.prefix = kind == 4 ? QStringLiteral("PURV") : QStringLiteral("PURN");
         in.MTYPE_VAT = QStringLiteral("0");
-        in.header.TINV_TYPE = QStringLiteral("3");
+        in.header.TINV_TYPE = QString::number(kind);
         in.header.TOF_NO = QStringLiteral("000");
         in.header.TINV_DATE = QStringLiteral("15/01/2025");
         in.header.TCUST_NO = QStringLiteral("V002");
@@ -70,6 +71,14 @@ protected:
         return readLine(row.record());
     }
 
+    // The first document of a new series, saved as the first number is
+    // given; returns its number.
+    QString firstDocument(HeaderInput in)
+    {
+        in.NEW_NO = QStringLiteral("000001");
+        return POST_MASTER(db, in).TINV_NO;
+    }
+
     // A line of P001 on PURN3000001 as the line panel computes it.
     static LineRecord newLine(double qty, double price, const char* lot, const char* cutStock = "1")
     {
@@ -87,12 +96,19 @@ protected:
         line.M1PRO_SP2 = c(24);
         line.M1STK_POST = c(2);
         line.M1CUT_STOCK = QString::fromLatin1(cutStock);
-        const LineAmounts amounts = lineAmounts(3, QStringLiteral("0"),
+        priceLine(line);
+        return line;
+    }
+
+    // The line's price, VAT and total as the line panel computes them on a
+    // document of the kind and VAT mode.
+    static void priceLine(LineRecord& line, int kind = 3, const char* vatMode = "0")
+    {
+        const LineAmounts amounts = lineAmounts(kind, QString::fromLatin1(vatMode),
                                                 {line.M1PRO_QTY, line.M1UNIT_PRICE, line.M1DISCOUNT, line.M1TAX_RATE});
         line.M1PRICE = amounts.price;
         line.M1TAX = amounts.tax;
         line.M1TOTAL = amounts.total;
-        return line;
     }
 
     double header(const char* column, const char* invNo = "PURN3000001") const
@@ -203,6 +219,45 @@ TEST_F(PurchaseSaveTest, AFailedSaveLeavesTheCounterAndTheHeadersAsTheyWere)
     EXPECT_QSTRING_EQ("PURN3000005", stored("select que_ord_n from que"));
 }
 
+// A first save refused by the file leaves the series new: the retry with the
+// same first number gives it.
+TEST_F(PurchaseSaveTest, ARefusedFirstSaveLeavesTheSeriesNewForTheRetry)
+{
+    folder->exec("create trigger refuse before insert on order0 begin select raise(abort, 'refused'); end");
+    HeaderInput in = newDocument();
+    in.NEW_NO = QStringLiteral("000001");
+    EXPECT_THROW(POST_MASTER(db, in), platform::DbError);
+    EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
+    EXPECT_EQ(0, folder->count("order0"));
+
+    folder->exec("drop trigger refuse");
+    EXPECT_QSTRING_EQ("PURN3000001", POST_MASTER(db, in).TINV_NO);
+    EXPECT_QSTRING_EQ("PURN3000001", stored("select inv_no from order0"));
+}
+
+// The bill discount is the header's discount and lowers the grand total, even
+// of a document without lines; a VAT document takes none.
+TEST_F(PurchaseSaveTest, TheBillDiscountLowersTheGrandTotalOfADocumentWithoutVatOnly)
+{
+    const struct {
+        int kind;
+        double discount, grand;
+    } cases[] = {
+        {3, 50, -50},
+        {4, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        HeaderInput in = newDocument(0, c.kind);
+        in.header.TCUST_DISC = Currency::fromDouble(50);
+        const QString number = firstDocument(in);
+        EXPECT_DOUBLE_EQ(c.discount, header("discount", qPrintable(number)));
+        EXPECT_DOUBLE_EQ(c.grand, header("sum_total", qPrintable(number)));
+        EXPECT_DOUBLE_EQ(0.0, header("total", qPrintable(number)));
+    }
+    EXPECT_DOUBLE_EQ(50.0, header("cust_disc", "PURN3000001"));
+}
+
 TEST_F(PurchaseSaveTest, ALinePostStoresTheLineThePricesAndTheTotalsOfTheStoredHeader)
 {
     addProduct("P001", "Coffee", "1");
@@ -239,6 +294,123 @@ TEST_F(PurchaseSaveTest, ALinePostStoresTheLineThePricesAndTheTotalsOfTheStoredH
     EXPECT_DOUBLE_EQ(249.0, header("total"));
 }
 
+// 3 x 10.00 less 10 % on a VAT document with VAT on top and VAT included, and
+// 1 x 100.00 under a bill discount of 5 on a document without VAT.
+TEST_F(PurchaseSaveTest, ALinePostStoresTheDocumentsTotalsByKindAndVatMode)
+{
+    const struct {
+        const char* name;
+        int kind;
+        const char* vatMode;
+        double billDiscount, qty, price, lineDiscount;
+        double net, vat, grand, discount;
+    } cases[] = {
+        {"vat on top", 4, "0", 0, 3, 10, 10, 27.00, 1.89, 28.89, 0},
+        {"vat included", 4, "1", 0, 3, 10, 10, 25.23, 1.77, 27.00, 0},
+        {"bill discount", 3, "0", 5, 1, 100, 0, 100, 0, 95, 5},
+    };
+    addProduct("P001", "Coffee", "1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder->exec("delete from order0");
+        folder->exec("delete from order1");
+        folder->exec("update que set que_ord_n = '', que_ord_v = ''");
+        HeaderInput in = newDocument(0, c.kind);
+        in.MTYPE_VAT = QString::fromLatin1(c.vatMode);
+        in.header.TCUST_DISC = Currency::fromDouble(c.billDiscount);
+        const QString number = firstDocument(in);
+
+        LineRecord line = newLine(c.qty, c.price, "");
+        line.M1INV_NO = number;
+        line.M1DISCOUNT = Currency::fromDouble(c.lineDiscount);
+        priceLine(line, c.kind, c.vatMode);
+        EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, c.kind, in.MTYPE_VAT, true, line));
+        EXPECT_EQ(1, folder->count("order1"));
+        EXPECT_DOUBLE_EQ(c.net, header("total", qPrintable(number)));
+        EXPECT_DOUBLE_EQ(c.vat, header("tax", qPrintable(number)));
+        EXPECT_DOUBLE_EQ(c.grand, header("sum_total", qPrintable(number)));
+        EXPECT_DOUBLE_EQ(c.discount, header("discount", qPrintable(number)));
+    }
+}
+
+// A window that read the header before another one saved a bill discount
+// posts a line: the header keeps the discount it holds.
+TEST_F(PurchaseSaveTest, ALinePostTakesTheBillDiscountTheHeaderHolds)
+{
+    addProduct("P001", "Coffee", "1");
+    ASSERT_QSTRING_EQ("PURN3000001", firstDocument(newDocument()));
+    HeaderInput edit = newDocument();
+    edit.add = false;
+    edit.header = storedHeader("PURN3000001");
+    edit.header.TCUST_DISC = Currency::fromDouble(50);
+    POST_MASTER(db, edit);
+    ASSERT_DOUBLE_EQ(50.0, header("cust_disc"));
+
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 100, "")));
+    EXPECT_EQ(1, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(100.0, header("total"));
+    EXPECT_DOUBLE_EQ(50.0, header("discount"));
+    EXPECT_DOUBLE_EQ(50.0, header("sum_total"));
+    EXPECT_DOUBLE_EQ(50.0, header("cust_disc"));
+}
+
+TEST_F(PurchaseSaveTest, OnlyALineThatCountsStockGivesItsProductThePricesOfItsLastPost)
+{
+    addProduct("P001", "Coffee", "1", 0, 10);
+    addProduct("P002", "Napkins", "0", 0, 10);
+    addHeader("PURN3000001", "V002");
+    auto product = [&](const char* column, const char* code) {
+        return folder->scalar(QStringLiteral("select %1 from product where pro_no = :p").arg(QLatin1String(column)),
+                              {{":p", QString::fromLatin1(code)}})
+            .toDouble();
+    };
+
+    LineRecord first = newLine(1, 12, "");
+    for (Currency* selling : {&first.M1PRO_SPRICE, &first.M1PRO_SP2, &first.M1PRO_SP3, &first.M1PRO_SP4,
+                              &first.M1PRO_SP5})
+        *selling = c(30);
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, first));
+    EXPECT_DOUBLE_EQ(12.0, product("pro_bprice", "P001"));
+    EXPECT_DOUBLE_EQ(30.0, product("pro_sp5", "P001"));
+    EXPECT_QSTRING_EQ("LOT0", stored("select lot_default from product where pro_no = 'P001'"));
+
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 15, "")));
+    EXPECT_DOUBLE_EQ(15.0, product("pro_bprice", "P001"));
+
+    LineRecord napkins = newLine(1, 99, "", "0");
+    napkins.M1PRO_NO = QStringLiteral("P002");
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, napkins));
+    EXPECT_DOUBLE_EQ(10.0, product("pro_bprice", "P002"));
+    EXPECT_DOUBLE_EQ(20.0, product("pro_sprice", "P002"));
+
+    // Posting the older line again makes its price the product's.
+    LineRecord older = storedLine("unit_price = 12");
+    older.M1UNIT_PRICE = c(13);
+    priceLine(older);
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, older));
+    EXPECT_DOUBLE_EQ(13.0, product("pro_bprice", "P001"));
+    EXPECT_EQ(3, folder->count("order1"));
+}
+
+// Only a new line with a lot is checked: lines without a lot never clash, and
+// an edit may take a lot another line has.
+TEST_F(PurchaseSaveTest, OnlyANewLineWithALotIsCheckedForADuplicate)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001", "V002");
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "L1")));
+    EXPECT_EQ(LineRefusal::DuplicateLot, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "L1")));
+    EXPECT_EQ(1, folder->count("order1"));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "")));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "")));
+    EXPECT_EQ(3, folder->count("order1"));
+
+    LineRecord edited = storedLine("attrib = ''");
+    edited.M1ATTRIB = QStringLiteral("L1");
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, edited));
+    EXPECT_EQ(2, folder->count("order1", "attrib = 'L1'"));
+}
+
 TEST_F(PurchaseSaveTest, ALinePostToADeletedDocumentStoresNothing)
 {
     addProduct("P001", "Coffee", "1");
@@ -255,6 +427,8 @@ TEST_F(PurchaseSaveTest, ALinePostToADeletedDocumentStoresNothing)
 
 TEST_F(PurchaseSaveTest, ALineDeleteChecksTheLotsStockAndStoresTheTotals)
 {
+    // An opening quantity of the product does not cover a lot sold.
+    addProduct("P001", "Coffee", "1", 20);
     addHeader("PURN3000001", "V002");
     folder->exec("update order0 set cust_disc = 5");
     addLine("order1", "PURN3000001", "P001", 10, "L1", 2, 10);
@@ -317,6 +491,34 @@ TEST_F(PurchaseSaveTest, ADocumentDeleteRewritesTheCountersFromWhatRemains)
     EXPECT_EQ(DocumentDelete::NothingChosen, CANCELPRODUCT(db, QString()));
     EXPECT_EQ(2, folder->count("order0"));
     EXPECT_QSTRING_EQ("PURN3000002", stored("select que_ord_n from que"));
+}
+
+// The counter follows the newest document left: deleting the newest gives it
+// the one before, deleting an older one keeps it, deleting the last empties it.
+TEST_F(PurchaseSaveTest, EachDocumentDeleteRewritesTheCountersFromWhatRemains)
+{
+    folder->exec("insert into invoice (inv_no) values ('INVN1000007')");
+    addHeader("PURN3000001");
+    addHeader("PURN3000002");
+    addHeader("PURN3000003");
+    const struct {
+        const char* deleted;
+        const char* counter;
+    } steps[] = {
+        {"PURN3000003", "PURN3000002"},
+        {"PURN3000001", "PURN3000002"},
+        {"PURN3000002", ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.deleted);
+        folder->exec("update que set que_srv_n = 'x', que_inv_n = 'stale'");
+        EXPECT_EQ(DocumentDelete::Deleted, CANCELPRODUCT(db, QString::fromLatin1(step.deleted)));
+        EXPECT_EQ(0, folder->count("order0", "inv_no = :n", {{":n", QString::fromLatin1(step.deleted)}}));
+        EXPECT_QSTRING_EQ(step.counter, stored("select que_ord_n from que"));
+        EXPECT_QSTRING_EQ("INVN1000007", stored("select que_inv_n from que"));
+        EXPECT_QSTRING_EQ("", stored("select que_srv_n from que"));
+    }
+    EXPECT_EQ(0, folder->count("order0"));
 }
 
 TEST_F(PurchaseSaveTest, ADocumentDeleteThatFailsAfterTheDeleteLeavesTheFileUnchanged)

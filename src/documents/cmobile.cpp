@@ -1463,20 +1463,12 @@ void Tmobile::Button88Click()
     if (cashTyped_ && cashTyped_->first == TINV_NO)
         cashTyped_.reset();
 
-    STATEBUTTON(5);
-    backToBrowsing();
+    browseSaved();
     FILL_LIST_ACCESSORY(browsingRooms());
     Combobox2->setEditText(MOLD_LIST);
     showSaved(result.saved.TINV_NO, MOLD_LIST);
     if (M_PARA != QLatin1String("0"))
         Button33->setEnabled(true);
-}
-
-void Tmobile::backToBrowsing()
-{
-    openForBrowsing();
-    leaveEntering();
-    Panel2->show();
 }
 
 void Tmobile::openForBrowsing()
@@ -1492,6 +1484,7 @@ void Tmobile::openForBrowsing()
     PageControl2->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
         w->show();
+    Panel2->show();
 }
 
 void Tmobile::showSaved(const QString& invNo, const QString& room)
@@ -1582,7 +1575,6 @@ const captions::Texts STOCK_NOT_COUNTED = {"  ไม่ปรับ Stock สิ
 const captions::Texts ROOM_STOCK_NOT_COUNTED = {"  ไม่ปรับ Stock สินค้า", "  Not count Stock ", ""};
 const captions::Texts BALANCE = {"คงเหลือ : ", "Qty Balance : ", ""};
 const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Qty not enough...", ""};
-const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data to Delete...", ""};
 const captions::Texts CONFIRM_LINE_DELETE = {"ต้องการลบข้อมูลนี้ ?", "Confirm Delete Yes or No", ""};
 const captions::Texts PRICE_BUTTON = {"ราคา &", "Price &", ""};
 const captions::Texts PRODUCT_NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...",
@@ -1601,11 +1593,6 @@ bool Tmobile::mayChangeLines()
 bool Tmobile::hasLines() const
 {
     return !lines_.isEmpty();
-}
-
-void Tmobile::takeChosenLine()
-{
-    DataSource4DataChange();
 }
 
 void Tmobile::showLineMode()
@@ -1640,8 +1627,7 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     showPriceLevels(false);
     M_OLD_PRO_NO = M1PRO_NO;
     picker_->reload();
-    if (!picker_->locateCode(M1PRO_NO))
-        platform::setCurrentRow(DBGrid3, 0);
+    picker_->locateCode(M1PRO_NO);
     enableToolbar(false);
     MaskEdit1->setEnabled(true);
     MaskEdit1->setReadOnly(false);
@@ -1699,16 +1685,9 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     MaskEdit1->setFocus();
 }
 
-void Tmobile::MaskEdit1Enter()
+void Tmobile::countStock()
 {
-    Edit1->show();
-    Edit1->setEnabled(false);
-    Label15->show();
-    DBEdit19->show();
-    Label12->show();
     showStockFlag(true);
-    MUPSTOCK = QStringLiteral("1");
-    DBGrid3->setEnabled(true);
 }
 
 void Tmobile::showStockFlag(bool counted, const captions::Texts* texts)
@@ -1872,45 +1851,48 @@ void Tmobile::Edit8KeyPress()
     Edit5->setFocus();
 }
 
-void Tmobile::RadioGroup1Click()
+void Tmobile::searchByChanged()
 {
-    picker_->reload();
     Label36->setText(picker_->byName() ? QStringLiteral("ชื่อสินค้า ") : QStringLiteral("รหัสสินค้า "));
-    MaskEdit1->setFocus();
 }
 
-void Tmobile::Button2Click()
+bool Tmobile::freeTextLine() const
+{
+    return MaskEdit1->text() == QLatin1String(FREE_TEXT_CODE);
+}
+
+bool Tmobile::takeLineProduct()
 {
     M1PER_NO = QStringLiteral("00001");
     M1FG_SEND = QStringLiteral("0");
-    paintLamp(Shape3, colourOfMode(MYMODE2));
-    const bool edited = MYMODE2 == Mode::Edit;
+    showLineMode();
 
     // What is posted is what the panel shows: a line typed by hand with its
     // name, or the product the code field names, looked up first when it was
     // typed over without Enter.
-    const bool freeText = MaskEdit1->text() == QLatin1String(FREE_TEXT_CODE);
+    const bool freeText = freeTextLine();
     if (freeText ? pascal::Trim(Edit8->text()).isEmpty() : MaskEdit1->text().isEmpty()) {
         say(NOTHING_TO_POST);
         MaskEdit1->setFocus();
-        return;
+        return false;
     }
-    if (!freeText && MaskEdit1->text() != pickedText_ && !takeTypedProduct())
-        return;
-    for (QLineEdit* number : {Edit5, Edit1, Edit6, Edit10}) {
-        if (!Nuvikfunc::VALIDFLOAT(number->text()))
-            return;
-    }
-    // Negative quantities and prices correct a charge; a discount beyond
-    // the whole amount, or below none, corrects nothing.
-    if (!acceptsLineDiscount(pascal::StrToFloat(Edit6->text()), Edit6))
-        return;
-    const double Q = pascal::StrToFloat(Edit5->text());
-    if (!stockCheck(edited, Q, MHAVE, MOLD_QTY, freeText ? QStringLiteral("0") : M1CUT_STOCK)) {
-        dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
-        return;
-    }
+    return freeText || MaskEdit1->text() == pickedText_ || takeTypedProduct();
+}
 
+// A line typed by hand has no stock to count.
+bool Tmobile::lineStockAllows()
+{
+    if (stockCheck(MYMODE2 == Mode::Edit, pascal::StrToFloat(Edit5->text()), MHAVE, MOLD_QTY,
+                   freeTextLine() ? QStringLiteral("0") : M1CUT_STOCK))
+        return true;
+    dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
+    return false;
+}
+
+void Tmobile::postLine()
+{
+    const bool edited = MYMODE2 == Mode::Edit;
+    const bool freeText = freeTextLine();
     LineEntry entry;
     entry.edit = edited;
     entry.line = static_cast<const Line&>(*this);
@@ -1921,7 +1903,7 @@ void Tmobile::Button2Click()
         entry.line.M1PRO_NAME = Edit8->text();
         entry.line.M1PRO_TYPE = 1;
     }
-    entry.line.M1PRO_QTY = Q;
+    entry.line.M1PRO_QTY = pascal::StrToFloat(Edit5->text());
     entry.line.M1PRO_UNIT = Edit7->text();
     entry.line.M1UNIT_PRICE = pascal::StrToFloat(Edit10->text());
     entry.line.M1DISCOUNT = pascal::StrToFloat(Edit6->text());
@@ -1970,19 +1952,8 @@ void Tmobile::linePanelClosed()
     Edit8->setReadOnly(true);
 }
 
-void Tmobile::Button11Click()
+void Tmobile::deleteChosenLine()
 {
-    picker_->reload();
-}
-
-void Tmobile::BitBtn2Click()
-{
-    if (!mayChangeLines())
-        return;
-    if (!hasLines()) {
-        dialogs::showMessage(thaiOrEnglish(NO_LINE_TO_DELETE));
-        return;
-    }
     const std::optional<Totals> totals = commitConfirmed(thaiOrEnglish(CONFIRM_LINE_DELETE), "line delete", [this] {
         DataSource4DataChange();
         return deleteLine(Database1, TINV_NO, M1AUTO, HMPARAMETER, MTYPE_VAT);

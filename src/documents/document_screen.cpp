@@ -1,6 +1,7 @@
 #include "documents/document_screen.h"
 
 #include "core/captions.h"
+#include "core/Nuvikfunc.h"
 #include "core/myVar.h"
 #include "documents/stay_lines.h"
 #include "platform/controls.h"
@@ -204,7 +205,7 @@ void DocumentScreen::BitBtn3Click()
         say(*linePanel_.noLineToEdit);
         return;
     }
-    takeChosenLine();
+    DataSource4DataChange();
     MYMODE2 = Mode::Edit;
     closeAroundLinePanel(true);
     showLineMode();
@@ -267,6 +268,69 @@ void DocumentScreen::closeEvent(QCloseEvent* e)
 {
     FormClose();
     e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// The line panel's product list, the line post and delete
+
+void DocumentScreen::Button11Click()
+{
+    picker_->reload();
+}
+
+void DocumentScreen::RadioGroup1Click()
+{
+    searchByChanged();
+    picker_->reload();
+    linePanel_.codeField->setFocus();
+}
+
+void DocumentScreen::MaskEdit1Enter()
+{
+    for (QWidget* w : lineFields_.shownWithCode)
+        w->show();
+    countStock();
+    picker_->enableList();
+}
+
+void DocumentScreen::Button2Click()
+{
+    if (!takeLineProduct())
+        return;
+    for (QLineEdit* number : lineFields_.numbers) {
+        if (!Nuvikfunc::VALIDFLOAT(number->text()))
+            return;
+    }
+    // Negative quantities and prices correct a line; a discount beyond the
+    // whole amount, or below none, corrects nothing.
+    if (!acceptsLineDiscount(pascal::StrToFloat(lineFields_.discount->text()), lineFields_.discount))
+        return;
+    if (!lineStockAllows())
+        return;
+    postLine();
+}
+
+void DocumentScreen::BitBtn2Click()
+{
+    if (!mayChangeLines())
+        return;
+    if (!hasLines()) {
+        dialogs::showMessage(thaiOrEnglish(*lineFields_.noLineToDelete));
+        return;
+    }
+    deleteChosenLine();
+}
+
+void DocumentScreen::backToBrowsing()
+{
+    openForBrowsing();
+    leaveEntering();
+}
+
+void DocumentScreen::browseSaved()
+{
+    STATEBUTTON(5);
+    backToBrowsing();
 }
 
 namespace documents {

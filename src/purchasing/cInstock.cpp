@@ -97,7 +97,6 @@ const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Qu
                                         "Quantity not enauge..."};
 const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
                                       "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
-const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data...", "No Data..."};
 const captions::Texts DELETE_STOCK = {"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ",
                                       "Cannot Delete... Product not enought.",
                                       "Product not enought ໄມ່ສາມາຮຸລບໄດ້ ຂຳນວນທີ່ເຫລືອໄມ່ພອ"};
@@ -412,6 +411,11 @@ void Tinstock::undoEntering()
         MSUM_RECCORD -= 1;
     }
     PageControl1->setCurrentWidget(TabSheet1);
+    openForBrowsing();
+}
+
+void Tinstock::openForBrowsing()
+{
     Button10->setEnabled(false);
     Button26->setEnabled(false);
     showLineButtons(true);
@@ -931,13 +935,7 @@ void Tinstock::Button88Click()
     const PurchaseHeader& h = *saved;
 
     T = h;
-    STATEBUTTON(5);
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
-    showLineButtons(true);
-    LOCK1();
-    enableNavigation(true);
-    SHOW_STAGE_MAIN(Mode::Normal);
+    browseSaved();
     showDocument(h.TINV_NO);
     if (in.add)
         say(ADD_PRODUCT_HINT);
@@ -1058,12 +1056,6 @@ cmobile::PriceLevels priceLevelsOrNone(platform::Connection& db)
 
 }  // namespace
 
-void Tinstock::openProductList()
-{
-    picker_->reload();
-    platform::setCurrentRow(DBGrid3, 0);
-}
-
 void Tinstock::showStock()
 {
     Edit1->setText(plain(MHAVE));
@@ -1110,7 +1102,7 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
         sellingPriceFields()[i]->setText(QStringLiteral("0"));
     }
     if (!picker_->loaded())
-        openProductList();
+        picker_->reload();
     picker_->locateCode(M1.M1PRO_NO);
 
     enableToolbar(false);
@@ -1142,21 +1134,16 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
     MaskEdit1->setFocus();
 }
 
-void Tinstock::MaskEdit1Enter()
+void Tinstock::countStock()
 {
-    showField(Edit1, true);
-    DBEdit19->show();
-    Label12->show();
     showUpdateStock(true);
     showIndicator(Shape4, Label25, "blue", UPDATE_STOCK);
-    DBGrid3->setEnabled(true);
 }
 
-void Tinstock::RadioGroup1Click()
+// What was typed searched the column the switch left.
+void Tinstock::searchByChanged()
 {
     MaskEdit1->clear();
-    openProductList();
-    MaskEdit1->setFocus();
 }
 
 void Tinstock::AFTER_QUERY()
@@ -1316,26 +1303,24 @@ void Tinstock::sellingPriceExit(int field)
     }
 }
 
-void Tinstock::Button2Click()
+bool Tinstock::takeLineProduct()
 {
     if (MaskEdit1->text().isEmpty() || M1PICKED.isEmpty() || MaskEdit1->text() != pickedText) {
         say(NO_PRODUCT);
-        return;
+        return false;
     }
-    QList<QLineEdit*> numbers = {Edit5, Edit1, Edit6, Edit10};
-    numbers += sellingPriceFields();
-    for (QLineEdit* field : numbers) {
-        if (!Nuvikfunc::VALIDFLOAT(field->text()))
-            return;
-    }
-    if (!acceptsLineDiscount(number(Edit6).toDouble(), Edit6))
-        return;
+    return true;
+}
+
+// A receipt adds to the stock: only an edit that lowers it may leave too little.
+bool Tinstock::lineStockAllows()
+{
     MNEW_QTY = number(Edit5);
     if (MYMODE2 == Mode::Edit && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {
         say(QTY_NOT_ENOUGH);
-        return;
+        return false;
     }
-    POSTINVOICE();
+    return true;
 }
 
 LineRecord Tinstock::lineToPost() const
@@ -1389,7 +1374,7 @@ const char* const POSTED_DOCUMENT_SQL =
 
 }  // namespace
 
-void Tinstock::POSTINVOICE()
+void Tinstock::postLine()
 {
     if (MUPSTOCK == QLatin1String("0"))
         Edit1->setText(Edit5->text());
@@ -1447,26 +1432,15 @@ bool Tinstock::mayChangeLines()
     return myVar::MPASS_EDIT;
 }
 
+// A line to change is the one the grid stands on.
 bool Tinstock::hasLines() const
 {
-    return Table4.rowCount() != 0;
+    return Table4.rowCount() != 0 && DBGrid2->currentIndex().row() >= 0;
 }
 
-void Tinstock::takeChosenLine()
+void Tinstock::deleteChosenLine()
 {
-    DataSource4DataChange();
-}
-
-void Tinstock::BitBtn2Click()
-{
-    if (!mayChangeLines())
-        return;
-    const int row = DBGrid2->currentIndex().row();
-    if (!hasLines() || row < 0) {
-        say(NO_LINE_TO_DELETE);
-        return;
-    }
-    const LineRecord line = readLine(Table4.record(row));
+    const LineRecord line = readLine(Table4.record(DBGrid2->currentIndex().row()));
     if (!lineMayBeDeleted(Database1, line)) {
         say(DELETE_STOCK);
         return;
@@ -1493,11 +1467,6 @@ void Tinstock::SHOW_SERIAL(const QString& proNo, const QString&)
     platform::fetchAll(list_serial);
     captions::arrangeColumns(DBGrid6, DBGRID6_COLUMNS, language());
     platform::setCurrentRow(DBGrid6, 0);
-}
-
-void Tinstock::Button11Click()
-{
-    openProductList();
 }
 
 void Tinstock::Button12Click()

@@ -1,6 +1,7 @@
-// The line panel's open and close as both document screens run it: what Add
-// and Edit close and focus, what Edit refuses, and what Close gives back, on
-// a bare screen whose own steps are recorded.
+// The line panel as both document screens run it: what Add and Edit close
+// and focus, what Edit refuses, and what Close gives back; the checks of OK
+// before the screen posts, and what a line delete asks first; on a bare
+// screen whose own steps are recorded.
 
 #include "core/captions.h"
 #include "core/myVar.h"
@@ -17,6 +18,7 @@
 namespace {
 
 const captions::Texts NO_LINE = {"ไม่มีรายการ", "No line", ""};
+const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ", "No line to delete", ""};
 
 class LineScreen : public DocumentScreen {
 public:
@@ -26,7 +28,10 @@ public:
         for (QWidget* w : std::initializer_list<QWidget*>{header, toolbarButton, extra, panel, lines})
             layout->addWidget(w);
         codeField = new QLineEdit(panel);
+        quantity = new QLineEdit(panel);
+        discount = new QLineEdit(panel);
         linePanel_ = {panel, header, {extra}, codeField, lines, &NO_LINE};
+        lineFields_ = {{quantity, discount}, discount, {}, &NO_LINE_TO_DELETE};
     }
 
     QWidget* header = new QWidget;
@@ -35,11 +40,16 @@ public:
     QWidget* panel = new QWidget;
     QTableView* lines = new QTableView;
     QLineEdit* codeField = nullptr;
+    QLineEdit* quantity = nullptr;
+    QLineEdit* discount = nullptr;
 
     bool permitted = true;
     bool withLines = true;
+    bool productNamed = true;
+    bool stockAllows = true;
     // What the screen's own steps saw, in order: "list 2", "empty",
-    // "chosen", "closed", "mode Add"...
+    // "chosen", "closed", "mode Add", "product", "stock", "post",
+    // "delete"...
     std::vector<QString> steps;
 
 protected:
@@ -57,10 +67,28 @@ protected:
     void emptyWorkingLine() override { steps.push_back(QStringLiteral("empty")); }
     void enableToolbar(bool on) override { toolbarButton->setEnabled(on); }
     void showLineMode() override { steps.push_back(QStringLiteral("mode %1").arg(static_cast<int>(MYMODE2))); }
-    void takeChosenLine() override { steps.push_back(QStringLiteral("chosen")); }
+    void DataSource4DataChange() override { steps.push_back(QStringLiteral("chosen")); }
     void linePanelClosed() override { steps.push_back(QStringLiteral("closed")); }
     void undoEntering() override {}
     void showAfterDiscard() override {}
+    void MaskEdit1KeyPress() override {}
+    void DBGrid3CellClick() override {}
+    void DBGrid3KeyPress() override {}
+    void searchByChanged() override {}
+    void countStock() override {}
+    bool takeLineProduct() override
+    {
+        steps.push_back(QStringLiteral("product"));
+        return productNamed;
+    }
+    bool lineStockAllows() override
+    {
+        steps.push_back(QStringLiteral("stock"));
+        return stockAllows;
+    }
+    void postLine() override { steps.push_back(QStringLiteral("post")); }
+    void deleteChosenLine() override { steps.push_back(QStringLiteral("delete")); }
+    void openForBrowsing() override {}
 };
 
 QString modeStep(Mode mode)
@@ -158,6 +186,80 @@ TEST_F(DocumentLinePanelTest, EditIsRefusedWithoutPermissionOrLines)
         EXPECT_EQ(Mode::Normal, screen.MYMODE2);
         expectOpen(false);
         EXPECT_TRUE(screen.steps.empty());
+    }
+}
+
+// OK posts only a line whose product the screen names, whose typed numbers
+// are numbers, whose discount is a percentage and whose quantity the
+// screen's stock allows; each refusal stops the checks after it.
+TEST_F(DocumentLinePanelTest, OkPostsOnlyALineThatPassesEveryCheckInTurn)
+{
+    const QString post = QStringLiteral("post");
+    const QString product = QStringLiteral("product");
+    const QString stock = QStringLiteral("stock");
+    const QString notANumber = QStringLiteral("ตัวเลข...ไม่ถูกต้อง ");
+    const QString outOfRange = QStringLiteral("The discount must be from 0 to 100 % ...");
+    struct Case {
+        const char* name;
+        bool productNamed;
+        const char* quantity;
+        const char* discount;
+        bool stockAllows;
+        std::vector<QString> steps;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"passes", true, "-2", "100", true, {product, stock, post}, {}},
+        {"no product", false, "2", "10", true, {product}, {}},
+        {"quantity no number", true, "two", "10", true, {product}, {notANumber}},
+        {"discount no number", true, "2", "", true, {product}, {notANumber}},
+        {"discount above", true, "2", "100.5", true, {product}, {outOfRange}},
+        {"discount below", true, "2", "-1", true, {product}, {outOfRange}},
+        {"stock refuses", true, "2", "0", false, {product, stock}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.productNamed = c.productNamed;
+        screen.stockAllows = c.stockAllows;
+        screen.quantity->setText(QString::fromUtf8(c.quantity));
+        screen.discount->setText(QString::fromUtf8(c.discount));
+        screen.steps.clear();
+        dialogs->clear();
+        screen.Button2Click();
+        EXPECT_EQ(c.steps, screen.steps);
+        EXPECT_EQ(c.said, dialogs->texts());
+    }
+}
+
+// A line delete needs the permission, then a line; the missing line is said
+// in Thai, or in English on any other screen language.
+TEST_F(DocumentLinePanelTest, DeleteNeedsThePermissionAndALine)
+{
+    struct Case {
+        bool permitted;
+        bool withLines;
+        const char* language;
+        QStringList said;
+        std::vector<QString> steps;
+    };
+    const Case cases[] = {
+        {false, true, "1", {}, {}},
+        {false, false, "1", {}, {}},
+        {true, false, "0", {QStringLiteral("ไม่มีรายการลบ")}, {}},
+        {true, false, "2", {QStringLiteral("No line to delete")}, {}},
+        {true, true, "1", {}, {QStringLiteral("delete")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "permitted " << c.permitted << ", lines " << c.withLines << ", language "
+                                        << c.language);
+        myVar::M_LANGQUE = QString::fromLatin1(c.language);
+        screen.permitted = c.permitted;
+        screen.withLines = c.withLines;
+        screen.steps.clear();
+        dialogs->clear();
+        screen.BitBtn2Click();
+        EXPECT_EQ(c.said, dialogs->texts());
+        EXPECT_EQ(c.steps, screen.steps);
     }
 }
 

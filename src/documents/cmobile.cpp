@@ -1619,7 +1619,7 @@ void Tmobile::showProductPicture(const QString& code)
     picker_->showPicture(code);
 }
 
-void Tmobile::FINDNAMEPRODUCT(int mode)
+void Tmobile::showProductList()
 {
     Panel8->move(7, 208);
     Panel8->show();
@@ -1628,52 +1628,44 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     M_OLD_PRO_NO = M1PRO_NO;
     picker_->reload();
     picker_->locateCode(M1PRO_NO);
-    enableToolbar(false);
     MaskEdit1->setEnabled(true);
-    MaskEdit1->setReadOnly(false);
     Edit5->setReadOnly(false);
     Label1->show();
     Label18->show();
+}
 
-    if (mode == 1) {
-        storedQty_ = MOLD_QTY = M1PRO_QTY;
-        TBPart_ = picker_->byName() ? productByName(Database2, M1PRO_NAME) : productByCode(Database2, M1PRO_NO);
-        const Product product = TBPart_.value_or(Product());
-        // What is available of the line's own lot, which its stored quantity left.
-        MHAVE = availableQuantity(PickMoment::PanelOpens,
-                                  BALANCE_STOCK(Database1, M1CUT_STOCK, M1PRO_NO, M1ATTRIB),
-                                  product, true, M1PRO_QTY);
-        Edit1->setText(pascal::FloatToStr(MHAVE));
-        Edit8->setText(M1PRO_NAME);
-        Edit5->setText(pascal::FloatToStr(M1PRO_QTY));
-        Edit7->setText(M1PRO_UNIT);
-        Edit10->setText(pascal::FloatToStr(M1UNIT_PRICE));
-        Edit6->setText(pascal::FloatToStr(M1DISCOUNT));
-        DBEdit17->setText(M1ATTRIB);
-        DBEdit18->setText(M1ATTRIB2);
-        MaskEdit1->setText(picker_->byName() ? M1PRO_NAME : M1PRO_NO);
-        pickedText_ = MaskEdit1->text();
-        // A room charge line keeps the document's nights as its quantity.
-        Edit5->setReadOnly(M1PRO_TYPE == 0);
-        if (TBPart_) {
-            showProductPicture(M1PRO_NO);
-            DBEdit19->setText(TBPart_->warn_term);
-        }
-        MaskEdit1->setFocus();
-        return;
+void Tmobile::showEditedLine()
+{
+    storedQty_ = MOLD_QTY = M1PRO_QTY;
+    TBPart_ = picker_->byName() ? productByName(Database2, M1PRO_NAME) : productByCode(Database2, M1PRO_NO);
+    const Product product = TBPart_.value_or(Product());
+    // What is available of the line's own lot, which its stored quantity left.
+    MHAVE = availableQuantity(PickMoment::PanelOpens, BALANCE_STOCK(Database1, M1CUT_STOCK, M1PRO_NO, M1ATTRIB),
+                              product, true, M1PRO_QTY);
+    Edit1->setText(pascal::FloatToStr(MHAVE));
+    Edit8->setText(M1PRO_NAME);
+    Edit5->setText(pascal::FloatToStr(M1PRO_QTY));
+    Edit7->setText(M1PRO_UNIT);
+    Edit10->setText(pascal::FloatToStr(M1UNIT_PRICE));
+    Edit6->setText(pascal::FloatToStr(M1DISCOUNT));
+    DBEdit17->setText(M1ATTRIB);
+    DBEdit18->setText(M1ATTRIB2);
+    MaskEdit1->setText(picker_->byName() ? M1PRO_NAME : M1PRO_NO);
+    pickedText_ = MaskEdit1->text();
+    // A room charge line keeps the document's nights as its quantity.
+    Edit5->setReadOnly(M1PRO_TYPE == 0);
+    if (TBPart_) {
+        showProductPicture(M1PRO_NO);
+        DBEdit19->setText(TBPart_->warn_term);
     }
-    if (MYMODE2 != Mode::Add)
-        return;
-    Button2->setEnabled(true);
+}
+
+void Tmobile::startNewLine()
+{
     TBPart_ = picker_->productAt(picker_->row());
     const Product product = TBPart_.value_or(Product());
-    for (QLineEdit* e : {Edit8, MaskEdit1, DBEdit17, DBEdit18})
-        e->clear();
     pickedText_.clear();
     storedQty_ = 0;
-    Edit5->setText(QStringLiteral("1"));
-    Edit10->setText(QStringLiteral("0"));
-    Edit6->setText(QStringLiteral("0"));
     Edit7->setText(product.pro_unit);
     DBEdit19->setText(product.warn_term);
     MHAVE = availableQuantity(PickMoment::PanelOpens,
@@ -1682,7 +1674,6 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     Edit1->setText(pascal::FloatToStr(MHAVE));
     if (TBPart_)
         showProductPicture(product.pro_no);
-    MaskEdit1->setFocus();
 }
 
 void Tmobile::countStock()

@@ -98,7 +98,6 @@ public:
     void SWAP_CUST();
     QString DECODE_SALE_NO(const QString& name);
     void CALCDUEDATE();
-    void FINDNAMEPRODUCT(int mode) override;
     void writeNights(const cmobile::NightsTexts& texts, double nights);
 
     void FILL_LIST_ACCESSORY(const QString& mode);
@@ -409,6 +408,9 @@ private:
     bool takeTypedProduct();
     void startFreeTextLine();
     bool freeTextLine() const;
+    void showProductList() override;
+    void showEditedLine() override;
+    void startNewLine() override;
     void searchByChanged() override;
     void countStock() override;
     bool takeLineProduct() override;

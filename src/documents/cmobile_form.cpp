@@ -788,7 +788,14 @@ void Tmobile::buildLinePanel()
 
     picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11, Image2, Label20}, *this,
                     ProductPicker::Config{PRODUCT_LIST_SQL, PRODUCT_COLUMNS, true});
-    lineFields_ = {{Edit5, Edit1, Edit6, Edit10}, Edit6, {Edit1, Label15, DBEdit19, Label12}, &NO_LINE_TO_DELETE};
+    lineFields_ = {Edit5,
+                   Edit10,
+                   Edit6,
+                   {Edit5, Edit1, Edit6, Edit10},
+                   {Edit8, MaskEdit1, DBEdit17, DBEdit18},
+                   {Edit1, Label15, DBEdit19, Label12},
+                   Button2,
+                   &NO_LINE_TO_DELETE};
     connect(Edit5, &QLineEdit::returnPressed, this, [this] {
         Edit5Exit();
         Edit7->setFocus();

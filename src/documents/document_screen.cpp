@@ -273,6 +273,26 @@ void DocumentScreen::closeEvent(QCloseEvent* e)
 // ---------------------------------------------------------------------------
 // The line panel's product list, the line post and delete
 
+void DocumentScreen::FINDNAMEPRODUCT(int mode)
+{
+    showProductList();
+    enableToolbar(false);
+    if (mode == 1) {
+        showEditedLine();
+    } else {
+        if (MYMODE2 != Mode::Add)
+            return;
+        lineFields_.post->setEnabled(true);
+        for (QLineEdit* e : lineFields_.emptiedForNewLine)
+            e->clear();
+        lineFields_.quantity->setText(QStringLiteral("1"));
+        lineFields_.price->setText(QStringLiteral("0"));
+        lineFields_.discount->setText(QStringLiteral("0"));
+        startNewLine();
+    }
+    linePanel_.codeField->setFocus();
+}
+
 void DocumentScreen::Button11Click()
 {
     picker_->reload();

@@ -124,7 +124,7 @@ public:
 
     // The product list of the line panel, opened for a new line (2) or the
     // edited one (1).
-    virtual void FINDNAMEPRODUCT(int mode) = 0;
+    void FINDNAMEPRODUCT(int mode);
 
 protected:
     DocumentScreen(documents::NumberingScreen screen, int kind, QWidget* parent);
@@ -322,14 +322,27 @@ public:
 protected:
     std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
 
-    // The line panel's fields the base checks and shows.
+    // The line panel's fields the base fills, checks and shows.
     struct LineFields {
-        QList<QLineEdit*> numbers;                // each must hold a number before a post
-        QLineEdit* discount = nullptr;            // the line discount, a percentage
-        QList<QWidget*> shownWithCode;            // shown once the code field is entered
+        QLineEdit* quantity = nullptr;
+        QLineEdit* price = nullptr;
+        QLineEdit* discount = nullptr;             // the line discount, a percentage
+        QList<QLineEdit*> numbers;                 // each must hold a number before a post
+        QList<QLineEdit*> emptiedForNewLine;       // what a new line starts without
+        QList<QWidget*> shownWithCode;             // shown once the code field is entered
+        QWidget* post = nullptr;                   // OK
         const captions::Texts* noLineToDelete = nullptr;  // said in Thai or English
     };
     LineFields lineFields_;
+
+    // The product list opens: the screen shows its panel, reads or locates
+    // its list and opens its own fields.
+    virtual void showProductList() = 0;
+    // The edited line's values shown in the panel.
+    virtual void showEditedLine() = 0;
+    // A new line starts on the product the list stands on: its unit,
+    // warranty, available stock and picture.
+    virtual void startNewLine() = 0;
 
     // The switch of the product list turned: what the screen changes beside
     // the list, read again after it.

@@ -1082,7 +1082,7 @@ void Tinstock::enableToolbar(bool on)
         w->setEnabled(on);
 }
 
-void Tinstock::FINDNAMEPRODUCT(int MODE)
+void Tinstock::showProductList()
 {
     Panel8->show();
     DBGrid6->hide();
@@ -1105,33 +1105,25 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
         picker_->reload();
     picker_->locateCode(M1.M1PRO_NO);
 
-    enableToolbar(false);
     MaskEdit1->setEnabled(true);
     MaskEdit1Label->setEnabled(true);
     Edit1->setEnabled(true);
     Edit1->setText(QStringLiteral("1"));
-    if (MODE == 1) {
-        AFTER_QUERY();
-        MaskEdit1->setFocus();
-        return;
-    }
-    if (MYMODE2 != Mode::Add)
-        return;
-    Button2->setEnabled(true);
+}
+
+void Tinstock::showEditedLine()
+{
+    AFTER_QUERY();
+}
+
+void Tinstock::startNewLine()
+{
     const QString code = picker_->currentCode();
     const std::optional<cmobile::Product> product = cmobile::productByCode(Database2, code);
-    Edit5->setText(QStringLiteral("1"));
     Edit7->setText(product ? product->pro_unit : QString());
-    Edit10->setText(QStringLiteral("0"));
-    Edit6->setText(QStringLiteral("0"));
-    MaskEdit1->clear();
-    DBEdit17->clear();
-    DBEdit18->clear();
     DBEdit19->setText(product ? product->warn_term : QString());
     MHAVE = BALANCE_STOCK(Database1, code, lotText(MFG_STK));
     showStock();
-    MaskEdit1->setReadOnly(false);
-    MaskEdit1->setFocus();
 }
 
 void Tinstock::countStock()

@@ -146,7 +146,6 @@ public:
     void CANCELPRODUCT();
 
     // Line panel.
-    void FINDNAMEPRODUCT(int MODE) override;
     void AFTER_QUERY();
     void DBGrid3KeyPress() override;
     void DBGrid3CellClick() override;
@@ -337,6 +336,9 @@ private:
     void enableToolbar(bool on) override;
     bool mayChangeLines() override;
     bool hasLines() const override;
+    void showProductList() override;
+    void showEditedLine() override;
+    void startNewLine() override;
     void searchByChanged() override;
     void countStock() override;
     bool takeLineProduct() override;

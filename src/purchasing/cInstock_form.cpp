@@ -615,9 +615,14 @@ void Tinstock::buildLinePanel()
     picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11}, *this,
                     ProductPicker::Config{QStringLiteral(" select pro_no, pro_name, pro_group from product "),
                                           DBGRID3_COLUMNS});
-    lineFields_ = {QList<QLineEdit*>{Edit5, Edit1, Edit6, Edit10} + sellingPriceFields(), Edit6,
-                  {Edit1, p->findChild<QLabel*>(QStringLiteral("Edit1Label")), DBEdit19, Label12},
-                  &NO_LINE_TO_DELETE};
+    lineFields_ = {Edit5,
+                   Edit10,
+                   Edit6,
+                   QList<QLineEdit*>{Edit5, Edit1, Edit6, Edit10} + sellingPriceFields(),
+                   {MaskEdit1, DBEdit17, DBEdit18},
+                   {Edit1, p->findChild<QLabel*>(QStringLiteral("Edit1Label")), DBEdit19, Label12},
+                   Button2,
+                   &NO_LINE_TO_DELETE};
     MaskEdit1->installEventFilter(this);
     platform::choicePanel(Panel18, DBGrid5, [this] { Button14Click(); }, [this] { Button13Click(); });
     platform::keepCoveredFieldsOutOfTabOrder(Panel8);

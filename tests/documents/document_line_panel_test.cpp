@@ -29,9 +29,12 @@ public:
             layout->addWidget(w);
         codeField = new QLineEdit(panel);
         quantity = new QLineEdit(panel);
+        price = new QLineEdit(panel);
         discount = new QLineEdit(panel);
+        lot = new QLineEdit(panel);
+        post = new QWidget(panel);
         linePanel_ = {panel, header, {extra}, codeField, lines, &NO_LINE};
-        lineFields_ = {{quantity, discount}, discount, {}, &NO_LINE_TO_DELETE};
+        lineFields_ = {quantity, price, discount, {quantity, discount}, {codeField, lot}, {}, post, &NO_LINE_TO_DELETE};
     }
 
     QWidget* header = new QWidget;
@@ -41,14 +44,17 @@ public:
     QTableView* lines = new QTableView;
     QLineEdit* codeField = nullptr;
     QLineEdit* quantity = nullptr;
+    QLineEdit* price = nullptr;
     QLineEdit* discount = nullptr;
+    QLineEdit* lot = nullptr;
+    QWidget* post = nullptr;
 
     bool permitted = true;
     bool withLines = true;
     bool productNamed = true;
     bool stockAllows = true;
-    // What the screen's own steps saw, in order: "list 2", "empty",
-    // "chosen", "closed", "mode Add", "product", "stock", "post",
+    // What the screen's own steps saw, in order: "list", "new", "edited",
+    // "empty", "chosen", "closed", "mode Add", "product", "stock", "post",
     // "delete"...
     std::vector<QString> steps;
 
@@ -56,12 +62,9 @@ protected:
     void refineButtons(bool) override {}
     void firstActivation() override {}
     void showMode(Mode) override {}
-    void FINDNAMEPRODUCT(int mode) override
-    {
-        steps.push_back(QStringLiteral("list %1").arg(mode));
-        // The screen's list opens with the toolbar closed.
-        enableToolbar(false);
-    }
+    void showProductList() override { steps.push_back(QStringLiteral("list")); }
+    void showEditedLine() override { steps.push_back(QStringLiteral("edited")); }
+    void startNewLine() override { steps.push_back(QStringLiteral("new")); }
     bool mayChangeLines() override { return permitted; }
     bool hasLines() const override { return withLines; }
     void emptyWorkingLine() override { steps.push_back(QStringLiteral("empty")); }
@@ -120,14 +123,27 @@ protected:
 
 TEST_F(DocumentLinePanelTest, AddOpensAnEmptyLineAtTheCodeAndCloseGivesTheScreenBack)
 {
+    // What the last line left in the panel.
+    for (QLineEdit* e : {screen.codeField, screen.lot, screen.quantity, screen.price, screen.discount})
+        e->setText(QStringLiteral("7"));
+    screen.post->setEnabled(false);
+
     screen.BitBtn1Click();
     EXPECT_EQ(Mode::Add, screen.MYMODE2);
     expectOpen(true);
     EXPECT_FALSE(screen.toolbarButton->isEnabled());
     EXPECT_EQ(screen.codeField, QApplication::focusWidget());
-    // The line is emptied before the product list opens on it.
-    EXPECT_EQ((std::vector<QString>{modeStep(Mode::Add), QStringLiteral("empty"), QStringLiteral("list 2")}),
+    // The line is emptied before the product list opens on it; the new line
+    // starts on the list's product once its fields are set.
+    EXPECT_EQ((std::vector<QString>{modeStep(Mode::Add), QStringLiteral("empty"), QStringLiteral("list"),
+                                    QStringLiteral("new")}),
               screen.steps);
+    EXPECT_QSTRING_EQ("", screen.codeField->text());
+    EXPECT_QSTRING_EQ("", screen.lot->text());
+    EXPECT_QSTRING_EQ("1", screen.quantity->text());
+    EXPECT_QSTRING_EQ("0", screen.price->text());
+    EXPECT_QSTRING_EQ("0", screen.discount->text());
+    EXPECT_TRUE(screen.post->isEnabled());
 
     // A posted line in Add: the next one starts empty, the panel stays.
     screen.steps.clear();
@@ -147,13 +163,18 @@ TEST_F(DocumentLinePanelTest, AddOpensAnEmptyLineAtTheCodeAndCloseGivesTheScreen
 
 TEST_F(DocumentLinePanelTest, EditTakesTheChosenLineAndKeepsIt)
 {
+    screen.quantity->setText(QStringLiteral("7"));
     screen.BitBtn3Click();
     EXPECT_EQ(Mode::Edit, screen.MYMODE2);
     EXPECT_FALSE(screen.header->isEnabled());
     EXPECT_FALSE(screen.extra->isEnabled());
+    EXPECT_FALSE(screen.toolbarButton->isEnabled());
+    EXPECT_EQ(screen.codeField, QApplication::focusWidget());
     // The chosen line is read before the mode changes, and never emptied.
-    EXPECT_EQ((std::vector<QString>{QStringLiteral("chosen"), modeStep(Mode::Edit), QStringLiteral("list 1")}),
+    EXPECT_EQ((std::vector<QString>{QStringLiteral("chosen"), modeStep(Mode::Edit), QStringLiteral("list"),
+                                    QStringLiteral("edited")}),
               screen.steps);
+    EXPECT_QSTRING_EQ("7", screen.quantity->text());
 
     // INIT_ADD outside Add leaves the edited line alone.
     screen.steps.clear();

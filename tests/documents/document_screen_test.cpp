@@ -34,7 +34,6 @@ protected:
     void refineButtons(bool) override {}
     void firstActivation() override {}
     void showMode(Mode) override {}
-    void FINDNAMEPRODUCT(int) override {}
     bool mayChangeLines() override { return true; }
     bool hasLines() const override { return true; }
     void emptyWorkingLine() override {}
@@ -42,6 +41,9 @@ protected:
     void MaskEdit1KeyPress() override {}
     void DBGrid3CellClick() override {}
     void DBGrid3KeyPress() override {}
+    void showProductList() override {}
+    void showEditedLine() override {}
+    void startNewLine() override {}
     void searchByChanged() override {}
     void countStock() override {}
     bool takeLineProduct() override { return true; }

@@ -1381,12 +1381,9 @@ void Tmobile::Button88Click()
         return;
     PageControl1->setCurrentWidget(TabSheet1);
     const QString MOLD_LIST = pascal::Trim(Combobox2->currentText());
-    const bool adding = MYMODE == Mode::Add;
 
     HeaderInput in;
-    in.add = adding;
-    in.kind = HMPARAMETER;
-    in.prefix = HMPARAMETER == KIND_NO_VAT ? MPREFIX1 : MPREFIX2;
+    describeSave(in);
     in.header = static_cast<const Header&>(*this);
     in.dateText = DBEdit1->text();
     in.creditText = ComboBox1->currentText();
@@ -1402,7 +1399,6 @@ void Tmobile::Button88Click()
     in.refOrder = DBEdit3->text();
     in.rem = Memo2->toPlainText();
     in.typeVat = MTYPE_VAT;
-    in.timeOfDay = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
     in.MBOOK_ID = MBOOK_ID;
     in.roomSharedWith = std::exchange(roomSharedWith_, QString());
     if (cashTyped_ && cashTyped_->first == TINV_NO)

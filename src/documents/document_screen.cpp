@@ -347,6 +347,11 @@ void DocumentScreen::backToBrowsing()
     leaveEntering();
 }
 
+QString DocumentScreen::timeOfDay()
+{
+    return Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
+}
+
 void DocumentScreen::browseSaved()
 {
     STATEBUTTON(5);

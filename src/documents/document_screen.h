@@ -366,6 +366,18 @@ protected:
     // shown as browsing.
     void backToBrowsing();
     virtual void openForBrowsing() = 0;
+    // What every header save takes from the screen itself, beside the
+    // fields: a new document or the shown one, the kind and its series
+    // prefix, and the time of day of the save.
+    template <typename Input>
+    void describeSave(Input& in) const
+    {
+        in.add = MYMODE == Mode::Add;
+        in.kind = HMPARAMETER;
+        in.prefix = kindPrefix(HMPARAMETER);
+        in.timeOfDay = timeOfDay();
+    }
+    static QString timeOfDay();
     // A header saved: the toolbar and the screen back to browsing, before
     // the screen shows the saved document.
     void browseSaved();

@@ -907,9 +907,7 @@ void Tinstock::Button88Click()
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
 
     HeaderInput in;
-    in.add = MYMODE == Mode::Add;
-    in.kind = HMPARAMETER;
-    in.prefix = kindPrefix(HMPARAMETER);
+    describeSave(in);
     in.MTYPE_VAT = MTYPE_VAT;
     in.header = T;
     in.header.TINV_DATE = DBEdit1->text();
@@ -926,7 +924,6 @@ void Tinstock::Button88Click()
     in.term = term;
     in.typedDueDate = typedDueDate;
     in.dueDateText = DBEdit4->text();
-    in.timeOfDay = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
 
     const std::optional<PurchaseHeader> saved =
         saveHeader(in, [this](const HeaderInput& input) { return POST_MASTER(Database1, input); });

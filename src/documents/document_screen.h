@@ -9,8 +9,9 @@
 // skeleton: the numbering protocol of a header save, the question before a
 // delete, and the failure path (log the cause, show the screen's text).
 //
-// The screens fill their tables (headerFields_, buttons_, linePanel_) as
-// they build their controls; the base never names a control of its own.
+// The screens fill their tables (headerFields_, buttons_, linePanel_,
+// lineFields_) as they build their controls; the base never names a control
+// of its own.
 
 #include "core/mode.h"
 #include "core/systemSettings.h"

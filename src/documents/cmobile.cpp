@@ -1586,11 +1586,6 @@ bool Tmobile::mayChangeLines()
     return MPASS_EDIT;
 }
 
-bool Tmobile::hasLines() const
-{
-    return !lines_.isEmpty();
-}
-
 void Tmobile::showLineMode()
 {
     paintLamp(Shape3, colourOfMode(MYMODE2));

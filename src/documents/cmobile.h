@@ -429,7 +429,6 @@ private:
     QString browsingRooms() const;
     void enableToolbar(bool on) override;
     bool mayChangeLines() override;
-    bool hasLines() const override;
     void showLineMode() override;
     void emptyWorkingLine() override;
     void linePanelClosed() override;

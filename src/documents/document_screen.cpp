@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -224,6 +225,12 @@ void DocumentScreen::INIT_ADD()
         return;
     emptyWorkingLine();
     linePanel_.codeField->setFocus();
+}
+
+bool DocumentScreen::hasLines() const
+{
+    const QAbstractItemModel* lines = linePanel_.lines->model();
+    return lines && lines->rowCount() > 0 && linePanel_.lines->currentIndex().isValid();
 }
 
 void DocumentScreen::closeLinePanel()

@@ -29,6 +29,7 @@
 #include <optional>
 #include <type_traits>
 
+class QAbstractItemView;
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
@@ -248,7 +249,7 @@ protected:
         QWidget* header = nullptr;
         QList<QWidget*> closedWhileOpen;  // more of the screen, beside the header
         QWidget* codeField = nullptr;
-        QWidget* lines = nullptr;
+        QAbstractItemView* lines = nullptr;
         const captions::Texts* noLineToEdit = nullptr;
     };
     LinePanel linePanel_;
@@ -257,7 +258,8 @@ protected:
     // Lines may change: the user's permission; without it the permission
     // panel opens and false is returned.
     virtual bool mayChangeLines() = 0;
-    virtual bool hasLines() const = 0;
+    // A line to edit or delete: the lines grid stands on one.
+    bool hasLines() const;
     // The working line as a new line starts.
     virtual void emptyWorkingLine() = 0;
     // The toolbar, closed while a line is entered.

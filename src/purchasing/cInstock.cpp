@@ -1421,12 +1421,6 @@ bool Tinstock::mayChangeLines()
     return myVar::MPASS_EDIT;
 }
 
-// A line to change is the one the grid stands on.
-bool Tinstock::hasLines() const
-{
-    return Table4.rowCount() != 0 && DBGrid2->currentIndex().row() >= 0;
-}
-
 void Tinstock::deleteChosenLine()
 {
     const LineRecord line = readLine(Table4.record(DBGrid2->currentIndex().row()));

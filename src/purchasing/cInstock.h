@@ -335,7 +335,6 @@ private:
     void refineButtons(bool entering) override;
     void enableToolbar(bool on) override;
     bool mayChangeLines() override;
-    bool hasLines() const override;
     void showProductList() override;
     void showEditedLine() override;
     void startNewLine() override;

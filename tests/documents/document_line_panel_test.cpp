@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -35,6 +36,16 @@ public:
         post = new QWidget(panel);
         linePanel_ = {panel, header, {extra}, codeField, lines, &NO_LINE};
         lineFields_ = {quantity, price, discount, {quantity, discount}, {codeField, lot}, {}, post, &NO_LINE_TO_DELETE};
+        lines->setModel(&lineRows);
+        showLines(1);
+    }
+
+    // The lines grid holds `rows` lines and stands on the first, or on none.
+    void showLines(int rows, bool chosen = true)
+    {
+        lineRows.setRowCount(rows);
+        lineRows.setColumnCount(1);
+        lines->setCurrentIndex(rows > 0 && chosen ? lineRows.index(0, 0) : QModelIndex());
     }
 
     QWidget* header = new QWidget;
@@ -42,6 +53,7 @@ public:
     QWidget* extra = new QWidget;
     QWidget* panel = new QWidget;
     QTableView* lines = new QTableView;
+    QStandardItemModel lineRows;
     QLineEdit* codeField = nullptr;
     QLineEdit* quantity = nullptr;
     QLineEdit* price = nullptr;
@@ -50,7 +62,6 @@ public:
     QWidget* post = nullptr;
 
     bool permitted = true;
-    bool withLines = true;
     bool productNamed = true;
     bool stockAllows = true;
     // What the screen's own steps saw, in order: "list", "new", "edited",
@@ -66,7 +77,6 @@ protected:
     void showEditedLine() override { steps.push_back(QStringLiteral("edited")); }
     void startNewLine() override { steps.push_back(QStringLiteral("new")); }
     bool mayChangeLines() override { return permitted; }
-    bool hasLines() const override { return withLines; }
     void emptyWorkingLine() override { steps.push_back(QStringLiteral("empty")); }
     void enableToolbar(bool on) override { toolbarButton->setEnabled(on); }
     void showLineMode() override { steps.push_back(QStringLiteral("mode %1").arg(static_cast<int>(MYMODE2))); }
@@ -199,7 +209,7 @@ TEST_F(DocumentLinePanelTest, EditIsRefusedWithoutPermissionOrLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "permitted " << c.permitted << ", lines " << c.withLines);
         screen.permitted = c.permitted;
-        screen.withLines = c.withLines;
+        screen.showLines(c.withLines ? 1 : 0);
         screen.steps.clear();
         dialogs->clear();
         screen.BitBtn3Click();
@@ -252,30 +262,34 @@ TEST_F(DocumentLinePanelTest, OkPostsOnlyALineThatPassesEveryCheckInTurn)
     }
 }
 
-// A line delete needs the permission, then a line; the missing line is said
-// in Thai, or in English on any other screen language.
-TEST_F(DocumentLinePanelTest, DeleteNeedsThePermissionAndALine)
+// A line delete needs the permission, then a line the grid stands on; the
+// missing line is said in Thai, or in English on any other screen language.
+TEST_F(DocumentLinePanelTest, DeleteNeedsThePermissionAndAChosenLine)
 {
+    const QStringList thai = {QStringLiteral("ไม่มีรายการลบ")};
+    const QStringList english = {QStringLiteral("No line to delete")};
     struct Case {
         bool permitted;
-        bool withLines;
+        int rows;
+        bool chosen;
         const char* language;
         QStringList said;
         std::vector<QString> steps;
     };
     const Case cases[] = {
-        {false, true, "1", {}, {}},
-        {false, false, "1", {}, {}},
-        {true, false, "0", {QStringLiteral("ไม่มีรายการลบ")}, {}},
-        {true, false, "2", {QStringLiteral("No line to delete")}, {}},
-        {true, true, "1", {}, {QStringLiteral("delete")}},
+        {false, 1, true, "1", {}, {}},
+        {false, 0, false, "1", {}, {}},
+        {true, 0, false, "0", thai, {}},
+        {true, 0, false, "2", english, {}},
+        {true, 2, false, "1", english, {}},
+        {true, 2, true, "1", {}, {QStringLiteral("delete")}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "permitted " << c.permitted << ", lines " << c.withLines << ", language "
-                                        << c.language);
+        SCOPED_TRACE(testing::Message() << "permitted " << c.permitted << ", rows " << c.rows << ", chosen "
+                                        << c.chosen << ", language " << c.language);
         myVar::M_LANGQUE = QString::fromLatin1(c.language);
         screen.permitted = c.permitted;
-        screen.withLines = c.withLines;
+        screen.showLines(c.rows, c.chosen);
         screen.steps.clear();
         dialogs->clear();
         screen.BitBtn2Click();

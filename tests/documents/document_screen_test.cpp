@@ -35,7 +35,6 @@ protected:
     void firstActivation() override {}
     void showMode(Mode) override {}
     bool mayChangeLines() override { return true; }
-    bool hasLines() const override { return true; }
     void emptyWorkingLine() override {}
     void DataSource4DataChange() override {}
     void MaskEdit1KeyPress() override {}

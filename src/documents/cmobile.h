@@ -12,7 +12,6 @@
 // values between them and the controls.
 
 #include "documents/document_screen.h"
-#include "documents/product_picker.h"
 #include "documents/search_tab.h"
 #include "documents/stay_lines.h"
 #include "documents/supervisor_panel.h"

@@ -12,7 +12,6 @@
 // window that opened them.
 
 #include "documents/document_screen.h"
-#include "documents/product_picker.h"
 #include "documents/search_tab.h"
 #include "documents/supervisor_panel.h"
 #include "platform/database.h"

@@ -1381,12 +1381,9 @@ void Tmobile::Button88Click()
         return;
     PageControl1->setCurrentWidget(TabSheet1);
     const QString MOLD_LIST = pascal::Trim(Combobox2->currentText());
-    const bool adding = MYMODE == Mode::Add;
 
     HeaderInput in;
-    in.add = adding;
-    in.kind = HMPARAMETER;
-    in.prefix = HMPARAMETER == KIND_NO_VAT ? MPREFIX1 : MPREFIX2;
+    describeSave(in);
     in.header = static_cast<const Header&>(*this);
     in.dateText = DBEdit1->text();
     in.creditText = ComboBox1->currentText();
@@ -1402,7 +1399,6 @@ void Tmobile::Button88Click()
     in.refOrder = DBEdit3->text();
     in.rem = Memo2->toPlainText();
     in.typeVat = MTYPE_VAT;
-    in.timeOfDay = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
     in.MBOOK_ID = MBOOK_ID;
     in.roomSharedWith = std::exchange(roomSharedWith_, QString());
     if (cashTyped_ && cashTyped_->first == TINV_NO)
@@ -1463,20 +1459,12 @@ void Tmobile::Button88Click()
     if (cashTyped_ && cashTyped_->first == TINV_NO)
         cashTyped_.reset();
 
-    STATEBUTTON(5);
-    backToBrowsing();
+    browseSaved();
     FILL_LIST_ACCESSORY(browsingRooms());
     Combobox2->setEditText(MOLD_LIST);
     showSaved(result.saved.TINV_NO, MOLD_LIST);
     if (M_PARA != QLatin1String("0"))
         Button33->setEnabled(true);
-}
-
-void Tmobile::backToBrowsing()
-{
-    openForBrowsing();
-    leaveEntering();
-    Panel2->show();
 }
 
 void Tmobile::openForBrowsing()
@@ -1492,6 +1480,7 @@ void Tmobile::openForBrowsing()
     PageControl2->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3})
         w->show();
+    Panel2->show();
 }
 
 void Tmobile::showSaved(const QString& invNo, const QString& room)
@@ -1582,7 +1571,6 @@ const captions::Texts STOCK_NOT_COUNTED = {"  ไม่ปรับ Stock สิ
 const captions::Texts ROOM_STOCK_NOT_COUNTED = {"  ไม่ปรับ Stock สินค้า", "  Not count Stock ", ""};
 const captions::Texts BALANCE = {"คงเหลือ : ", "Qty Balance : ", ""};
 const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Qty not enough...", ""};
-const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data to Delete...", ""};
 const captions::Texts CONFIRM_LINE_DELETE = {"ต้องการลบข้อมูลนี้ ?", "Confirm Delete Yes or No", ""};
 const captions::Texts PRICE_BUTTON = {"ราคา &", "Price &", ""};
 const captions::Texts PRODUCT_NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...",
@@ -1596,16 +1584,6 @@ bool Tmobile::mayChangeLines()
     if (!MPASS_EDIT)
         showPermissionPanel(QPoint(162, 3));
     return MPASS_EDIT;
-}
-
-bool Tmobile::hasLines() const
-{
-    return !lines_.isEmpty();
-}
-
-void Tmobile::takeChosenLine()
-{
-    DataSource4DataChange();
 }
 
 void Tmobile::showLineMode()
@@ -1632,7 +1610,7 @@ void Tmobile::showProductPicture(const QString& code)
     picker_->showPicture(code);
 }
 
-void Tmobile::FINDNAMEPRODUCT(int mode)
+void Tmobile::showProductList()
 {
     Panel8->move(7, 208);
     Panel8->show();
@@ -1640,54 +1618,45 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     showPriceLevels(false);
     M_OLD_PRO_NO = M1PRO_NO;
     picker_->reload();
-    if (!picker_->locateCode(M1PRO_NO))
-        platform::setCurrentRow(DBGrid3, 0);
-    enableToolbar(false);
+    picker_->locateCode(M1PRO_NO);
     MaskEdit1->setEnabled(true);
-    MaskEdit1->setReadOnly(false);
     Edit5->setReadOnly(false);
     Label1->show();
     Label18->show();
+}
 
-    if (mode == 1) {
-        storedQty_ = MOLD_QTY = M1PRO_QTY;
-        TBPart_ = picker_->byName() ? productByName(Database2, M1PRO_NAME) : productByCode(Database2, M1PRO_NO);
-        const Product product = TBPart_.value_or(Product());
-        // What is available of the line's own lot, which its stored quantity left.
-        MHAVE = availableQuantity(PickMoment::PanelOpens,
-                                  BALANCE_STOCK(Database1, M1CUT_STOCK, M1PRO_NO, M1ATTRIB),
-                                  product, true, M1PRO_QTY);
-        Edit1->setText(pascal::FloatToStr(MHAVE));
-        Edit8->setText(M1PRO_NAME);
-        Edit5->setText(pascal::FloatToStr(M1PRO_QTY));
-        Edit7->setText(M1PRO_UNIT);
-        Edit10->setText(pascal::FloatToStr(M1UNIT_PRICE));
-        Edit6->setText(pascal::FloatToStr(M1DISCOUNT));
-        DBEdit17->setText(M1ATTRIB);
-        DBEdit18->setText(M1ATTRIB2);
-        MaskEdit1->setText(picker_->byName() ? M1PRO_NAME : M1PRO_NO);
-        pickedText_ = MaskEdit1->text();
-        // A room charge line keeps the document's nights as its quantity.
-        Edit5->setReadOnly(M1PRO_TYPE == 0);
-        if (TBPart_) {
-            showProductPicture(M1PRO_NO);
-            DBEdit19->setText(TBPart_->warn_term);
-        }
-        MaskEdit1->setFocus();
-        return;
+void Tmobile::showEditedLine()
+{
+    storedQty_ = MOLD_QTY = M1PRO_QTY;
+    TBPart_ = picker_->byName() ? productByName(Database2, M1PRO_NAME) : productByCode(Database2, M1PRO_NO);
+    const Product product = TBPart_.value_or(Product());
+    // What is available of the line's own lot, which its stored quantity left.
+    MHAVE = availableQuantity(PickMoment::PanelOpens, BALANCE_STOCK(Database1, M1CUT_STOCK, M1PRO_NO, M1ATTRIB),
+                              product, true, M1PRO_QTY);
+    Edit1->setText(pascal::FloatToStr(MHAVE));
+    Edit8->setText(M1PRO_NAME);
+    Edit5->setText(pascal::FloatToStr(M1PRO_QTY));
+    Edit7->setText(M1PRO_UNIT);
+    Edit10->setText(pascal::FloatToStr(M1UNIT_PRICE));
+    Edit6->setText(pascal::FloatToStr(M1DISCOUNT));
+    DBEdit17->setText(M1ATTRIB);
+    DBEdit18->setText(M1ATTRIB2);
+    MaskEdit1->setText(picker_->byName() ? M1PRO_NAME : M1PRO_NO);
+    pickedText_ = MaskEdit1->text();
+    // A room charge line keeps the document's nights as its quantity.
+    Edit5->setReadOnly(M1PRO_TYPE == 0);
+    if (TBPart_) {
+        showProductPicture(M1PRO_NO);
+        DBEdit19->setText(TBPart_->warn_term);
     }
-    if (MYMODE2 != Mode::Add)
-        return;
-    Button2->setEnabled(true);
+}
+
+void Tmobile::startNewLine()
+{
     TBPart_ = picker_->productAt(picker_->row());
     const Product product = TBPart_.value_or(Product());
-    for (QLineEdit* e : {Edit8, MaskEdit1, DBEdit17, DBEdit18})
-        e->clear();
     pickedText_.clear();
     storedQty_ = 0;
-    Edit5->setText(QStringLiteral("1"));
-    Edit10->setText(QStringLiteral("0"));
-    Edit6->setText(QStringLiteral("0"));
     Edit7->setText(product.pro_unit);
     DBEdit19->setText(product.warn_term);
     MHAVE = availableQuantity(PickMoment::PanelOpens,
@@ -1696,19 +1665,11 @@ void Tmobile::FINDNAMEPRODUCT(int mode)
     Edit1->setText(pascal::FloatToStr(MHAVE));
     if (TBPart_)
         showProductPicture(product.pro_no);
-    MaskEdit1->setFocus();
 }
 
-void Tmobile::MaskEdit1Enter()
+void Tmobile::countStock()
 {
-    Edit1->show();
-    Edit1->setEnabled(false);
-    Label15->show();
-    DBEdit19->show();
-    Label12->show();
     showStockFlag(true);
-    MUPSTOCK = QStringLiteral("1");
-    DBGrid3->setEnabled(true);
 }
 
 void Tmobile::showStockFlag(bool counted, const captions::Texts* texts)
@@ -1872,45 +1833,48 @@ void Tmobile::Edit8KeyPress()
     Edit5->setFocus();
 }
 
-void Tmobile::RadioGroup1Click()
+void Tmobile::searchByChanged()
 {
-    picker_->reload();
     Label36->setText(picker_->byName() ? QStringLiteral("ชื่อสินค้า ") : QStringLiteral("รหัสสินค้า "));
-    MaskEdit1->setFocus();
 }
 
-void Tmobile::Button2Click()
+bool Tmobile::freeTextLine() const
+{
+    return MaskEdit1->text() == QLatin1String(FREE_TEXT_CODE);
+}
+
+bool Tmobile::takeLineProduct()
 {
     M1PER_NO = QStringLiteral("00001");
     M1FG_SEND = QStringLiteral("0");
-    paintLamp(Shape3, colourOfMode(MYMODE2));
-    const bool edited = MYMODE2 == Mode::Edit;
+    showLineMode();
 
     // What is posted is what the panel shows: a line typed by hand with its
     // name, or the product the code field names, looked up first when it was
     // typed over without Enter.
-    const bool freeText = MaskEdit1->text() == QLatin1String(FREE_TEXT_CODE);
+    const bool freeText = freeTextLine();
     if (freeText ? pascal::Trim(Edit8->text()).isEmpty() : MaskEdit1->text().isEmpty()) {
         say(NOTHING_TO_POST);
         MaskEdit1->setFocus();
-        return;
+        return false;
     }
-    if (!freeText && MaskEdit1->text() != pickedText_ && !takeTypedProduct())
-        return;
-    for (QLineEdit* number : {Edit5, Edit1, Edit6, Edit10}) {
-        if (!Nuvikfunc::VALIDFLOAT(number->text()))
-            return;
-    }
-    // Negative quantities and prices correct a charge; a discount beyond
-    // the whole amount, or below none, corrects nothing.
-    if (!acceptsLineDiscount(pascal::StrToFloat(Edit6->text()), Edit6))
-        return;
-    const double Q = pascal::StrToFloat(Edit5->text());
-    if (!stockCheck(edited, Q, MHAVE, MOLD_QTY, freeText ? QStringLiteral("0") : M1CUT_STOCK)) {
-        dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
-        return;
-    }
+    return freeText || MaskEdit1->text() == pickedText_ || takeTypedProduct();
+}
 
+// A line typed by hand has no stock to count.
+bool Tmobile::lineStockAllows()
+{
+    if (stockCheck(MYMODE2 == Mode::Edit, pascal::StrToFloat(Edit5->text()), MHAVE, MOLD_QTY,
+                   freeTextLine() ? QStringLiteral("0") : M1CUT_STOCK))
+        return true;
+    dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
+    return false;
+}
+
+void Tmobile::postLine()
+{
+    const bool edited = MYMODE2 == Mode::Edit;
+    const bool freeText = freeTextLine();
     LineEntry entry;
     entry.edit = edited;
     entry.line = static_cast<const Line&>(*this);
@@ -1921,7 +1885,7 @@ void Tmobile::Button2Click()
         entry.line.M1PRO_NAME = Edit8->text();
         entry.line.M1PRO_TYPE = 1;
     }
-    entry.line.M1PRO_QTY = Q;
+    entry.line.M1PRO_QTY = pascal::StrToFloat(Edit5->text());
     entry.line.M1PRO_UNIT = Edit7->text();
     entry.line.M1UNIT_PRICE = pascal::StrToFloat(Edit10->text());
     entry.line.M1DISCOUNT = pascal::StrToFloat(Edit6->text());
@@ -1970,19 +1934,8 @@ void Tmobile::linePanelClosed()
     Edit8->setReadOnly(true);
 }
 
-void Tmobile::Button11Click()
+void Tmobile::deleteChosenLine()
 {
-    picker_->reload();
-}
-
-void Tmobile::BitBtn2Click()
-{
-    if (!mayChangeLines())
-        return;
-    if (!hasLines()) {
-        dialogs::showMessage(thaiOrEnglish(NO_LINE_TO_DELETE));
-        return;
-    }
     const std::optional<Totals> totals = commitConfirmed(thaiOrEnglish(CONFIRM_LINE_DELETE), "line delete", [this] {
         DataSource4DataChange();
         return deleteLine(Database1, TINV_NO, M1AUTO, HMPARAMETER, MTYPE_VAT);

@@ -12,7 +12,6 @@
 // values between them and the controls.
 
 #include "documents/document_screen.h"
-#include "documents/product_picker.h"
 #include "documents/search_tab.h"
 #include "documents/stay_lines.h"
 #include "documents/supervisor_panel.h"
@@ -82,7 +81,6 @@ public:
     double MGRANDTOTAL = 0;      // grand total of the document shown
     QString M1WARN_TERM;         // the working line's warranty term
     QString M_OLD_PRO_NO;        // the working line's product when the panel opened
-    QString MUPSTOCK;
     double MHAVE = 0;            // available quantity of the product picked
     // What the edited line's own quantity adds to MHAVE in the stock check:
     // its stored quantity while MHAVE leaves it out (the panel just opened),
@@ -99,14 +97,13 @@ public:
     void SWAP_CUST();
     QString DECODE_SALE_NO(const QString& name);
     void CALCDUEDATE();
-    void FINDNAMEPRODUCT(int mode) override;
     void writeNights(const cmobile::NightsTexts& texts, double nights);
 
     void FILL_LIST_ACCESSORY(const QString& mode);
     void GET_MASTER_ACCESSORY_NO(const QString& room, const QString& mode);
     bool CHECK_ROOM_BOOKING(const QString& room);
     void Data_MasterDataChange();
-    void DataSource4DataChange();
+    void DataSource4DataChange() override;
     void DBGrid2KeyPress();
     void GROUP_SEARCH();
 
@@ -149,16 +146,11 @@ public:
     void Button16Click();       // permission panel: log in
     void Button15Click();       // permission panel: withdraw
     void Button17Click();       // permission panel: quit
-    void BitBtn2Click();        // delete a line
-    void MaskEdit1Enter();
-    void MaskEdit1KeyPress();
-    void DBGrid3CellClick();
-    void DBGrid3KeyPress();
+    void MaskEdit1KeyPress() override;
+    void DBGrid3CellClick() override;
+    void DBGrid3KeyPress() override;
     void Edit5Exit();
     void Edit8KeyPress();
-    void RadioGroup1Click();
-    void Button2Click();        // line panel: OK
-    void Button11Click();       // line panel: Refresh
     void Button21Click();       // room charge line
     void Timer2Timer();
     void Button20Click();       // cash tab
@@ -405,8 +397,7 @@ private:
     void limitTextFields();
     void buildLinePanel();
     void buildPermissionPanel();
-    void backToBrowsing();
-    void openForBrowsing();
+    void openForBrowsing() override;
     void showSaved(const QString& invNo, const QString& room);
     void showPermissionPanel(const QPoint& at);
     void showProductPicture(const QString& code);
@@ -415,6 +406,16 @@ private:
     bool lookUpTypedProduct();
     bool takeTypedProduct();
     void startFreeTextLine();
+    bool freeTextLine() const;
+    void showProductList() override;
+    void showEditedLine() override;
+    void startNewLine() override;
+    void searchByChanged() override;
+    void countStock() override;
+    bool takeLineProduct() override;
+    bool lineStockAllows() override;
+    void postLine() override;
+    void deleteChosenLine() override;
     void afterLineChange(const cmobile::Totals& totals);
     void showPriceLevels(bool on);
     void priceButtonClick(int k);
@@ -427,8 +428,6 @@ private:
     QString browsingRooms() const;
     void enableToolbar(bool on) override;
     bool mayChangeLines() override;
-    bool hasLines() const override;
-    void takeChosenLine() override;
     void showLineMode() override;
     void emptyWorkingLine() override;
     void linePanelClosed() override;
@@ -468,7 +467,6 @@ private:
     bool currentHeader_ = false;  // a document is shown
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
     std::optional<SupervisorPanel> supervisor_;
-    std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
     std::optional<documents::SearchTab> search_;
 };
 

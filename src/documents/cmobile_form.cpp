@@ -44,6 +44,7 @@ const QString PRODUCT_LIST_SQL = QStringLiteral(" select pro_no, pro_name from p
 const captions::Texts SAVED_NOTICE = {"บันทึกข้อมูลเสร็จแล้ว...", "Complete...", ""};
 // Said in Thai whatever the screen language.
 const captions::Texts NO_LINE_TO_EDIT = {"ไม่มีรายการแก้ไข...", "ไม่มีรายการแก้ไข...", "ไม่มีรายการแก้ไข..."};
+const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data to Delete...", ""};
 
 template <typename T>
 T* make(QWidget* parent, const char* name)
@@ -672,11 +673,7 @@ void Tmobile::buildLinePanel()
     Panel8->hide();
     QWidget* p = Panel8;
     RadioGroup1 = make<platform::RadioGroup>(p, "RadioGroup1");
-    RadioGroup1->setItems(QStringList(2));
-    RadioGroup1->setColumns(2);
-    RadioGroup1->setItemIndex(0);
     DBGrid3 = platform::spaciousListGrid(p, "DBGrid3");
-    platform::choiceList(DBGrid3, [this] { DBGrid3KeyPress(); });
     Shape3 = label(p, "Shape3");
     Shape3->setFixedSize(18, 18);
     Label36 = label(p, "Label36");
@@ -788,11 +785,16 @@ void Tmobile::buildLinePanel()
     picture->insertWidget(picture->indexOf(Label20) + 1, Panel18);
     Panel18->hide();
 
-    picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Image2, Label20}, *this,
+    picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11, Image2, Label20}, *this,
                     ProductPicker::Config{PRODUCT_LIST_SQL, PRODUCT_COLUMNS, true});
-    connect(RadioGroup1, &platform::RadioGroup::clicked, this, &Tmobile::RadioGroup1Click);
-    connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tmobile::MaskEdit1KeyPress);
-    connect(DBGrid3, &QTableView::clicked, this, &Tmobile::DBGrid3CellClick);
+    lineFields_ = {Edit5,
+                   Edit10,
+                   Edit6,
+                   {Edit5, Edit1, Edit6, Edit10},
+                   {Edit8, MaskEdit1, DBEdit17, DBEdit18},
+                   {Edit1, Label15, DBEdit19, Label12},
+                   Button2,
+                   &NO_LINE_TO_DELETE};
     connect(Edit5, &QLineEdit::returnPressed, this, [this] {
         Edit5Exit();
         Edit7->setFocus();
@@ -805,7 +807,6 @@ void Tmobile::buildLinePanel()
     connect(Edit6, &QLineEdit::returnPressed, Button2, [this] { Button2->setFocus(); });
     connect(Button2, &QPushButton::clicked, this, &Tmobile::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &Tmobile::Button1Click);
-    connect(Button11, &QPushButton::clicked, this, &Tmobile::Button11Click);
     connect(Button21, &QPushButton::clicked, this, &Tmobile::Button21Click);
 }
 

@@ -1,12 +1,14 @@
 #include "documents/document_screen.h"
 
 #include "core/captions.h"
+#include "core/Nuvikfunc.h"
 #include "core/myVar.h"
 #include "documents/stay_lines.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -204,7 +206,7 @@ void DocumentScreen::BitBtn3Click()
         say(*linePanel_.noLineToEdit);
         return;
     }
-    takeChosenLine();
+    DataSource4DataChange();
     MYMODE2 = Mode::Edit;
     closeAroundLinePanel(true);
     showLineMode();
@@ -223,6 +225,12 @@ void DocumentScreen::INIT_ADD()
         return;
     emptyWorkingLine();
     linePanel_.codeField->setFocus();
+}
+
+bool DocumentScreen::hasLines() const
+{
+    const QAbstractItemModel* lines = linePanel_.lines->model();
+    return lines && lines->rowCount() > 0 && linePanel_.lines->currentIndex().isValid();
 }
 
 void DocumentScreen::closeLinePanel()
@@ -267,6 +275,94 @@ void DocumentScreen::closeEvent(QCloseEvent* e)
 {
     FormClose();
     e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// The line panel's product list, the line post and delete
+
+void DocumentScreen::FINDNAMEPRODUCT(int mode)
+{
+    showProductList();
+    enableToolbar(false);
+    if (mode == 1) {
+        showEditedLine();
+    } else {
+        if (MYMODE2 != Mode::Add)
+            return;
+        lineFields_.post->setEnabled(true);
+        for (QLineEdit* e : lineFields_.emptiedForNewLine)
+            e->clear();
+        lineFields_.quantity->setText(QStringLiteral("1"));
+        lineFields_.price->setText(QStringLiteral("0"));
+        lineFields_.discount->setText(QStringLiteral("0"));
+        startNewLine();
+    }
+    linePanel_.codeField->setFocus();
+}
+
+void DocumentScreen::Button11Click()
+{
+    picker_->reload();
+}
+
+void DocumentScreen::RadioGroup1Click()
+{
+    searchByChanged();
+    picker_->reload();
+    linePanel_.codeField->setFocus();
+}
+
+void DocumentScreen::MaskEdit1Enter()
+{
+    for (QWidget* w : lineFields_.shownWithCode)
+        w->show();
+    countStock();
+    picker_->enableList();
+}
+
+void DocumentScreen::Button2Click()
+{
+    if (!takeLineProduct())
+        return;
+    for (QLineEdit* number : lineFields_.numbers) {
+        if (!Nuvikfunc::VALIDFLOAT(number->text()))
+            return;
+    }
+    // Negative quantities and prices correct a line; a discount beyond the
+    // whole amount, or below none, corrects nothing.
+    if (!acceptsLineDiscount(pascal::StrToFloat(lineFields_.discount->text()), lineFields_.discount))
+        return;
+    if (!lineStockAllows())
+        return;
+    postLine();
+}
+
+void DocumentScreen::BitBtn2Click()
+{
+    if (!mayChangeLines())
+        return;
+    if (!hasLines()) {
+        dialogs::showMessage(thaiOrEnglish(*lineFields_.noLineToDelete));
+        return;
+    }
+    deleteChosenLine();
+}
+
+void DocumentScreen::backToBrowsing()
+{
+    openForBrowsing();
+    leaveEntering();
+}
+
+QString DocumentScreen::timeOfDay()
+{
+    return Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
+}
+
+void DocumentScreen::browseSaved()
+{
+    STATEBUTTON(5);
+    backToBrowsing();
 }
 
 namespace documents {

@@ -9,12 +9,14 @@
 // skeleton: the numbering protocol of a header save, the question before a
 // delete, and the failure path (log the cause, show the screen's text).
 //
-// The screens fill their tables (headerFields_, buttons_, linePanel_) as
-// they build their controls; the base never names a control of its own.
+// The screens fill their tables (headerFields_, buttons_, linePanel_,
+// lineFields_) as they build their controls; the base never names a control
+// of its own.
 
 #include "core/mode.h"
 #include "core/systemSettings.h"
 #include "documents/document_numbering.h"
+#include "documents/product_picker.h"
 #include "platform/database.h"
 #include "platform/errors.h"
 
@@ -27,6 +29,7 @@
 #include <optional>
 #include <type_traits>
 
+class QAbstractItemView;
 class QCloseEvent;
 class QLabel;
 class QLineEdit;
@@ -123,7 +126,7 @@ public:
 
     // The product list of the line panel, opened for a new line (2) or the
     // edited one (1).
-    virtual void FINDNAMEPRODUCT(int mode) = 0;
+    void FINDNAMEPRODUCT(int mode);
 
 protected:
     DocumentScreen(documents::NumberingScreen screen, int kind, QWidget* parent);
@@ -246,7 +249,7 @@ protected:
         QWidget* header = nullptr;
         QList<QWidget*> closedWhileOpen;  // more of the screen, beside the header
         QWidget* codeField = nullptr;
-        QWidget* lines = nullptr;
+        QAbstractItemView* lines = nullptr;
         const captions::Texts* noLineToEdit = nullptr;
     };
     LinePanel linePanel_;
@@ -255,12 +258,10 @@ protected:
     // Lines may change: the user's permission; without it the permission
     // panel opens and false is returned.
     virtual bool mayChangeLines() = 0;
-    virtual bool hasLines() const = 0;
+    // A line to edit or delete: the lines grid stands on one.
+    bool hasLines() const;
     // The working line as a new line starts.
     virtual void emptyWorkingLine() = 0;
-    // Edit begins: the working line is read again from the grid's chosen
-    // row, whatever an abandoned new line left in it.
-    virtual void takeChosenLine() = 0;
     // The toolbar, closed while a line is entered.
     virtual void enableToolbar(bool on) = 0;
     // The line panel's mode changed (MYMODE2).
@@ -294,4 +295,93 @@ private:
     bool confirmed(const QString& question) const;
 
     documents::NumberingScreen numbering_;
+
+    // ---- The line panel's product list, the line post and delete, and the
+    // way back to browsing after a header save.
+public:
+    // The grid's chosen line becomes the working line (as Edit begins, the
+    // line is read again, whatever an abandoned new line left in it).
+    virtual void DataSource4DataChange() = 0;
+
+    void Button11Click();     // read the product list again
+    void RadioGroup1Click();  // the list ordered and searched by another column
+    // The code field entered: what a product line shows beside it appears,
+    // the line counts into stock and the list may be used.
+    void MaskEdit1Enter();
+    // A product taken from what is typed in the code field, from the row
+    // clicked in the list, from Enter in the list.
+    virtual void MaskEdit1KeyPress() = 0;
+    virtual void DBGrid3CellClick() = 0;
+    virtual void DBGrid3KeyPress() = 0;
+
+    // OK: the working line checked and posted. The screen names its
+    // product, then its typed numbers and the discount are checked here, then
+    // the screen's own stock rule, then its post.
+    void Button2Click();
+    // The chosen line deleted, with the edit permission, on a document that
+    // has lines.
+    void BitBtn2Click();
+
+protected:
+    std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
+
+    // The line panel's fields the base fills, checks and shows.
+    struct LineFields {
+        QLineEdit* quantity = nullptr;
+        QLineEdit* price = nullptr;
+        QLineEdit* discount = nullptr;             // the line discount, a percentage
+        QList<QLineEdit*> numbers;                 // each must hold a number before a post
+        QList<QLineEdit*> emptiedForNewLine;       // what a new line starts without
+        QList<QWidget*> shownWithCode;             // shown once the code field is entered
+        QWidget* post = nullptr;                   // OK
+        const captions::Texts* noLineToDelete = nullptr;  // said in Thai or English
+    };
+    LineFields lineFields_;
+
+    // The product list opens: the screen shows its panel, reads or locates
+    // its list and opens its own fields.
+    virtual void showProductList() = 0;
+    // The edited line's values shown in the panel.
+    virtual void showEditedLine() = 0;
+    // A new line starts on the product the list stands on: its unit,
+    // warranty, available stock and picture.
+    virtual void startNewLine() = 0;
+
+    // The switch of the product list turned: what the screen changes beside
+    // the list, read again after it.
+    virtual void searchByChanged() = 0;
+    // The line being entered counts into stock: the screen's flag and lamp.
+    virtual void countStock() = 0;
+    // The line's product, taken from what the panel names; false, the user
+    // told why, when there is none to post.
+    virtual bool takeLineProduct() = 0;
+    // The screen's stock rule for the quantity typed; false, the user told
+    // why, when the stock does not allow it.
+    virtual bool lineStockAllows() = 0;
+    // The working line posted through commit, and the screen shown after it.
+    virtual void postLine() = 0;
+    // The chosen line deleted: the screen's question and its write, through
+    // commitConfirmed, and the lines and totals shown again.
+    virtual void deleteChosenLine() = 0;
+
+    // Entering ends with the document written: the screen's own controls
+    // back for browsing, then every header field read-only and the mode
+    // shown as browsing.
+    void backToBrowsing();
+    virtual void openForBrowsing() = 0;
+    // What every header save takes from the screen itself, beside the
+    // fields: a new document or the shown one, the kind and its series
+    // prefix, and the time of day of the save.
+    template <typename Input>
+    void describeSave(Input& in) const
+    {
+        in.add = MYMODE == Mode::Add;
+        in.kind = HMPARAMETER;
+        in.prefix = kindPrefix(HMPARAMETER);
+        in.timeOfDay = timeOfDay();
+    }
+    static QString timeOfDay();
+    // A header saved: the toolbar and the screen back to browsing, before
+    // the screen shows the saved document.
+    void browseSaved();
 };

@@ -4,9 +4,11 @@
 #include "documents/document_screen.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "registries/register_widgets.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
@@ -23,6 +25,16 @@ ProductPicker::ProductPicker(Controls controls, DocumentScreen& screen, Config c
     : c_(controls), screen_(screen), config_(std::move(config))
 {
     c_.list->setModel(&model_);
+    const int columns = static_cast<int>(config_.columns.size());
+    c_.searchBy->setItems(QStringList(columns));
+    c_.searchBy->setColumns(columns);
+    c_.searchBy->setItemIndex(0);
+
+    QObject::connect(c_.searchBy, &platform::RadioGroup::clicked, &screen, [&screen] { screen.RadioGroup1Click(); });
+    QObject::connect(c_.typed, &QLineEdit::returnPressed, &screen, [&screen] { screen.MaskEdit1KeyPress(); });
+    QObject::connect(c_.list, &QTableView::clicked, &screen, [&screen] { screen.DBGrid3CellClick(); });
+    platform::choiceList(c_.list, [&screen] { screen.DBGrid3KeyPress(); });
+    QObject::connect(c_.refresh, &QPushButton::clicked, &screen, [&screen] { screen.Button11Click(); });
 }
 
 int ProductPicker::searchedBy() const
@@ -41,6 +53,7 @@ void ProductPicker::reload()
                                            + QLatin1Char(' ')));
     platform::fetchAll(model_);
     captions::arrangeColumns(c_.list, config_.columns, screen_.language());
+    platform::setCurrentRow(c_.list, 0);
 }
 
 bool ProductPicker::loaded() const
@@ -90,6 +103,11 @@ bool ProductPicker::locateTyped(const QString& typed)
         return locateCode(typed);
     return platform::locateRow(c_.list, model_, searchedColumn(),
                                [&](const QString& value) { return value.startsWith(typed); });
+}
+
+void ProductPicker::enableList()
+{
+    c_.list->setEnabled(true);
 }
 
 bool ProductPicker::searchByCode()

@@ -3,8 +3,9 @@
 // switch that chooses what it is ordered and searched by (code, name, and on
 // some screens more), the lookup of what is typed in the code field, and the
 // product picture. The screen builds the controls in its own layout and hands
-// them here with its list statement and columns; what a picked product does
-// to the screen's working line stays the screen's own.
+// them here with its list statement and columns; the picker gives the switch
+// its items and ties the controls to the screen's handlers. What a picked
+// product does to the screen's working line stays the screen's own.
 
 #include "core/captions.h"
 #include "documents/stay_document.h"
@@ -18,6 +19,7 @@
 class DocumentScreen;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTableView;
 
 namespace platform {
@@ -30,6 +32,7 @@ public:
         platform::RadioGroup* searchBy = nullptr;  // item i orders and searches by column i
         QTableView* list = nullptr;
         QLineEdit* typed = nullptr;
+        QPushButton* refresh = nullptr;  // reads the list again
         QLabel* picture = nullptr;      // where the screen shows the product's picture
         QLabel* pictureName = nullptr;  // and the name of the picture file
     };
@@ -49,7 +52,8 @@ public:
     QString searchedColumn() const;
 
     // Reads the list again in the chosen order and titles its columns in the
-    // screen's language. It has been read once when loaded() says so.
+    // screen's language; the list stands on its first row, so Enter takes a
+    // product at once. It has been read once when loaded() says so.
     void reload();
     bool loaded() const;
 
@@ -70,6 +74,9 @@ public:
     // Moves the list to the first row that what is typed names (see
     // Config::wholeCode); it stays where it is when there is none.
     bool locateTyped(const QString& typed);
+
+    // The list may be used once the code field is entered.
+    void enableList();
 
     // Turns the switch back to the code; true when it was on something else.
     bool searchByCode();

@@ -97,7 +97,6 @@ const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Qu
                                         "Quantity not enauge..."};
 const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
                                       "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
-const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data...", "No Data..."};
 const captions::Texts DELETE_STOCK = {"Product not enought ไม่สามารถลบได้ จำนวนที่เหลือไม่พอ... ",
                                       "Cannot Delete... Product not enought.",
                                       "Product not enought ໄມ່ສາມາຮຸລບໄດ້ ຂຳນວນທີ່ເຫລືອໄມ່ພອ"};
@@ -412,6 +411,11 @@ void Tinstock::undoEntering()
         MSUM_RECCORD -= 1;
     }
     PageControl1->setCurrentWidget(TabSheet1);
+    openForBrowsing();
+}
+
+void Tinstock::openForBrowsing()
+{
     Button10->setEnabled(false);
     Button26->setEnabled(false);
     showLineButtons(true);
@@ -903,9 +907,7 @@ void Tinstock::Button88Click()
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
 
     HeaderInput in;
-    in.add = MYMODE == Mode::Add;
-    in.kind = HMPARAMETER;
-    in.prefix = kindPrefix(HMPARAMETER);
+    describeSave(in);
     in.MTYPE_VAT = MTYPE_VAT;
     in.header = T;
     in.header.TINV_DATE = DBEdit1->text();
@@ -922,7 +924,6 @@ void Tinstock::Button88Click()
     in.term = term;
     in.typedDueDate = typedDueDate;
     in.dueDateText = DBEdit4->text();
-    in.timeOfDay = Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
 
     const std::optional<PurchaseHeader> saved =
         saveHeader(in, [this](const HeaderInput& input) { return POST_MASTER(Database1, input); });
@@ -931,13 +932,7 @@ void Tinstock::Button88Click()
     const PurchaseHeader& h = *saved;
 
     T = h;
-    STATEBUTTON(5);
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
-    showLineButtons(true);
-    LOCK1();
-    enableNavigation(true);
-    SHOW_STAGE_MAIN(Mode::Normal);
+    browseSaved();
     showDocument(h.TINV_NO);
     if (in.add)
         say(ADD_PRODUCT_HINT);
@@ -1058,12 +1053,6 @@ cmobile::PriceLevels priceLevelsOrNone(platform::Connection& db)
 
 }  // namespace
 
-void Tinstock::openProductList()
-{
-    picker_->reload();
-    platform::setCurrentRow(DBGrid3, 0);
-}
-
 void Tinstock::showStock()
 {
     Edit1->setText(plain(MHAVE));
@@ -1090,7 +1079,7 @@ void Tinstock::enableToolbar(bool on)
         w->setEnabled(on);
 }
 
-void Tinstock::FINDNAMEPRODUCT(int MODE)
+void Tinstock::showProductList()
 {
     Panel8->show();
     DBGrid6->hide();
@@ -1110,53 +1099,40 @@ void Tinstock::FINDNAMEPRODUCT(int MODE)
         sellingPriceFields()[i]->setText(QStringLiteral("0"));
     }
     if (!picker_->loaded())
-        openProductList();
+        picker_->reload();
     picker_->locateCode(M1.M1PRO_NO);
 
-    enableToolbar(false);
     MaskEdit1->setEnabled(true);
     MaskEdit1Label->setEnabled(true);
     Edit1->setEnabled(true);
     Edit1->setText(QStringLiteral("1"));
-    if (MODE == 1) {
-        AFTER_QUERY();
-        MaskEdit1->setFocus();
-        return;
-    }
-    if (MYMODE2 != Mode::Add)
-        return;
-    Button2->setEnabled(true);
+}
+
+void Tinstock::showEditedLine()
+{
+    AFTER_QUERY();
+}
+
+void Tinstock::startNewLine()
+{
     const QString code = picker_->currentCode();
     const std::optional<cmobile::Product> product = cmobile::productByCode(Database2, code);
-    Edit5->setText(QStringLiteral("1"));
     Edit7->setText(product ? product->pro_unit : QString());
-    Edit10->setText(QStringLiteral("0"));
-    Edit6->setText(QStringLiteral("0"));
-    MaskEdit1->clear();
-    DBEdit17->clear();
-    DBEdit18->clear();
     DBEdit19->setText(product ? product->warn_term : QString());
     MHAVE = BALANCE_STOCK(Database1, code, lotText(MFG_STK));
     showStock();
-    MaskEdit1->setReadOnly(false);
-    MaskEdit1->setFocus();
 }
 
-void Tinstock::MaskEdit1Enter()
+void Tinstock::countStock()
 {
-    showField(Edit1, true);
-    DBEdit19->show();
-    Label12->show();
     showUpdateStock(true);
     showIndicator(Shape4, Label25, "blue", UPDATE_STOCK);
-    DBGrid3->setEnabled(true);
 }
 
-void Tinstock::RadioGroup1Click()
+// What was typed searched the column the switch left.
+void Tinstock::searchByChanged()
 {
     MaskEdit1->clear();
-    openProductList();
-    MaskEdit1->setFocus();
 }
 
 void Tinstock::AFTER_QUERY()
@@ -1316,26 +1292,24 @@ void Tinstock::sellingPriceExit(int field)
     }
 }
 
-void Tinstock::Button2Click()
+bool Tinstock::takeLineProduct()
 {
     if (MaskEdit1->text().isEmpty() || M1PICKED.isEmpty() || MaskEdit1->text() != pickedText) {
         say(NO_PRODUCT);
-        return;
+        return false;
     }
-    QList<QLineEdit*> numbers = {Edit5, Edit1, Edit6, Edit10};
-    numbers += sellingPriceFields();
-    for (QLineEdit* field : numbers) {
-        if (!Nuvikfunc::VALIDFLOAT(field->text()))
-            return;
-    }
-    if (!acceptsLineDiscount(number(Edit6).toDouble(), Edit6))
-        return;
+    return true;
+}
+
+// A receipt adds to the stock: only an edit that lowers it may leave too little.
+bool Tinstock::lineStockAllows()
+{
     MNEW_QTY = number(Edit5);
     if (MYMODE2 == Mode::Edit && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {
         say(QTY_NOT_ENOUGH);
-        return;
+        return false;
     }
-    POSTINVOICE();
+    return true;
 }
 
 LineRecord Tinstock::lineToPost() const
@@ -1389,7 +1363,7 @@ const char* const POSTED_DOCUMENT_SQL =
 
 }  // namespace
 
-void Tinstock::POSTINVOICE()
+void Tinstock::postLine()
 {
     if (MUPSTOCK == QLatin1String("0"))
         Edit1->setText(Edit5->text());
@@ -1447,26 +1421,9 @@ bool Tinstock::mayChangeLines()
     return myVar::MPASS_EDIT;
 }
 
-bool Tinstock::hasLines() const
+void Tinstock::deleteChosenLine()
 {
-    return Table4.rowCount() != 0;
-}
-
-void Tinstock::takeChosenLine()
-{
-    DataSource4DataChange();
-}
-
-void Tinstock::BitBtn2Click()
-{
-    if (!mayChangeLines())
-        return;
-    const int row = DBGrid2->currentIndex().row();
-    if (!hasLines() || row < 0) {
-        say(NO_LINE_TO_DELETE);
-        return;
-    }
-    const LineRecord line = readLine(Table4.record(row));
+    const LineRecord line = readLine(Table4.record(DBGrid2->currentIndex().row()));
     if (!lineMayBeDeleted(Database1, line)) {
         say(DELETE_STOCK);
         return;
@@ -1493,11 +1450,6 @@ void Tinstock::SHOW_SERIAL(const QString& proNo, const QString&)
     platform::fetchAll(list_serial);
     captions::arrangeColumns(DBGrid6, DBGRID6_COLUMNS, language());
     platform::setCurrentRow(DBGrid6, 0);
-}
-
-void Tinstock::Button11Click()
-{
-    openProductList();
 }
 
 void Tinstock::Button12Click()

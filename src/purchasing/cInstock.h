@@ -12,7 +12,6 @@
 // window that opened them.
 
 #include "documents/document_screen.h"
-#include "documents/product_picker.h"
 #include "documents/search_tab.h"
 #include "documents/supervisor_panel.h"
 #include "platform/database.h"
@@ -146,22 +145,15 @@ public:
     void CANCELPRODUCT();
 
     // Line panel.
-    void BitBtn2Click();
-    void FINDNAMEPRODUCT(int MODE) override;
-    void MaskEdit1Enter();
-    void RadioGroup1Click();
     void AFTER_QUERY();
-    void DBGrid3KeyPress();
-    void DBGrid3CellClick();
-    void MaskEdit1KeyPress();
+    void DBGrid3KeyPress() override;
+    void DBGrid3CellClick() override;
+    void MaskEdit1KeyPress() override;
     void REFRESHSTOCK();
-    void Button2Click();
-    void POSTINVOICE();
-    void DataSource4DataChange();
+    void DataSource4DataChange() override;
     void Edit5KeyPress();
     void sellingPriceExit(int field);
     void SHOW_SERIAL(const QString& proNo, const QString& lot);
-    void Button11Click();
     void Button12Click();
     void Button14Click();
     void Button13Click();
@@ -312,7 +304,6 @@ private:
     static void showField(QWidget* field, bool shown);
     void showPermissionPanel();
     void showUpdateStock(bool update);
-    void openProductList();
     void showStock();
     cInstock::LineRecord lineToPost() const;
 
@@ -343,8 +334,16 @@ private:
     void refineButtons(bool entering) override;
     void enableToolbar(bool on) override;
     bool mayChangeLines() override;
-    bool hasLines() const override;
-    void takeChosenLine() override;
+    void showProductList() override;
+    void showEditedLine() override;
+    void startNewLine() override;
+    void searchByChanged() override;
+    void countStock() override;
+    bool takeLineProduct() override;
+    bool lineStockAllows() override;
+    void postLine() override;
+    void deleteChosenLine() override;
+    void openForBrowsing() override;
     void emptyWorkingLine() override;
     void firstActivation() override;
     void undoEntering() override;
@@ -367,7 +366,6 @@ private:
     QSqlQueryModel Query_Old;
     QSqlQueryModel list_serial;
     std::optional<SupervisorPanel> supervisor_;
-    std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
     std::optional<documents::SearchTab> search_;
 };
 

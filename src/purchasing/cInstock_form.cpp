@@ -131,6 +131,7 @@ const captions::GridColumn DBGRID4_COLUMNS[] = {
 const captions::Texts NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...", "Not Found..."};
 
 const captions::Texts NO_LINE_TO_EDIT = {"ไม่มีรายการแก้ไข...", "No data...", "No data..."};
+const captions::Texts NO_LINE_TO_DELETE = {"ไม่มีรายการลบ...", "No Data...", "No Data..."};
 
 QLabel* fieldLabel(QWidget* parent, QWidget* field)
 {
@@ -487,9 +488,6 @@ void Tinstock::buildLinePanel()
     Panel8->hide();
     QWidget* p = Panel8;
     RadioGroup1 = named(new platform::RadioGroup(p), "RadioGroup1");
-    RadioGroup1->setItems(QStringList(3));
-    RadioGroup1->setColumns(3);
-    RadioGroup1->setItemIndex(0);
     auto edit = [p](const char* name, int maxLength = 0) { return lineEdit(p, name, maxLength); };
     MaskEdit1 = edit("MaskEdit1");
     MaskEdit1Label = fieldLabel(p, MaskEdit1);
@@ -614,18 +612,21 @@ void Tinstock::buildLinePanel()
     panel->addLayout(lists, 2);
     panel->addLayout(entry, 3);
 
-    picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1}, *this,
+    picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11}, *this,
                     ProductPicker::Config{QStringLiteral(" select pro_no, pro_name, pro_group from product "),
                                           DBGRID3_COLUMNS});
-    connect(RadioGroup1, &platform::RadioGroup::clicked, this, &Tinstock::RadioGroup1Click);
-    connect(MaskEdit1, &QLineEdit::returnPressed, this, &Tinstock::MaskEdit1KeyPress);
+    lineFields_ = {Edit5,
+                   Edit10,
+                   Edit6,
+                   QList<QLineEdit*>{Edit5, Edit1, Edit6, Edit10} + sellingPriceFields(),
+                   {MaskEdit1, DBEdit17, DBEdit18},
+                   {Edit1, p->findChild<QLabel*>(QStringLiteral("Edit1Label")), DBEdit19, Label12},
+                   Button2,
+                   &NO_LINE_TO_DELETE};
     MaskEdit1->installEventFilter(this);
-    connect(DBGrid3, &QTableView::clicked, this, &Tinstock::DBGrid3CellClick);
-    platform::choiceList(DBGrid3, [this] { DBGrid3KeyPress(); });
     platform::choicePanel(Panel18, DBGrid5, [this] { Button14Click(); }, [this] { Button13Click(); });
     platform::keepCoveredFieldsOutOfTabOrder(Panel8);
     platform::keepCoveredFieldsOutOfTabOrder(Panel18);
-    connect(Button11, &QPushButton::clicked, this, &Tinstock::Button11Click);
     connect(Button1, &QPushButton::clicked, this, &Tinstock::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tinstock::Button2Click);
     connect(Button12, &QPushButton::clicked, this, &Tinstock::Button12Click);

@@ -115,4 +115,23 @@ TEST_F(PickerTest, ThePickedRowIsTheProductEvenWhenTwoShareAName)
     }
 }
 
+// The list read again, by the switch or by Refresh, stands on its first
+// row: Enter takes that product without a click first.
+TEST_F(PickerTest, EnterTakesTheFirstRowOfTheListJustRead)
+{
+    const std::function<void(Tmobile*)> rereads[] = {
+        [](Tmobile* w) { w->RadioGroup1Click(); },
+        [](Tmobile* w) { w->Button11Click(); },
+    };
+    for (const auto& reread : rereads) {
+        Tmobile* w = panelSearchingBy(0);
+        platform::setCurrentRow(w->DBGrid3, 2);
+        reread(w);
+        w->DBGrid3KeyPress();
+        EXPECT_QSTRING_EQ("A9", w->MaskEdit1->text());
+        EXPECT_QSTRING_EQ("Water", w->Edit8->text());
+        EXPECT_QSTRING_EQ("btl", w->Edit7->text());
+    }
+}
+
 }  // namespace

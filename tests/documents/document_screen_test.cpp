@@ -28,25 +28,39 @@ public:
     using DocumentScreen::FailureHook;
     using DocumentScreen::commitConfirmed;
     using DocumentScreen::saveHeader;
+    using DocumentScreen::browseSaved;
 
 protected:
     void refineButtons(bool) override {}
     void firstActivation() override {}
     void showMode(Mode) override {}
-    void FINDNAMEPRODUCT(int) override {}
     bool mayChangeLines() override { return true; }
-    bool hasLines() const override { return true; }
     void emptyWorkingLine() override {}
-    void takeChosenLine() override {}
+    void DataSource4DataChange() override {}
+    void MaskEdit1KeyPress() override {}
+    void DBGrid3CellClick() override {}
+    void DBGrid3KeyPress() override {}
+    void showProductList() override {}
+    void showEditedLine() override {}
+    void startNewLine() override {}
+    void searchByChanged() override {}
+    void countStock() override {}
+    bool takeLineProduct() override { return true; }
+    bool lineStockAllows() override { return true; }
+    void postLine() override {}
+    void deleteChosenLine() override {}
+    void openForBrowsing() override { steps.push_back(QStringLiteral("open ") + state()); }
     void enableToolbar(bool) override {}
     bool mayDiscard() const override { return discardAllowed; }
     void undoEntering() override { steps.push_back(QStringLiteral("undo %1").arg(static_cast<int>(MYMODE))); }
-    void showAfterDiscard() override
+    void showAfterDiscard() override { steps.push_back(QStringLiteral("show ") + state()); }
+    // The mode, the vendor field and the toolbar as a step saw them.
+    QString state() const
     {
-        steps.push_back(QStringLiteral("show %1 %2 %3")
-                            .arg(static_cast<int>(MYMODE))
-                            .arg(vendor->isReadOnly() ? QStringLiteral("locked") : QStringLiteral("open"))
-                            .arg(add->isEnabled() ? QStringLiteral("browsing") : QStringLiteral("entering")));
+        return QStringLiteral("%1 %2 %3")
+            .arg(static_cast<int>(MYMODE))
+            .arg(vendor->isReadOnly() ? QStringLiteral("locked") : QStringLiteral("open"))
+            .arg(add->isEnabled() ? QStringLiteral("browsing") : QStringLiteral("entering"));
     }
 
 public:
@@ -56,7 +70,8 @@ public:
     QToolButton* add = new QToolButton(this);
     bool discardAllowed = true;
     // What the screen's own Discard steps saw: "undo <mode>", then
-    // "show <mode> <vendor field> <toolbar>".
+    // "show <mode> <vendor field> <toolbar>"; and "open <...>" as it gave its
+    // controls back for browsing.
     std::vector<QString> steps;
 };
 
@@ -218,6 +233,24 @@ TEST_F(DocumentScreenTest, ADiscardTheScreenHoldsBackLeavesTheDocumentBeingEnter
     EXPECT_QSTRING_EQ(temporary, screen.MRANDOM_INV_NO);
     EXPECT_FALSE(screen.vendor->isReadOnly());
     EXPECT_TRUE(screen.save->isEnabled());
+}
+
+// After a save the toolbar is back for browsing before the screen gives its
+// own controls back; the header fields are locked and the mode shown as
+// browsing only after them, for a document of either mode.
+TEST_F(DocumentScreenTest, ASavedDocumentIsBrowsedWithTheToolbarFirstAndTheFieldsLockedLast)
+{
+    for (const Mode mode : {Mode::Add, Mode::Edit}) {
+        screen.steps.clear();
+        screen.beginEntering(mode);
+        screen.browseSaved();
+        const std::vector<QString> expected{QStringLiteral("open %1 open browsing").arg(static_cast<int>(mode))};
+        EXPECT_EQ(expected, screen.steps) << static_cast<int>(mode);
+        EXPECT_EQ(Mode::Normal, screen.MYMODE);
+        EXPECT_TRUE(screen.vendor->isReadOnly());
+        EXPECT_TRUE(screen.add->isEnabled());
+        EXPECT_FALSE(screen.save->isEnabled());
+    }
 }
 
 }  // namespace

@@ -30,7 +30,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStyle>
@@ -296,16 +295,10 @@ QDate dateOf(const QString& text)
 // ---------------------------------------------------------------------------
 // Creation, activation, closing
 
-void Tmobile::FormCreate()
+void Tmobile::formCreated()
 {
     DateTimePicker1->setDate(pascal::Date());
     DateTimePicker2->setDate(pascal::Date());
-    FIRSTACTIVE = true;
-    move(2, 1);
-    Panel2->hide();
-    PageControl1->hide();
-    Database1.setDatabaseName(myVar::MPROVIDER);
-    Database2.setDatabaseName(myVar::MPROVIDER);
     SWITCH_LANGUAGE();
     // The saved notice's timer runs once as the screen opens.
     Timer2.start();
@@ -338,7 +331,6 @@ void Tmobile::firstActivation()
     Panel26->hide();
     Panel27->hide();
     Button23->setEnabled(false);
-    LOCK1();
 
     readSettings();
     HMPARAMETER = stayKind(MHAVE_VAT);
@@ -377,7 +369,7 @@ void Tmobile::firstActivation()
     else if (!noVat)
         SpeedButton1->show();
 
-    SHOWBUTTON();
+    STATEBUTTON(4);
     Panel3->show();
     ComboBox1->setCurrentIndex(-1);
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -432,17 +424,6 @@ void Tmobile::fillStaffList()
 // ---------------------------------------------------------------------------
 // Modes and buttons
 
-void Tmobile::SHOWBUTTON()
-{
-    SpeedButton1->setEnabled(M_PARA == QLatin1String("1"));
-    SpeedButton2->setEnabled(true);
-    SpeedButton5->setEnabled(true);
-    enableEditDelete();
-    Button88->setEnabled(false);
-    SpeedButton6->setEnabled(false);
-    Button10->setEnabled(false);
-}
-
 void Tmobile::enableEditDelete()
 {
     const bool documents = q_master.rowCount() > 0;
@@ -454,8 +435,14 @@ void Tmobile::refineButtons(bool entering)
 {
     if (entering)
         return;
-    SpeedButton1->setEnabled(M_PARA == QLatin1String("1"));
+    SpeedButton1->setEnabled(mayAdd());
     enableEditDelete();
+}
+
+bool Tmobile::mayAdd() const
+{
+    // Only a screen opened to add begins new stays.
+    return M_PARA == QLatin1String("1");
 }
 
 void Tmobile::showMode(Mode mode)
@@ -463,7 +450,8 @@ void Tmobile::showMode(Mode mode)
     paintLamp(Shape2, colourOfMode(mode));
     Combobox2->setStyleSheet(mode == Mode::Add ? QStringLiteral("background-color: white;")
                                          : QStringLiteral("background-color: yellow;"));
-    if (Combobox2->count() > 0)
+    // An edited document keeps its room.
+    if (mode != Mode::Edit && Combobox2->count() > 0)
         Combobox2->setCurrentIndex(0);
 }
 
@@ -567,11 +555,6 @@ void Tmobile::showAfterDiscard()
     Combobox2->setFocus();
 }
 
-void Tmobile::SpeedButton2Click()
-{
-    close();
-}
-
 void Tmobile::Button4Click()
 {
     showMainTab();
@@ -581,13 +564,6 @@ QString Tmobile::browsingRooms() const
 {
     // An add screen steps through the occupied rooms, an edit screen all.
     return M_PARA == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" ");
-}
-
-void Tmobile::enableToolbar(bool on)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton3, SpeedButton4, SpeedButton2})
-        w->setEnabled(on);
-    SpeedButton1->setEnabled(on && M_PARA == QLatin1String("1"));
 }
 
 void Tmobile::showMainTab()
@@ -1118,9 +1094,8 @@ void Tmobile::showTotals()
 // ---------------------------------------------------------------------------
 // Search tab
 
-void Tmobile::SpeedButton5Click()
+void Tmobile::searchOpened()
 {
-    search_->open();
     if (language() == QLatin1String("1"))
         RadioGroup3->setItemIndex(3);
     else if (RadioGroup3->itemIndex() < 0)
@@ -1154,16 +1129,6 @@ void Tmobile::Edit15KeyPress()
 {
     search_->locate();
     DBGrid4->setFocus();
-}
-
-void Tmobile::DBGrid4CellClick()
-{
-    search_->showChosen();
-}
-
-void Tmobile::Button6Click()
-{
-    search_->close();
 }
 
 void Tmobile::loadFound(const QSqlRecord& found)
@@ -1352,23 +1317,23 @@ const captions::Texts& saveCheckText(SaveCheck check)
 
 }  // namespace
 
-void Tmobile::SpeedButton4Click()
+bool Tmobile::mayEdit()
 {
     if (!currentHeader_) {
         dialogs::showMessage(inScreenLanguage(NOTHING_TO_EDIT));
-        return;
+        return false;
     }
-    if (!MPASS_EDIT) {
-        showPermissionPanel(QPoint(170, 298));
+    if (!permitted(PermissionFor::Document)) {
         Combobox2->setFocus();
-        return;
+        return false;
     }
-    STATEBUTTON(1);
+    return true;
+}
+
+void Tmobile::editBegun()
+{
     DBNavigator1->setEnabled(false);
     PageControl2->setEnabled(true);
-    MYMODE = Mode::Edit;
-    paintLamp(Shape2, colourOfMode(Mode::Edit));
-    FREE1();
     Combobox2->setEnabled(false);
     Edit2->setFocus();
 }
@@ -1542,36 +1507,6 @@ void Tmobile::ComboBox3Change()
     TSALE_NO = MSALE_NO;
 }
 
-QString Tmobile::DECODE_SALE_NO(const QString& name)
-{
-    return cmobile::DECODE_SALE_NO(Database2, name);
-}
-
-// ---------------------------------------------------------------------------
-// Supervisor permission
-
-void Tmobile::showPermissionPanel(const QPoint& at)
-{
-    Panel20->move(at);
-    Panel20->raise();
-    supervisor_->open();
-}
-
-void Tmobile::Button16Click()
-{
-    supervisor_->check();
-}
-
-void Tmobile::Button15Click()
-{
-    supervisor_->close();
-}
-
-void Tmobile::Button17Click()
-{
-    supervisor_->close();
-}
-
 // ---------------------------------------------------------------------------
 // The line panel
 
@@ -1590,13 +1525,6 @@ const captions::Texts PRODUCT_NOT_FOUND = {"ไม่พบรายการท
 const captions::Texts NOTHING_TO_POST = {"ยังไม่ได้ใส่รายการสินค้า....", "No product data....",
                                          "ຍັງບໍ່ໄດ້ໃສ່ລາຍການສິນຄ້າ...."};
 }  // namespace
-
-bool Tmobile::mayChangeLines()
-{
-    if (!MPASS_EDIT)
-        showPermissionPanel(QPoint(162, 3));
-    return MPASS_EDIT;
-}
 
 bool Tmobile::hasLines() const
 {
@@ -2055,7 +1983,6 @@ const captions::Texts CONFIRM_DELETE = {
     "Confirm Delete Yes or No ? ", ""};
 const QString NOT_CLOSED = QStringLiteral("ยังไม่ปิดบัญชี  ไม่สามารถลบข้อมูลได้...");
 const QString HAS_LINES = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
-const QString CONFIRM_DELETE_AGAIN = QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
 
 }  // namespace
 
@@ -2171,40 +2098,34 @@ void Tmobile::Button13Click()
     GET_MASTER_ACCESSORY_NO(room, M_PARA);
 }
 
-void Tmobile::SpeedButton3Click()
+void Tmobile::setUpDocumentDelete()
 {
-    if (!MPASS_EDIT) {
-        showPermissionPanel(QPoint(170, 298));
-        return;
-    }
-    CANCELPRODUCT();
-}
-
-void Tmobile::CANCELPRODUCT()
-{
-    auto refused = [](DeleteRefusal refusal) {
+    // A stay is deleted only once closed and empty, and only with the
+    // second question answered Yes.
+    static const auto refused = [](DeleteRefusal refusal) {
         if (refusal == DeleteRefusal::None)
             return false;
         dialogs::showMessage(refusal == DeleteRefusal::HasLines ? HAS_LINES : NOT_CLOSED);
         return true;
     };
-    // Deleted only when the stay is closed and empty and the second question
-    // is answered Yes.
-    const std::optional<bool> deleted = commitConfirmed(
-        thaiOrEnglish(CONFIRM_DELETE), "delete",
-        [&] {
-            if (refused(deleteRefusal(Database1, TINV_NO)) || !dialogs::confirm(CONFIRM_DELETE_AGAIN))
-                return false;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-            return !refused(cmobile::CANCELPRODUCT(Database1, TINV_NO));
+    documentDelete_ = {
+        true,
+        &CONFIRM_DELETE,
+        NOT_NOW,
+        [this] { return refused(deleteRefusal(Database1, TINV_NO)); },
+        [this](bool confirmedAgain) {
+            if (!confirmedAgain)
+                return DeleteOutcome::NotDeleted;
+            return refused(cmobile::CANCELPRODUCT(Database1, TINV_NO)) ? DeleteOutcome::Refused
+                                                                       : DeleteOutcome::Deleted;
         },
-        NOT_NOW);
-    if (!deleted.value_or(false))
-        return;
-    STATEBUTTON(4);
-    FILL_LIST_ACCESSORY(browsingRooms());
-    GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+        [this](DeleteOutcome outcome) {
+            if (outcome != DeleteOutcome::Deleted)
+                return;
+            STATEBUTTON(4);
+            FILL_LIST_ACCESSORY(browsingRooms());
+            GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+        }};
 }
 
 // ---------------------------------------------------------------------------

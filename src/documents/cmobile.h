@@ -13,9 +13,7 @@
 
 #include "documents/document_screen.h"
 #include "documents/product_picker.h"
-#include "documents/search_tab.h"
 #include "documents/stay_lines.h"
-#include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "registries/cRef_Cust_Sql.h"
 
@@ -92,12 +90,9 @@ public:
     double MCHANGE = 0;
 
     // ---- Routines ----------------------------------------------------------
-    void FormCreate();
     void SWITCH_LANGUAGE();
-    void SHOWBUTTON();
     void SWAP_EDIT();
     void SWAP_CUST();
-    QString DECODE_SALE_NO(const QString& name);
     void CALCDUEDATE();
     void FINDNAMEPRODUCT(int mode) override;
     void writeNights(const cmobile::NightsTexts& texts, double nights);
@@ -115,7 +110,6 @@ public:
 
     // ---- Handlers ----------------------------------------------------------
     void SpeedButton1Click();   // Add
-    void SpeedButton2Click();   // Exit
     void Button4Click();        // help tab: back
     void Image1Click();         // refresh the room list
     void Combobox2CloseUp();    // a room chosen in the drop-down
@@ -129,10 +123,7 @@ public:
     void DateTimePicker1Exit(Qt::FocusReason reason);
     void Edit2Enter();
     void ComboBox1CloseUp();
-    void SpeedButton5Click();   // search tab
     void Edit15KeyPress();
-    void DBGrid4CellClick();
-    void Button6Click();        // search tab: back, loading the chosen document
     void loadFound(const QSqlRecord& found);
     void Edit2KeyPress();       // customer code
     void RadioGroup2Click();
@@ -141,14 +132,10 @@ public:
     void Button7Click();        // customer list: take the customer
     void Button3Click();        // customer list: leave
     void Button10Click();       // customer register as picker
-    void SpeedButton4Click();   // Edit
     void Button88Click();       // Save
     void DBEdit1Exit();
     void ComboBox1KeyPress();
     void ComboBox3Change();
-    void Button16Click();       // permission panel: log in
-    void Button15Click();       // permission panel: withdraw
-    void Button17Click();       // permission panel: quit
     void BitBtn2Click();        // delete a line
     void MaskEdit1Enter();
     void MaskEdit1KeyPress();
@@ -167,8 +154,6 @@ public:
     void Button30Click();       // leave the cash tab
     void POST_CASH();
     void Button13Click();       // reopen
-    void SpeedButton3Click();   // Delete
-    void CANCELPRODUCT();
     void Button5Click();        // print receipt
     void Button14Click();       // invoice
     void Button33Click();       // check-in slip
@@ -408,7 +393,6 @@ private:
     void backToBrowsing();
     void openForBrowsing();
     void showSaved(const QString& invNo, const QString& room);
-    void showPermissionPanel(const QPoint& at);
     void showProductPicture(const QString& code);
     void showStockFlag(bool counted, const captions::Texts* texts = nullptr);
     void takeProduct(cmobile::PickMoment moment, bool ownCaption);
@@ -419,14 +403,18 @@ private:
     void showPriceLevels(bool on);
     void priceButtonClick(int k);
     void firstActivation() override;
+    void formCreated() override;
     void showMode(Mode mode) override;
+    bool mayAdd() const override;
+    bool mayEdit() override;
+    void editBegun() override;
+    void searchOpened() override;
+    void setUpDocumentDelete();
     void readSettings();
     void loadPictures();
     void fillStaffList();
     void showMainTab();
     QString browsingRooms() const;
-    void enableToolbar(bool on) override;
-    bool mayChangeLines() override;
     bool hasLines() const override;
     void takeChosenLine() override;
     void showLineMode() override;
@@ -467,9 +455,7 @@ private:
     int masterRow_ = -1;          // the document list's current row
     bool currentHeader_ = false;  // a document is shown
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
-    std::optional<SupervisorPanel> supervisor_;
     std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
-    std::optional<documents::SearchTab> search_;
 };
 
 namespace cmobile {

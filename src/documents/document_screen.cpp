@@ -2,11 +2,13 @@
 
 #include "core/captions.h"
 #include "core/myVar.h"
+#include "documents/stay_document.h"
 #include "documents/stay_lines.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -30,6 +32,7 @@ void DocumentScreen::FormActivate()
     FIRSTACTIVE = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    LOCK1();
     firstActivation();
 }
 
@@ -267,6 +270,122 @@ void DocumentScreen::closeEvent(QCloseEvent* e)
 {
     FormClose();
     e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// The document shown: creation, toolbar, search tab, permission
+
+void DocumentScreen::FormCreate()
+{
+    FIRSTACTIVE = true;
+    move(2, 1);
+    for (QWidget* w : hiddenUntilActive_)
+        w->hide();
+    Database1.setDatabaseName(myVar::MPROVIDER);
+    Database2.setDatabaseName(myVar::MPROVIDER);
+    formCreated();
+}
+
+void DocumentScreen::SpeedButton2Click()
+{
+    close();
+}
+
+void DocumentScreen::enableToolbar(bool on)
+{
+    for (QWidget* w : toolbar_.buttons)
+        w->setEnabled(on && (w != toolbar_.add || mayAdd()));
+}
+
+void DocumentScreen::SpeedButton4Click()
+{
+    if (!mayEdit())
+        return;
+    beginEntering(Mode::Edit);
+    editBegun();
+}
+
+void DocumentScreen::SpeedButton3Click()
+{
+    if (documentDelete_.askPermission && !permitted(PermissionFor::Document))
+        return;
+    CANCELPRODUCT();
+}
+
+void DocumentScreen::CANCELPRODUCT()
+{
+    static const QString CONFIRM_DELETE_AGAIN = QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
+    const DeleteSteps& d = documentDelete_;
+    const std::optional<DeleteOutcome> outcome = commitConfirmed(
+        thaiOrEnglish(*d.question), "delete",
+        [&] {
+            if (d.refused())
+                return DeleteOutcome::Refused;
+            const bool confirmedAgain = confirmed(CONFIRM_DELETE_AGAIN);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            return d.remove(confirmedAgain);
+        },
+        d.lockText, [&](const platform::Error&) { d.shown(DeleteOutcome::Failed); });
+    if (outcome)
+        d.shown(*outcome);
+}
+
+void DocumentScreen::SpeedButton5Click()
+{
+    search_->open();
+    searchOpened();
+}
+
+void DocumentScreen::DBGrid4CellClick()
+{
+    search_->showChosen();
+}
+
+void DocumentScreen::Button6Click()
+{
+    search_->close();
+}
+
+void DocumentScreen::setUpSupervisorPanel(SupervisorPanel::Controls controls, bool& permission)
+{
+    connect(controls.logIn, &QAbstractButton::clicked, this, &DocumentScreen::Button16Click);
+    connect(controls.withdraw, &QAbstractButton::clicked, this, &DocumentScreen::Button15Click);
+    connect(controls.quit, &QAbstractButton::clicked, this, &DocumentScreen::Button17Click);
+    supervisor_.emplace(std::move(controls), Database1, permission);
+}
+
+bool DocumentScreen::permitted(PermissionFor what)
+{
+    if (supervisor_->given())
+        return true;
+    supervisor_->open(what == PermissionFor::Lines ? permissionPlaces_.lines : permissionPlaces_.document);
+    return false;
+}
+
+bool DocumentScreen::mayChangeLines()
+{
+    return permitted(PermissionFor::Lines);
+}
+
+void DocumentScreen::Button16Click()
+{
+    supervisor_->check();
+}
+
+void DocumentScreen::Button15Click()
+{
+    supervisor_->close();
+}
+
+void DocumentScreen::Button17Click()
+{
+    supervisor_->close();
+}
+
+QString DocumentScreen::DECODE_SALE_NO(const QString& name)
+{
+    return cmobile::DECODE_SALE_NO(Database2, name);
 }
 
 namespace documents {

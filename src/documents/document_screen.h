@@ -15,10 +15,13 @@
 #include "core/mode.h"
 #include "core/systemSettings.h"
 #include "documents/document_numbering.h"
+#include "documents/search_tab.h"
+#include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "platform/errors.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -254,15 +257,16 @@ protected:
     void closeLinePanel();
     // Lines may change: the user's permission; without it the permission
     // panel opens and false is returned.
-    virtual bool mayChangeLines() = 0;
+    virtual bool mayChangeLines();
     virtual bool hasLines() const = 0;
     // The working line as a new line starts.
     virtual void emptyWorkingLine() = 0;
     // Edit begins: the working line is read again from the grid's chosen
     // row, whatever an abandoned new line left in it.
     virtual void takeChosenLine() = 0;
-    // The toolbar, closed while a line is entered.
-    virtual void enableToolbar(bool on) = 0;
+    // The toolbar, closed while a line is entered: its buttons, the Add
+    // only where the screen allows adding.
+    virtual void enableToolbar(bool on);
     // The line panel's mode changed (MYMODE2).
     virtual void showLineMode() {}
     // What else the screen puts back when the panel closes.
@@ -286,6 +290,86 @@ protected:
     static void showTotalLabels(std::initializer_list<TotalLabel> totals,
                                 std::initializer_list<QWidget*> taxOnly, bool withTax);
 
+
+    // ---- The document shown: creation, toolbar, search tab, permission ----
+public:
+    // The window is created: placed, its connections named, what its first
+    // activation shows hidden until then; then the screen's own steps.
+    void FormCreate();
+    void SpeedButton2Click();  // Exit
+    // Edit: the screen's checks, then the document entered as it stands.
+    void SpeedButton4Click();
+    // Delete: the permission where the screen asks it, then CANCELPRODUCT.
+    void SpeedButton3Click();
+    // Deletes the document shown: the screen's question (No deletes
+    // nothing), its check of what may not be deleted, the second question,
+    // its widget-free delete in one commit, then what is left shown.
+    void CANCELPRODUCT();
+
+    // The search tab opens, then the screen fills its own choices.
+    void SpeedButton5Click();
+    void DBGrid4CellClick();  // the clicked row's field shown in the text
+    void Button6Click();      // back to the document, loading the chosen one
+
+    // The supervisor panel.
+    void Button16Click();  // log in
+    void Button15Click();  // withdraw the permission given
+    void Button17Click();  // quit, withdrawing it too
+
+    // The staff code of a staff name ("0" for none).
+    QString DECODE_SALE_NO(const QString& name);
+
+protected:
+    // Hidden while the window is created, shown by its first activation.
+    QList<QWidget*> hiddenUntilActive_;
+    virtual void formCreated() {}
+
+    struct Toolbar {
+        QList<QWidget*> buttons;  // closed while a line is entered
+        QWidget* add = nullptr;   // one of them: open only where mayAdd
+    };
+    Toolbar toolbar_;
+    virtual bool mayAdd() const { return true; }
+
+    // Edit of the document shown: what the screen checks first (false
+    // leaves everything as it is), and what it does once the document is
+    // entered for editing.
+    virtual bool mayEdit() { return true; }
+    virtual void editBegun() {}
+
+    // The delete of the document shown, as the screen runs it.
+    enum class DeleteOutcome { Deleted, NotDeleted, Refused, Failed };
+    struct DeleteSteps {
+        bool askPermission = false;                 // the permission comes first
+        const captions::Texts* question = nullptr;  // in Thai, or in English on other screens
+        QString lockText;                           // a lock's own text; none: the screen's
+        std::function<bool()> refused;              // says why the document may not go
+        // The widget-free delete, told whether the second question was
+        // answered Yes.
+        std::function<DeleteOutcome(bool confirmedAgain)> remove;
+        std::function<void(DeleteOutcome)> shown;   // what is left, shown after
+    };
+    DeleteSteps documentDelete_;
+
+    std::optional<documents::SearchTab> search_;
+    // The search tab is open: the screen sets its choices and fills it.
+    virtual void searchOpened() {}
+
+    // The supervisor panel: connected to the handlers above; `permission`
+    // is the flag it gives and withdraws.
+    void setUpSupervisorPanel(SupervisorPanel::Controls controls, bool& permission);
+    // Where the panel opens when the screen floats it over its page: for an
+    // Edit or a Delete of the document, for a change of its lines; none
+    // where the screen's layout holds it.
+    enum class PermissionFor { Document, Lines };
+    struct PermissionPlaces {
+        std::optional<QPoint> document, lines;
+    };
+    PermissionPlaces permissionPlaces_;
+    // The edit permission is given; without it the panel opens and false is
+    // returned.
+    bool permitted(PermissionFor what);
+
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -294,4 +378,5 @@ private:
     bool confirmed(const QString& question) const;
 
     documents::NumberingScreen numbering_;
+    std::optional<SupervisorPanel> supervisor_;
 };

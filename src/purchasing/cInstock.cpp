@@ -87,10 +87,11 @@ const captions::Texts ADD_PRODUCT_HINT = {
     "ກດປູ່ມເພຶ່ມສຶນຈ້າ ດ້ານຊວາ ຫາກຈ້ອງກາຮເພຶ່ມສຶນຈ້າໃຫ້ກິບບຶລໃບນີ້..."};
 const captions::Texts NO_SEARCH_TEXT = {"ไม่มีรายการค้นหา...", "No Data...", "No Data..."};
 const char* const UNKNOWN_VENDOR = "ไม่พบ รหัสลูกค้านี้..";
-const char* const CONFIRM_DELETE_DOCUMENT =
-    "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ";
+// Asked in Thai whatever the screen language.
+const captions::Texts CONFIRM_DELETE_DOCUMENT = {
+    "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ",
+    "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ", ""};
 const char* const HAS_LINES = "มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...";
-const char* const CONFIRM_DELETE_AGAIN = "ยืนยันการลบใบสำคัญ .. ";
 const captions::Texts NO_PRODUCT = {"ยังไม่ได้ใส่รายการสินค้า....", "No product data....",
                                     "No product data...."};
 const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Quantity not enauge...",
@@ -179,21 +180,14 @@ void Tinstock::showField(QWidget* field, bool shown)
         label->setVisible(shown);
 }
 
-void Tinstock::FormCreate()
+void Tinstock::formCreated()
 {
-    FIRSTACTIVE = true;
-    move(2, 1);
-    Panel2->hide();
-    PageControl1->hide();
-    Database1.setDatabaseName(myVar::MPROVIDER);
-    Database2.setDatabaseName(myVar::MPROVIDER);
     Timer1.setInterval(500);
     Timer1.start();
 }
 
 void Tinstock::firstActivation()
 {
-    LOCK1();
     HMPARAMETER = cmain::MPARAMETER;
     SWITCH_LANGQUE();
 
@@ -229,7 +223,7 @@ void Tinstock::firstActivation()
         w->setVisible(isKind4());
 
     SpeedButton9->hide();
-    SHOWBUTTON();
+    STATEBUTTON(4);
     Panel3->show();
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QStringLiteral("    "));
@@ -258,23 +252,10 @@ void Tinstock::showMode(Mode)
     ++stage_;
 }
 
-void Tinstock::SHOWBUTTON()
-{
-    STATEBUTTON(4);
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
-    enableNavigation(true);
-    showLineButtons(true);
-}
-
 void Tinstock::refineButtons(bool entering)
 {
-    if (entering) {
-        Button10->setEnabled(true);
-        Button26->setEnabled(true);
+    if (entering)
         enableNavigation(false);
-        showLineButtons(false);
-    }
     // The placeholders follow the kind the document screen activated last.
     SpeedButton10->setEnabled(!entering && (cmain::MPARAMETER == 1 || cmain::MPARAMETER == 2));
     SpeedButton7->setEnabled(!entering && cmain::MPARAMETER == 2);
@@ -318,11 +299,6 @@ void Tinstock::setVendorFields()
     Edit12->setText(MCUST_ZIP);
     Edit13->setText(MCUST_TEL);
     Edit14->setText(MCUST_FAX);
-}
-
-QString Tinstock::DECODE_SALE_NO(const QString& name)
-{
-    return cInstock::DECODE_SALE_NO(Database1, name);
 }
 
 void Tinstock::SHOW_NO_DATA()
@@ -396,9 +372,8 @@ void Tinstock::SpeedButton1Click()
     Edit2->setFocus();
 }
 
-void Tinstock::SpeedButton4Click()
+void Tinstock::editBegun()
 {
-    beginEntering(Mode::Edit);
     ComboBox3->setFocus();
     // A document whose due date is typed by hand keeps it editable.
     DBEdit4->setReadOnly(ComboBox1->currentText() != QLatin1String("M"));
@@ -412,9 +387,6 @@ void Tinstock::undoEntering()
         MSUM_RECCORD -= 1;
     }
     PageControl1->setCurrentWidget(TabSheet1);
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
-    showLineButtons(true);
     enableNavigation(true);
 }
 
@@ -427,23 +399,6 @@ void Tinstock::showAfterDiscard()
         showNoDocument();
     enableForDocument();
     Edit2->setFocus();
-}
-
-void Tinstock::SpeedButton3Click()
-{
-    CANCELPRODUCT();
-}
-
-void Tinstock::SpeedButton5Click()
-{
-    search_->open();
-    Edit15->clear();
-    Edit15->setFocus();
-}
-
-void Tinstock::SpeedButton2Click()
-{
-    close();
 }
 
 void Tinstock::mousePressEvent(QMouseEvent* e)
@@ -618,16 +573,6 @@ void Tinstock::Button24Click()
 {
     const WaitCursor wait;
     search_->fill({searchSql(RadioGroup3->itemIndex(), true), {{QStringLiteral(":pkey"), seriesKey()}}}, language());
-}
-
-void Tinstock::DBGrid4CellClick()
-{
-    search_->showChosen();
-}
-
-void Tinstock::Button6Click()
-{
-    search_->close();
 }
 
 void Tinstock::loadFound(const QSqlRecord& found)
@@ -946,35 +891,40 @@ void Tinstock::Button88Click()
 // ---------------------------------------------------------------------------
 // Deleting the document
 
-void Tinstock::CANCELPRODUCT()
+void Tinstock::setUpDocumentDelete()
 {
-    const QString number = loadedHeader.value(QStringLiteral("inv_no")).toString();
-    // The delete and the counters are one transaction: a failure changed
-    // nothing.
-    const std::optional<DocumentDelete> outcome = commitConfirmed(
-        QString::fromUtf8(CONFIRM_DELETE_DOCUMENT), "delete",
-        [&] {
-            if (Table4.rowCount() > 0)
-                return DocumentDelete::HasLines;
-            const bool deleting = dialogs::confirm(QString::fromUtf8(CONFIRM_DELETE_AGAIN)) && !number.isEmpty();
-            const WaitCursor wait;
-            return cInstock::CANCELPRODUCT(Database1, deleting ? number : QString());
-        },
-        QString(), [this](const platform::Error&) { STATEBUTTON(4); });
-    if (!outcome)
-        return;
-    if (*outcome == DocumentDelete::HasLines) {
+    const auto hasLines = [] {
         sayThai(HAS_LINES);
-        STATEBUTTON(4);
-        return;
-    }
-    if (*outcome == DocumentDelete::Deleted) {
-        showDocument(QString());
-        if (MSUM_RECCORD == 0)
-            showNoDocument();
-    }
-    STATEBUTTON(4);
-    enableForDocument();
+        return true;
+    };
+    // The delete and the counters are one transaction: a failure changed
+    // nothing. A second question answered No still rewrites the counters.
+    documentDelete_ = {
+        false,
+        &CONFIRM_DELETE_DOCUMENT,
+        QString(),
+        [this, hasLines] { return Table4.rowCount() > 0 && hasLines(); },
+        [this, hasLines](bool confirmedAgain) {
+            const QString number = loadedHeader.value(QStringLiteral("inv_no")).toString();
+            switch (cInstock::CANCELPRODUCT(Database1, confirmedAgain ? number : QString())) {
+            case DocumentDelete::Deleted:
+                return DeleteOutcome::Deleted;
+            case DocumentDelete::HasLines:
+                hasLines();
+                return DeleteOutcome::Refused;
+            default:
+                return DeleteOutcome::NotDeleted;
+            }
+        },
+        [this](DeleteOutcome outcome) {
+            if (outcome == DeleteOutcome::Deleted) {
+                showDocument(QString());
+                if (MSUM_RECCORD == 0)
+                    showNoDocument();
+            }
+            STATEBUTTON(4);
+            enableForDocument();
+        }};
 }
 
 // Edit and the line buttons need a stored document: with none shown they
@@ -1081,13 +1031,6 @@ void Tinstock::emptyWorkingLine()
     M1.M1CUT_STOCK = QStringLiteral("0");
     M1.M1EXP_DATE = expiry;
     M1PICKED.clear();
-}
-
-void Tinstock::enableToolbar(bool on)
-{
-    // The browsing toolbar is the whole of it.
-    for (QWidget* w : buttons_.whileBrowsing)
-        w->setEnabled(on);
 }
 
 void Tinstock::FINDNAMEPRODUCT(int MODE)
@@ -1440,13 +1383,6 @@ void Tinstock::DataSource4DataChange()
     M1 = row >= 0 ? readLine(Table4.record(row)) : LineRecord();
 }
 
-bool Tinstock::mayChangeLines()
-{
-    if (!myVar::MPASS_EDIT)
-        showPermissionPanel();
-    return myVar::MPASS_EDIT;
-}
-
 bool Tinstock::hasLines() const
 {
     return Table4.rowCount() != 0;
@@ -1546,27 +1482,4 @@ void Tinstock::Button23Click()
         Button23->setText(caption);
     if (show)
         DBGrid6->setFocus();
-}
-
-// ---------------------------------------------------------------------------
-// Edit permission
-
-void Tinstock::showPermissionPanel()
-{
-    supervisor_->open();
-}
-
-void Tinstock::Button16Click()
-{
-    supervisor_->check();
-}
-
-void Tinstock::Button17Click()
-{
-    supervisor_->close();
-}
-
-void Tinstock::Button15Click()
-{
-    supervisor_->close();
 }

@@ -13,8 +13,6 @@
 
 #include "documents/document_screen.h"
 #include "documents/product_picker.h"
-#include "documents/search_tab.h"
-#include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "purchasing/purchase_document.h"
 #include "purchasing/purchase_math.h"
@@ -90,19 +88,12 @@ public:
     Currency MSUMNET, MSUMDISCOUNT, MSUMTAX, MGRANDTOTAL, MDISC_MAIN_BATH;
 
     // Creation, activation, closing.
-    void FormCreate();
     void SWITCH_LANGQUE();
-    void SHOWBUTTON();
     void SWAP_EDIT();
-    QString DECODE_SALE_NO(const QString& name);
     void SHOW_NO_DATA();
 
     // Toolbar.
     void SpeedButton1Click();
-    void SpeedButton4Click();
-    void SpeedButton3Click();
-    void SpeedButton5Click();
-    void SpeedButton2Click();
     void SpeedButton10Click() {}
     void SpeedButton7Click() {}
     void FormClick();
@@ -117,8 +108,6 @@ public:
     void Edit15KeyPress();
     void Button25Click();
     void Button24Click();
-    void DBGrid4CellClick();
-    void Button6Click();
     void loadFound(const QSqlRecord& found);
     void Button20Click();
     void Button18Click();
@@ -142,9 +131,6 @@ public:
     void takeVendor(const cRef_Supply_Sql::PickedVendor& vendor) override;
     void takeStaff(const cRef_Sale_Sql::PickedStaff& staff) override;
 
-    // Deleting the document.
-    void CANCELPRODUCT();
-
     // Line panel.
     void BitBtn2Click();
     void FINDNAMEPRODUCT(int MODE) override;
@@ -166,10 +152,6 @@ public:
     void Button14Click();
     void Button13Click();
     void Button23Click();
-    // Edit permission.
-    void Button16Click();
-    void Button17Click();
-    void Button15Click();
 
     // Controls. Toolbar.
     QFrame* Panel2;
@@ -310,7 +292,6 @@ private:
     QList<QLabel*> sellingPriceCaptions() const;
     // Shows or hides a field with the label that captions it.
     static void showField(QWidget* field, bool shown);
-    void showPermissionPanel();
     void showUpdateStock(bool update);
     void openProductList();
     void showStock();
@@ -341,12 +322,13 @@ private:
     void showLineButtons(bool shown);
     void enableNavigation(bool enabled);
     void refineButtons(bool entering) override;
-    void enableToolbar(bool on) override;
-    bool mayChangeLines() override;
     bool hasLines() const override;
     void takeChosenLine() override;
     void emptyWorkingLine() override;
     void firstActivation() override;
+    void formCreated() override;
+    void editBegun() override;
+    void setUpDocumentDelete();
     void undoEntering() override;
     void showAfterDiscard() override;
     void showMode(Mode mode) override;
@@ -366,9 +348,7 @@ private:
     QSqlQueryModel Query_Search;
     QSqlQueryModel Query_Old;
     QSqlQueryModel list_serial;
-    std::optional<SupervisorPanel> supervisor_;
     std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
-    std::optional<documents::SearchTab> search_;
 };
 
 namespace cInstock {

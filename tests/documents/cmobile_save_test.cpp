@@ -692,4 +692,27 @@ TEST_F(SaveTest, EditOfTheHeaderNeedsThePermission)
     EXPECT_QSTRING_EQ("changed reference", w->DBEdit3->text());
 }
 
+// Edit opens the stay shown in its own room, not in the room the list of
+// rooms begins with.
+TEST_F(SaveTest, EditKeepsTheRoomOfTheStayShown)
+{
+    addDocument({"INVN1000001", "0005"});
+    addDocument({"INVN1000002", "0001"});
+    folder->exec("update invoice set acc_index = 5 where inv_no = 'INVN1000001'");
+    Tmobile* w = open("0");
+    ASSERT_QSTRING_EQ("0001", w->Combobox2->itemText(0));
+    w->Combobox2->setCurrentIndex(w->Combobox2->findText("0005"));
+    w->Combobox2CloseUp();
+    ASSERT_QSTRING_EQ("INVN1000001", w->DBEdit2->text());
+
+    w->SpeedButton4Click();
+    EXPECT_EQ(Mode::Edit, w->MYMODE);
+    EXPECT_QSTRING_EQ("0005", w->Combobox2->currentText());
+    w->DBEdit3->setText("changed reference");
+    w->Button88Click();
+    EXPECT_QSTRING_EQ("changed reference", header("ref_order"));
+    EXPECT_QSTRING_EQ("0005", header("accessory_no"));
+    EXPECT_QSTRING_EQ("0001", header("accessory_no", "INVN1000002"));
+}
+
 }  // namespace

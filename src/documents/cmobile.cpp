@@ -466,19 +466,12 @@ void Tmobile::forgetCustomer()
     static_cast<Customer&>(*this) = Customer();
 }
 
-void Tmobile::SpeedButton1Click()
+void Tmobile::startNewDocument(const QString& today)
 {
-    beginEntering(Mode::Add);
     PageControl2->setEnabled(false);
     ComboBox3->setEditText(QString());
     MSALE_NAME.clear();
-
-    for (QLineEdit* edit : {DBEdit2, DBEdit1, DBEdit3, DBEdit4})
-        edit->clear();
-    DBEdit6->setText(QStringLiteral("0"));
-    clearCustomerFields();
     Edit19->setText(QStringLiteral("0"));
-    ComboBox1->setCurrentIndex(0);
     Edit24->clear();
     Memo2->clear();
     DateTimePicker1->setDate(pascal::Date());
@@ -492,7 +485,6 @@ void Tmobile::SpeedButton1Click()
     lines_.clear();
     showLines();
 
-    showTemporaryNumber();
     Combobox2->clear();
     Combobox2->setEditText(QString());
     FILL_LIST_ACCESSORY(QStringLiteral("0"));
@@ -502,14 +494,12 @@ void Tmobile::SpeedButton1Click()
     MDISC_MAIN_BATH = 0;
     MEARN_BATH = 0;
 
-    TINV_DATE = pascal::DateToStr(pascal::Date());
+    TINV_DATE = today;
     DBEdit1->setText(TINV_DATE);
     ComboBox3->setEditText(myVar::M_USER_NAME);
 
     TCUST_DISC = 0;
     TTAX_RATE = kindTaxRate(HMPARAMETER);
-    for (QLabel* l : {Label19, Label55, Label16, Panel3})
-        l->clear();
 
     Edit2->setFocus();
     TINV_NO = MRANDOM_INV_NO;
@@ -577,15 +567,9 @@ void Tmobile::SWAP_EDIT()
     if (currentHeader_)
         Combobox2->setEditText(TACCESSORY_NO);
     SWAP_CUST();
-    DBEdit2->setText(TINV_NO);
-    DBEdit1->setText(TINV_DATE);
-    DBEdit6->setText(pascal::FloatToStr(TCUST_DISC));
-    const int term = pascal::StrToIntDef(TCUST_CRE, 0);
-    ComboBox1->setCurrentIndex(term >= 0 && term < ComboBox1->count() ? term : 0);
+    showHeaderTexts({TINV_NO, TINV_DATE, TDUE_DATE, TREF_ORDER, TCUST_CRE, pascal::FloatToStr(TCUST_DISC)});
     Edit19->setText(pascal::FloatToStr(TEARN));
     ComboBox3->setEditText(TSALE_NAME);
-    DBEdit4->setText(TDUE_DATE);
-    DBEdit3->setText(TREF_ORDER);
     TTIME_ALL = DateTimePicker1->date().daysTo(DateTimePicker2->date()) + 1;
     writeNights(NIGHTS_SHOWN, TTIME_ALL);
     Memo2->setPlainText(TREM);
@@ -602,12 +586,6 @@ void Tmobile::SWAP_CUST()
     Edit12->setText(MCUST_ZIP);
     Edit13->setText(MCUST_TEL);
     Edit14->setText(MCUST_FAX);
-}
-
-void Tmobile::CALCDUEDATE()
-{
-    TDUE_DATE = cmobile::CALCDUEDATE(TINV_DATE, ComboBox1->currentIndex());
-    DBEdit4->setText(TDUE_DATE);
 }
 
 bool Tmobile::eventFilter(QObject* watched, QEvent* e)
@@ -790,16 +768,8 @@ void Tmobile::Edit2Enter()
     writeNights(NIGHTS_RESET, TTIME_ALL);
 }
 
-void Tmobile::ComboBox1CloseUp()
+void Tmobile::termChosen()
 {
-    // A document shown while browsing keeps its due date.
-    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
-        return;
-    // "M": the due date is typed by hand, so the focus goes there too.
-    if (ComboBox1->currentText() == QLatin1String("M"))
-        DBEdit4->setReadOnly(false);
-    else
-        CALCDUEDATE();
     DBEdit4->setFocus();
 }
 
@@ -1483,15 +1453,6 @@ void Tmobile::showSaved(const QString& invNo, const QString& room)
 }
 
 // Header keys.
-void Tmobile::DBEdit1Exit()
-{
-    if (MYMODE == Mode::Normal)
-        return;
-    TINV_DATE = DBEdit1->text();
-    if (Nuvikfunc::VALIDTHAIDATE(TINV_DATE))
-        CALCDUEDATE();
-}
-
 void Tmobile::ComboBox1KeyPress()
 {
     if ((MYMODE == Mode::Add || MYMODE == Mode::Edit) && ComboBox1->currentText() != QLatin1String("M"))

@@ -93,7 +93,6 @@ public:
     void SWITCH_LANGUAGE();
     void SWAP_EDIT();
     void SWAP_CUST();
-    void CALCDUEDATE();
     void FINDNAMEPRODUCT(int mode) override;
     void writeNights(const cmobile::NightsTexts& texts, double nights);
 
@@ -109,7 +108,6 @@ public:
     void takeCustomer(const cRef_Cust_Sql::PickedCustomer& customer) override;
 
     // ---- Handlers ----------------------------------------------------------
-    void SpeedButton1Click();   // Add
     void Button4Click();        // help tab: back
     void Image1Click();         // refresh the room list
     void Combobox2CloseUp();    // a room chosen in the drop-down
@@ -122,7 +120,6 @@ public:
     void DateTimePickerChange();
     void DateTimePicker1Exit(Qt::FocusReason reason);
     void Edit2Enter();
-    void ComboBox1CloseUp();
     void Edit15KeyPress();
     void loadFound(const QSqlRecord& found);
     void Edit2KeyPress();       // customer code
@@ -133,7 +130,6 @@ public:
     void Button3Click();        // customer list: leave
     void Button10Click();       // customer register as picker
     void Button88Click();       // Save
-    void DBEdit1Exit();
     void ComboBox1KeyPress();
     void ComboBox3Change();
     void BitBtn2Click();        // delete a line
@@ -409,6 +405,8 @@ private:
     bool mayEdit() override;
     void editBegun() override;
     void searchOpened() override;
+    void startNewDocument(const QString& today) override;
+    void termChosen() override;
     void setUpDocumentDelete();
     void readSettings();
     void loadPictures();

@@ -1,5 +1,6 @@
 #include "documents/document_screen.h"
 
+#include "core/Nuvikfunc.h"
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "documents/stay_document.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -386,6 +388,61 @@ void DocumentScreen::Button17Click()
 QString DocumentScreen::DECODE_SALE_NO(const QString& name)
 {
     return cmobile::DECODE_SALE_NO(Database2, name);
+}
+
+void DocumentScreen::SpeedButton1Click()
+{
+    beginEntering(Mode::Add);
+    for (QLineEdit* e : headerFields_.all)
+        e->clear();
+    header_.discount->setText(QStringLiteral("0"));
+    header_.term->setCurrentIndex(0);
+    showTemporaryNumber();
+    startNewDocument(pascal::DateToStr(pascal::Date()));
+    for (QLabel* l : header_.totals)
+        l->clear();
+}
+
+void DocumentScreen::CALCDUEDATE()
+{
+    if (header_.term->currentText() == QLatin1String("M")) {
+        header_.due->setReadOnly(false);
+        return;
+    }
+    if (!Nuvikfunc::VALIDTHAIDATE(*header_.dateValue))
+        return;
+    const int term = header_.term->currentIndex();
+    *header_.dueValue =
+        Nuvikfunc::DUEDATE(*header_.dateValue, term >= 0 ? QString::number(term) : header_.term->currentText());
+    header_.due->setText(*header_.dueValue);
+}
+
+void DocumentScreen::DBEdit1Exit()
+{
+    if (!entering())
+        return;
+    *header_.dateValue = header_.date->text();
+    CALCDUEDATE();
+}
+
+void DocumentScreen::ComboBox1CloseUp()
+{
+    // A document shown while browsing keeps its due date.
+    if (!entering())
+        return;
+    CALCDUEDATE();
+    termChosen();
+}
+
+void DocumentScreen::showHeaderTexts(const HeaderTexts& texts)
+{
+    headerFields_.number->setText(texts.number);
+    header_.date->setText(texts.date);
+    header_.due->setText(texts.due);
+    header_.reference->setText(texts.reference);
+    header_.discount->setText(texts.discount);
+    const int term = pascal::StrToIntDef(texts.term, 0);
+    header_.term->setCurrentIndex(term >= 0 && term < header_.term->count() ? term : 0);
 }
 
 namespace documents {

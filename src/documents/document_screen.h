@@ -31,6 +31,7 @@
 #include <type_traits>
 
 class QCloseEvent;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -319,7 +320,41 @@ public:
     // The staff code of a staff name ("0" for none).
     QString DECODE_SALE_NO(const QString& name);
 
+    // Add: a new document, its header empty, dated today under a temporary
+    // number, its totals blank.
+    void SpeedButton1Click();
+    // The due date from the term and the document date. The term "M" leaves
+    // it to be typed by hand, never overwritten; a date that is no date
+    // leaves it as it is (the save refuses the date).
+    void CALCDUEDATE();
+    void DBEdit1Exit();       // the document date typed
+    void ComboBox1CloseUp();  // a term chosen
+
 protected:
+    // The header's controls beyond the field lists, and the header value's
+    // dates they show.
+    struct HeaderControls {
+        QLineEdit* date = nullptr;
+        QComboBox* term = nullptr;
+        QLineEdit* due = nullptr;
+        QLineEdit* reference = nullptr;
+        QLineEdit* discount = nullptr;  // the bill discount
+        QList<QLabel*> totals;          // blank on a new document
+        QString* dateValue = nullptr;
+        QString* dueValue = nullptr;
+    };
+    HeaderControls header_;
+    // Add's own steps, once the header fields are empty and the temporary
+    // number shown: the screen's header value started again, dated `today`.
+    virtual void startNewDocument(const QString& /*today*/) {}
+    // A term chosen while the document is entered, after its due date.
+    virtual void termChosen() {}
+    // The header value's own texts, shown in the fields of the table.
+    struct HeaderTexts {
+        QString number, date, due, reference, term, discount;
+    };
+    void showHeaderTexts(const HeaderTexts& texts);
+
     // Hidden while the window is created, shown by its first activation.
     QList<QWidget*> hiddenUntilActive_;
     virtual void formCreated() {}

@@ -279,16 +279,8 @@ void Tinstock::SWAP_EDIT()
     Edit23->setText(MCUST_ATTN);
     Edit24->setText(MCUST_CARD);
     setVendorFields();
-    DBEdit2->setText(T.TINV_NO);
-    DBEdit1->setText(T.TINV_DATE);
-    DBEdit4->setText(T.TDUE_DATE);
-    DBEdit6->setText(plain(T.TCUST_DISC));
-    int term = 0;
-    if (!pascal::TryStrToInt(T.TCUST_CRE, term) || term < 0 || term >= ComboBox1->count())
-        term = 0;
-    ComboBox1->setCurrentIndex(term);
+    showHeaderTexts({T.TINV_NO, T.TINV_DATE, T.TDUE_DATE, T.TREF_ORDER, T.TCUST_CRE, plain(T.TCUST_DISC)});
     ComboBox3->setText(MSALE_NAME);
-    DBEdit3->setText(T.TREF_ORDER);
 }
 
 void Tinstock::setVendorFields()
@@ -327,10 +319,8 @@ void Tinstock::clearVendor()
     MCUST_DISC = Currency();
 }
 
-void Tinstock::SpeedButton1Click()
+void Tinstock::startNewDocument(const QString& today)
 {
-    beginEntering(Mode::Add);
-    ComboBox3->clear();
     MSALE_NAME.clear();
     MSALE_NO.clear();
     MOLD_POINTER_RECCORD = MPOINTER_RECCORD;
@@ -340,30 +330,22 @@ void Tinstock::SpeedButton1Click()
     // A new document starts with no vendor: none of the previous one's values
     // may reach its header.
     clearVendor();
-    for (QLineEdit* e : {DBEdit2, DBEdit1, DBEdit3, DBEdit4, Edit2, Edit3, Edit4, Edit9, Edit11, Edit12,
-                         Edit13, Edit14, Edit23, Edit24})
-        e->clear();
-    DBEdit6->setText(QStringLiteral("0"));
+    Edit23->clear();
+    Edit24->clear();
     ComboBox3->setText(myVar::M_USER_NAME);
     MSALE_NAME = myVar::M_USER_NAME;
 
     MDISC_MAIN_BATH = MSUMNET = MSUMDISCOUNT = MSUMTAX = MGRANDTOTAL = Currency();
-    ComboBox1->setCurrentIndex(0);
 
     T = PurchaseHeader();
-    T.TINV_DATE = pascal::DateToStr(pascal::Date());
+    T.TINV_DATE = today;
     T.TINV_TIME = pascal::TimeToStr(pascal::Time());
     T.TDUE_DATE = T.TINV_DATE;
     DBEdit4->setText(T.TINV_DATE);
     DBEdit1->setText(T.TINV_DATE);
-    showTemporaryNumber();
     reloadLines(MRANDOM_INV_NO);
 
     T.TTAX_RATE = Currency::fromDouble(isKind4() ? 7 : 0);
-    Label55->clear();
-    Label16->clear();
-    LabelGrandTotal->clear();
-    Panel3->clear();
     T.TOF_NO = myVar::M_OF_NO;
     T.TINV_NO = MRANDOM_INV_NO;
     T.TINV_TYPE = QString::number(HMPARAMETER);
@@ -636,36 +618,6 @@ void Tinstock::Button22Click()
 
 // ---------------------------------------------------------------------------
 // Header
-
-void Tinstock::CALCDUEDATE()
-{
-    const int term = ComboBox1->currentIndex();
-    if (ComboBox1->currentText() == QLatin1String("M")) {
-        DBEdit4->setReadOnly(false);
-        return;
-    }
-    T.TDUE_DATE = Nuvikfunc::DUEDATE(T.TINV_DATE, term >= 0 ? QString::number(term) : ComboBox1->currentText());
-    DBEdit4->setText(T.TDUE_DATE);
-}
-
-void Tinstock::DBEdit1Exit()
-{
-    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
-        return;
-    T.TINV_DATE = DBEdit1->text();
-    // The date is validated by the save; a text that is no date leaves the
-    // due date as it was.
-    if (Nuvikfunc::VALIDTHAIDATE(T.TINV_DATE))
-        CALCDUEDATE();
-}
-
-void Tinstock::ComboBox1CloseUp()
-{
-    if (ComboBox1->currentText() == QLatin1String("M"))
-        DBEdit4->setReadOnly(false);
-    else if (Nuvikfunc::VALIDTHAIDATE(T.TINV_DATE))
-        CALCDUEDATE();
-}
 
 void Tinstock::ComboBox1Click()
 {

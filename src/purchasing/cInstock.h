@@ -93,7 +93,6 @@ public:
     void SHOW_NO_DATA();
 
     // Toolbar.
-    void SpeedButton1Click();
     void SpeedButton10Click() {}
     void SpeedButton7Click() {}
     void FormClick();
@@ -117,9 +116,6 @@ public:
 
     // Header.
     void Button88Click();
-    void CALCDUEDATE();
-    void DBEdit1Exit();
-    void ComboBox1CloseUp();
     void ComboBox1Click();
     void ComboBox1Enter();
     void Edit2KeyPress();
@@ -328,6 +324,7 @@ private:
     void firstActivation() override;
     void formCreated() override;
     void editBegun() override;
+    void startNewDocument(const QString& today) override;
     void setUpDocumentDelete();
     void undoEntering() override;
     void showAfterDiscard() override;

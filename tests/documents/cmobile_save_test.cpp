@@ -715,4 +715,41 @@ TEST_F(SaveTest, EditKeepsTheRoomOfTheStayShown)
     EXPECT_QSTRING_EQ("0001", header("accessory_no", "INVN1000002"));
 }
 
+// A due date typed by hand under the term "M" is the user's: a document
+// date typed again afterwards or a customer taken from the register leaves
+// it as typed. A date that is no date computes no due date.
+TEST_F(SaveTest, ADueDateTypedByHandOutlivesLaterChangesOfTheHeader)
+{
+    Tmobile* w = newStay("0006");
+    w->ComboBox1->setCurrentIndex(24);
+    w->ComboBox1CloseUp();
+    w->DBEdit4->setText("01/05/2026");
+    w->DBEdit1->setText("11/03/2026");
+    w->DBEdit1Exit();
+    EXPECT_QSTRING_EQ("01/05/2026", w->DBEdit4->text());
+    EXPECT_FALSE(w->DBEdit4->isReadOnly());
+    cRef_Cust_Sql::PickedCustomer picked;
+    picked.cust_no = QStringLiteral("0000001");
+    picked.cust_name = QStringLiteral("Alpha");
+    picked.cust_disc = QStringLiteral("0");
+    w->takeCustomer(picked);
+    EXPECT_QSTRING_EQ("01/05/2026", w->DBEdit4->text());
+
+    w->DBEdit1->setText("31/02/2026");
+    w->DBEdit1Exit();
+    w->ComboBox1->setCurrentIndex(5);
+    w->ComboBox1CloseUp();
+    EXPECT_QSTRING_EQ("01/05/2026", w->DBEdit4->text());
+    EXPECT_TRUE(dialogs->shown().empty());
+
+    w->ComboBox1->setCurrentIndex(24);
+    w->ComboBox1CloseUp();
+    w->DBEdit1->setText("11/03/2026");
+    w->DBEdit1Exit();
+    dialogs->type(QStringLiteral("000001"));
+    w->Button88Click();
+    EXPECT_QSTRING_EQ("11/03/2026", header("inv_date"));
+    EXPECT_QSTRING_EQ("01/05/2026", header("due_date"));
+}
+
 }  // namespace

@@ -1131,26 +1131,21 @@ void Tmobile::selectTermByIndexText(const QString& term)
         selectTermByText(term);
 }
 
-void Tmobile::Edit2KeyPress()
+void Tmobile::partyCodeEmpty()
 {
-    if (MYMODE == Mode::Normal)
-        return;
-    if (Edit2->text().isEmpty()) {
-        Panel2->hide();
-        PageControl1->setCurrentWidget(fine_cust_mobile);
-        if (RadioGroup2->itemIndex() < 0)
-            RadioGroup2->setItemIndex(0);
-        openCustomerList();
-        Edit26->setFocus();
-        return;
-    }
-    if (Edit2->text() == QLatin1String("+"))
-        return;
+    Panel2->hide();
+    PageControl1->setCurrentWidget(fine_cust_mobile);
+    if (RadioGroup2->itemIndex() < 0)
+        RadioGroup2->setItemIndex(0);
+    openCustomerList();
+    Edit26->setFocus();
+}
+
+void Tmobile::lookUpPartyCode()
+{
     const std::optional<Customer> customer = customerByCode(Database2, Edit2->text(), HMPARAMETER);
     if (!customer) {
-        dialogs::showMessage(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        Edit2->clear();
-        Edit2->setFocus();
+        refuseUnknownParty();
         return;
     }
     takeFoundCustomer(*customer);
@@ -1202,9 +1197,7 @@ void Tmobile::Button7Click()
         RadioGroup2->itemIndex() == 1 ? customerByName(Database2, Edit26->text(), HMPARAMETER)
                                       : customerByCode(Database2, Edit26->text(), HMPARAMETER);
     if (!customer) {
-        dialogs::showMessage(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        Edit2->clear();
-        Edit2->setFocus();
+        refuseUnknownParty();
         return;
     }
     takeFoundCustomer(*customer);
@@ -1221,9 +1214,8 @@ void Tmobile::Button3Click()
     Edit2->setFocus();
 }
 
-void Tmobile::Button10Click()
+void Tmobile::openPartyPicker()
 {
-    ComboBox3->setFocus();
     myVar::M_CUST_ADD = QStringLiteral("1");
     cRef_Cust_Sql::Ref_Cust_Sql = new TRef_Cust_Sql(this);
     cRef_Cust_Sql::Ref_Cust_Sql->show();

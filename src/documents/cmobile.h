@@ -122,13 +122,11 @@ public:
     void Edit2Enter();
     void Edit15KeyPress();
     void loadFound(const QSqlRecord& found);
-    void Edit2KeyPress();       // customer code
     void RadioGroup2Click();
     void Edit26KeyPress();
     void DBGrid1CellClick();
     void Button7Click();        // customer list: take the customer
     void Button3Click();        // customer list: leave
-    void Button10Click();       // customer register as picker
     void Button88Click();       // Save
     void ComboBox1KeyPress();
     void ComboBox3Change();
@@ -407,6 +405,9 @@ private:
     void searchOpened() override;
     void startNewDocument(const QString& today) override;
     void termChosen() override;
+    void openPartyPicker() override;
+    void partyCodeEmpty() override;
+    void lookUpPartyCode() override;
     void setUpDocumentDelete();
     void readSettings();
     void loadPictures();

@@ -434,6 +434,30 @@ void DocumentScreen::ComboBox1CloseUp()
     termChosen();
 }
 
+void DocumentScreen::Button10Click()
+{
+    header_.staff->setFocus();
+    openPartyPicker();
+}
+
+void DocumentScreen::Edit2KeyPress()
+{
+    if (!entering())
+        return;
+    const QString code = header_.party->text();
+    if (code.isEmpty())
+        partyCodeEmpty();
+    else if (code != QLatin1String("+"))
+        lookUpPartyCode();
+}
+
+void DocumentScreen::refuseUnknownParty()
+{
+    dialogs::showMessage(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
+    header_.party->clear();
+    header_.party->setFocus();
+}
+
 void DocumentScreen::showHeaderTexts(const HeaderTexts& texts)
 {
     headerFields_.number->setText(texts.number);

@@ -329,6 +329,12 @@ public:
     void CALCDUEDATE();
     void DBEdit1Exit();       // the document date typed
     void ComboBox1CloseUp();  // a term chosen
+    // The party's register (customers, vendors) opened as a picker, the
+    // staff field next.
+    void Button10Click();
+    // The party code typed, while the document is entered: an empty code is
+    // the screen's to answer, "+" is left alone, any other is looked up.
+    void Edit2KeyPress();
 
 protected:
     // The header's controls beyond the field lists, and the header value's
@@ -339,6 +345,8 @@ protected:
         QLineEdit* due = nullptr;
         QLineEdit* reference = nullptr;
         QLineEdit* discount = nullptr;  // the bill discount
+        QLineEdit* party = nullptr;     // the customer's or vendor's code
+        QWidget* staff = nullptr;
         QList<QLabel*> totals;          // blank on a new document
         QString* dateValue = nullptr;
         QString* dueValue = nullptr;
@@ -349,6 +357,11 @@ protected:
     virtual void startNewDocument(const QString& /*today*/) {}
     // A term chosen while the document is entered, after its due date.
     virtual void termChosen() {}
+    virtual void openPartyPicker() {}
+    virtual void partyCodeEmpty() {}
+    virtual void lookUpPartyCode() {}
+    // A party code no register entry has: said, emptied and typed again.
+    void refuseUnknownParty();
     // The header value's own texts, shown in the fields of the table.
     struct HeaderTexts {
         QString number, date, due, reference, term, discount;

@@ -86,7 +86,6 @@ const captions::Texts ADD_PRODUCT_HINT = {
     "Click Button Add Product (on right) To add Product in Bill...",
     "ກດປູ່ມເພຶ່ມສຶນຈ້າ ດ້ານຊວາ ຫາກຈ້ອງກາຮເພຶ່ມສຶນຈ້າໃຫ້ກິບບຶລໃບນີ້..."};
 const captions::Texts NO_SEARCH_TEXT = {"ไม่มีรายการค้นหา...", "No Data...", "No Data..."};
-const char* const UNKNOWN_VENDOR = "ไม่พบ รหัสลูกค้านี้..";
 // Asked in Thai whatever the screen language.
 const captions::Texts CONFIRM_DELETE_DOCUMENT = {
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ",
@@ -389,9 +388,8 @@ void Tinstock::mousePressEvent(QMouseEvent* e)
     QWidget::mousePressEvent(e);
 }
 
-void Tinstock::Button10Click()
+void Tinstock::openPartyPicker()
 {
-    ComboBox3->setFocus();
     myVar::M_SUPPLY_ADD = QStringLiteral("1");
     vendorPickerStage_ = stage_;
     cRef_Supply_Sql::Ref_Supply_Sql = new TRef_Supply_Sql(this);
@@ -657,10 +655,8 @@ void Tinstock::takeVendorRecord(const QSqlRecord& supplier)
                            : Currency::fromDouble(supplier.value(QStringLiteral("cust_disc")).toDouble());
 }
 
-void Tinstock::Edit2KeyPress()
+void Tinstock::lookUpPartyCode()
 {
-    if (Edit2->text().isEmpty() || Edit2->text() == QLatin1String("+") || (MYMODE != Mode::Add && MYMODE != Mode::Edit))
-        return;
     lookUpTypedVendor();
 }
 
@@ -672,9 +668,7 @@ bool Tinstock::lookUpTypedVendor()
     takeVendorRecord(supplier);
     ComboBox3->setFocus();
     if (supplier.isEmpty()) {
-        sayThai(UNKNOWN_VENDOR);
-        Edit2->clear();
-        Edit2->setFocus();
+        refuseUnknownParty();
         return false;
     }
     const int term = creditTermIndex(MCUST_CRE);

@@ -96,7 +96,6 @@ public:
     void SpeedButton10Click() {}
     void SpeedButton7Click() {}
     void FormClick();
-    void Button10Click();
     void Button26Click();
 
     // Document list, navigation and search.
@@ -118,7 +117,6 @@ public:
     void Button88Click();
     void ComboBox1Click();
     void ComboBox1Enter();
-    void Edit2KeyPress();
     void DBEdit6KeyPress();
     void ComboBox3Exit();
     void Timer1Timer();
@@ -325,6 +323,8 @@ private:
     void formCreated() override;
     void editBegun() override;
     void startNewDocument(const QString& today) override;
+    void openPartyPicker() override;
+    void lookUpPartyCode() override;
     void setUpDocumentDelete();
     void undoEntering() override;
     void showAfterDiscard() override;

@@ -204,8 +204,8 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
                 {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2},
                 {Panel9}};
     linePanel_ = {Panel8, Panel2, {}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT};
-    header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, {Label55, Label16, LabelGrandTotal, Panel3},
-               &T.TINV_DATE, &T.TDUE_DATE};
+    header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, Edit2, ComboBox3,
+               {Label55, Label16, LabelGrandTotal, Panel3}, &T.TINV_DATE, &T.TDUE_DATE};
     hiddenUntilActive_ = {Panel2, PageControl1};
     toolbar_ = {buttons_.whileBrowsing, SpeedButton1};
     setUpSupervisorPanel({Panel17, Edit18, Edit19, Button15, {Label49, Edit18, Label57, Edit19, Button16, Label12},

@@ -615,8 +615,6 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::FocusOut && watched == Edit5)
         Edit5Exit();
-    if (e->type() == QEvent::FocusIn && watched == ComboBox1 && MYMODE == Mode::Normal)
-        DBEdit4->setFocus();
     if (e->type() == QEvent::FocusIn && watched == ComboBox3) {
         if (MYMODE == Mode::Normal)
             DBEdit3->setFocus();
@@ -656,7 +654,7 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
             }
         }
     }
-    return QWidget::eventFilter(watched, e);
+    return DocumentScreen::eventFilter(watched, e);
 }
 
 // ---------------------------------------------------------------------------

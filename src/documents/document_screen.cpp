@@ -458,6 +458,14 @@ void DocumentScreen::refuseUnknownParty()
     header_.party->setFocus();
 }
 
+bool DocumentScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn && MYMODE == Mode::Normal
+        && (watched == header_.term || watched == header_.term->lineEdit()))
+        header_.due->setFocus();
+    return QWidget::eventFilter(watched, e);
+}
+
 void DocumentScreen::showHeaderTexts(const HeaderTexts& texts)
 {
     headerFields_.number->setText(texts.number);

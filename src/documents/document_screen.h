@@ -399,6 +399,10 @@ protected:
     };
     DeleteSteps documentDelete_;
 
+    // The term is for adding and editing: while browsing, the focus it gets
+    // goes on to the due date.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
     std::optional<documents::SearchTab> search_;
     // The search tab is open: the screen sets its choices and fills it.
     virtual void searchOpened() {}

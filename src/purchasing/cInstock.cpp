@@ -630,12 +630,6 @@ void Tinstock::ComboBox1Click()
     DBEdit4->setFocus();
 }
 
-void Tinstock::ComboBox1Enter()
-{
-    if (MYMODE == Mode::Normal)
-        DBEdit4->setFocus();
-}
-
 void Tinstock::takeVendorRecord(const QSqlRecord& supplier)
 {
     auto text = [&](const char* column) { return supplier.value(QString::fromLatin1(column)).toString(); };
@@ -706,8 +700,6 @@ void Tinstock::FormClick()
 
 bool Tinstock::eventFilter(QObject* watched, QEvent* e)
 {
-    if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && e->type() == QEvent::FocusIn)
-        ComboBox1Enter();
     if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && isEnter(e)) {
         ComboBox1Click();
         return true;
@@ -716,7 +708,7 @@ bool Tinstock::eventFilter(QObject* watched, QEvent* e)
         ComboBox3Exit();
     if (watched == MaskEdit1 && e->type() == QEvent::FocusIn)
         MaskEdit1Enter();
-    return QWidget::eventFilter(watched, e);
+    return DocumentScreen::eventFilter(watched, e);
 }
 
 // ---------------------------------------------------------------------------

@@ -116,7 +116,6 @@ public:
     // Header.
     void Button88Click();
     void ComboBox1Click();
-    void ComboBox1Enter();
     void DBEdit6KeyPress();
     void ComboBox3Exit();
     void Timer1Timer();

@@ -266,11 +266,6 @@ void Tinstock::enableNavigation(bool enabled)
         b->setEnabled(enabled);
 }
 
-void Tinstock::showLineButtons(bool shown)
-{
-    Panel9->setVisible(shown);
-}
-
 void Tinstock::SWAP_EDIT()
 {
     Edit2->setText(MCUST_NO);
@@ -815,9 +810,6 @@ void Tinstock::Button88Click()
 
     T = h;
     STATEBUTTON(5);
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
-    showLineButtons(true);
     LOCK1();
     enableNavigation(true);
     SHOW_STAGE_MAIN(Mode::Normal);
@@ -871,7 +863,7 @@ void Tinstock::enableForDocument()
 {
     const bool shown = !loadedHeader.isEmpty();
     SpeedButton4->setEnabled(shown);
-    showLineButtons(shown);
+    Panel9->setVisible(shown);
 }
 
 void Tinstock::showNoDocument()

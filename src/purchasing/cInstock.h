@@ -312,7 +312,6 @@ private:
     // document left to show.
     void showNoDocument();
     void enableForDocument();
-    void showLineButtons(bool shown);
     void enableNavigation(bool enabled);
     void refineButtons(bool entering) override;
     bool hasLines() const override;

@@ -275,7 +275,7 @@ void DocumentScreen::closeEvent(QCloseEvent* e)
 }
 
 // ---------------------------------------------------------------------------
-// The document shown: creation, toolbar, search tab, permission
+// The document shown: creation, toolbar, header, search tab and permission
 
 void DocumentScreen::FormCreate()
 {
@@ -316,6 +316,7 @@ void DocumentScreen::SpeedButton3Click()
 
 void DocumentScreen::CANCELPRODUCT()
 {
+    // Asked in Thai on every screen.
     static const QString CONFIRM_DELETE_AGAIN = QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
     const DeleteSteps& d = documentDelete_;
     const std::optional<DeleteOutcome> outcome = commitConfirmed(

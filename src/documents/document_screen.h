@@ -291,8 +291,9 @@ protected:
     static void showTotalLabels(std::initializer_list<TotalLabel> totals,
                                 std::initializer_list<QWidget*> taxOnly, bool withTax);
 
-
-    // ---- The document shown: creation, toolbar, search tab, permission ----
+    // ---- The document shown: creation, toolbar, header, search tab and
+    // permission. The screens fill the tables below as they build their
+    // controls and give their own steps.
 public:
     // The window is created: placed, its connections named, what its first
     // activation shows hidden until then; then the screen's own steps.
@@ -357,6 +358,8 @@ protected:
     virtual void startNewDocument(const QString& /*today*/) {}
     // A term chosen while the document is entered, after its due date.
     virtual void termChosen() {}
+    // The party's register opened as this window's picker; an empty party
+    // code; a party code to look up and take.
     virtual void openPartyPicker() {}
     virtual void partyCodeEmpty() {}
     virtual void lookUpPartyCode() {}

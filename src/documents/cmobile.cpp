@@ -30,7 +30,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStyle>
@@ -296,16 +295,10 @@ QDate dateOf(const QString& text)
 // ---------------------------------------------------------------------------
 // Creation, activation, closing
 
-void Tmobile::FormCreate()
+void Tmobile::formCreated()
 {
     DateTimePicker1->setDate(pascal::Date());
     DateTimePicker2->setDate(pascal::Date());
-    FIRSTACTIVE = true;
-    move(2, 1);
-    Panel2->hide();
-    PageControl1->hide();
-    Database1.setDatabaseName(myVar::MPROVIDER);
-    Database2.setDatabaseName(myVar::MPROVIDER);
     SWITCH_LANGUAGE();
     // The saved notice's timer runs once as the screen opens.
     Timer2.start();
@@ -338,7 +331,6 @@ void Tmobile::firstActivation()
     Panel26->hide();
     Panel27->hide();
     Button23->setEnabled(false);
-    LOCK1();
 
     readSettings();
     HMPARAMETER = stayKind(MHAVE_VAT);
@@ -377,7 +369,7 @@ void Tmobile::firstActivation()
     else if (!noVat)
         SpeedButton1->show();
 
-    SHOWBUTTON();
+    STATEBUTTON(4);
     Panel3->show();
     ComboBox1->setCurrentIndex(-1);
     DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -432,17 +424,6 @@ void Tmobile::fillStaffList()
 // ---------------------------------------------------------------------------
 // Modes and buttons
 
-void Tmobile::SHOWBUTTON()
-{
-    SpeedButton1->setEnabled(M_PARA == QLatin1String("1"));
-    SpeedButton2->setEnabled(true);
-    SpeedButton5->setEnabled(true);
-    enableEditDelete();
-    Button88->setEnabled(false);
-    SpeedButton6->setEnabled(false);
-    Button10->setEnabled(false);
-}
-
 void Tmobile::enableEditDelete()
 {
     const bool documents = q_master.rowCount() > 0;
@@ -454,8 +435,14 @@ void Tmobile::refineButtons(bool entering)
 {
     if (entering)
         return;
-    SpeedButton1->setEnabled(M_PARA == QLatin1String("1"));
+    SpeedButton1->setEnabled(mayAdd());
     enableEditDelete();
+}
+
+bool Tmobile::mayAdd() const
+{
+    // Only a screen opened to add begins new stays.
+    return M_PARA == QLatin1String("1");
 }
 
 void Tmobile::showMode(Mode mode)
@@ -463,7 +450,8 @@ void Tmobile::showMode(Mode mode)
     paintLamp(Shape2, colourOfMode(mode));
     Combobox2->setStyleSheet(mode == Mode::Add ? QStringLiteral("background-color: white;")
                                          : QStringLiteral("background-color: yellow;"));
-    if (Combobox2->count() > 0)
+    // An edited document keeps its room.
+    if (mode != Mode::Edit && Combobox2->count() > 0)
         Combobox2->setCurrentIndex(0);
 }
 
@@ -478,19 +466,12 @@ void Tmobile::forgetCustomer()
     static_cast<Customer&>(*this) = Customer();
 }
 
-void Tmobile::SpeedButton1Click()
+void Tmobile::startNewDocument(const QString& today)
 {
-    beginEntering(Mode::Add);
     PageControl2->setEnabled(false);
     ComboBox3->setEditText(QString());
     MSALE_NAME.clear();
-
-    for (QLineEdit* edit : {DBEdit2, DBEdit1, DBEdit3, DBEdit4})
-        edit->clear();
-    DBEdit6->setText(QStringLiteral("0"));
-    clearCustomerFields();
     Edit19->setText(QStringLiteral("0"));
-    ComboBox1->setCurrentIndex(0);
     Edit24->clear();
     Memo2->clear();
     DateTimePicker1->setDate(pascal::Date());
@@ -504,7 +485,6 @@ void Tmobile::SpeedButton1Click()
     lines_.clear();
     showLines();
 
-    showTemporaryNumber();
     Combobox2->clear();
     Combobox2->setEditText(QString());
     FILL_LIST_ACCESSORY(QStringLiteral("0"));
@@ -514,14 +494,12 @@ void Tmobile::SpeedButton1Click()
     MDISC_MAIN_BATH = 0;
     MEARN_BATH = 0;
 
-    TINV_DATE = pascal::DateToStr(pascal::Date());
+    TINV_DATE = today;
     DBEdit1->setText(TINV_DATE);
     ComboBox3->setEditText(myVar::M_USER_NAME);
 
     TCUST_DISC = 0;
     TTAX_RATE = kindTaxRate(HMPARAMETER);
-    for (QLabel* l : {Label19, Label55, Label16, Panel3})
-        l->clear();
 
     Edit2->setFocus();
     TINV_NO = MRANDOM_INV_NO;
@@ -567,11 +545,6 @@ void Tmobile::showAfterDiscard()
     Combobox2->setFocus();
 }
 
-void Tmobile::SpeedButton2Click()
-{
-    close();
-}
-
 void Tmobile::Button4Click()
 {
     showMainTab();
@@ -581,13 +554,6 @@ QString Tmobile::browsingRooms() const
 {
     // An add screen steps through the occupied rooms, an edit screen all.
     return M_PARA == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral(" ");
-}
-
-void Tmobile::enableToolbar(bool on)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton3, SpeedButton4, SpeedButton2})
-        w->setEnabled(on);
-    SpeedButton1->setEnabled(on && M_PARA == QLatin1String("1"));
 }
 
 void Tmobile::showMainTab()
@@ -601,15 +567,9 @@ void Tmobile::SWAP_EDIT()
     if (currentHeader_)
         Combobox2->setEditText(TACCESSORY_NO);
     SWAP_CUST();
-    DBEdit2->setText(TINV_NO);
-    DBEdit1->setText(TINV_DATE);
-    DBEdit6->setText(pascal::FloatToStr(TCUST_DISC));
-    const int term = pascal::StrToIntDef(TCUST_CRE, 0);
-    ComboBox1->setCurrentIndex(term >= 0 && term < ComboBox1->count() ? term : 0);
+    showHeaderTexts({TINV_NO, TINV_DATE, TDUE_DATE, TREF_ORDER, TCUST_CRE, pascal::FloatToStr(TCUST_DISC)});
     Edit19->setText(pascal::FloatToStr(TEARN));
     ComboBox3->setEditText(TSALE_NAME);
-    DBEdit4->setText(TDUE_DATE);
-    DBEdit3->setText(TREF_ORDER);
     TTIME_ALL = DateTimePicker1->date().daysTo(DateTimePicker2->date()) + 1;
     writeNights(NIGHTS_SHOWN, TTIME_ALL);
     Memo2->setPlainText(TREM);
@@ -626,12 +586,6 @@ void Tmobile::SWAP_CUST()
     Edit12->setText(MCUST_ZIP);
     Edit13->setText(MCUST_TEL);
     Edit14->setText(MCUST_FAX);
-}
-
-void Tmobile::CALCDUEDATE()
-{
-    TDUE_DATE = cmobile::CALCDUEDATE(TINV_DATE, ComboBox1->currentIndex());
-    DBEdit4->setText(TDUE_DATE);
 }
 
 bool Tmobile::eventFilter(QObject* watched, QEvent* e)
@@ -661,8 +615,6 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
     }
     if (e->type() == QEvent::FocusOut && watched == Edit5)
         Edit5Exit();
-    if (e->type() == QEvent::FocusIn && watched == ComboBox1 && MYMODE == Mode::Normal)
-        DBEdit4->setFocus();
     if (e->type() == QEvent::FocusIn && watched == ComboBox3) {
         if (MYMODE == Mode::Normal)
             DBEdit3->setFocus();
@@ -702,7 +654,7 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
             }
         }
     }
-    return QWidget::eventFilter(watched, e);
+    return DocumentScreen::eventFilter(watched, e);
 }
 
 // ---------------------------------------------------------------------------
@@ -814,16 +766,8 @@ void Tmobile::Edit2Enter()
     writeNights(NIGHTS_RESET, TTIME_ALL);
 }
 
-void Tmobile::ComboBox1CloseUp()
+void Tmobile::termChosen()
 {
-    // A document shown while browsing keeps its due date.
-    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
-        return;
-    // "M": the due date is typed by hand, so the focus goes there too.
-    if (ComboBox1->currentText() == QLatin1String("M"))
-        DBEdit4->setReadOnly(false);
-    else
-        CALCDUEDATE();
     DBEdit4->setFocus();
 }
 
@@ -1118,9 +1062,8 @@ void Tmobile::showTotals()
 // ---------------------------------------------------------------------------
 // Search tab
 
-void Tmobile::SpeedButton5Click()
+void Tmobile::searchOpened()
 {
-    search_->open();
     if (language() == QLatin1String("1"))
         RadioGroup3->setItemIndex(3);
     else if (RadioGroup3->itemIndex() < 0)
@@ -1156,16 +1099,6 @@ void Tmobile::Edit15KeyPress()
     DBGrid4->setFocus();
 }
 
-void Tmobile::DBGrid4CellClick()
-{
-    search_->showChosen();
-}
-
-void Tmobile::Button6Click()
-{
-    search_->close();
-}
-
 void Tmobile::loadFound(const QSqlRecord& found)
 {
     Edit15->setText(found.value(QStringLiteral("inv_no")).toString());
@@ -1196,26 +1129,21 @@ void Tmobile::selectTermByIndexText(const QString& term)
         selectTermByText(term);
 }
 
-void Tmobile::Edit2KeyPress()
+void Tmobile::partyCodeEmpty()
 {
-    if (MYMODE == Mode::Normal)
-        return;
-    if (Edit2->text().isEmpty()) {
-        Panel2->hide();
-        PageControl1->setCurrentWidget(fine_cust_mobile);
-        if (RadioGroup2->itemIndex() < 0)
-            RadioGroup2->setItemIndex(0);
-        openCustomerList();
-        Edit26->setFocus();
-        return;
-    }
-    if (Edit2->text() == QLatin1String("+"))
-        return;
+    Panel2->hide();
+    PageControl1->setCurrentWidget(fine_cust_mobile);
+    if (RadioGroup2->itemIndex() < 0)
+        RadioGroup2->setItemIndex(0);
+    openCustomerList();
+    Edit26->setFocus();
+}
+
+void Tmobile::lookUpPartyCode()
+{
     const std::optional<Customer> customer = customerByCode(Database2, Edit2->text(), HMPARAMETER);
     if (!customer) {
-        dialogs::showMessage(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        Edit2->clear();
-        Edit2->setFocus();
+        refuseUnknownParty();
         return;
     }
     takeFoundCustomer(*customer);
@@ -1267,9 +1195,7 @@ void Tmobile::Button7Click()
         RadioGroup2->itemIndex() == 1 ? customerByName(Database2, Edit26->text(), HMPARAMETER)
                                       : customerByCode(Database2, Edit26->text(), HMPARAMETER);
     if (!customer) {
-        dialogs::showMessage(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
-        Edit2->clear();
-        Edit2->setFocus();
+        refuseUnknownParty();
         return;
     }
     takeFoundCustomer(*customer);
@@ -1286,9 +1212,8 @@ void Tmobile::Button3Click()
     Edit2->setFocus();
 }
 
-void Tmobile::Button10Click()
+void Tmobile::openPartyPicker()
 {
-    ComboBox3->setFocus();
     myVar::M_CUST_ADD = QStringLiteral("1");
     cRef_Cust_Sql::Ref_Cust_Sql = new TRef_Cust_Sql(this);
     cRef_Cust_Sql::Ref_Cust_Sql->show();
@@ -1352,23 +1277,23 @@ const captions::Texts& saveCheckText(SaveCheck check)
 
 }  // namespace
 
-void Tmobile::SpeedButton4Click()
+bool Tmobile::mayEdit()
 {
     if (!currentHeader_) {
         dialogs::showMessage(inScreenLanguage(NOTHING_TO_EDIT));
-        return;
+        return false;
     }
-    if (!MPASS_EDIT) {
-        showPermissionPanel(QPoint(170, 298));
+    if (!permitted(PermissionFor::Document)) {
         Combobox2->setFocus();
-        return;
+        return false;
     }
-    STATEBUTTON(1);
+    return true;
+}
+
+void Tmobile::editBegun()
+{
     DBNavigator1->setEnabled(false);
     PageControl2->setEnabled(true);
-    MYMODE = Mode::Edit;
-    paintLamp(Shape2, colourOfMode(Mode::Edit));
-    FREE1();
     Combobox2->setEnabled(false);
     Edit2->setFocus();
 }
@@ -1507,15 +1432,6 @@ void Tmobile::showSaved(const QString& invNo, const QString& room)
 }
 
 // Header keys.
-void Tmobile::DBEdit1Exit()
-{
-    if (MYMODE == Mode::Normal)
-        return;
-    TINV_DATE = DBEdit1->text();
-    if (Nuvikfunc::VALIDTHAIDATE(TINV_DATE))
-        CALCDUEDATE();
-}
-
 void Tmobile::ComboBox1KeyPress()
 {
     if ((MYMODE == Mode::Add || MYMODE == Mode::Edit) && ComboBox1->currentText() != QLatin1String("M"))
@@ -1529,36 +1445,6 @@ void Tmobile::ComboBox3Change()
     MSALE_NO = DECODE_SALE_NO(MSALE_NAME);
     TSALE_NAME = MSALE_NAME;
     TSALE_NO = MSALE_NO;
-}
-
-QString Tmobile::DECODE_SALE_NO(const QString& name)
-{
-    return cmobile::DECODE_SALE_NO(Database2, name);
-}
-
-// ---------------------------------------------------------------------------
-// Supervisor permission
-
-void Tmobile::showPermissionPanel(const QPoint& at)
-{
-    Panel20->move(at);
-    Panel20->raise();
-    supervisor_->open();
-}
-
-void Tmobile::Button16Click()
-{
-    supervisor_->check();
-}
-
-void Tmobile::Button15Click()
-{
-    supervisor_->close();
-}
-
-void Tmobile::Button17Click()
-{
-    supervisor_->close();
 }
 
 // ---------------------------------------------------------------------------
@@ -1578,13 +1464,6 @@ const captions::Texts PRODUCT_NOT_FOUND = {"ไม่พบรายการท
 const captions::Texts NOTHING_TO_POST = {"ยังไม่ได้ใส่รายการสินค้า....", "No product data....",
                                          "ຍັງບໍ່ໄດ້ໃສ່ລາຍການສິນຄ້າ...."};
 }  // namespace
-
-bool Tmobile::mayChangeLines()
-{
-    if (!MPASS_EDIT)
-        showPermissionPanel(QPoint(162, 3));
-    return MPASS_EDIT;
-}
 
 void Tmobile::showLineMode()
 {
@@ -2008,7 +1887,6 @@ const captions::Texts CONFIRM_DELETE = {
     "Confirm Delete Yes or No ? ", ""};
 const QString NOT_CLOSED = QStringLiteral("ยังไม่ปิดบัญชี  ไม่สามารถลบข้อมูลได้...");
 const QString HAS_LINES = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
-const QString CONFIRM_DELETE_AGAIN = QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
 
 }  // namespace
 
@@ -2124,40 +2002,34 @@ void Tmobile::Button13Click()
     GET_MASTER_ACCESSORY_NO(room, M_PARA);
 }
 
-void Tmobile::SpeedButton3Click()
+void Tmobile::setUpDocumentDelete()
 {
-    if (!MPASS_EDIT) {
-        showPermissionPanel(QPoint(170, 298));
-        return;
-    }
-    CANCELPRODUCT();
-}
-
-void Tmobile::CANCELPRODUCT()
-{
-    auto refused = [](DeleteRefusal refusal) {
+    // A stay is deleted only once closed and empty, and only with the
+    // second question answered Yes.
+    static const auto refused = [](DeleteRefusal refusal) {
         if (refusal == DeleteRefusal::None)
             return false;
         dialogs::showMessage(refusal == DeleteRefusal::HasLines ? HAS_LINES : NOT_CLOSED);
         return true;
     };
-    // Deleted only when the stay is closed and empty and the second question
-    // is answered Yes.
-    const std::optional<bool> deleted = commitConfirmed(
-        thaiOrEnglish(CONFIRM_DELETE), "delete",
-        [&] {
-            if (refused(deleteRefusal(Database1, TINV_NO)) || !dialogs::confirm(CONFIRM_DELETE_AGAIN))
-                return false;
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-            return !refused(cmobile::CANCELPRODUCT(Database1, TINV_NO));
+    documentDelete_ = {
+        true,
+        &CONFIRM_DELETE,
+        NOT_NOW,
+        [this] { return refused(deleteRefusal(Database1, TINV_NO)); },
+        [this](bool confirmedAgain) {
+            if (!confirmedAgain)
+                return DeleteOutcome::NotDeleted;
+            return refused(cmobile::CANCELPRODUCT(Database1, TINV_NO)) ? DeleteOutcome::Refused
+                                                                       : DeleteOutcome::Deleted;
         },
-        NOT_NOW);
-    if (!deleted.value_or(false))
-        return;
-    STATEBUTTON(4);
-    FILL_LIST_ACCESSORY(browsingRooms());
-    GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+        [this](DeleteOutcome outcome) {
+            if (outcome != DeleteOutcome::Deleted)
+                return;
+            STATEBUTTON(4);
+            FILL_LIST_ACCESSORY(browsingRooms());
+            GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+        }};
 }
 
 // ---------------------------------------------------------------------------

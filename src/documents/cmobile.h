@@ -12,9 +12,7 @@
 // values between them and the controls.
 
 #include "documents/document_screen.h"
-#include "documents/search_tab.h"
 #include "documents/stay_lines.h"
-#include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "registries/cRef_Cust_Sql.h"
 
@@ -90,13 +88,9 @@ public:
     double MCHANGE = 0;
 
     // ---- Routines ----------------------------------------------------------
-    void FormCreate();
     void SWITCH_LANGUAGE();
-    void SHOWBUTTON();
     void SWAP_EDIT();
     void SWAP_CUST();
-    QString DECODE_SALE_NO(const QString& name);
-    void CALCDUEDATE();
     void writeNights(const cmobile::NightsTexts& texts, double nights);
 
     void FILL_LIST_ACCESSORY(const QString& mode);
@@ -111,8 +105,6 @@ public:
     void takeCustomer(const cRef_Cust_Sql::PickedCustomer& customer) override;
 
     // ---- Handlers ----------------------------------------------------------
-    void SpeedButton1Click();   // Add
-    void SpeedButton2Click();   // Exit
     void Button4Click();        // help tab: back
     void Image1Click();         // refresh the room list
     void Combobox2CloseUp();    // a room chosen in the drop-down
@@ -125,27 +117,16 @@ public:
     void DateTimePickerChange();
     void DateTimePicker1Exit(Qt::FocusReason reason);
     void Edit2Enter();
-    void ComboBox1CloseUp();
-    void SpeedButton5Click();   // search tab
     void Edit15KeyPress();
-    void DBGrid4CellClick();
-    void Button6Click();        // search tab: back, loading the chosen document
     void loadFound(const QSqlRecord& found);
-    void Edit2KeyPress();       // customer code
     void RadioGroup2Click();
     void Edit26KeyPress();
     void DBGrid1CellClick();
     void Button7Click();        // customer list: take the customer
     void Button3Click();        // customer list: leave
-    void Button10Click();       // customer register as picker
-    void SpeedButton4Click();   // Edit
     void Button88Click();       // Save
-    void DBEdit1Exit();
     void ComboBox1KeyPress();
     void ComboBox3Change();
-    void Button16Click();       // permission panel: log in
-    void Button15Click();       // permission panel: withdraw
-    void Button17Click();       // permission panel: quit
     void MaskEdit1KeyPress() override;
     void DBGrid3CellClick() override;
     void DBGrid3KeyPress() override;
@@ -159,8 +140,6 @@ public:
     void Button30Click();       // leave the cash tab
     void POST_CASH();
     void Button13Click();       // reopen
-    void SpeedButton3Click();   // Delete
-    void CANCELPRODUCT();
     void Button5Click();        // print receipt
     void Button14Click();       // invoice
     void Button33Click();       // check-in slip
@@ -399,7 +378,6 @@ private:
     void buildPermissionPanel();
     void openForBrowsing() override;
     void showSaved(const QString& invNo, const QString& room);
-    void showPermissionPanel(const QPoint& at);
     void showProductPicture(const QString& code);
     void showStockFlag(bool counted, const captions::Texts* texts = nullptr);
     void takeProduct(cmobile::PickMoment moment, bool ownCaption);
@@ -420,14 +398,23 @@ private:
     void showPriceLevels(bool on);
     void priceButtonClick(int k);
     void firstActivation() override;
+    void formCreated() override;
     void showMode(Mode mode) override;
+    bool mayAdd() const override;
+    bool mayEdit() override;
+    void editBegun() override;
+    void searchOpened() override;
+    void startNewDocument(const QString& today) override;
+    void termChosen() override;
+    void openPartyPicker() override;
+    void partyCodeEmpty() override;
+    void lookUpPartyCode() override;
+    void setUpDocumentDelete();
     void readSettings();
     void loadPictures();
     void fillStaffList();
     void showMainTab();
     QString browsingRooms() const;
-    void enableToolbar(bool on) override;
-    bool mayChangeLines() override;
     void showLineMode() override;
     void emptyWorkingLine() override;
     void linePanelClosed() override;
@@ -466,8 +453,6 @@ private:
     int masterRow_ = -1;          // the document list's current row
     bool currentHeader_ = false;  // a document is shown
     QVector<cmobile::Line> lines_;  // its lines, as the grid shows them
-    std::optional<SupervisorPanel> supervisor_;
-    std::optional<documents::SearchTab> search_;
 };
 
 namespace cmobile {

@@ -92,6 +92,12 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
                  Button33, Image1},
                 {BitBtn1, BitBtn2, BitBtn3}};
     linePanel_ = {Panel8, Panel2, {Panel17, PageControl2}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT};
+    header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, Edit2, ComboBox3, {Label19, Label55, Label16, Panel3},
+               &TINV_DATE, &TDUE_DATE};
+    hiddenUntilActive_ = {Panel2, PageControl1};
+    toolbar_ = {{SpeedButton5, SpeedButton3, SpeedButton4, SpeedButton2, SpeedButton1}, SpeedButton1};
+    permissionPlaces_ = {QPoint(170, 298), QPoint(162, 3)};
+    setUpDocumentDelete();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -818,8 +824,6 @@ void Tmobile::buildPermissionPanel()
     Edit16 = make<QLineEdit>(Panel20, "Edit16");
     Label66 = label(Panel20, "Label66");
     Edit20 = make<QLineEdit>(Panel20, "Edit20");
-    for (QLineEdit* e : {Edit16, Edit20})
-        e->setEchoMode(QLineEdit::Password);
     Button16 = make<QPushButton>(Panel20, "Button16");
     Button17 = make<QPushButton>(Panel20, "Button17");
     Button15 = make<QPushButton>(Panel20, "Button15");
@@ -836,12 +840,7 @@ void Tmobile::buildPermissionPanel()
     grid->addLayout(buttons, 3, 0, 1, 2);
     Panel20->resize(420, 150);
 
-    connect(Edit16, &QLineEdit::returnPressed, Edit20, [this] { Edit20->setFocus(); });
-    connect(Edit20, &QLineEdit::returnPressed, Button16, [this] { Button16->setFocus(); });
-    connect(Button16, &QPushButton::clicked, this, &Tmobile::Button16Click);
-    connect(Button15, &QPushButton::clicked, this, &Tmobile::Button15Click);
-    connect(Button17, &QPushButton::clicked, this, &Tmobile::Button17Click);
-    supervisor_.emplace(SupervisorPanel::Controls{Panel20, Edit16, Edit20, Button15,
-                                                  {Edit16, Edit20, Label65, Label66, Button16}, {}},
-                        Database1, MPASS_EDIT);
+    setUpSupervisorPanel({Panel20, Edit16, Edit20, Button15, {Edit16, Edit20, Label65, Label66, Button16}, {},
+                          Button16, Button17},
+                         MPASS_EDIT);
 }

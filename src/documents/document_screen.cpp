@@ -1,16 +1,19 @@
 #include "documents/document_screen.h"
 
-#include "core/captions.h"
 #include "core/Nuvikfunc.h"
+#include "core/captions.h"
 #include "core/myVar.h"
+#include "documents/stay_document.h"
 #include "documents/stay_lines.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -32,6 +35,7 @@ void DocumentScreen::FormActivate()
     FIRSTACTIVE = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    LOCK1();
     firstActivation();
 }
 
@@ -363,6 +367,210 @@ void DocumentScreen::browseSaved()
 {
     STATEBUTTON(5);
     backToBrowsing();
+}
+
+// ---------------------------------------------------------------------------
+// The document shown: creation, toolbar, header, search tab and permission
+
+void DocumentScreen::FormCreate()
+{
+    FIRSTACTIVE = true;
+    move(2, 1);
+    for (QWidget* w : hiddenUntilActive_)
+        w->hide();
+    Database1.setDatabaseName(myVar::MPROVIDER);
+    Database2.setDatabaseName(myVar::MPROVIDER);
+    formCreated();
+}
+
+void DocumentScreen::SpeedButton2Click()
+{
+    close();
+}
+
+void DocumentScreen::enableToolbar(bool on)
+{
+    for (QWidget* w : toolbar_.buttons)
+        w->setEnabled(on && (w != toolbar_.add || mayAdd()));
+}
+
+void DocumentScreen::SpeedButton4Click()
+{
+    if (!mayEdit())
+        return;
+    beginEntering(Mode::Edit);
+    editBegun();
+}
+
+void DocumentScreen::SpeedButton3Click()
+{
+    if (documentDelete_.askPermission && !permitted(PermissionFor::Document))
+        return;
+    CANCELPRODUCT();
+}
+
+void DocumentScreen::CANCELPRODUCT()
+{
+    // Asked in Thai on every screen.
+    static const QString CONFIRM_DELETE_AGAIN = QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
+    const DeleteSteps& d = documentDelete_;
+    const std::optional<DeleteOutcome> outcome = commitConfirmed(
+        thaiOrEnglish(*d.question), "delete",
+        [&] {
+            if (d.refused())
+                return DeleteOutcome::Refused;
+            const bool confirmedAgain = confirmed(CONFIRM_DELETE_AGAIN);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            return d.remove(confirmedAgain);
+        },
+        d.lockText, [&](const platform::Error&) { d.shown(DeleteOutcome::Failed); });
+    if (outcome)
+        d.shown(*outcome);
+}
+
+void DocumentScreen::SpeedButton5Click()
+{
+    search_->open();
+    searchOpened();
+}
+
+void DocumentScreen::DBGrid4CellClick()
+{
+    search_->showChosen();
+}
+
+void DocumentScreen::Button6Click()
+{
+    search_->close();
+}
+
+void DocumentScreen::setUpSupervisorPanel(SupervisorPanel::Controls controls, bool& permission)
+{
+    connect(controls.logIn, &QAbstractButton::clicked, this, &DocumentScreen::Button16Click);
+    connect(controls.withdraw, &QAbstractButton::clicked, this, &DocumentScreen::Button15Click);
+    connect(controls.quit, &QAbstractButton::clicked, this, &DocumentScreen::Button17Click);
+    supervisor_.emplace(std::move(controls), Database1, permission);
+}
+
+bool DocumentScreen::permitted(PermissionFor what)
+{
+    if (supervisor_->given())
+        return true;
+    supervisor_->open(what == PermissionFor::Lines ? permissionPlaces_.lines : permissionPlaces_.document);
+    return false;
+}
+
+bool DocumentScreen::mayChangeLines()
+{
+    return permitted(PermissionFor::Lines);
+}
+
+void DocumentScreen::Button16Click()
+{
+    supervisor_->check();
+}
+
+void DocumentScreen::Button15Click()
+{
+    supervisor_->close();
+}
+
+void DocumentScreen::Button17Click()
+{
+    supervisor_->close();
+}
+
+QString DocumentScreen::DECODE_SALE_NO(const QString& name)
+{
+    return cmobile::DECODE_SALE_NO(Database2, name);
+}
+
+void DocumentScreen::SpeedButton1Click()
+{
+    beginEntering(Mode::Add);
+    for (QLineEdit* e : headerFields_.all)
+        e->clear();
+    header_.discount->setText(QStringLiteral("0"));
+    header_.term->setCurrentIndex(0);
+    showTemporaryNumber();
+    startNewDocument(pascal::DateToStr(pascal::Date()));
+    for (QLabel* l : header_.totals)
+        l->clear();
+}
+
+void DocumentScreen::CALCDUEDATE()
+{
+    if (header_.term->currentText() == QLatin1String("M")) {
+        header_.due->setReadOnly(false);
+        return;
+    }
+    if (!Nuvikfunc::VALIDTHAIDATE(*header_.dateValue))
+        return;
+    const int term = header_.term->currentIndex();
+    *header_.dueValue =
+        Nuvikfunc::DUEDATE(*header_.dateValue, term >= 0 ? QString::number(term) : header_.term->currentText());
+    header_.due->setText(*header_.dueValue);
+}
+
+void DocumentScreen::DBEdit1Exit()
+{
+    if (!entering())
+        return;
+    *header_.dateValue = header_.date->text();
+    CALCDUEDATE();
+}
+
+void DocumentScreen::ComboBox1CloseUp()
+{
+    // A document shown while browsing keeps its due date.
+    if (!entering())
+        return;
+    CALCDUEDATE();
+    termChosen();
+}
+
+void DocumentScreen::Button10Click()
+{
+    header_.staff->setFocus();
+    openPartyPicker();
+}
+
+void DocumentScreen::Edit2KeyPress()
+{
+    if (!entering())
+        return;
+    const QString code = header_.party->text();
+    if (code.isEmpty())
+        partyCodeEmpty();
+    else if (code != QLatin1String("+"))
+        lookUpPartyCode();
+}
+
+void DocumentScreen::refuseUnknownParty()
+{
+    dialogs::showMessage(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));
+    header_.party->clear();
+    header_.party->setFocus();
+}
+
+bool DocumentScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::FocusIn && MYMODE == Mode::Normal
+        && (watched == header_.term || watched == header_.term->lineEdit()))
+        header_.due->setFocus();
+    return QWidget::eventFilter(watched, e);
+}
+
+void DocumentScreen::showHeaderTexts(const HeaderTexts& texts)
+{
+    headerFields_.number->setText(texts.number);
+    header_.date->setText(texts.date);
+    header_.due->setText(texts.due);
+    header_.reference->setText(texts.reference);
+    header_.discount->setText(texts.discount);
+    const int term = pascal::StrToIntDef(texts.term, 0);
+    header_.term->setCurrentIndex(term >= 0 && term < header_.term->count() ? term : 0);
 }
 
 namespace documents {

@@ -17,10 +17,13 @@
 #include "core/systemSettings.h"
 #include "documents/document_numbering.h"
 #include "documents/product_picker.h"
+#include "documents/search_tab.h"
+#include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "platform/errors.h"
 
 #include <QList>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +34,7 @@
 
 class QAbstractItemView;
 class QCloseEvent;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -257,13 +261,14 @@ protected:
     void closeLinePanel();
     // Lines may change: the user's permission; without it the permission
     // panel opens and false is returned.
-    virtual bool mayChangeLines() = 0;
+    virtual bool mayChangeLines();
     // A line to edit or delete: the lines grid stands on one.
     bool hasLines() const;
     // The working line as a new line starts.
     virtual void emptyWorkingLine() = 0;
-    // The toolbar, closed while a line is entered.
-    virtual void enableToolbar(bool on) = 0;
+    // The toolbar, closed while a line is entered: its buttons, the Add
+    // only where the screen allows adding.
+    virtual void enableToolbar(bool on);
     // The line panel's mode changed (MYMODE2).
     virtual void showLineMode() {}
     // What else the screen puts back when the panel closes.
@@ -287,6 +292,140 @@ protected:
     static void showTotalLabels(std::initializer_list<TotalLabel> totals,
                                 std::initializer_list<QWidget*> taxOnly, bool withTax);
 
+    // ---- The document shown: creation, toolbar, header, search tab and
+    // permission. The screens fill the tables below as they build their
+    // controls and give their own steps.
+public:
+    // The window is created: placed, its connections named, what its first
+    // activation shows hidden until then; then the screen's own steps.
+    void FormCreate();
+    void SpeedButton2Click();  // Exit
+    // Edit: the screen's checks, then the document entered as it stands.
+    void SpeedButton4Click();
+    // Delete: the permission where the screen asks it, then CANCELPRODUCT.
+    void SpeedButton3Click();
+    // Deletes the document shown: the screen's question (No deletes
+    // nothing), its check of what may not be deleted, the second question,
+    // its widget-free delete in one commit, then what is left shown.
+    void CANCELPRODUCT();
+
+    // The search tab opens, then the screen fills its own choices.
+    void SpeedButton5Click();
+    void DBGrid4CellClick();  // the clicked row's field shown in the text
+    void Button6Click();      // back to the document, loading the chosen one
+
+    // The supervisor panel.
+    void Button16Click();  // log in
+    void Button15Click();  // withdraw the permission given
+    void Button17Click();  // quit, withdrawing it too
+
+    // The staff code of a staff name ("0" for none).
+    QString DECODE_SALE_NO(const QString& name);
+
+    // Add: a new document, its header empty, dated today under a temporary
+    // number, its totals blank.
+    void SpeedButton1Click();
+    // The due date from the term and the document date. The term "M" leaves
+    // it to be typed by hand, never overwritten; a date that is no date
+    // leaves it as it is (the save refuses the date).
+    void CALCDUEDATE();
+    void DBEdit1Exit();       // the document date typed
+    void ComboBox1CloseUp();  // a term chosen
+    // The party's register (customers, vendors) opened as a picker, the
+    // staff field next.
+    void Button10Click();
+    // The party code typed, while the document is entered: an empty code is
+    // the screen's to answer, "+" is left alone, any other is looked up.
+    void Edit2KeyPress();
+
+protected:
+    // The header's controls beyond the field lists, and the header value's
+    // dates they show.
+    struct HeaderControls {
+        QLineEdit* date = nullptr;
+        QComboBox* term = nullptr;
+        QLineEdit* due = nullptr;
+        QLineEdit* reference = nullptr;
+        QLineEdit* discount = nullptr;  // the bill discount
+        QLineEdit* party = nullptr;     // the customer's or vendor's code
+        QWidget* staff = nullptr;
+        QList<QLabel*> totals;          // blank on a new document
+        QString* dateValue = nullptr;
+        QString* dueValue = nullptr;
+    };
+    HeaderControls header_;
+    // Add's own steps, once the header fields are empty and the temporary
+    // number shown: the screen's header value started again, dated `today`.
+    virtual void startNewDocument(const QString& /*today*/) {}
+    // A term chosen while the document is entered, after its due date.
+    virtual void termChosen() {}
+    // The party's register opened as this window's picker; an empty party
+    // code; a party code to look up and take.
+    virtual void openPartyPicker() {}
+    virtual void partyCodeEmpty() {}
+    virtual void lookUpPartyCode() {}
+    // A party code no register entry has: said, emptied and typed again.
+    void refuseUnknownParty();
+    // The header value's own texts, shown in the fields of the table.
+    struct HeaderTexts {
+        QString number, date, due, reference, term, discount;
+    };
+    void showHeaderTexts(const HeaderTexts& texts);
+
+    // Hidden while the window is created, shown by its first activation.
+    QList<QWidget*> hiddenUntilActive_;
+    virtual void formCreated() {}
+
+    struct Toolbar {
+        QList<QWidget*> buttons;  // closed while a line is entered
+        QWidget* add = nullptr;   // one of them: open only where mayAdd
+    };
+    Toolbar toolbar_;
+    virtual bool mayAdd() const { return true; }
+
+    // Edit of the document shown: what the screen checks first (false
+    // leaves everything as it is), and what it does once the document is
+    // entered for editing.
+    virtual bool mayEdit() { return true; }
+    virtual void editBegun() {}
+
+    // The delete of the document shown, as the screen runs it.
+    enum class DeleteOutcome { Deleted, NotDeleted, Refused, Failed };
+    struct DeleteSteps {
+        bool askPermission = false;                 // the permission comes first
+        const captions::Texts* question = nullptr;  // in Thai, or in English on other screens
+        QString lockText;                           // a lock's own text; none: the screen's
+        std::function<bool()> refused;              // says why the document may not go
+        // The widget-free delete, told whether the second question was
+        // answered Yes.
+        std::function<DeleteOutcome(bool confirmedAgain)> remove;
+        std::function<void(DeleteOutcome)> shown;   // what is left, shown after
+    };
+    DeleteSteps documentDelete_;
+
+    // The term is for adding and editing: while browsing, the focus it gets
+    // goes on to the due date.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+    std::optional<documents::SearchTab> search_;
+    // The search tab is open: the screen sets its choices and fills it.
+    virtual void searchOpened() {}
+
+    // The supervisor panel: connected to the handlers above; `permission`
+    // is the flag it gives and withdraws.
+    void setUpSupervisorPanel(SupervisorPanel::Controls controls, bool& permission);
+    // Where the panel opens when the screen floats it over its page: for an
+    // Edit or a Delete of the document, for a change of its lines; none
+    // where the screen's layout holds it.
+    enum class PermissionFor { Document, Lines };
+    struct PermissionPlaces {
+        std::optional<QPoint> document, lines;
+    };
+    PermissionPlaces permissionPlaces_;
+    // The edit permission is given; without it the panel opens and false is
+    // returned.
+    bool permitted(PermissionFor what);
+
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -295,6 +434,7 @@ private:
     bool confirmed(const QString& question) const;
 
     documents::NumberingScreen numbering_;
+    std::optional<SupervisorPanel> supervisor_;
 
     // ---- The line panel's product list, the line post and delete, and the
     // way back to browsing after a header save.

@@ -33,6 +33,8 @@ void SearchTab::open()
 {
     c_.toolbar->hide();
     c_.pages->setCurrentWidget(c_.page);
+    c_.text->clear();
+    c_.text->setFocus();
 }
 
 void SearchTab::fill(const platform::Statement& search, const QString& language)

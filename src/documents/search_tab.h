@@ -54,7 +54,8 @@ public:
     // the list chooses its row and goes to the close button, Escape closes.
     SearchTab(Controls controls, Rules rules, QSqlQueryModel& model, platform::Connection& db);
 
-    // The tab takes the screen's page and the toolbar hides.
+    // The tab takes the screen's page, the toolbar hides and the text is
+    // emptied for typing.
     void open();
     // The list shows the documents of `search`, its first row current and
     // nothing chosen yet.

@@ -3,16 +3,25 @@
 #include "core/users.h"
 #include "platform/dialogs.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QWidget>
 
 SupervisorPanel::SupervisorPanel(Controls controls, platform::Connection& db, bool& permission)
     : c_(std::move(controls)), db_(db), permission_(permission)
 {
+    for (QLineEdit* e : {c_.user, c_.password})
+        e->setEchoMode(QLineEdit::Password);
+    QObject::connect(c_.user, &QLineEdit::returnPressed, c_.password, [this] { c_.password->setFocus(); });
+    QObject::connect(c_.password, &QLineEdit::returnPressed, c_.logIn, [this] { c_.logIn->setFocus(); });
 }
 
-void SupervisorPanel::open()
+void SupervisorPanel::open(const std::optional<QPoint>& at)
 {
+    if (at) {
+        c_.panel->move(*at);
+        c_.panel->raise();
+    }
     c_.panel->show();
     for (QWidget* w : c_.asking)
         w->show();

@@ -3,12 +3,16 @@
 // password give the window the edit permission that changing a saved
 // document needs; closing the panel withdraws it again. The screen builds
 // the panel's controls in its own layout and hands them here; this part
-// does what the panel's buttons do.
+// does what the panel's fields and buttons do.
 
 #include "platform/database.h"
 
 #include <QList>
+#include <QPoint>
 
+#include <optional>
+
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -18,16 +22,24 @@ public:
         QWidget* panel = nullptr;
         QLineEdit* user = nullptr;
         QLineEdit* password = nullptr;
-        QWidget* withdraw = nullptr;      // shown once the permission is given
-        QList<QWidget*> asking;           // shown while asking, hidden once given
-        QList<QWidget*> hiddenWhenGiven;  // further controls the given permission hides
+        QAbstractButton* withdraw = nullptr;  // shown once the permission is given
+        QList<QWidget*> asking;               // shown while asking, hidden once given
+        QList<QWidget*> hiddenWhenGiven;      // further controls the given permission hides
+        QAbstractButton* logIn = nullptr;    // checks the name and password
+        QAbstractButton* quit = nullptr;     // closes the panel
     };
 
     // `permission` is the flag the screen asks before an edit or a delete.
+    // Both fields hide what is typed; Enter in the name goes to the password
+    // and Enter there to Log in. The screen connects the buttons to its
+    // handlers.
     SupervisorPanel(Controls controls, platform::Connection& db, bool& permission);
 
-    // Shows the panel asking for a name and password.
-    void open();
+    bool given() const { return permission_; }
+
+    // Shows the panel asking for a name and password; a panel floating over
+    // the screen's page is moved to `at` first and put on top.
+    void open(const std::optional<QPoint>& at = std::nullopt);
     // Checks the name and password typed: gives the permission, or says no
     // such supervisor is known and asks again.
     void check();

@@ -86,11 +86,11 @@ const captions::Texts ADD_PRODUCT_HINT = {
     "Click Button Add Product (on right) To add Product in Bill...",
     "ກດປູ່ມເພຶ່ມສຶນຈ້າ ດ້ານຊວາ ຫາກຈ້ອງກາຮເພຶ່ມສຶນຈ້າໃຫ້ກິບບຶລໃບນີ້..."};
 const captions::Texts NO_SEARCH_TEXT = {"ไม่มีรายการค้นหา...", "No Data...", "No Data..."};
-const char* const UNKNOWN_VENDOR = "ไม่พบ รหัสลูกค้านี้..";
-const char* const CONFIRM_DELETE_DOCUMENT =
-    "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ";
+// Asked in Thai whatever the screen language.
+const captions::Texts CONFIRM_DELETE_DOCUMENT = {
+    "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ",
+    "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ", ""};
 const char* const HAS_LINES = "มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...";
-const char* const CONFIRM_DELETE_AGAIN = "ยืนยันการลบใบสำคัญ .. ";
 const captions::Texts NO_PRODUCT = {"ยังไม่ได้ใส่รายการสินค้า....", "No product data....",
                                     "No product data...."};
 const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Quantity not enauge...",
@@ -178,21 +178,14 @@ void Tinstock::showField(QWidget* field, bool shown)
         label->setVisible(shown);
 }
 
-void Tinstock::FormCreate()
+void Tinstock::formCreated()
 {
-    FIRSTACTIVE = true;
-    move(2, 1);
-    Panel2->hide();
-    PageControl1->hide();
-    Database1.setDatabaseName(myVar::MPROVIDER);
-    Database2.setDatabaseName(myVar::MPROVIDER);
     Timer1.setInterval(500);
     Timer1.start();
 }
 
 void Tinstock::firstActivation()
 {
-    LOCK1();
     HMPARAMETER = cmain::MPARAMETER;
     SWITCH_LANGQUE();
 
@@ -228,7 +221,7 @@ void Tinstock::firstActivation()
         w->setVisible(isKind4());
 
     SpeedButton9->hide();
-    SHOWBUTTON();
+    STATEBUTTON(4);
     Panel3->show();
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QStringLiteral("    "));
@@ -257,23 +250,10 @@ void Tinstock::showMode(Mode)
     ++stage_;
 }
 
-void Tinstock::SHOWBUTTON()
-{
-    STATEBUTTON(4);
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
-    enableNavigation(true);
-    showLineButtons(true);
-}
-
 void Tinstock::refineButtons(bool entering)
 {
-    if (entering) {
-        Button10->setEnabled(true);
-        Button26->setEnabled(true);
+    if (entering)
         enableNavigation(false);
-        showLineButtons(false);
-    }
     // The placeholders follow the kind the document screen activated last.
     SpeedButton10->setEnabled(!entering && (cmain::MPARAMETER == 1 || cmain::MPARAMETER == 2));
     SpeedButton7->setEnabled(!entering && cmain::MPARAMETER == 2);
@@ -285,11 +265,6 @@ void Tinstock::enableNavigation(bool enabled)
         b->setEnabled(enabled);
 }
 
-void Tinstock::showLineButtons(bool shown)
-{
-    Panel9->setVisible(shown);
-}
-
 void Tinstock::SWAP_EDIT()
 {
     Edit2->setText(MCUST_NO);
@@ -297,16 +272,8 @@ void Tinstock::SWAP_EDIT()
     Edit23->setText(MCUST_ATTN);
     Edit24->setText(MCUST_CARD);
     setVendorFields();
-    DBEdit2->setText(T.TINV_NO);
-    DBEdit1->setText(T.TINV_DATE);
-    DBEdit4->setText(T.TDUE_DATE);
-    DBEdit6->setText(plain(T.TCUST_DISC));
-    int term = 0;
-    if (!pascal::TryStrToInt(T.TCUST_CRE, term) || term < 0 || term >= ComboBox1->count())
-        term = 0;
-    ComboBox1->setCurrentIndex(term);
+    showHeaderTexts({T.TINV_NO, T.TINV_DATE, T.TDUE_DATE, T.TREF_ORDER, T.TCUST_CRE, plain(T.TCUST_DISC)});
     ComboBox3->setText(MSALE_NAME);
-    DBEdit3->setText(T.TREF_ORDER);
 }
 
 void Tinstock::setVendorFields()
@@ -317,11 +284,6 @@ void Tinstock::setVendorFields()
     Edit12->setText(MCUST_ZIP);
     Edit13->setText(MCUST_TEL);
     Edit14->setText(MCUST_FAX);
-}
-
-QString Tinstock::DECODE_SALE_NO(const QString& name)
-{
-    return cInstock::DECODE_SALE_NO(Database1, name);
 }
 
 void Tinstock::SHOW_NO_DATA()
@@ -350,10 +312,8 @@ void Tinstock::clearVendor()
     MCUST_DISC = Currency();
 }
 
-void Tinstock::SpeedButton1Click()
+void Tinstock::startNewDocument(const QString& today)
 {
-    beginEntering(Mode::Add);
-    ComboBox3->clear();
     MSALE_NAME.clear();
     MSALE_NO.clear();
     MOLD_POINTER_RECCORD = MPOINTER_RECCORD;
@@ -363,30 +323,22 @@ void Tinstock::SpeedButton1Click()
     // A new document starts with no vendor: none of the previous one's values
     // may reach its header.
     clearVendor();
-    for (QLineEdit* e : {DBEdit2, DBEdit1, DBEdit3, DBEdit4, Edit2, Edit3, Edit4, Edit9, Edit11, Edit12,
-                         Edit13, Edit14, Edit23, Edit24})
-        e->clear();
-    DBEdit6->setText(QStringLiteral("0"));
+    Edit23->clear();
+    Edit24->clear();
     ComboBox3->setText(myVar::M_USER_NAME);
     MSALE_NAME = myVar::M_USER_NAME;
 
     MDISC_MAIN_BATH = MSUMNET = MSUMDISCOUNT = MSUMTAX = MGRANDTOTAL = Currency();
-    ComboBox1->setCurrentIndex(0);
 
     T = PurchaseHeader();
-    T.TINV_DATE = pascal::DateToStr(pascal::Date());
+    T.TINV_DATE = today;
     T.TINV_TIME = pascal::TimeToStr(pascal::Time());
     T.TDUE_DATE = T.TINV_DATE;
     DBEdit4->setText(T.TINV_DATE);
     DBEdit1->setText(T.TINV_DATE);
-    showTemporaryNumber();
     reloadLines(MRANDOM_INV_NO);
 
     T.TTAX_RATE = Currency::fromDouble(isKind4() ? 7 : 0);
-    Label55->clear();
-    Label16->clear();
-    LabelGrandTotal->clear();
-    Panel3->clear();
     T.TOF_NO = myVar::M_OF_NO;
     T.TINV_NO = MRANDOM_INV_NO;
     T.TINV_TYPE = QString::number(HMPARAMETER);
@@ -395,9 +347,8 @@ void Tinstock::SpeedButton1Click()
     Edit2->setFocus();
 }
 
-void Tinstock::SpeedButton4Click()
+void Tinstock::editBegun()
 {
-    beginEntering(Mode::Edit);
     ComboBox3->setFocus();
     // A document whose due date is typed by hand keeps it editable.
     DBEdit4->setReadOnly(ComboBox1->currentText() != QLatin1String("M"));
@@ -416,9 +367,6 @@ void Tinstock::undoEntering()
 
 void Tinstock::openForBrowsing()
 {
-    Button10->setEnabled(false);
-    Button26->setEnabled(false);
-    showLineButtons(true);
     enableNavigation(true);
 }
 
@@ -433,32 +381,14 @@ void Tinstock::showAfterDiscard()
     Edit2->setFocus();
 }
 
-void Tinstock::SpeedButton3Click()
-{
-    CANCELPRODUCT();
-}
-
-void Tinstock::SpeedButton5Click()
-{
-    search_->open();
-    Edit15->clear();
-    Edit15->setFocus();
-}
-
-void Tinstock::SpeedButton2Click()
-{
-    close();
-}
-
 void Tinstock::mousePressEvent(QMouseEvent* e)
 {
     FormClick();
     QWidget::mousePressEvent(e);
 }
 
-void Tinstock::Button10Click()
+void Tinstock::openPartyPicker()
 {
-    ComboBox3->setFocus();
     myVar::M_SUPPLY_ADD = QStringLiteral("1");
     vendorPickerStage_ = stage_;
     cRef_Supply_Sql::Ref_Supply_Sql = new TRef_Supply_Sql(this);
@@ -624,16 +554,6 @@ void Tinstock::Button24Click()
     search_->fill({searchSql(RadioGroup3->itemIndex(), true), {{QStringLiteral(":pkey"), seriesKey()}}}, language());
 }
 
-void Tinstock::DBGrid4CellClick()
-{
-    search_->showChosen();
-}
-
-void Tinstock::Button6Click()
-{
-    search_->close();
-}
-
 void Tinstock::loadFound(const QSqlRecord& found)
 {
     // "<" and ">" go on from the document's place in the series.
@@ -696,36 +616,6 @@ void Tinstock::Button22Click()
 // ---------------------------------------------------------------------------
 // Header
 
-void Tinstock::CALCDUEDATE()
-{
-    const int term = ComboBox1->currentIndex();
-    if (ComboBox1->currentText() == QLatin1String("M")) {
-        DBEdit4->setReadOnly(false);
-        return;
-    }
-    T.TDUE_DATE = Nuvikfunc::DUEDATE(T.TINV_DATE, term >= 0 ? QString::number(term) : ComboBox1->currentText());
-    DBEdit4->setText(T.TDUE_DATE);
-}
-
-void Tinstock::DBEdit1Exit()
-{
-    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
-        return;
-    T.TINV_DATE = DBEdit1->text();
-    // The date is validated by the save; a text that is no date leaves the
-    // due date as it was.
-    if (Nuvikfunc::VALIDTHAIDATE(T.TINV_DATE))
-        CALCDUEDATE();
-}
-
-void Tinstock::ComboBox1CloseUp()
-{
-    if (ComboBox1->currentText() == QLatin1String("M"))
-        DBEdit4->setReadOnly(false);
-    else if (Nuvikfunc::VALIDTHAIDATE(T.TINV_DATE))
-        CALCDUEDATE();
-}
-
 void Tinstock::ComboBox1Click()
 {
     if (MYMODE == Mode::Add || MYMODE == Mode::Edit) {
@@ -737,12 +627,6 @@ void Tinstock::ComboBox1Click()
             CALCDUEDATE();
     }
     DBEdit4->setFocus();
-}
-
-void Tinstock::ComboBox1Enter()
-{
-    if (MYMODE == Mode::Normal)
-        DBEdit4->setFocus();
 }
 
 void Tinstock::takeVendorRecord(const QSqlRecord& supplier)
@@ -764,10 +648,8 @@ void Tinstock::takeVendorRecord(const QSqlRecord& supplier)
                            : Currency::fromDouble(supplier.value(QStringLiteral("cust_disc")).toDouble());
 }
 
-void Tinstock::Edit2KeyPress()
+void Tinstock::lookUpPartyCode()
 {
-    if (Edit2->text().isEmpty() || Edit2->text() == QLatin1String("+") || (MYMODE != Mode::Add && MYMODE != Mode::Edit))
-        return;
     lookUpTypedVendor();
 }
 
@@ -779,9 +661,7 @@ bool Tinstock::lookUpTypedVendor()
     takeVendorRecord(supplier);
     ComboBox3->setFocus();
     if (supplier.isEmpty()) {
-        sayThai(UNKNOWN_VENDOR);
-        Edit2->clear();
-        Edit2->setFocus();
+        refuseUnknownParty();
         return false;
     }
     const int term = creditTermIndex(MCUST_CRE);
@@ -819,8 +699,6 @@ void Tinstock::FormClick()
 
 bool Tinstock::eventFilter(QObject* watched, QEvent* e)
 {
-    if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && e->type() == QEvent::FocusIn)
-        ComboBox1Enter();
     if ((watched == ComboBox1 || watched == ComboBox1->lineEdit()) && isEnter(e)) {
         ComboBox1Click();
         return true;
@@ -829,7 +707,7 @@ bool Tinstock::eventFilter(QObject* watched, QEvent* e)
         ComboBox3Exit();
     if (watched == MaskEdit1 && e->type() == QEvent::FocusIn)
         MaskEdit1Enter();
-    return QWidget::eventFilter(watched, e);
+    return DocumentScreen::eventFilter(watched, e);
 }
 
 // ---------------------------------------------------------------------------
@@ -941,35 +819,41 @@ void Tinstock::Button88Click()
 // ---------------------------------------------------------------------------
 // Deleting the document
 
-void Tinstock::CANCELPRODUCT()
+void Tinstock::setUpDocumentDelete()
 {
-    const QString number = loadedHeader.value(QStringLiteral("inv_no")).toString();
-    // The delete and the counters are one transaction: a failure changed
-    // nothing.
-    const std::optional<DocumentDelete> outcome = commitConfirmed(
-        QString::fromUtf8(CONFIRM_DELETE_DOCUMENT), "delete",
-        [&] {
-            if (Table4.rowCount() > 0)
-                return DocumentDelete::HasLines;
-            const bool deleting = dialogs::confirm(QString::fromUtf8(CONFIRM_DELETE_AGAIN)) && !number.isEmpty();
-            const WaitCursor wait;
-            return cInstock::CANCELPRODUCT(Database1, deleting ? number : QString());
-        },
-        QString(), [this](const platform::Error&) { STATEBUTTON(4); });
-    if (!outcome)
-        return;
-    if (*outcome == DocumentDelete::HasLines) {
+    // A document with lines is refused with this message.
+    const auto refuseWithLines = [] {
         sayThai(HAS_LINES);
-        STATEBUTTON(4);
-        return;
-    }
-    if (*outcome == DocumentDelete::Deleted) {
-        showDocument(QString());
-        if (MSUM_RECCORD == 0)
-            showNoDocument();
-    }
-    STATEBUTTON(4);
-    enableForDocument();
+        return true;
+    };
+    // The delete and the counters are one transaction: a failure changed
+    // nothing. A second question answered No still rewrites the counters.
+    documentDelete_ = {
+        false,
+        &CONFIRM_DELETE_DOCUMENT,
+        QString(),
+        [this, refuseWithLines] { return Table4.rowCount() > 0 && refuseWithLines(); },
+        [this, refuseWithLines](bool confirmedAgain) {
+            const QString number = loadedHeader.value(QStringLiteral("inv_no")).toString();
+            switch (cInstock::CANCELPRODUCT(Database1, confirmedAgain ? number : QString())) {
+            case DocumentDelete::Deleted:
+                return DeleteOutcome::Deleted;
+            case DocumentDelete::HasLines:
+                refuseWithLines();
+                return DeleteOutcome::Refused;
+            default:
+                return DeleteOutcome::NotDeleted;
+            }
+        },
+        [this](DeleteOutcome outcome) {
+            if (outcome == DeleteOutcome::Deleted) {
+                showDocument(QString());
+                if (MSUM_RECCORD == 0)
+                    showNoDocument();
+            }
+            STATEBUTTON(4);
+            enableForDocument();
+        }};
 }
 
 // Edit and the line buttons need a stored document: with none shown they
@@ -978,7 +862,7 @@ void Tinstock::enableForDocument()
 {
     const bool shown = !loadedHeader.isEmpty();
     SpeedButton4->setEnabled(shown);
-    showLineButtons(shown);
+    Panel9->setVisible(shown);
 }
 
 void Tinstock::showNoDocument()
@@ -1070,13 +954,6 @@ void Tinstock::emptyWorkingLine()
     M1.M1CUT_STOCK = QStringLiteral("0");
     M1.M1EXP_DATE = expiry;
     M1PICKED.clear();
-}
-
-void Tinstock::enableToolbar(bool on)
-{
-    // The browsing toolbar is the whole of it.
-    for (QWidget* w : buttons_.whileBrowsing)
-        w->setEnabled(on);
 }
 
 void Tinstock::showProductList()
@@ -1414,13 +1291,6 @@ void Tinstock::DataSource4DataChange()
     M1 = row >= 0 ? readLine(Table4.record(row)) : LineRecord();
 }
 
-bool Tinstock::mayChangeLines()
-{
-    if (!myVar::MPASS_EDIT)
-        showPermissionPanel();
-    return myVar::MPASS_EDIT;
-}
-
 void Tinstock::deleteChosenLine()
 {
     const LineRecord line = readLine(Table4.record(DBGrid2->currentIndex().row()));
@@ -1498,27 +1368,4 @@ void Tinstock::Button23Click()
         Button23->setText(caption);
     if (show)
         DBGrid6->setFocus();
-}
-
-// ---------------------------------------------------------------------------
-// Edit permission
-
-void Tinstock::showPermissionPanel()
-{
-    supervisor_->open();
-}
-
-void Tinstock::Button16Click()
-{
-    supervisor_->check();
-}
-
-void Tinstock::Button17Click()
-{
-    supervisor_->close();
-}
-
-void Tinstock::Button15Click()
-{
-    supervisor_->close();
 }

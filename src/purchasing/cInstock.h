@@ -12,8 +12,6 @@
 // window that opened them.
 
 #include "documents/document_screen.h"
-#include "documents/search_tab.h"
-#include "documents/supervisor_panel.h"
 #include "platform/database.h"
 #include "purchasing/purchase_document.h"
 #include "purchasing/purchase_math.h"
@@ -89,23 +87,14 @@ public:
     Currency MSUMNET, MSUMDISCOUNT, MSUMTAX, MGRANDTOTAL, MDISC_MAIN_BATH;
 
     // Creation, activation, closing.
-    void FormCreate();
     void SWITCH_LANGQUE();
-    void SHOWBUTTON();
     void SWAP_EDIT();
-    QString DECODE_SALE_NO(const QString& name);
     void SHOW_NO_DATA();
 
     // Toolbar.
-    void SpeedButton1Click();
-    void SpeedButton4Click();
-    void SpeedButton3Click();
-    void SpeedButton5Click();
-    void SpeedButton2Click();
     void SpeedButton10Click() {}
     void SpeedButton7Click() {}
     void FormClick();
-    void Button10Click();
     void Button26Click();
 
     // Document list, navigation and search.
@@ -116,8 +105,6 @@ public:
     void Edit15KeyPress();
     void Button25Click();
     void Button24Click();
-    void DBGrid4CellClick();
-    void Button6Click();
     void loadFound(const QSqlRecord& found);
     void Button20Click();
     void Button18Click();
@@ -127,12 +114,7 @@ public:
 
     // Header.
     void Button88Click();
-    void CALCDUEDATE();
-    void DBEdit1Exit();
-    void ComboBox1CloseUp();
     void ComboBox1Click();
-    void ComboBox1Enter();
-    void Edit2KeyPress();
     void DBEdit6KeyPress();
     void ComboBox3Exit();
     void Timer1Timer();
@@ -140,9 +122,6 @@ public:
     // VendorReceiver, StaffReceiver.
     void takeVendor(const cRef_Supply_Sql::PickedVendor& vendor) override;
     void takeStaff(const cRef_Sale_Sql::PickedStaff& staff) override;
-
-    // Deleting the document.
-    void CANCELPRODUCT();
 
     // Line panel.
     void AFTER_QUERY();
@@ -158,10 +137,6 @@ public:
     void Button14Click();
     void Button13Click();
     void Button23Click();
-    // Edit permission.
-    void Button16Click();
-    void Button17Click();
-    void Button15Click();
 
     // Controls. Toolbar.
     QFrame* Panel2;
@@ -302,7 +277,6 @@ private:
     QList<QLabel*> sellingPriceCaptions() const;
     // Shows or hides a field with the label that captions it.
     static void showField(QWidget* field, bool shown);
-    void showPermissionPanel();
     void showUpdateStock(bool update);
     void showStock();
     cInstock::LineRecord lineToPost() const;
@@ -329,11 +303,8 @@ private:
     // document left to show.
     void showNoDocument();
     void enableForDocument();
-    void showLineButtons(bool shown);
     void enableNavigation(bool enabled);
     void refineButtons(bool entering) override;
-    void enableToolbar(bool on) override;
-    bool mayChangeLines() override;
     void showProductList() override;
     void showEditedLine() override;
     void startNewLine() override;
@@ -346,6 +317,12 @@ private:
     void openForBrowsing() override;
     void emptyWorkingLine() override;
     void firstActivation() override;
+    void formCreated() override;
+    void editBegun() override;
+    void startNewDocument(const QString& today) override;
+    void openPartyPicker() override;
+    void lookUpPartyCode() override;
+    void setUpDocumentDelete();
     void undoEntering() override;
     void showAfterDiscard() override;
     void showMode(Mode mode) override;
@@ -365,8 +342,6 @@ private:
     QSqlQueryModel Query_Search;
     QSqlQueryModel Query_Old;
     QSqlQueryModel list_serial;
-    std::optional<SupervisorPanel> supervisor_;
-    std::optional<documents::SearchTab> search_;
 };
 
 namespace cInstock {

@@ -201,11 +201,18 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
                      {Edit2, DBEdit1, DBEdit3, DBEdit6},
                      {DBEdit2, DBEdit4},
                      DBEdit2};
-    buttons_ = {{SpeedButton6, Button88}, {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2}, {}};
+    buttons_ = {{SpeedButton6, Button88, Button10, Button26},
+                {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2},
+                {Panel9}};
     linePanel_ = {Panel8, Panel2, {}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT};
-    supervisor_.emplace(SupervisorPanel::Controls{Panel17, Edit18, Edit19, Button15,
-                                                  {Label49, Edit18, Label57, Edit19, Button16, Label12}, {Label13}},
-                        Database1, myVar::MPASS_EDIT);
+    header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, Edit2, ComboBox3,
+               {Label55, Label16, LabelGrandTotal, Panel3}, &T.TINV_DATE, &T.TDUE_DATE};
+    hiddenUntilActive_ = {Panel2, PageControl1};
+    toolbar_ = {buttons_.whileBrowsing, SpeedButton1};
+    setUpSupervisorPanel({Panel17, Edit18, Edit19, Button15, {Label49, Edit18, Label57, Edit19, Button16, Label12},
+                          {Label13}, Button16, Button17},
+                         myVar::MPASS_EDIT);
+    setUpDocumentDelete();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -660,10 +667,8 @@ void Tinstock::buildPermissionPanel()
     Panel17->hide();
     Label49 = named(new QLabel(Panel17), "Label49");
     Edit18 = named(new QLineEdit(Panel17), "Edit18");
-    Edit18->setEchoMode(QLineEdit::Password);
     Label57 = named(new QLabel(Panel17), "Label57");
     Edit19 = named(new QLineEdit(Panel17), "Edit19");
-    Edit19->setEchoMode(QLineEdit::Password);
     Button16 = named(new QPushButton(Panel17), "Button16");
     Button17 = named(new QPushButton(Panel17), "Button17");
     Button15 = named(new QPushButton(Panel17), "Button15");
@@ -687,10 +692,4 @@ void Tinstock::buildPermissionPanel()
     page->addLayout(middle, 1);
     page->addWidget(Panel12);
     page->addWidget(Panel1);
-
-    connect(Edit18, &QLineEdit::returnPressed, Edit19, [this] { Edit19->setFocus(); });
-    connect(Edit19, &QLineEdit::returnPressed, Button16, [this] { Button16->setFocus(); });
-    connect(Button16, &QPushButton::clicked, this, &Tinstock::Button16Click);
-    connect(Button17, &QPushButton::clicked, this, &Tinstock::Button17Click);
-    connect(Button15, &QPushButton::clicked, this, &Tinstock::Button15Click);
 }

@@ -9,7 +9,6 @@
 // platform::DbError when a statement fails or an update or delete that must
 // change a row changes none; the screen tells the user.
 
-#include "documents/stay_document.h"
 #include "platform/database.h"
 #include "platform/currency.h"
 #include "platform/pascal.h"
@@ -90,8 +89,6 @@ QString searchSql(int by, bool all);
 
 // The vendor of a code (supply), or an empty record.
 QSqlRecord vendor(platform::Connection& db, const QString& custNo);
-// The staff code of a staff name, as the stay screen finds it.
-using cmobile::DECODE_SALE_NO;
 
 // The position in the credit-term list of a vendor's stored term: its entry
 // text in either language (the register stores the text of the language it

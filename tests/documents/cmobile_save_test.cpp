@@ -692,4 +692,64 @@ TEST_F(SaveTest, EditOfTheHeaderNeedsThePermission)
     EXPECT_QSTRING_EQ("changed reference", w->DBEdit3->text());
 }
 
+// Edit opens the stay shown in its own room, not in the room the list of
+// rooms begins with.
+TEST_F(SaveTest, EditKeepsTheRoomOfTheStayShown)
+{
+    addDocument({"INVN1000001", "0005"});
+    addDocument({"INVN1000002", "0001"});
+    folder->exec("update invoice set acc_index = 5 where inv_no = 'INVN1000001'");
+    Tmobile* w = open("0");
+    ASSERT_QSTRING_EQ("0001", w->Combobox2->itemText(0));
+    w->Combobox2->setCurrentIndex(w->Combobox2->findText("0005"));
+    w->Combobox2CloseUp();
+    ASSERT_QSTRING_EQ("INVN1000001", w->DBEdit2->text());
+
+    w->SpeedButton4Click();
+    EXPECT_EQ(Mode::Edit, w->MYMODE);
+    EXPECT_QSTRING_EQ("0005", w->Combobox2->currentText());
+    w->DBEdit3->setText("changed reference");
+    w->Button88Click();
+    EXPECT_QSTRING_EQ("changed reference", header("ref_order"));
+    EXPECT_QSTRING_EQ("0005", header("accessory_no"));
+    EXPECT_QSTRING_EQ("0001", header("accessory_no", "INVN1000002"));
+}
+
+// A due date typed by hand under the term "M" is the user's: a document
+// date typed again afterwards or a customer taken from the register leaves
+// it as typed. A date that is no date computes no due date.
+TEST_F(SaveTest, ADueDateTypedByHandOutlivesLaterChangesOfTheHeader)
+{
+    Tmobile* w = newStay("0006");
+    w->ComboBox1->setCurrentIndex(24);
+    w->ComboBox1CloseUp();
+    w->DBEdit4->setText("01/05/2026");
+    w->DBEdit1->setText("11/03/2026");
+    w->DBEdit1Exit();
+    EXPECT_QSTRING_EQ("01/05/2026", w->DBEdit4->text());
+    EXPECT_FALSE(w->DBEdit4->isReadOnly());
+    cRef_Cust_Sql::PickedCustomer picked;
+    picked.cust_no = QStringLiteral("0000001");
+    picked.cust_name = QStringLiteral("Alpha");
+    picked.cust_disc = QStringLiteral("0");
+    w->takeCustomer(picked);
+    EXPECT_QSTRING_EQ("01/05/2026", w->DBEdit4->text());
+
+    w->DBEdit1->setText("31/02/2026");
+    w->DBEdit1Exit();
+    w->ComboBox1->setCurrentIndex(5);
+    w->ComboBox1CloseUp();
+    EXPECT_QSTRING_EQ("01/05/2026", w->DBEdit4->text());
+    EXPECT_TRUE(dialogs->shown().empty());
+
+    w->ComboBox1->setCurrentIndex(24);
+    w->ComboBox1CloseUp();
+    w->DBEdit1->setText("11/03/2026");
+    w->DBEdit1Exit();
+    dialogs->type(QStringLiteral("000001"));
+    w->Button88Click();
+    EXPECT_QSTRING_EQ("11/03/2026", header("inv_date"));
+    EXPECT_QSTRING_EQ("01/05/2026", header("due_date"));
+}
+
 }  // namespace

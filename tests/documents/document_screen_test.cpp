@@ -1,8 +1,8 @@
 // The write skeleton both document screens run their saves, posts and
 // deletes through: the first number of a new series asked once and only for
 // a new series, the question before a delete, and the failure path, on a
-// bare screen whose writes are scripted; and the Discard of a document
-// being entered, the screen's own steps recorded.
+// bare screen whose writes are scripted; and the Discard, Edit and Delete of
+// a document, the screen's own steps recorded.
 
 #include "core/myVar.h"
 #include "documents/document_screen.h"
@@ -18,13 +18,37 @@ using Reason = NumberingError::Reason;
 
 namespace {
 
+const captions::Texts DELETE_QUESTION = {"ลบ ?", "Delete ?", ""};
+
 class BareScreen : public DocumentScreen {
 public:
     BareScreen() : DocumentScreen(NumberingScreen::Purchase, 3, nullptr)
     {
         headerFields_ = {{number, vendor}, {vendor}, {number}, number};
         buttons_ = {{save}, {add}, {}};
+        toolbar_ = {{add, exit}, add};
+        documentDelete_ = {false,
+                           &DELETE_QUESTION,
+                           QStringLiteral("the delete's own lock text"),
+                           [this] {
+                               steps.push_back(QStringLiteral("refused?"));
+                               return refuseDelete;
+                           },
+                           [this](bool confirmedAgain) {
+                               steps.push_back(QStringLiteral("remove %1").arg(confirmedAgain));
+                               if (failDelete)
+                                   throw platform::DbError(QStringLiteral("database is locked"),
+                                                           platform::Fault::Lock);
+                               return confirmedAgain ? DeleteOutcome::Deleted : DeleteOutcome::NotDeleted;
+                           },
+                           [this](DeleteOutcome outcome) {
+                               steps.push_back(QStringLiteral("shown %1 after %2 boxes")
+                                                   .arg(static_cast<int>(outcome))
+                                                   .arg(boxesShown ? boxesShown() : -1));
+                           }};
     }
+    using DocumentScreen::DeleteOutcome;
+    using DocumentScreen::enableToolbar;
     using DocumentScreen::FailureHook;
     using DocumentScreen::commitConfirmed;
     using DocumentScreen::saveHeader;
@@ -50,8 +74,19 @@ protected:
     void postLine() override {}
     void deleteChosenLine() override {}
     void openForBrowsing() override { steps.push_back(QStringLiteral("open ") + state()); }
-    void enableToolbar(bool) override {}
     bool mayDiscard() const override { return discardAllowed; }
+    bool mayAdd() const override { return addAllowed; }
+    bool mayEdit() override
+    {
+        steps.push_back(QStringLiteral("may edit"));
+        return editAllowed;
+    }
+    void editBegun() override
+    {
+        steps.push_back(QStringLiteral("edit %1 %2").arg(static_cast<int>(MYMODE)).arg(vendor->isReadOnly()
+                                                                                          ? QStringLiteral("locked")
+                                                                                          : QStringLiteral("open")));
+    }
     void undoEntering() override { steps.push_back(QStringLiteral("undo %1").arg(static_cast<int>(MYMODE))); }
     void showAfterDiscard() override { steps.push_back(QStringLiteral("show ") + state()); }
     // The mode, the vendor field and the toolbar as a step saw them.
@@ -68,10 +103,18 @@ public:
     QLineEdit* vendor = new QLineEdit(this);
     QToolButton* save = new QToolButton(this);
     QToolButton* add = new QToolButton(this);
+    QToolButton* exit = new QToolButton(this);
     bool discardAllowed = true;
-    // What the screen's own Discard steps saw: "undo <mode>", then
-    // "show <mode> <vendor field> <toolbar>"; and "open <...>" as it gave its
-    // controls back for browsing.
+    bool addAllowed = true;
+    bool editAllowed = true;
+    bool refuseDelete = false;
+    bool failDelete = false;
+    std::function<int()> boxesShown;  // the boxes shown so far
+    // What the screen's own steps saw, in order: for a Discard "undo
+    // <mode>", then "show <mode> <vendor field> <toolbar>"; for an Edit "may
+    // edit", then "edit <mode> <vendor field>"; for a Delete "refused?",
+    // "remove <second answer>", "shown <outcome> after <boxes> boxes"; and
+    // "open <...>" as it gave its controls back for browsing.
     std::vector<QString> steps;
 };
 
@@ -250,6 +293,98 @@ TEST_F(DocumentScreenTest, ASavedDocumentIsBrowsedWithTheToolbarFirstAndTheField
         EXPECT_TRUE(screen.vendor->isReadOnly());
         EXPECT_TRUE(screen.add->isEnabled());
         EXPECT_FALSE(screen.save->isEnabled());
+    }
+}
+
+// Delete: the screen's question, its check, the second question, its
+// delete, then what is left shown; No to the first question does nothing,
+// and a failed delete is shown before its lock text.
+TEST_F(DocumentScreenTest, DeleteRunsTheScreensStepsBetweenItsTwoQuestions)
+{
+    using Outcome = BareScreen::DeleteOutcome;
+    const QString question = QStringLiteral("Delete ?");
+    const QString again = QStringLiteral("ยืนยันการลบใบสำคัญ .. ");
+    const QString lockText = QStringLiteral("the delete's own lock text");
+    auto shown = [](Outcome outcome, int boxes) {
+        return QStringLiteral("shown %1 after %2 boxes").arg(static_cast<int>(outcome)).arg(boxes);
+    };
+    const struct {
+        const char* name;
+        std::vector<dialogs::Result> answers;
+        bool refuse;
+        bool fail;
+        std::vector<QString> steps;
+        QStringList boxes;
+    } cases[] = {
+        {"no", {dialogs::mrNo}, false, false, {}, {question}},
+        {"refused", {dialogs::mrYes}, true, false, {"refused?", shown(Outcome::Refused, 1)}, {question}},
+        {"no again",
+         {dialogs::mrYes, dialogs::mrNo},
+         false,
+         false,
+         {"refused?", "remove 0", shown(Outcome::NotDeleted, 2)},
+         {question, again}},
+        {"deleted",
+         {dialogs::mrYes, dialogs::mrYes},
+         false,
+         false,
+         {"refused?", "remove 1", shown(Outcome::Deleted, 2)},
+         {question, again}},
+        {"failed",
+         {dialogs::mrYes, dialogs::mrYes},
+         false,
+         true,
+         {"refused?", "remove 1", shown(Outcome::Failed, 2)},
+         {question, again, lockText}},
+    };
+    screen.boxesShown = [this] { return static_cast<int>(dialogs->shown().size()); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.steps.clear();
+        dialogs->clear();
+        for (dialogs::Result answer : c.answers)
+            dialogs->answer(answer);
+        screen.refuseDelete = c.refuse;
+        screen.failDelete = c.fail;
+        screen.SpeedButton3Click();
+        EXPECT_EQ(c.steps, screen.steps);
+        EXPECT_EQ(c.boxes, dialogs->texts());
+    }
+}
+
+// Edit: nothing where the screen refuses it; else the document is entered
+// for editing, its fields open, before the screen's own step.
+TEST_F(DocumentScreenTest, EditEntersTheDocumentOnlyWhereTheScreenAllowsIt)
+{
+    screen.editAllowed = false;
+    screen.SpeedButton4Click();
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("may edit")}, screen.steps);
+    EXPECT_EQ(Mode::Normal, screen.MYMODE);
+    EXPECT_TRUE(screen.add->isEnabled());
+
+    screen.steps.clear();
+    screen.editAllowed = true;
+    screen.SpeedButton4Click();
+    EXPECT_EQ((std::vector<QString>{QStringLiteral("may edit"),
+                                    QStringLiteral("edit %1 open").arg(static_cast<int>(Mode::Edit))}),
+              screen.steps);
+    EXPECT_EQ(Mode::Edit, screen.MYMODE);
+    EXPECT_TRUE(screen.save->isEnabled());
+    EXPECT_FALSE(screen.add->isEnabled());
+}
+
+// The toolbar a line panel closes comes back whole, its Add only where the
+// screen allows adding.
+TEST_F(DocumentScreenTest, TheToolbarComesBackWithAddOnlyWhereAllowed)
+{
+    for (bool addAllowed : {true, false}) {
+        screen.addAllowed = addAllowed;
+        screen.enableToolbar(false);
+        EXPECT_FALSE(screen.add->isEnabled());
+        EXPECT_FALSE(screen.exit->isEnabled());
+        screen.enableToolbar(true);
+        EXPECT_EQ(addAllowed, screen.add->isEnabled());
+        EXPECT_TRUE(screen.exit->isEnabled());
     }
 }
 

@@ -311,7 +311,7 @@ void Tmobile::SWITCH_LANGUAGE()
     ComboBox1->addItems(Nuvikfunc::creditTermList(language()));
     ComboBox1->setCurrentIndex(0);
     if (language() == QLatin1String("1") || language() == QLatin1String("2"))
-        writeNights(NIGHTS_EVERY_LANGUAGE, TTIME_ALL);
+        writeNights(NIGHTS_EVERY_LANGUAGE, T.TTIME_ALL);
 }
 
 void Tmobile::writeNights(const NightsTexts& texts, double nights)
@@ -388,7 +388,7 @@ void Tmobile::readSettings()
     MOF_NAME = pascal::Trim(text("of_name"));
     MOF_ADD1 = text("of_add1");
     MOF_ADD2 = text("of_add2");
-    TOF_NO = MOF_NO;
+    T.TOF_NO = MOF_NO;
     MLINE5 = text("line5");
     MVIEW1 = text("view1");
     MTYPE_VAT = text("type_vat");
@@ -463,7 +463,7 @@ void Tmobile::clearCustomerFields()
 
 void Tmobile::forgetCustomer()
 {
-    static_cast<Customer&>(*this) = Customer();
+    cust = Customer();
 }
 
 void Tmobile::startNewDocument(const QString& today)
@@ -479,7 +479,7 @@ void Tmobile::startNewDocument(const QString& today)
 
     // A new document starts clean: nothing of the document shown before is
     // carried into it.
-    static_cast<Header&>(*this) = Header();
+    T = Header();
     forgetCustomer();
     MBOOK_ID = 0;
     lines_.clear();
@@ -494,19 +494,19 @@ void Tmobile::startNewDocument(const QString& today)
     MDISC_MAIN_BATH = 0;
     MEARN_BATH = 0;
 
-    TINV_DATE = today;
-    DBEdit1->setText(TINV_DATE);
+    T.TINV_DATE = today;
+    DBEdit1->setText(T.TINV_DATE);
     ComboBox3->setEditText(myVar::M_USER_NAME);
 
-    TCUST_DISC = 0;
-    TTAX_RATE = kindTaxRate(HMPARAMETER);
+    T.TCUST_DISC = 0;
+    T.TTAX_RATE = kindTaxRate(HMPARAMETER);
 
     Edit2->setFocus();
-    TINV_NO = MRANDOM_INV_NO;
-    TINV_TYPE = QString::number(HMPARAMETER);
-    TFG_OK = 0;
-    TTIMER = MTIMMER;
-    TOF_NO = MOF_NO;
+    T.TINV_NO = MRANDOM_INV_NO;
+    T.TINV_TYPE = QString::number(HMPARAMETER);
+    T.TFG_OK = 0;
+    T.TTIMER = MTIMMER;
+    T.TOF_NO = MOF_NO;
 
     Edit2->setEnabled(false);
     Edit3->setEnabled(false);
@@ -540,8 +540,8 @@ void Tmobile::showAfterDiscard()
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
     SWAP_EDIT();
 
-    TTIME_ALL = 1;
-    writeNights(NIGHTS_SHOWN, TTIME_ALL);
+    T.TTIME_ALL = 1;
+    writeNights(NIGHTS_SHOWN, T.TTIME_ALL);
     Combobox2->setFocus();
 }
 
@@ -565,27 +565,27 @@ void Tmobile::showMainTab()
 void Tmobile::SWAP_EDIT()
 {
     if (currentHeader_)
-        Combobox2->setEditText(TACCESSORY_NO);
+        Combobox2->setEditText(T.TACCESSORY_NO);
     SWAP_CUST();
-    showHeaderTexts({TINV_NO, TINV_DATE, TDUE_DATE, TREF_ORDER, TCUST_CRE, pascal::FloatToStr(TCUST_DISC)});
-    Edit19->setText(pascal::FloatToStr(TEARN));
-    ComboBox3->setEditText(TSALE_NAME);
-    TTIME_ALL = DateTimePicker1->date().daysTo(DateTimePicker2->date()) + 1;
-    writeNights(NIGHTS_SHOWN, TTIME_ALL);
-    Memo2->setPlainText(TREM);
-    Edit24->setText(DECODEBROKERNAME(Database2, TBROKER_NO));
+    showHeaderTexts({T.TINV_NO, T.TINV_DATE, T.TDUE_DATE, T.TREF_ORDER, T.TCUST_CRE, pascal::FloatToStr(T.TCUST_DISC)});
+    Edit19->setText(pascal::FloatToStr(T.TEARN));
+    ComboBox3->setEditText(T.TSALE_NAME);
+    T.TTIME_ALL = DateTimePicker1->date().daysTo(DateTimePicker2->date()) + 1;
+    writeNights(NIGHTS_SHOWN, T.TTIME_ALL);
+    Memo2->setPlainText(T.TREM);
+    Edit24->setText(DECODEBROKERNAME(Database2, T.TBROKER_NO));
 }
 
 void Tmobile::SWAP_CUST()
 {
-    Edit2->setText(MCUST_NO);
-    Edit3->setText(MCUST_NAME);
-    Edit4->setText(MCUST_ADD1);
-    Edit9->setText(MCUST_ADD2);
-    Edit11->setText(MCUST_ADD4);
-    Edit12->setText(MCUST_ZIP);
-    Edit13->setText(MCUST_TEL);
-    Edit14->setText(MCUST_FAX);
+    Edit2->setText(cust.MCUST_NO);
+    Edit3->setText(cust.MCUST_NAME);
+    Edit4->setText(cust.MCUST_ADD1);
+    Edit9->setText(cust.MCUST_ADD2);
+    Edit11->setText(cust.MCUST_ADD4);
+    Edit12->setText(cust.MCUST_ZIP);
+    Edit13->setText(cust.MCUST_TEL);
+    Edit14->setText(cust.MCUST_FAX);
 }
 
 bool Tmobile::eventFilter(QObject* watched, QEvent* e)
@@ -729,7 +729,7 @@ void Tmobile::Button29Click()
         const QSqlRecord room = ListRoomName.record(row);
         Combobox2->setEditText(room.value(QStringLiteral("accessory_no")).toString());
         showRoomLabels(Combobox2->currentText());
-        TACC_INDEX = room.value(QStringLiteral("acc_index")).toInt();
+        T.TACC_INDEX = room.value(QStringLiteral("acc_index")).toInt();
     }
     Panel17->setEnabled(true);
     PageControl2->setEnabled(true);
@@ -756,14 +756,14 @@ void Tmobile::DateTimePicker1Exit(Qt::FocusReason reason)
 
 void Tmobile::DateTimePickerChange()
 {
-    TTIME_ALL = 1;
-    writeNights(NIGHTS_RESET, TTIME_ALL);
+    T.TTIME_ALL = 1;
+    writeNights(NIGHTS_RESET, T.TTIME_ALL);
 }
 
 void Tmobile::Edit2Enter()
 {
-    TTIME_ALL = 1;
-    writeNights(NIGHTS_RESET, TTIME_ALL);
+    T.TTIME_ALL = 1;
+    writeNights(NIGHTS_RESET, T.TTIME_ALL);
 }
 
 void Tmobile::termChosen()
@@ -805,7 +805,7 @@ bool Tmobile::CHECK_ROOM_BOOKING(const QString& room)
     QString first = QStringLiteral("Room NO ") + Combobox2->currentText() + inScreenLanguage(t.reserved);
     if (!text("broker_name").isEmpty()) {
         first += inScreenLanguage(t.by) + text("broker_no") + QStringLiteral("   ") + text("broker_name");
-        TBROKER_NO = text("broker_no");
+        T.TBROKER_NO = text("broker_no");
         Edit24->setText(text("broker_name"));
     }
     Memo3->clear();
@@ -872,13 +872,13 @@ void Tmobile::Button18Click()
     DateTimePicker2->setDate(last);
     selectTermByText(text("mem_cre"));
     DBEdit6->setText(QStringLiteral("0"));
-    MCUST_NO = text("mem_no");
-    MCUST_NAME = text("mem_name");
+    cust.MCUST_NO = text("mem_no");
+    cust.MCUST_NAME = text("mem_name");
     DBEdit3->setText(text("book_id"));
     Memo2->setPlainText(text("book_rem"));
-    TBOOK_ID = pascal::StrToIntDef(DBEdit3->text(), 0);
-    TTIME_ALL = first.daysTo(last) + 1;
-    writeNights(NIGHTS_EVERY_LANGUAGE, TTIME_ALL);
+    T.TBOOK_ID = pascal::StrToIntDef(DBEdit3->text(), 0);
+    T.TTIME_ALL = first.daysTo(last) + 1;
+    writeNights(NIGHTS_EVERY_LANGUAGE, T.TTIME_ALL);
 }
 
 void Tmobile::Button28Click()
@@ -892,7 +892,7 @@ void Tmobile::Button28Click()
     clearCustomerFields();
     DBEdit6->setText(QStringLiteral("0"));
     ComboBox1->setCurrentIndex(0);
-    writeNights(NIGHTS_BACK, TTIME_ALL);
+    writeNights(NIGHTS_BACK, T.TTIME_ALL);
 }
 
 void Tmobile::Button31Click()
@@ -912,7 +912,7 @@ void Tmobile::Button32Click()
     const int row = DBGrid7->currentIndex().row();
     if (row >= 0) {
         const QSqlRecord broker = ListBroker.record(row);
-        TBROKER_NO = broker.value(QStringLiteral("broker_no")).toString();
+        T.TBROKER_NO = broker.value(QStringLiteral("broker_no")).toString();
         Edit24->setText(broker.value(QStringLiteral("broker_name")).toString());
     }
     Panel27->hide();
@@ -941,7 +941,7 @@ void Tmobile::Data_MasterDataChange()
     DBNavigator1->setVisible(M_PARA == QLatin1String("0") && currentHeader_);
 
     if (!document) {
-        static_cast<Header&>(*this) = Header();
+        T = Header();
         forgetCustomer();
         lines_.clear();
         showLines();
@@ -957,12 +957,12 @@ void Tmobile::Data_MasterDataChange()
         return;
     }
 
-    static_cast<Header&>(*this) = document->header;
-    DBEdit2->setText(TINV_NO);
-    showRoomLabels(TACCESSORY_NO);
+    T = document->header;
+    DBEdit2->setText(T.TINV_NO);
+    showRoomLabels(T.TACCESSORY_NO);
     // Nights that are not dates leave the pickers as they are.
-    const QDate first = dateOf(TTIME_BEGIN);
-    const QDate last = dateOf(TTIME_END);
+    const QDate first = dateOf(T.TTIME_BEGIN);
+    const QDate last = dateOf(T.TTIME_END);
     if (first.isValid() && last.isValid()) {
         const QSignalBlocker b1(DateTimePicker1);
         const QSignalBlocker b2(DateTimePicker2);
@@ -971,9 +971,9 @@ void Tmobile::Data_MasterDataChange()
     } else {
         dialogs::showMessage(thaiOrEnglish(NIGHTS_NOT_DATES));
     }
-    const bool closed = TFG_CLEAR == QLatin1String("0");
+    const bool closed = T.TFG_CLEAR == QLatin1String("0");
     paintLamp(Shape6, closed ? QStringLiteral("green")
-                             : TFG_CLEAR == QLatin1String("1") ? QStringLiteral("red")
+                             : T.TFG_CLEAR == QLatin1String("1") ? QStringLiteral("red")
                                                                 : QStringLiteral("white"));
     // Whichever tab is shown: a stay just paid on the cash tab can be
     // reopened as soon as the main tab is back.
@@ -982,14 +982,14 @@ void Tmobile::Data_MasterDataChange()
     lines_ = document->lines;
     showLines();
 
-    MSALE_NO = TSALE_NO;
-    MSALE_NAME = TSALE_NAME;
-    const std::optional<Customer> customer = customerByCode(Database2, TCUST_NO, HMPARAMETER);
+    MSALE_NO = T.TSALE_NO;
+    MSALE_NAME = T.TSALE_NAME;
+    const std::optional<Customer> customer = customerByCode(Database2, T.TCUST_NO, HMPARAMETER);
     forgetCustomer();
     if (customer)
-        static_cast<Customer&>(*this) = *customer;
-    MCUST_CRE = TCUST_CRE;
-    MCUST_DISC = TCUST_DISC;
+        cust = *customer;
+    cust.MCUST_CRE = T.TCUST_CRE;
+    cust.MCUST_DISC = T.TCUST_DISC;
 
     SWAP_EDIT();
     showTotals();
@@ -1034,7 +1034,7 @@ void Tmobile::DataSource4DataChange()
     if (!open)
         return;
     const int row = currentLine();
-    static_cast<Line&>(*this) = row >= 0 ? lines_.at(row) : Line();
+    M1 = row >= 0 ? lines_.at(row) : Line();
 }
 
 void Tmobile::DBGrid2KeyPress()
@@ -1048,14 +1048,14 @@ void Tmobile::DBGrid2KeyPress()
 
 void Tmobile::showTotals()
 {
-    const Totals totals = TOTAL_PRICE(lines_, HMPARAMETER, MTYPE_VAT, TCUST_DISC, TEARN);
+    const Totals totals = TOTAL_PRICE(lines_, HMPARAMETER, MTYPE_VAT, T.TCUST_DISC, T.TEARN);
     MGRANDTOTAL = totals.MGRANDTOTAL;
     // Without a stay on screen every total reads nought.
     const auto shown = [this](double amount) { return currentHeader_ ? amount : 0.0; };
-    showTotalLabels({{Label55, shown(TTOTAL)},
-                     {Label19, shown(TDISCOUNT)},
-                     {Label16, shown(TTAX)},
-                     {Panel3, shown(TSUM_TOTAL)}},
+    showTotalLabels({{Label55, shown(T.TTOTAL)},
+                     {Label19, shown(T.TDISCOUNT)},
+                     {Label16, shown(T.TTAX)},
+                     {Panel3, shown(T.TSUM_TOTAL)}},
                     {Label60, Label16, Label62}, HMPARAMETER == KIND_VAT);
 }
 
@@ -1111,11 +1111,11 @@ void Tmobile::loadFound(const QSqlRecord& found)
 
 void Tmobile::takeFoundCustomer(const Customer& customer)
 {
-    static_cast<Customer&>(*this) = customer;
-    TCUST_CRE = MCUST_CRE;
-    TCUST_DISC = MCUST_DISC;
-    Header::TCUST_COM = customer.TCUST_COM;
-    selectTermByIndexText(TCUST_CRE);
+    cust = customer;
+    T.TCUST_CRE = cust.MCUST_CRE;
+    T.TCUST_DISC = cust.MCUST_DISC;
+    T.TCUST_COM = customer.TCUST_COM;
+    selectTermByIndexText(T.TCUST_CRE);
     CALCDUEDATE();
     SWAP_CUST();
 }
@@ -1199,7 +1199,7 @@ void Tmobile::Button7Click()
         return;
     }
     takeFoundCustomer(*customer);
-    TREF_ORDER.clear();
+    T.TREF_ORDER.clear();
     DBEdit3->clear();
     Button88->setFocus();
     if (MYMODE == Mode::Edit)
@@ -1221,8 +1221,8 @@ void Tmobile::openPartyPicker()
 
 void Tmobile::takeCustomer(const cRef_Cust_Sql::PickedCustomer& customer)
 {
-    documents::takePickedContact(static_cast<Customer&>(*this), customer);
-    Header::TCUST_COM = customer.cust_com;
+    documents::takePickedContact(cust, customer);
+    T.TCUST_COM = customer.cust_com;
     SWAP_CUST();
     ComboBox1->setEnabled(true);
     if (customer.creditIndex >= 0 && customer.creditIndex < ComboBox1->count())
@@ -1309,15 +1309,15 @@ void Tmobile::Button88Click()
 
     HeaderInput in;
     describeSave(in);
-    in.header = static_cast<const Header&>(*this);
+    in.header = T;
     in.dateText = DBEdit1->text();
     in.creditText = ComboBox1->currentText();
     in.creditIndex = ComboBox1->currentIndex();
     in.dueDateText = DBEdit4->text();
     in.staffText = ComboBox3->currentText();
     in.customerCode = Edit2->text();
-    in.customer = static_cast<const Customer&>(*this);
-    in.customer.TCUST_COM = Header::TCUST_COM;
+    in.customer = cust;
+    in.customer.TCUST_COM = T.TCUST_COM;
     in.room = Combobox2->currentText();
     in.firstNight = DateTimePicker1->date();
     in.lastNight = DateTimePicker2->date();
@@ -1326,7 +1326,7 @@ void Tmobile::Button88Click()
     in.typeVat = MTYPE_VAT;
     in.MBOOK_ID = MBOOK_ID;
     in.roomSharedWith = std::exchange(roomSharedWith_, QString());
-    if (cashTyped_ && cashTyped_->first == TINV_NO)
+    if (cashTyped_ && cashTyped_->first == T.TINV_NO)
         in.cashReceived = cashTyped_->second;
     // The amounts are read as the totals take them: a text that is no number
     // stops the save before anything is written.
@@ -1381,7 +1381,7 @@ void Tmobile::Button88Click()
     }
     // The booking ended is forgotten: a later save must not end it again.
     MBOOK_ID = 0;
-    if (cashTyped_ && cashTyped_->first == TINV_NO)
+    if (cashTyped_ && cashTyped_->first == T.TINV_NO)
         cashTyped_.reset();
 
     browseSaved();
@@ -1443,8 +1443,8 @@ void Tmobile::ComboBox3Change()
 {
     MSALE_NAME = ComboBox3->currentText();
     MSALE_NO = DECODE_SALE_NO(MSALE_NAME);
-    TSALE_NAME = MSALE_NAME;
-    TSALE_NO = MSALE_NO;
+    T.TSALE_NAME = MSALE_NAME;
+    T.TSALE_NO = MSALE_NO;
 }
 
 // ---------------------------------------------------------------------------
@@ -1472,13 +1472,13 @@ void Tmobile::showLineMode()
 
 void Tmobile::emptyWorkingLine()
 {
-    static_cast<Line&>(*this) = Line();
-    M1INV_NO = TINV_NO;
-    M1PRO_QTY = 1;
-    M1EARN = 1;
-    M1V_STATUS = QStringLiteral("0");
-    M1CUT_STOCK = QStringLiteral("0");
-    M1STK_POST = 0;
+    M1 = Line();
+    M1.M1INV_NO = T.TINV_NO;
+    M1.M1PRO_QTY = 1;
+    M1.M1EARN = 1;
+    M1.M1V_STATUS = QStringLiteral("0");
+    M1.M1CUT_STOCK = QStringLiteral("0");
+    M1.M1STK_POST = 0;
     pickedText_.clear();
 }
 
@@ -1495,9 +1495,9 @@ void Tmobile::showProductList()
     Panel8->show();
     Panel8->raise();
     showPriceLevels(false);
-    M_OLD_PRO_NO = M1PRO_NO;
+    M_OLD_PRO_NO = M1.M1PRO_NO;
     picker_->reload();
-    picker_->locateCode(M1PRO_NO);
+    picker_->locateCode(M1.M1PRO_NO);
     MaskEdit1->setEnabled(true);
     Edit5->setReadOnly(false);
     Label1->show();
@@ -1506,26 +1506,27 @@ void Tmobile::showProductList()
 
 void Tmobile::showEditedLine()
 {
-    storedQty_ = MOLD_QTY = M1PRO_QTY;
-    TBPart_ = picker_->byName() ? productByName(Database2, M1PRO_NAME) : productByCode(Database2, M1PRO_NO);
+    storedQty_ = MOLD_QTY = M1.M1PRO_QTY;
+    TBPart_ = picker_->byName() ? productByName(Database2, M1.M1PRO_NAME) : productByCode(Database2, M1.M1PRO_NO);
     const Product product = TBPart_.value_or(Product());
     // What is available of the line's own lot, which its stored quantity left.
-    MHAVE = availableQuantity(PickMoment::PanelOpens, BALANCE_STOCK(Database1, M1CUT_STOCK, M1PRO_NO, M1ATTRIB),
-                              product, true, M1PRO_QTY);
+    MHAVE = availableQuantity(PickMoment::PanelOpens,
+                              BALANCE_STOCK(Database1, M1.M1CUT_STOCK, M1.M1PRO_NO, M1.M1ATTRIB), product, true,
+                              M1.M1PRO_QTY);
     Edit1->setText(pascal::FloatToStr(MHAVE));
-    Edit8->setText(M1PRO_NAME);
-    Edit5->setText(pascal::FloatToStr(M1PRO_QTY));
-    Edit7->setText(M1PRO_UNIT);
-    Edit10->setText(pascal::FloatToStr(M1UNIT_PRICE));
-    Edit6->setText(pascal::FloatToStr(M1DISCOUNT));
-    DBEdit17->setText(M1ATTRIB);
-    DBEdit18->setText(M1ATTRIB2);
-    MaskEdit1->setText(picker_->byName() ? M1PRO_NAME : M1PRO_NO);
+    Edit8->setText(M1.M1PRO_NAME);
+    Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
+    Edit7->setText(M1.M1PRO_UNIT);
+    Edit10->setText(pascal::FloatToStr(M1.M1UNIT_PRICE));
+    Edit6->setText(pascal::FloatToStr(M1.M1DISCOUNT));
+    DBEdit17->setText(M1.M1ATTRIB);
+    DBEdit18->setText(M1.M1ATTRIB2);
+    MaskEdit1->setText(picker_->byName() ? M1.M1PRO_NAME : M1.M1PRO_NO);
     pickedText_ = MaskEdit1->text();
     // A room charge line keeps the document's nights as its quantity.
-    Edit5->setReadOnly(M1PRO_TYPE == 0);
+    Edit5->setReadOnly(M1.M1PRO_TYPE == 0);
     if (TBPart_) {
-        showProductPicture(M1PRO_NO);
+        showProductPicture(M1.M1PRO_NO);
         DBEdit19->setText(TBPart_->warn_term);
     }
 }
@@ -1539,7 +1540,7 @@ void Tmobile::startNewLine()
     Edit7->setText(product.pro_unit);
     DBEdit19->setText(product.warn_term);
     MHAVE = availableQuantity(PickMoment::PanelOpens,
-                              BALANCE_STOCK(Database1, M1CUT_STOCK, product.pro_no, product.lot_default),
+                              BALANCE_STOCK(Database1, M1.M1CUT_STOCK, product.pro_no, product.lot_default),
                               product, false, 0);
     Edit1->setText(pascal::FloatToStr(MHAVE));
     if (TBPart_)
@@ -1584,7 +1585,7 @@ void Tmobile::startFreeTextLine()
     // No product: nothing of one picked before (its stock flag, what it had
     // available) holds for the line typed by hand.
     TBPart_.reset();
-    M1CUT_STOCK = QStringLiteral("0");
+    M1.M1CUT_STOCK = QStringLiteral("0");
     MHAVE = 0;
     showStockFlag(false);
     pickedText_ = MaskEdit1->text();
@@ -1621,7 +1622,7 @@ bool Tmobile::takeTypedProduct()
     const QString discount = Edit6->text();
     const QString lot = DBEdit17->text();
     const QString detail = DBEdit18->text();
-    M1ATTRIB = lot;
+    M1.M1ATTRIB = lot;
     if (!lookUpTypedProduct())
         return false;
     Edit5->setText(quantity);
@@ -1637,38 +1638,38 @@ void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
 {
     const Product& p = *TBPart_;
     const bool edited = MYMODE2 == Mode::Edit;
-    M1PRO_NO = p.pro_no;
-    M1PRO_NAME = p.pro_name;
-    M1PRO_TYPE = 1;
-    M1CUT_STOCK = p.cut_stock;
-    M1PRO_UNIT = p.pro_unit;
-    M1UNIT_PRICE = p.pro_sprice;
-    M1DISCOUNT = 0;
+    M1.M1PRO_NO = p.pro_no;
+    M1.M1PRO_NAME = p.pro_name;
+    M1.M1PRO_TYPE = 1;
+    M1.M1CUT_STOCK = p.cut_stock;
+    M1.M1PRO_UNIT = p.pro_unit;
+    M1.M1UNIT_PRICE = p.pro_sprice;
+    M1.M1DISCOUNT = 0;
     M1WARN_TERM = p.warn_term;
     const double lineQuantity = edited && p.pro_no == M_OLD_PRO_NO ? storedQty_ : 0;
-    M1PRO_QTY = edited ? lineQuantity : 1;
+    M1.M1PRO_QTY = edited ? lineQuantity : 1;
     const bool counted = p.cut_stock == QLatin1String("1");
     if (ownCaption || language() == QLatin1String("0"))
         showStockFlag(counted);
     else
         showStockFlag(counted, counted ? &STOCK_COUNTED : &STOCK_NOT_COUNTED);
-    MHAVE = availableQuantity(moment, BALANCE_STOCK(Database1, M1CUT_STOCK, p.pro_no, M1ATTRIB), p,
+    MHAVE = availableQuantity(moment, BALANCE_STOCK(Database1, M1.M1CUT_STOCK, p.pro_no, M1.M1ATTRIB), p,
                               edited, lineQuantity);
     MOLD_QTY = 0;
     Edit1->setText(pascal::FloatToStr(MHAVE));
     if (const QString balance = inScreenLanguage(BALANCE); !balance.isEmpty())
         Label15->setText(balance + pascal::FloatToStr(MHAVE));
-    Edit8->setText(M1PRO_NAME);
+    Edit8->setText(M1.M1PRO_NAME);
     Edit8->setReadOnly(true);
-    Edit5->setText(pascal::FloatToStr(M1PRO_QTY));
+    Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
     Edit5->setReadOnly(false);
-    Edit7->setText(M1PRO_UNIT);
-    Edit10->setText(pascal::FloatToStr(M1UNIT_PRICE));
-    Edit6->setText(pascal::FloatToStr(M1DISCOUNT));
+    Edit7->setText(M1.M1PRO_UNIT);
+    Edit10->setText(pascal::FloatToStr(M1.M1UNIT_PRICE));
+    Edit6->setText(pascal::FloatToStr(M1.M1DISCOUNT));
     MaskEdit1->setText(picker_->byName() ? p.pro_name : p.pro_no);
     pickedText_ = MaskEdit1->text();
-    DBEdit17->setText(M1ATTRIB);
-    DBEdit18->setText(M1ATTRIB2);
+    DBEdit17->setText(M1.M1ATTRIB);
+    DBEdit18->setText(M1.M1ATTRIB2);
     DBEdit19->setText(M1WARN_TERM);
 }
 
@@ -1678,7 +1679,7 @@ void Tmobile::DBGrid3CellClick()
     if (!product)
         return;
     TBPart_ = product;
-    M1ATTRIB = product->lot_default;
+    M1.M1ATTRIB = product->lot_default;
     Edit5->setText(QStringLiteral("1"));
     showProductPicture(product->pro_no);
     takeProduct(PickMoment::ListClicked, true);
@@ -1698,7 +1699,7 @@ void Tmobile::DBGrid3KeyPress()
 
 void Tmobile::Edit5Exit()
 {
-    if (MaskEdit1->text().isEmpty() || !TBPart_ || M1PRO_TYPE == 0)
+    if (MaskEdit1->text().isEmpty() || !TBPart_ || M1.M1PRO_TYPE == 0)
         return;
     dialogs::runGuarded([&] { Edit10->setText(SCALE_PRICE(Edit5->text(), *TBPart_, levels_)); });
 }
@@ -1724,8 +1725,8 @@ bool Tmobile::freeTextLine() const
 
 bool Tmobile::takeLineProduct()
 {
-    M1PER_NO = QStringLiteral("00001");
-    M1FG_SEND = QStringLiteral("0");
+    M1.M1PER_NO = QStringLiteral("00001");
+    M1.M1FG_SEND = QStringLiteral("0");
     showLineMode();
 
     // What is posted is what the panel shows: a line typed by hand with its
@@ -1744,7 +1745,7 @@ bool Tmobile::takeLineProduct()
 bool Tmobile::lineStockAllows()
 {
     if (stockCheck(MYMODE2 == Mode::Edit, pascal::StrToFloat(Edit5->text()), MHAVE, MOLD_QTY,
-                   freeTextLine() ? QStringLiteral("0") : M1CUT_STOCK))
+                   freeTextLine() ? QStringLiteral("0") : M1.M1CUT_STOCK))
         return true;
     dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
     return false;
@@ -1756,9 +1757,9 @@ void Tmobile::postLine()
     const bool freeText = freeTextLine();
     LineEntry entry;
     entry.edit = edited;
-    entry.line = static_cast<const Line&>(*this);
+    entry.line = M1;
     if (!edited)
-        entry.line.M1INV_NO = TINV_NO;
+        entry.line.M1INV_NO = T.TINV_NO;
     if (freeText) {
         entry.line.M1PRO_NO = MaskEdit1->text();
         entry.line.M1PRO_NAME = Edit8->text();
@@ -1772,7 +1773,7 @@ void Tmobile::postLine()
     entry.line.M1ATTRIB2 = DBEdit18->text();
     entry.M1WARN_TERM = DBEdit19->text();
     entry.TBPart = TBPart_.value_or(Product());
-    const PostContext context{TINV_NO, HMPARAMETER, MTYPE_VAT, myVar::M_OF_NO};
+    const PostContext context{T.TINV_NO, HMPARAMETER, MTYPE_VAT, myVar::M_OF_NO};
 
     const std::optional<PostResult> posted =
         commit("line post", [&] { return POSTINVOICE(Database1, entry, context); });
@@ -1790,12 +1791,12 @@ void Tmobile::postLine()
 
 void Tmobile::afterLineChange(const Totals& totals)
 {
-    lines_ = OPEN_DETAIL(Database2, TINV_NO);
+    lines_ = OPEN_DETAIL(Database2, T.TINV_NO);
     showLines();
-    TTOTAL = totals.MSUMNET;
-    TDISCOUNT = totals.MSUMDISCOUNT;
-    TTAX = totals.MSUMTAX;
-    TSUM_TOTAL = totals.MGRANDTOTAL;
+    T.TTOTAL = totals.MSUMNET;
+    T.TDISCOUNT = totals.MSUMDISCOUNT;
+    T.TTAX = totals.MSUMTAX;
+    T.TSUM_TOTAL = totals.MGRANDTOTAL;
     MGRANDTOTAL = totals.MGRANDTOTAL;
     showTotals();
 }
@@ -1817,7 +1818,7 @@ void Tmobile::deleteChosenLine()
 {
     const std::optional<Totals> totals = commitConfirmed(thaiOrEnglish(CONFIRM_LINE_DELETE), "line delete", [this] {
         DataSource4DataChange();
-        return deleteLine(Database1, TINV_NO, M1AUTO, HMPARAMETER, MTYPE_VAT);
+        return deleteLine(Database1, T.TINV_NO, M1.M1AUTO, HMPARAMETER, MTYPE_VAT);
     });
     if (totals)
         afterLineChange(*totals);
@@ -1826,21 +1827,21 @@ void Tmobile::deleteChosenLine()
 // The room charge line and its price levels.
 void Tmobile::Button21Click()
 {
-    const RoomCharge charge = roomChargeLine(Database2, static_cast<const Header&>(*this), language());
-    static_cast<Line&>(*this) = charge.line;
+    const RoomCharge charge = roomChargeLine(Database2, T, language());
+    M1 = charge.line;
     roomPrices_ = charge.prices;
     showStockFlag(false, &ROOM_STOCK_NOT_COUNTED);
-    MaskEdit1->setText(M1PRO_NO);
-    pickedText_ = M1PRO_NO;
-    Edit8->setText(M1PRO_NAME);
-    Edit5->setText(pascal::FloatToStr(M1PRO_QTY));
+    MaskEdit1->setText(M1.M1PRO_NO);
+    pickedText_ = M1.M1PRO_NO;
+    Edit8->setText(M1.M1PRO_NAME);
+    Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
     Edit5->setReadOnly(true);
-    Edit7->setText(M1PRO_UNIT);
+    Edit7->setText(M1.M1PRO_UNIT);
     Edit1->setText(QStringLiteral("1"));
     Edit6->setText(QStringLiteral("0"));
-    Edit10->setText(pascal::FloatToStr(M1UNIT_PRICE));
+    Edit10->setText(pascal::FloatToStr(M1.M1UNIT_PRICE));
     MHAVE = 1;
-    MOLD_QTY = M1PRO_QTY;
+    MOLD_QTY = M1.M1PRO_QTY;
     const QString prefix = inScreenLanguage(PRICE_BUTTON);
     if (roomPrices_.found && !prefix.isEmpty()) {
         for (int k = 0; k < 5; ++k)
@@ -1915,9 +1916,9 @@ void Tmobile::Edit21KeyPress()
             Edit21->setFocus();
             return;
         }
-        TCASH = MCASH = received.MCASH;
+        T.TCASH = MCASH = received.MCASH;
         MCHANGE = received.MCHANGE;
-        cashTyped_ = std::pair{TINV_NO, MCASH};
+        cashTyped_ = std::pair{T.TINV_NO, MCASH};
         Label61->setText(received.changeText);
         Button19->setFocus();
     });
@@ -1978,7 +1979,7 @@ void Tmobile::Button13Click()
     }
     STATEBUTTON(1);
     DBNavigator1->setEnabled(false);
-    if (TFG_CLEAR != QLatin1String("0")) {
+    if (T.TFG_CLEAR != QLatin1String("0")) {
         dialogs::showMessage(STILL_IN_USE);
         STATEBUTTON(4);
         DBNavigator1->setEnabled(true);
@@ -1987,7 +1988,7 @@ void Tmobile::Button13Click()
     if (!dialogs::confirm(thaiOrEnglish(CONFIRM_REOPEN)))
         return;
     try {
-        reopenDocument(Database1, TINV_NO);
+        reopenDocument(Database1, T.TINV_NO);
     } catch (const platform::Error& e) {
         STATEBUTTON(4);
         DBNavigator1->setEnabled(true);
@@ -2016,11 +2017,11 @@ void Tmobile::setUpDocumentDelete()
         true,
         &CONFIRM_DELETE,
         NOT_NOW,
-        [this] { return refused(deleteRefusal(Database1, TINV_NO)); },
+        [this] { return refused(deleteRefusal(Database1, T.TINV_NO)); },
         [this](bool confirmedAgain) {
             if (!confirmedAgain)
                 return DeleteOutcome::NotDeleted;
-            return refused(cmobile::CANCELPRODUCT(Database1, TINV_NO)) ? DeleteOutcome::Refused
+            return refused(cmobile::CANCELPRODUCT(Database1, T.TINV_NO)) ? DeleteOutcome::Refused
                                                                        : DeleteOutcome::Deleted;
         },
         [this](DeleteOutcome outcome) {
@@ -2038,18 +2039,18 @@ void Tmobile::setUpDocumentDelete()
 void Tmobile::Button5Click()
 {
     dialogs::runGuarded([&] {
-        cfprndo4s::printBill(cfprndo4s::BillPrint::Receipt, Database2, TINV_NO, MLINE5, MVIEW1, this);
+        cfprndo4s::printBill(cfprndo4s::BillPrint::Receipt, Database2, T.TINV_NO, MLINE5, MVIEW1, this);
     });
 }
 
 void Tmobile::Button14Click()
 {
     dialogs::runGuarded([&] {
-        cfprndo4s::printBill(cfprndo4s::BillPrint::Invoice, Database2, TINV_NO, MLINE5, MVIEW1, this);
+        cfprndo4s::printBill(cfprndo4s::BillPrint::Invoice, Database2, T.TINV_NO, MLINE5, MVIEW1, this);
     });
 }
 
 void Tmobile::Button33Click()
 {
-    dialogs::runGuarded([&] { cguest_bill::printSlip(Database2, TINV_NO, MLINE5, MVIEW1, this); });
+    dialogs::runGuarded([&] { cguest_bill::printSlip(Database2, T.TINV_NO, MLINE5, MVIEW1, this); });
 }

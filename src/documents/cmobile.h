@@ -4,9 +4,9 @@
 // room and adds new ones; opened to edit ("0") it steps through every
 // document of a room, edits, deletes and reprints them.
 //
-// Each window keeps its own working state (the open document's T... values,
-// the customer MCUST_..., the line being entered M1..., the modes, the
-// booking found, the edit permission): two stay screens open at once never
+// Each window keeps its own working state (the open document's header T,
+// its customer cust, the line being entered M1, the modes, the booking
+// found, the edit permission): two stay screens open at once never
 // save one another's customer or booking. What is computed or written without
 // a widget lives in the stay_* routines beside this unit; this unit moves the
 // values between them and the controls.
@@ -49,15 +49,7 @@ namespace captions {
 struct Texts;
 }
 
-// The window's open document, its customer and its working line are the
-// values the stay_* routines read and write (cmobile::Header, Customer,
-// Line); the window holds them under their own names (TINV_NO, MCUST_NO,
-// M1PRO_NO, ...).
-class Tmobile : public DocumentScreen,
-                public CustomerReceiver,
-                public cmobile::Header,
-                public cmobile::Customer,
-                public cmobile::Line {
+class Tmobile : public DocumentScreen, public CustomerReceiver {
     Q_OBJECT
 
 public:
@@ -65,6 +57,12 @@ public:
     ~Tmobile() override;
 
     // ---- Working state of this window -------------------------------------
+    // The open document, its customer and the line being entered: the
+    // values the stay_* routines read and write.
+    cmobile::Header T;
+    cmobile::Customer cust;
+    cmobile::Line M1;
+
     QString M_PARA;            // "1" opened to add, "0" opened to edit
     bool MPASS_EDIT = false;   // this window's edit permission
     QString MTYPE_VAT, MHAVE_VAT, MPOS_PRINT, MTIMMER, MCOM_PORT, MLINE5, MVIEW1;

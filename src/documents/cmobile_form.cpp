@@ -93,7 +93,7 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
                 {BitBtn1, BitBtn2, BitBtn3}};
     linePanel_ = {Panel8, Panel2, {Panel17, PageControl2}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT};
     header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, Edit2, ComboBox3, {Label19, Label55, Label16, Panel3},
-               &TINV_DATE, &TDUE_DATE};
+               &T.TINV_DATE, &T.TDUE_DATE};
     hiddenUntilActive_ = {Panel2, PageControl1};
     toolbar_ = {{SpeedButton5, SpeedButton3, SpeedButton4, SpeedButton2, SpeedButton1}, SpeedButton1};
     permissionPlaces_ = {QPoint(170, 298), QPoint(162, 3)};

@@ -39,7 +39,7 @@ TEST_F(DeskTest, AStayFromCheckInToDelete)
     w->Edit2KeyPress();
     dialogs->type(QStringLiteral("000001"));
     w->Button88Click();
-    ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
     EXPECT_QSTRING_EQ("1", roomUse("0003"));
 
     // The room charge: the price levels show their whole captions.
@@ -98,7 +98,7 @@ TEST_F(DeskTest, AStayFromCheckInToDelete)
     Tmobile* e = openShown("0");
     e->Combobox2->setCurrentText("0003");
     e->Combobox2CloseUp();
-    ASSERT_QSTRING_EQ("INVN1000001", e->TINV_NO);
+    ASSERT_QSTRING_EQ("INVN1000001", e->T.TINV_NO);
     EXPECT_QSTRING_EQ("ห้อง 0003", e->Label48->text());
     EXPECT_TRUE(e->SpeedButton3->isEnabled());
     dialogs->answer(dialogs::mrYes);

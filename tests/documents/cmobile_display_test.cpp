@@ -27,7 +27,7 @@ protected:
     void expectShown(Tmobile* w, const QString& invNo, const QString& room, const char* cash)
     {
         EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
-        EXPECT_QSTRING_EQ(invNo, w->TINV_NO);
+        EXPECT_QSTRING_EQ(invNo, w->T.TINV_NO);
         EXPECT_QSTRING_EQ(invNo, w->DBEdit2->text());
         EXPECT_QSTRING_EQ(room, w->Combobox2->currentText());
         EXPECT_QSTRING_EQ(roomName(room), w->Label48->text());
@@ -120,7 +120,7 @@ TEST_F(DisplayTest, AScreenWithNoDocumentOfItsKindShowsNoRoom)
     myVar::MHAVE_VAT = QStringLiteral("1");
     Tmobile* w = open("1");
     ASSERT_EQ(2, w->HMPARAMETER);
-    EXPECT_TRUE(w->TINV_NO.isEmpty());
+    EXPECT_TRUE(w->T.TINV_NO.isEmpty());
     EXPECT_TRUE(w->Combobox2->currentText().isEmpty());
     EXPECT_TRUE(w->Label48->text().isEmpty());
     EXPECT_TRUE(w->lblRoomType->text().isEmpty());
@@ -132,11 +132,11 @@ TEST_F(DisplayTest, AScreenWithNoDocumentOfItsKindShowsNoRoom)
     Tmobile* e = open("1");
     e->Combobox2->setCurrentText("0002");
     e->Combobox2CloseUp();
-    ASSERT_QSTRING_EQ("INVN1000002", e->TINV_NO);
+    ASSERT_QSTRING_EQ("INVN1000002", e->T.TINV_NO);
     EXPECT_QSTRING_EQ(roomName("0002"), e->Label48->text());
     e->Combobox2->setCurrentText("0005");
     e->Combobox2CloseUp();
-    EXPECT_TRUE(e->TINV_NO.isEmpty());
+    EXPECT_TRUE(e->T.TINV_NO.isEmpty());
     EXPECT_TRUE(e->Label48->text().isEmpty());
     EXPECT_TRUE(e->lblRoomType->text().isEmpty());
 }
@@ -152,7 +152,7 @@ TEST_F(DisplayTest, ThePriceLevelsStandWholeBesideTheFieldsTheyFill)
         w->resize(1366, 700);
         w->show();
         QCoreApplication::processEvents();
-        ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+        ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
         w->BitBtn1Click();
         w->Button21Click();
         QCoreApplication::processEvents();
@@ -226,7 +226,7 @@ TEST_F(DisplayTest, PreviewsAreTitledInTheScreenLanguageWithTheirDocument)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.langque);
         Tmobile* w = open("0", c.langque);
-        ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+        ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
         w->Button14Click();
         ASSERT_EQ(1u, reports->count());
         EXPECT_QSTRING_EQ(c.invoice, reports->last().report.name);

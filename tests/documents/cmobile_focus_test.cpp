@@ -309,7 +309,7 @@ TEST_F(KeyWalkTest, TheAgentListOpensOnItsFirstRowAndEnterTakesIt)
     walkKeys({{w->DBGrid7, Qt::Key_Down, w->DBGrid7}, {w->DBGrid7, Qt::Key_Return, w->Button31}});
     EXPECT_FALSE(w->Panel27->isVisible());
     EXPECT_QSTRING_EQ("Bangkok Travel", w->Edit24->text());
-    EXPECT_QSTRING_EQ("A02", w->TBROKER_NO);
+    EXPECT_QSTRING_EQ("A02", w->T.TBROKER_NO);
 }
 
 TEST_F(KeyWalkTest, TheRemarkMemoHandsTabOn)

@@ -132,7 +132,7 @@ TEST_F(FrameTest, AddStartsANewDocumentWithTheRoomListShown)
     EXPECT_EQ(Mode::Add, w->MYMODE);
     EXPECT_QSTRING_EQ("blue", lampColour(w->Shape2));
     EXPECT_TRUE(w->DBEdit2->text().startsWith("TEMP"));
-    EXPECT_QSTRING_EQ(w->DBEdit2->text(), w->TINV_NO);
+    EXPECT_QSTRING_EQ(w->DBEdit2->text(), w->T.TINV_NO);
     EXPECT_QSTRING_EQ("10/03/2026", w->DBEdit1->text());
     EXPECT_QSTRING_EQ("ผู้ดูแลระบบ", w->ComboBox3->currentText());
     EXPECT_EQ(0, w->ComboBox1->currentIndex());
@@ -155,7 +155,7 @@ TEST_F(FrameTest, AddStartsANewDocumentWithTheRoomListShown)
     EXPECT_QSTRING_EQ("0007", w->Combobox2->currentText());
     EXPECT_QSTRING_EQ("ห้อง 0007", w->Label48->text());
     EXPECT_QSTRING_EQ("ห้องดีลักซ์", w->lblRoomType->text());
-    EXPECT_EQ(7, w->TACC_INDEX);
+    EXPECT_EQ(7, w->T.TACC_INDEX);
     EXPECT_FALSE(w->Panel26->isVisible());
     EXPECT_TRUE(w->Panel17->isEnabled());
     EXPECT_TRUE(w->Button23->isEnabled());
@@ -188,22 +188,22 @@ TEST_F(FrameTest, AddAfterAFullDocumentCarriesNothingOver)
     d.cust_disc = 3;
     addDocument(d);
     Tmobile* w = open();
-    ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
-    ASSERT_QSTRING_EQ("0000001", w->MCUST_NO);
-    ASSERT_EQ(12, w->TBOOK_ID);
+    ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
+    ASSERT_QSTRING_EQ("0000001", w->cust.MCUST_NO);
+    ASSERT_EQ(12, w->T.TBOOK_ID);
     w->MBOOK_ID = 12;
 
     w->SpeedButton1Click();
-    EXPECT_TRUE(w->MCUST_NO.isEmpty());
-    EXPECT_TRUE(w->MCUST_NAME.isEmpty());
-    EXPECT_TRUE(w->MCUST_CARD.isEmpty());
-    EXPECT_EQ(0, w->TBOOK_ID);
+    EXPECT_TRUE(w->cust.MCUST_NO.isEmpty());
+    EXPECT_TRUE(w->cust.MCUST_NAME.isEmpty());
+    EXPECT_TRUE(w->cust.MCUST_CARD.isEmpty());
+    EXPECT_EQ(0, w->T.TBOOK_ID);
     EXPECT_EQ(0, w->MBOOK_ID);
-    EXPECT_TRUE(w->TBROKER_NO.isEmpty());
-    EXPECT_EQ(0.0, w->Header::TCUST_COM);
-    EXPECT_EQ(0, w->TACC_INDEX);
-    EXPECT_EQ(0.0, w->TCASH);
-    EXPECT_EQ(0.0, w->TTAX_RATE);
+    EXPECT_TRUE(w->T.TBROKER_NO.isEmpty());
+    EXPECT_EQ(0.0, w->T.TCUST_COM);
+    EXPECT_EQ(0, w->T.TACC_INDEX);
+    EXPECT_EQ(0.0, w->T.TCASH);
+    EXPECT_EQ(0.0, w->T.TTAX_RATE);
     for (QLineEdit* e : {w->Edit2, w->Edit3, w->Edit4, w->Edit9, w->Edit11, w->Edit12, w->Edit13,
                          w->Edit14, w->Edit24, w->DBEdit3, w->DBEdit4})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
@@ -231,8 +231,8 @@ TEST_F(FrameTest, AVatScreenAddsWithTheVatRate)
     myVar::MHAVE_VAT = "1";
     Tmobile* w = open();
     w->SpeedButton1Click();
-    EXPECT_EQ(7.0, w->TTAX_RATE);
-    EXPECT_QSTRING_EQ("2", w->TINV_TYPE);
+    EXPECT_EQ(7.0, w->T.TTAX_RATE);
+    EXPECT_QSTRING_EQ("2", w->T.TINV_TYPE);
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ TEST_F(LoadingTest, LoadsAnOpenDocumentWithItsCustomerLinesAndTotals)
     // The customer comes from the register, the term from the document.
     EXPECT_QSTRING_EQ("Alpha Register Name", w->Edit3->text());
     EXPECT_QSTRING_EQ("Province 0000001", w->Edit11->text());
-    EXPECT_QSTRING_EQ("CARD-0000001", w->MCUST_CARD);
+    EXPECT_QSTRING_EQ("CARD-0000001", w->cust.MCUST_CARD);
     EXPECT_EQ(5, w->ComboBox1->currentIndex());
     EXPECT_QSTRING_EQ("Travel Co", w->Edit24->text());
     EXPECT_QSTRING_EQ("REF-INVN1000001", w->DBEdit3->text());
     EXPECT_QSTRING_EQ("remark INVN1000001", w->Memo2->toPlainText());
-    EXPECT_EQ(7, w->TBOOK_ID);
+    EXPECT_EQ(7, w->T.TBOOK_ID);
     EXPECT_EQ(QDate(2026, 3, 10), w->DateTimePicker1->date());
     EXPECT_EQ(QDate(2026, 3, 12), w->DateTimePicker2->date());
     EXPECT_QSTRING_EQ("จำนวน 3 คืน ", w->Label75->text());
@@ -52,12 +52,12 @@ TEST_F(LoadingTest, LoadsAClosedDocumentAndOneWhoseCustomerIsGone)
     d.cust_no = "0000404";
     addDocument(d);
     Tmobile* w = open("0");
-    EXPECT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
     EXPECT_QSTRING_EQ("green", lampColour(w->Shape6));
     EXPECT_TRUE(w->Button13->isEnabled());
     for (QLineEdit* e : {w->Edit2, w->Edit3, w->Edit4, w->Edit11, w->Edit13})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
-    EXPECT_TRUE(w->MCUST_NO.isEmpty());
+    EXPECT_TRUE(w->cust.MCUST_NO.isEmpty());
 }
 
 TEST_F(LoadingTest, NightsThatAreNotDatesAreReportedAndLeaveThePickers)
@@ -66,7 +66,7 @@ TEST_F(LoadingTest, NightsThatAreNotDatesAreReportedAndLeaveThePickers)
     d.end = "xx/03/2026";
     addDocument(d);
     Tmobile* w = open();
-    EXPECT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
     EXPECT_EQ(QStringList{"ข้อมูล คืนวันที่ ไม่ถูกต้อง ..."}, dialogs->texts());
     EXPECT_EQ(QDate(2026, 3, 10), w->DateTimePicker2->date());
 }
@@ -81,16 +81,16 @@ TEST_F(LoadingTest, TwoWindowsKeepTheirOwnDocuments)
     Tmobile* second = open();
     second->Combobox2->setCurrentText("0002");
     second->Combobox2CloseUp();
-    EXPECT_QSTRING_EQ("INVN1000001", first->TINV_NO);
-    EXPECT_QSTRING_EQ("Alpha", first->MCUST_NAME);
-    EXPECT_QSTRING_EQ("INVN1000002", second->TINV_NO);
-    EXPECT_QSTRING_EQ("Bravo", second->MCUST_NAME);
+    EXPECT_QSTRING_EQ("INVN1000001", first->T.TINV_NO);
+    EXPECT_QSTRING_EQ("Alpha", first->cust.MCUST_NAME);
+    EXPECT_QSTRING_EQ("INVN1000002", second->T.TINV_NO);
+    EXPECT_QSTRING_EQ("Bravo", second->cust.MCUST_NAME);
 
     // Adding in one window leaves the other's document alone.
     second->SpeedButton1Click();
-    EXPECT_QSTRING_EQ("INVN1000001", first->TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000001", first->T.TINV_NO);
     EXPECT_QSTRING_EQ("Alpha", first->Edit3->text());
-    EXPECT_QSTRING_EQ("0000001", first->MCUST_NO);
+    EXPECT_QSTRING_EQ("0000001", first->cust.MCUST_NO);
 }
 
 TEST_F(LoadingTest, SearchListsTheSeriesAndLoadsTheChosenDocument)
@@ -130,7 +130,7 @@ TEST_F(LoadingTest, SearchListsTheSeriesAndLoadsTheChosenDocument)
 
     w->Button6Click();
     EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
-    EXPECT_QSTRING_EQ("INVN1000003", w->TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000003", w->T.TINV_NO);
     EXPECT_QSTRING_EQ("0102", w->Combobox2->currentText());
     EXPECT_EQ(1, w->q_master.rowCount());
 }
@@ -142,7 +142,7 @@ TEST_F(LoadingTest, CustomerByCodeWhileAdding)
     // Browsing: Enter does nothing.
     w->Edit2->setText("0000001");
     w->Edit2KeyPress();
-    EXPECT_TRUE(w->MCUST_NO.isEmpty());
+    EXPECT_TRUE(w->cust.MCUST_NO.isEmpty());
 
     w->SpeedButton1Click();
     chooseRoom(w, "0005");
@@ -157,8 +157,8 @@ TEST_F(LoadingTest, CustomerByCodeWhileAdding)
     EXPECT_QSTRING_EQ("Alpha", w->Edit3->text());
     EXPECT_QSTRING_EQ("053-0000001", w->Edit13->text());
     EXPECT_EQ(5, w->ComboBox1->currentIndex());
-    EXPECT_DOUBLE_EQ(5.0, w->TCUST_DISC);
-    EXPECT_DOUBLE_EQ(2.0, w->Header::TCUST_COM);
+    EXPECT_DOUBLE_EQ(5.0, w->T.TCUST_DISC);
+    EXPECT_DOUBLE_EQ(2.0, w->T.TCUST_COM);
     // Thirty days after 10/03/2026.
     EXPECT_QSTRING_EQ("09/04/2026", w->DBEdit4->text());
 }
@@ -189,7 +189,7 @@ TEST_F(LoadingTest, CustomerFromTheList)
     w->Button7Click();
     EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
     EXPECT_QSTRING_EQ("0000001", w->Edit2->text());
-    EXPECT_QSTRING_EQ("Alpha", w->MCUST_NAME);
+    EXPECT_QSTRING_EQ("Alpha", w->cust.MCUST_NAME);
     EXPECT_EQ(3, w->ComboBox1->currentIndex());
     EXPECT_TRUE(w->DBEdit3->text().isEmpty());
 }
@@ -208,14 +208,14 @@ TEST_F(LoadingTest, ThePickerWritesIntoTheWindowThatOpenedItOnly)
     ASSERT_FALSE(picker.isNull());
     picker->close();
 
-    EXPECT_QSTRING_EQ("0000001", w->MCUST_NO);
+    EXPECT_QSTRING_EQ("0000001", w->cust.MCUST_NO);
     EXPECT_QSTRING_EQ("Alpha", w->Edit3->text());
     EXPECT_QSTRING_EQ("Province 0000001", w->Edit11->text());
-    EXPECT_DOUBLE_EQ(6.0, w->Header::TCUST_COM);
+    EXPECT_DOUBLE_EQ(6.0, w->T.TCUST_COM);
     EXPECT_EQ(5, w->ComboBox1->currentIndex());
     EXPECT_QSTRING_EQ("4", w->DBEdit6->text());
     EXPECT_QSTRING_EQ("09/04/2026", w->DBEdit4->text());
-    EXPECT_TRUE(other->MCUST_NO.isEmpty());
+    EXPECT_TRUE(other->cust.MCUST_NO.isEmpty());
     EXPECT_TRUE(other->Edit3->text().isEmpty());
 }
 

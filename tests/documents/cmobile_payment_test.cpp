@@ -23,7 +23,7 @@ TEST_F(PaymentTest, PayingByCardClosesTheStayFreesTheRoomAndPrintsTheBill)
 {
     openStay();
     Tmobile* w = open("1");
-    ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
     w->Button20Click();
     EXPECT_EQ(w->cash, w->PageControl1->currentWidget());
     EXPECT_QSTRING_EQ("750.00", w->Edit22->text());
@@ -59,7 +59,7 @@ TEST_F(PaymentTest, AnEditScreenPrintsNothingAfterPaymentAndAnotherOpenStayKeeps
     addDocument({"INVN1000002", "0005"});  // another open stay of the room
     Tmobile* w = open("0");
     w->DBNavigatorPrior->click();
-    ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
     w->Button20Click();
     w->Button19Click();
     EXPECT_QSTRING_EQ("0", header("fg_clear"));
@@ -71,7 +71,7 @@ TEST_F(PaymentTest, AnEditSavedAfterTheOtherWindowPaidKeepsTheCardDetail)
 {
     openStay();
     Tmobile* editing = open("0");
-    ASSERT_QSTRING_EQ("INVN1000001", editing->TINV_NO);
+    ASSERT_QSTRING_EQ("INVN1000001", editing->T.TINV_NO);
     editing->SpeedButton4Click();
     editing->DBEdit3->setText("group A");
 
@@ -170,7 +170,7 @@ TEST_F(PaymentTest, DeletingAsksTwiceAndNeedsAClosedStayWithoutLines)
     Tmobile* w = open("0");
     w->Combobox2->setCurrentText("0005");
     w->Combobox2CloseUp();
-    ASSERT_QSTRING_EQ("INVN1000002", w->TINV_NO);
+    ASSERT_QSTRING_EQ("INVN1000002", w->T.TINV_NO);
 
     // Without the permission the panel opens.
     w->SpeedButton3Click();
@@ -204,7 +204,7 @@ TEST_F(PaymentTest, DeletingAsksTwiceAndNeedsAClosedStayWithoutLines)
     EXPECT_QSTRING_EQ("0", folder->scalar("select fg_book from h_booking_detail").toString());
     // The refilled room list starts at the room still on a document.
     EXPECT_QSTRING_EQ("0007", w->Combobox2->currentText());
-    EXPECT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
     // The busy pointer of the counter rewrite is gone again.
     EXPECT_EQ(nullptr, QApplication::overrideCursor());
 }

@@ -34,16 +34,16 @@ TEST_F(RoomsTest, ChoosingARoomLoadsItsDocumentsAndButtons)
     Tmobile* w = open("0");
     w->Combobox2->setCurrentText("0002");
     w->Combobox2CloseUp();
-    EXPECT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
     EXPECT_QSTRING_EQ("ห้อง 0002", w->Label48->text());
     EXPECT_TRUE(w->SpeedButton4->isEnabled());
 
     w->Combobox2->setCurrentText("0003");
     w->Combobox2CloseUp();
-    EXPECT_QSTRING_EQ("INVN1000003", w->TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000003", w->T.TINV_NO);
     // The navigator steps back through the room's documents.
     w->DBNavigatorPrior->click();
-    EXPECT_QSTRING_EQ("INVN1000002", w->TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000002", w->T.TINV_NO);
     EXPECT_QSTRING_EQ("INVN1000002", w->DBEdit2->text());
 
     // A room whose documents are all closed lists nothing on an add screen.
@@ -115,7 +115,7 @@ TEST_F(RoomsTest, ABookingWithAnAgentSetsTheAgent)
     chooseRoom(w, "0005");
     setNights(w, "10/03/2026", "12/03/2026");
     w->Button23Click();
-    EXPECT_QSTRING_EQ("A01", w->TBROKER_NO);
+    EXPECT_QSTRING_EQ("A01", w->T.TBROKER_NO);
     EXPECT_QSTRING_EQ("Travel Co", w->Edit24->text());
     EXPECT_TRUE(w->Memo3->toPlainText().startsWith("Room NO 0005 ถูกจอง โดย  A01   Travel Co"));
 }
@@ -143,14 +143,14 @@ TEST_F(RoomsTest, ATermBookedOnAThaiScreenIsTakenOverOnAnEnglishOne)
     EXPECT_QSTRING_EQ("Booker 11/03/2026", w->Edit3->text());
     EXPECT_QSTRING_EQ("Addr 1", w->Edit4->text());
     EXPECT_QSTRING_EQ("02-222", w->Edit14->text());
-    EXPECT_QSTRING_EQ("0000009", w->MCUST_NO);
+    EXPECT_QSTRING_EQ("0000009", w->cust.MCUST_NO);
     EXPECT_EQ(QDate(2026, 3, 11), w->DateTimePicker1->date());
     EXPECT_EQ(QDate(2026, 3, 14), w->DateTimePicker2->date());
     EXPECT_QSTRING_EQ(QString::number(id), w->DBEdit3->text());
-    EXPECT_EQ(id, w->TBOOK_ID);
+    EXPECT_EQ(id, w->T.TBOOK_ID);
     EXPECT_EQ(id, w->MBOOK_ID);
     EXPECT_QSTRING_EQ("booked by phone", w->Memo2->toPlainText());
-    EXPECT_EQ(4.0, w->TTIME_ALL);
+    EXPECT_EQ(4.0, w->T.TTIME_ALL);
     EXPECT_QSTRING_EQ(" total 4 night ", w->Label75->text());
 }
 
@@ -167,7 +167,7 @@ TEST_F(RoomsTest, ABookingWithoutDatesIsNotTakenOver)
     w->Button18Click();
     EXPECT_EQ(QStringList{"ข้อมูล คืนวันที่ ไม่ถูกต้อง ..."}, dialogs->texts());
     EXPECT_TRUE(w->Edit2->text().isEmpty());
-    EXPECT_EQ(0, w->TBOOK_ID);
+    EXPECT_EQ(0, w->T.TBOOK_ID);
     EXPECT_EQ(QDate(2026, 3, 12), w->DateTimePicker2->date());
 }
 
@@ -188,7 +188,7 @@ TEST_F(RoomsTest, BackWithoutTakingOverEmptiesTheCustomerAndKeepsTheFind)
     EXPECT_FALSE(w->Edit2->isEnabled());
     EXPECT_TRUE(w->Button10->isEnabled());
     EXPECT_EQ(id, w->MBOOK_ID);
-    EXPECT_EQ(0, w->TBOOK_ID);
+    EXPECT_EQ(0, w->T.TBOOK_ID);
     EXPECT_QSTRING_EQ("จำนวน 1 วัน ", w->Label75->text());
 
     // A check that finds none afterwards forgets the booking found before.
@@ -212,7 +212,7 @@ TEST_F(RoomsTest, TheAgentListWorksOnlyWhileAddingOrEditing)
     EXPECT_EQ(2, w->ListBroker.rowCount());
     w->DBGrid7->setCurrentIndex(w->ListBroker.index(1, 1));
     w->Button32Click();
-    EXPECT_QSTRING_EQ("B02", w->TBROKER_NO);
+    EXPECT_QSTRING_EQ("B02", w->T.TBROKER_NO);
     EXPECT_QSTRING_EQ("Zeta Tours", w->Edit24->text());
     EXPECT_FALSE(w->Panel27->isVisibleTo(w));
 }
@@ -221,7 +221,7 @@ TEST_F(RoomsTest, ChangingANightShowsOneNight)
 {
     Tmobile* w = open("1", "1");
     setNights(w, "10/03/2026", "15/03/2026");
-    EXPECT_EQ(1.0, w->TTIME_ALL);
+    EXPECT_EQ(1.0, w->T.TTIME_ALL);
     EXPECT_QSTRING_EQ("Nights 1 night ", w->Label75->text());
 }
 

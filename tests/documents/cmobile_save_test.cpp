@@ -74,7 +74,7 @@ TEST_F(SaveTest, SavingANewStayNumbersItAndOccupiesTheRoom)
     // Back to browsing on the saved document.
     EXPECT_EQ(Mode::Normal, w->MYMODE);
     EXPECT_QSTRING_EQ("INVN1000001", w->DBEdit2->text());
-    EXPECT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+    EXPECT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
     EXPECT_QSTRING_EQ("0005", w->Combobox2->currentText());
     EXPECT_TRUE(w->BitBtn1->isVisibleTo(w));
     EXPECT_TRUE(w->BitBtn1->isEnabled());
@@ -285,7 +285,7 @@ TEST_F(SaveTest, ALinePostThatCannotBeStoredNamesTheCause)
         SCOPED_TRACE(langque);
         addDocument({"INVN1000001", "0005"});
         Tmobile* w = open("0", langque);
-        ASSERT_QSTRING_EQ("INVN1000001", w->TINV_NO);
+        ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
         w->BitBtn1Click();
         folder->exec("delete from invoice");
         dialogs->clear();
@@ -361,7 +361,7 @@ TEST_F(SaveTest, ASaveThenLinesGoToThatDocument)
     folder->exec("update que set que_inv_n = 'INVN1000001'");
     Tmobile* w = newStay();
     w->Button88Click();
-    ASSERT_QSTRING_EQ("INVN1000002", w->TINV_NO);
+    ASSERT_QSTRING_EQ("INVN1000002", w->T.TINV_NO);
 
     w->BitBtn1Click();
     EXPECT_TRUE(w->Panel8->isVisibleTo(w));

@@ -5,6 +5,7 @@
 #include "core/officeRecord.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/paths.h"
 
 #include <QFrame>
@@ -92,11 +93,10 @@ TRef_Office_Sql::TRef_Office_Sql(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(grid);
     layout->addStretch();
 
+    // Enter goes round the fields, from the last back to the first.
     const QList<QLineEdit*> order = fields();
-    for (int i = 0; i < order.size(); ++i) {
-        QLineEdit* next = order[(i + 1) % order.size()];
-        connect(order[i], &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
-    }
+    platform::enterMovesAlong(order);
+    platform::enterMovesTo(order.last(), order.first());
 
     connect(SpeedButton3, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton3Click);
     connect(SpeedButton11, &QPushButton::clicked, this, &TRef_Office_Sql::SpeedButton11Click);

@@ -6,6 +6,7 @@
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/pascal.h"
 
 #include <QAction>
@@ -630,11 +631,11 @@ void Tpasswd_full::buildControls()
 
     // Enter moves on: name to password to Login (which a further Enter
     // presses); the user's names to the user name, it to the password.
-    connect(Edit1, &QLineEdit::returnPressed, Edit2, [this] { Edit2->setFocus(); });
-    connect(Edit2, &QLineEdit::returnPressed, button1, [this] { button1->setFocus(); });
+    platform::enterMovesTo(Edit1, Edit2);
+    platform::enterMovesTo(Edit2, button1);
     for (QLineEdit* edit : {Edit3, Edit9})
-        connect(edit, &QLineEdit::returnPressed, Edit4, [this] { Edit4->setFocus(); });
-    connect(Edit4, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
+        platform::enterMovesTo(edit, Edit4);
+    platform::enterMovesTo(Edit4, Edit5);
     connect(Edit8, &QLineEdit::returnPressed, this, &Tpasswd_full::Edit8KeyPress);
 
     connect(button1, &QPushButton::clicked, this, &Tpasswd_full::button1Click);

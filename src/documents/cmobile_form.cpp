@@ -443,8 +443,8 @@ void Tmobile::buildWorkingTab()
     connect(BitBtn1, &QPushButton::clicked, this, &Tmobile::BitBtn1Click);
     connect(BitBtn3, &QPushButton::clicked, this, &Tmobile::BitBtn3Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tmobile::BitBtn2Click);
-    connect(DBEdit2, &QLineEdit::returnPressed, DBEdit1, [this] { DBEdit1->setFocus(); });
-    connect(DBEdit1, &QLineEdit::returnPressed, ComboBox1, [this] { ComboBox1->setFocus(); });
+    platform::enterMovesTo(DBEdit2, DBEdit1);
+    platform::enterMovesTo(DBEdit1, ComboBox1);
     connect(DBEdit1, &QLineEdit::editingFinished, this, &Tmobile::DBEdit1Exit);
     connect(DBEdit4, &QLineEdit::returnPressed, this, [this] {
         DBEdit4->setReadOnly(true);
@@ -452,7 +452,7 @@ void Tmobile::buildWorkingTab()
     });
     connect(ComboBox3, &QComboBox::currentTextChanged, this, &Tmobile::ComboBox3Change);
     connect(ComboBox3, &QComboBox::activated, DBEdit3, [this] { DBEdit3->setFocus(); });
-    connect(DBEdit3, &QLineEdit::returnPressed, DBEdit6, [this] { DBEdit6->setFocus(); });
+    platform::enterMovesTo(DBEdit3, DBEdit6);
     connect(DBEdit6, &QLineEdit::returnPressed, this, [this] {
         if (MYMODE == Mode::Add || MYMODE == Mode::Edit)
             Button88->setFocus();
@@ -463,11 +463,7 @@ void Tmobile::buildWorkingTab()
     Combobox2->installEventFilter(this);
     connect(Edit2, &QLineEdit::returnPressed, this, &Tmobile::Edit2KeyPress);
     // The customer fields move on in their order on Enter.
-    const QLineEdit* order[] = {Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) {
-        QLineEdit* next = const_cast<QLineEdit*>(order[i + 1]);
-        connect(order[i], &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
-    }
+    platform::enterMovesAlong({Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14});
 }
 
 void Tmobile::buildSearchTab()
@@ -624,7 +620,7 @@ void Tmobile::buildCashTab()
     page->addLayout(foot);
     RadioGroup5->setItemIndex(0);
 
-    connect(Edit22, &QLineEdit::returnPressed, Edit21, [this] { Edit21->setFocus(); });
+    platform::enterMovesTo(Edit22, Edit21);
     connect(Edit21, &QLineEdit::returnPressed, this, &Tmobile::Edit21KeyPress);
     connect(Button19, &QPushButton::clicked, this, &Tmobile::Button19Click);
     connect(Button30, &QPushButton::clicked, this, &Tmobile::Button30Click);
@@ -806,11 +802,11 @@ void Tmobile::buildLinePanel()
         Edit7->setFocus();
     });
     connect(Edit8, &QLineEdit::returnPressed, this, &Tmobile::Edit8KeyPress);
-    connect(DBEdit17, &QLineEdit::returnPressed, DBEdit18, [this] { DBEdit18->setFocus(); });
-    connect(DBEdit18, &QLineEdit::returnPressed, Edit5, [this] { Edit5->setFocus(); });
-    connect(Edit7, &QLineEdit::returnPressed, Edit10, [this] { Edit10->setFocus(); });
-    connect(Edit10, &QLineEdit::returnPressed, Edit6, [this] { Edit6->setFocus(); });
-    connect(Edit6, &QLineEdit::returnPressed, Button2, [this] { Button2->setFocus(); });
+    platform::enterMovesTo(DBEdit17, DBEdit18);
+    platform::enterMovesTo(DBEdit18, Edit5);
+    platform::enterMovesTo(Edit7, Edit10);
+    platform::enterMovesTo(Edit10, Edit6);
+    platform::enterMovesTo(Edit6, Button2);
     connect(Button2, &QPushButton::clicked, this, &Tmobile::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &Tmobile::Button1Click);
     connect(Button21, &QPushButton::clicked, this, &Tmobile::Button21Click);

@@ -2,6 +2,7 @@
 
 #include "core/users.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -12,8 +13,8 @@ SupervisorPanel::SupervisorPanel(Controls controls, platform::Connection& db, bo
 {
     for (QLineEdit* e : {c_.user, c_.password})
         e->setEchoMode(QLineEdit::Password);
-    QObject::connect(c_.user, &QLineEdit::returnPressed, c_.password, [this] { c_.password->setFocus(); });
-    QObject::connect(c_.password, &QLineEdit::returnPressed, c_.logIn, [this] { c_.logIn->setFocus(); });
+    platform::enterMovesTo(c_.user, c_.password);
+    platform::enterMovesTo(c_.password, c_.logIn);
 }
 
 void SupervisorPanel::open(const std::optional<QPoint>& at)

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -176,6 +177,17 @@ void choiceList(QTableView* grid, std::function<void()> take, std::function<void
 {
     grid->setTabKeyNavigation(false);
     grid->installEventFilter(new ChoiceListFilter(grid, std::move(take), std::move(close)));
+}
+
+void enterMovesTo(QLineEdit* from, QWidget* to)
+{
+    QObject::connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
+}
+
+void enterMovesAlong(const QList<QLineEdit*>& fields)
+{
+    for (qsizetype i = 0; i + 1 < fields.size(); ++i)
+        enterMovesTo(fields[i], fields[i + 1]);
 }
 
 void choicePanel(QFrame* panel, QTableView* grid, std::function<void()> take,

@@ -3,10 +3,12 @@
 // hands Tab on, and a list opened for a choice is worked with the arrows,
 // Enter and Esc.
 
+#include <QList>
 #include <QObject>
 #include <functional>
 
 class QFrame;
+class QLineEdit;
 class QTableView;
 
 namespace platform {
@@ -19,6 +21,12 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// Enter in `from` moves the focus to `to`: a form is typed field by field
+// with Enter alone.
+void enterMovesTo(QLineEdit* from, QWidget* to);
+// The same along `fields` in their order, each to the next.
+void enterMovesAlong(const QList<QLineEdit*>& fields);
 
 // A list the user chooses a row from. Enter takes the current row (`take`),
 // Esc closes the list (`close`); the arrows move as in any grid and Tab

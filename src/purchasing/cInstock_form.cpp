@@ -364,19 +364,15 @@ void Tinstock::buildHeader()
     connect(ComboBox1, &QComboBox::activated, this, &Tinstock::ComboBox1CloseUp);
     connect(ComboBox1, &QComboBox::activated, this, &Tinstock::ComboBox1Click);
     // Enter moves the cursor from field to field.
-    connect(DBEdit2, &QLineEdit::returnPressed, DBEdit1, [this] { DBEdit1->setFocus(); });
-    connect(DBEdit1, &QLineEdit::returnPressed, ComboBox1, [this] { ComboBox1->setFocus(); });
-    connect(ComboBox3, &QLineEdit::returnPressed, DBEdit3, [this] { DBEdit3->setFocus(); });
+    platform::enterMovesTo(DBEdit2, DBEdit1);
+    platform::enterMovesTo(DBEdit1, ComboBox1);
+    platform::enterMovesTo(ComboBox3, DBEdit3);
     connect(DBEdit3, &QLineEdit::returnPressed, this, [this] {
         if (!isKind4())
             DBEdit6->setFocus();
     });
-    const QList<QLineEdit*> vendorChain = {Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14};
-    for (int i = 0; i + 1 < vendorChain.size(); ++i) {
-        QLineEdit* next = vendorChain[i + 1];
-        connect(vendorChain[i], &QLineEdit::returnPressed, next, [next] { next->setFocus(); });
-    }
-    connect(Edit23, &QLineEdit::returnPressed, Edit14, [this] { Edit14->setFocus(); });
+    platform::enterMovesAlong({Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14});
+    platform::enterMovesTo(Edit23, Edit14);
     ComboBox1->installEventFilter(this);
     ComboBox1->lineEdit()->installEventFilter(this);
     ComboBox3->installEventFilter(this);
@@ -641,22 +637,19 @@ void Tinstock::buildLinePanel()
     connect(Button14, &QPushButton::clicked, this, &Tinstock::Button14Click);
     connect(Button23, &QPushButton::clicked, this, &Tinstock::Button23Click);
     // Enter moves the cursor on.
-    auto chain = [this](QLineEdit* from, QWidget* to) {
-        connect(from, &QLineEdit::returnPressed, to, [to] { to->setFocus(); });
-    };
-    chain(DBEdit17, DBEdit18);
-    chain(DBEdit18, Edit5);
-    chain(Edit8, DBEdit19);
-    chain(DBEdit19, Edit5);
-    chain(Edit7, Edit10);
-    chain(Edit10, Edit6);
-    chain(Edit6, Edit16);
+    platform::enterMovesTo(DBEdit17, DBEdit18);
+    platform::enterMovesTo(DBEdit18, Edit5);
+    platform::enterMovesTo(Edit8, DBEdit19);
+    platform::enterMovesTo(DBEdit19, Edit5);
+    platform::enterMovesTo(Edit7, Edit10);
+    platform::enterMovesTo(Edit10, Edit6);
+    platform::enterMovesTo(Edit6, Edit16);
     connect(Edit5, &QLineEdit::returnPressed, this, &Tinstock::Edit5KeyPress);
     const QList<QLineEdit*> prices5 = sellingPriceFields();
-    for (int i = 0; i < prices5.size(); ++i) {
-        chain(prices5[i], i + 1 < prices5.size() ? static_cast<QWidget*>(prices5[i + 1]) : Button2);
+    platform::enterMovesAlong(prices5);
+    platform::enterMovesTo(prices5.last(), Button2);
+    for (int i = 0; i < prices5.size(); ++i)
         connect(prices5[i], &QLineEdit::editingFinished, this, [this, i] { sellingPriceExit(i); });
-    }
 }
 
 void Tinstock::buildPermissionPanel()

@@ -3,6 +3,7 @@
 #include "core/Nuvikfunc.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/keyboard.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -150,7 +151,7 @@ Texport_product::Texport_product(QWidget* parent) : QWidget(parent, Qt::Window)
     captions::apply(this, CAPTIONS, QStringLiteral("0"));
 
     connect(Button3, &QPushButton::clicked, this, &Texport_product::Button3Click);
-    connect(Edit1, &QLineEdit::returnPressed, Button3, qOverload<>(&QWidget::setFocus));
+    platform::enterMovesTo(Edit1, Button3);
     connect(RadioGroup1, &platform::RadioGroup::clicked, this, &Texport_product::RadioGroup1Click);
     for (QTableView* grid : {DBGrid2, DBGrid1}) {
         connect(grid, &QTableView::clicked, this, &Texport_product::DBGrid2CellClick);

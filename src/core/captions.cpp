@@ -1,6 +1,7 @@
 #include "core/captions.h"
 
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -82,6 +83,13 @@ QString caption(const Texts& texts, const QString& language)
 QString message(const Texts& texts, const QString& language)
 {
     return QString::fromUtf8(textOf(texts, language));
+}
+
+void say(const Texts& texts, const QString& language)
+{
+    const QString text = message(texts, language);
+    if (!text.isEmpty())
+        dialogs::showMessage(text);
 }
 
 bool apply(QWidget* form, const QString& control, const QString& text)

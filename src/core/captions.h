@@ -30,6 +30,8 @@ QString caption(const Texts& texts, const QString& language);
 // A message for a language: the text of "0", "1" or "2"; "" (nothing to show)
 // for any other value or where the language has none.
 QString message(const Texts& texts, const QString& language);
+// That message shown in a box; nothing where the language has none.
+void say(const Texts& texts, const QString& language);
 
 // Sets one control's caption: a button's or label's text, a group's or a
 // menu's title, any other widget's window title.

@@ -163,9 +163,7 @@ QString DocumentScreen::thaiOrEnglish(const captions::Texts& texts) const
 
 void DocumentScreen::say(const captions::Texts& texts) const
 {
-    const QString text = inScreenLanguage(texts);
-    if (!text.isEmpty())
-        dialogs::showMessage(text);
+    captions::say(texts, language());
 }
 
 void DocumentScreen::showSavedNotice()

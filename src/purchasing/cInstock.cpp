@@ -1306,7 +1306,7 @@ void Tinstock::deleteChosenLine()
     if (!refusal)
         return;
     if (*refusal == LineRefusal::NotEnoughStock) {
-        dialogs::showMessage(captions::message(DELETE_STOCK, language()));
+        say(DELETE_STOCK);
         return;
     }
     reloadLines(invNo);

@@ -171,9 +171,7 @@ QString inScreenLanguage(const captions::Texts& texts)
 // The message in the screen language, or nothing when the language has none.
 void say(const captions::Texts& texts)
 {
-    const QString text = inScreenLanguage(texts);
-    if (!text.isEmpty())
-        dialogs::showMessage(text);
+    captions::say(texts, myVar::M_LANGQUE);
 }
 
 bool ask(const captions::Texts& texts)

@@ -1943,16 +1943,16 @@ void Tmobile::POST_CASH()
         return;
     }
     const QString invNo = DBEdit2->text();
-    PaymentResult paid;
-    try {
-        paid = cmobile::POST_CASH(Database1, invNo, static_cast<PayType>(std::max(0, RadioGroup5->itemIndex())),
-                                  Edit23->text());
-    } catch (const platform::Error& e) {
-        DBNavigator1->setEnabled(true);
-        showFailure("payment", e, thaiOrEnglish(CANNOT_SAVE_NOW));
+    const std::optional<PaymentResult> paid = commit(
+        "payment",
+        [&] {
+            return cmobile::POST_CASH(Database1, invNo, static_cast<PayType>(std::max(0, RadioGroup5->itemIndex())),
+                                      Edit23->text());
+        },
+        thaiOrEnglish(CANNOT_SAVE_NOW), [this](const platform::Error&) { DBNavigator1->setEnabled(true); });
+    if (!paid)
         return;
-    }
-    if (!paid.paid) {
+    if (!paid->paid) {
         dialogs::showMessage(thaiOrEnglish(NOTHING_TO_PAY));
         return;
     }
@@ -1987,16 +1987,21 @@ void Tmobile::Button13Click()
     }
     if (!dialogs::confirm(thaiOrEnglish(CONFIRM_REOPEN)))
         return;
-    try {
-        reopenDocument(Database1, T.TINV_NO);
-    } catch (const platform::Error& e) {
-        STATEBUTTON(4);
-        DBNavigator1->setEnabled(true);
-        showFailure("reopen", e, NOT_NOW);
+    const std::optional<ReopenOutcome> outcome =
+        commit("reopen", [&] { return reopenDocument(Database1, T.TINV_NO); }, NOT_NOW,
+               [this](const platform::Error&) {
+                   STATEBUTTON(4);
+                   DBNavigator1->setEnabled(true);
+               });
+    if (!outcome)
         return;
-    }
     STATEBUTTON(4);
     DBNavigator1->setEnabled(true);
+    // Another desk may have reopened or deleted the stay since it was shown.
+    if (*outcome == ReopenOutcome::StillOpen)
+        dialogs::showMessage(STILL_IN_USE);
+    else if (*outcome == ReopenOutcome::NoDocument)
+        dialogs::showMessage(NOTHING_TO_REOPEN);
     const QString room = pascal::Trim(Combobox2->currentText());
     FILL_LIST_ACCESSORY(browsingRooms());
     Combobox2->setEditText(room);

@@ -144,6 +144,42 @@ TEST_F(PaymentTest, ReopeningAClosedStay)
     EXPECT_EQ(QStringList{"มีการใช้งานอยู่ ไม่สามารถทำรายการได้..."}, dialogs->texts());
 }
 
+// The stay shown closed was reopened or deleted at the other desk before
+// the reopen was confirmed: the screen says so and shows the room as it is.
+TEST_F(PaymentTest, AReopenOfAStayChangedAtTheOtherDeskSaysWhatIsTheMatter)
+{
+    const struct {
+        const char* name;
+        const char* otherDesk;
+        const char* message;
+        const char* fgClear;
+    } cases[] = {
+        {"reopened", "update invoice set fg_clear = '1' where inv_no = 'INVN1000001'",
+         "มีการใช้งานอยู่ ไม่สามารถทำรายการได้...", "1"},
+        {"deleted", "delete from invoice where inv_no = 'INVN1000001'", "ไม่มีรายการให้ปรับสถานะ...", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder->exec("delete from invoice");
+        addDocument({"INVN1000001", "0005", "0"});
+        Tmobile* w = open("0");
+        w->Combobox2->setCurrentText("0005");
+        w->Combobox2CloseUp();
+        ASSERT_QSTRING_EQ("0", w->T.TFG_CLEAR);
+
+        folder->exec(c.otherDesk);
+        dialogs->clear();
+        dialogs->answer(dialogs::mrYes);
+        w->Button13Click();
+        EXPECT_EQ((QStringList{"ยืนยันการปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่ .. ",
+                               QString::fromUtf8(c.message)}),
+                  dialogs->texts());
+        EXPECT_QSTRING_EQ(c.fgClear, header("fg_clear"));
+        EXPECT_TRUE(w->DBNavigator1->isEnabled());
+        EXPECT_FALSE(w->Button88->isEnabled());
+    }
+}
+
 TEST_F(PaymentTest, ALaoScreenAsksInEnglish)
 {
     addDocument({"INVN1000001", "0005", "0"});

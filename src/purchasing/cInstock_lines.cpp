@@ -92,6 +92,9 @@ cmobile::PriceLevels priceLevelsOrNone(platform::Connection& db)
 
 }  // namespace
 
+// ---------------------------------------------------------------------------
+// The working line: product, stock and selling prices
+
 QList<QLineEdit*> Tinstock::sellingPriceFields() const
 {
     return {Edit16, Edit17, Edit20, Edit21, Edit22};
@@ -339,6 +342,9 @@ void Tinstock::sellingPriceExit(int field)
     }
 }
 
+// ---------------------------------------------------------------------------
+// Posting and deleting a line
+
 bool Tinstock::takeLineProduct()
 {
     if (MaskEdit1->text().isEmpty() || M1PICKED.isEmpty() || MaskEdit1->text() != pickedText) {
@@ -475,6 +481,9 @@ void Tinstock::deleteChosenLine()
     TOTAL_PRICE();
     say(LINE_DELETED);
 }
+
+// ---------------------------------------------------------------------------
+// Lots and earlier prices of a product
 
 void Tinstock::SHOW_SERIAL(const QString& proNo, const QString&)
 {

@@ -10,6 +10,7 @@
 #include "registries/register_widgets.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -21,6 +22,7 @@ using namespace cInstock;
 
 namespace {
 
+// Column titles of the lines grid.
 const captions::GridColumn DBGRID2_COLUMNS[] = {
     {"pro_no", {"รหัสสินค้า", "Product Id", "Product Id"}},
     {"pro_name", {"ชื่อสินค้า", "Product Name", "Product Name"}},
@@ -44,6 +46,9 @@ public:
 };
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The lines grid
 
 QVariant cInstock::LinesModel::data(const QModelIndex& index, int role) const
 {

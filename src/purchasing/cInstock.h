@@ -277,6 +277,8 @@ private:
     QList<QLabel*> sellingPriceCaptions() const;
     // Shows or hides a field with the label that captions it.
     static void showField(QWidget* field, bool shown);
+    // A plain decimal text of a fixed-point figure ("7", "250.5", "-3").
+    static QString plain(Currency value);
     void showUpdateStock(bool update);
     void showStock();
     cInstock::LineRecord lineToPost() const;

@@ -1,6 +1,7 @@
 // The purchase window's form: its controls built, laid out, captioned in
 // the three languages and connected to their handlers, and the tables of
-// the document screen base filled. What the controls do is in cInstock.cpp.
+// the document screen base filled. What the controls do is in cInstock.cpp,
+// cInstock_series.cpp and cInstock_lines.cpp.
 
 #include "purchasing/cInstock.h"
 

@@ -189,8 +189,8 @@ const captions::Row ACTIVATION_CAPTIONS[] = {
 };
 const captions::Texts ROOM_LABEL = {"ห้อง ", "Room ", ""};
 
-// Column titles of the grids: an English screen's Add titles the room-name
-// list anew.
+// Column titles of the grids: the room-name list as an English screen's Add
+// titles it anew, and the customer list.
 const captions::GridColumn ROOM_NAME_COLUMNS_AT_ADD[] = {
     {"accessory_no", {"รหัส", "Id.", "ເລກຫ້ອງ"}},
     {"accessory_name", {"ชื่อห้องพัก", "Room name", "ຊື່ຫ້ອງ"}},

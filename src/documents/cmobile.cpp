@@ -1,55 +1,43 @@
+// The stay screen's own behaviour: its captions, creation and activation,
+// modes and buttons, loading a document with its lines and totals, the search
+// tab, the customer, Edit and Save. The rooms, the line panel and the closing
+// steps are in cmobile_rooms.cpp, cmobile_lines.cpp and cmobile_payment.cpp.
+
 #include "documents/cmobile.h"
+#include "documents/cmobile_texts.h"
 
 #include "core/Nuvikfunc.h"
 #include "core/captions.h"
 #include "core/cmain.h"
 #include "core/myVar.h"
 #include "core/systemSettings.h"
-#include "core/users.h"
-#include "documents/cfprndo4s.h"
-#include "documents/cguest_bill.h"
-#include "documents/document_numbering.h"
 #include "documents/picked_party.h"
 #include "documents/stay_save.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/pascal.h"
-#include "registries/register_widgets.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
-#include <functional>
+#include <algorithm>
+#include <initializer_list>
 
 namespace cmobile {
 QPointer<Tmobile> mobile;
-
-// The nights label: a prefix, the count and a suffix. Where a writer leaves
-// a language's label as it was, its texts are "".
-struct NightsTexts {
-    captions::Texts prefix;
-    captions::Texts suffix;
-};
-}  // namespace cmobile
+}
 
 using namespace cmobile;
-using platform::named;
 
 namespace {
 
@@ -201,80 +189,16 @@ const captions::Row ACTIVATION_CAPTIONS[] = {
 };
 const captions::Texts ROOM_LABEL = {"ห้อง ", "Room ", ""};
 
-// Column titles of the grids.
-const captions::GridColumn ROOM_NAME_COLUMNS[] = {
-    {"accessory_no", {"รหัส", "Room Id.", "ເລກຫ້ອງ"}},
-    {"accessory_name", {"ชื่อห้องพัก", "Name", "ຊື່ຫ້ອງ"}},
-};
-// An English screen's Add titles the room-name list anew.
+// Column titles of the grids: the room-name list as an English screen's Add
+// titles it anew, and the customer list.
 const captions::GridColumn ROOM_NAME_COLUMNS_AT_ADD[] = {
     {"accessory_no", {"รหัส", "Id.", "ເລກຫ້ອງ"}},
     {"accessory_name", {"ชื่อห้องพัก", "Room name", "ຊື່ຫ້ອງ"}},
-};
-const captions::GridColumn BROKER_COLUMNS[] = {
-    {"broker_name", {"ชื่อตัวแทน", "Agent Name", "ชื่อตัวแทน"}},
 };
 const captions::GridColumn CUSTOMER_COLUMNS[] = {
     {"cust_no", {"รหัส", "ID.", "ID."}},
     {"cust_name", {"ชื่อ", "Name", "Name"}},
 };
-const captions::GridColumn BOOKING_COLUMNS[] = {
-    {"book_id", {"เลขที่จอง", "Reserve No.", "ເລກໃບຈອງ"}},
-    {"room_no", {"ห้อง", "Room", "ຫ້ອງ"}},
-    {"mem_no", {"รหัสลูกค้า", "Cust ID.", "ລະຫັດລຼກຄ້າ"}},
-    {"book_date", {"วันที่จอง", "Date", "ວັນທີ່"}},
-    {"book_beg", {"ตั้งแต่", "Start", "ຕັ້ງແຕ່"}},
-    {"book_end", {"ถึง", "End", "ເຖິງ"}},
-    {"fg_book", {"*", "#", "#"}},
-};
-
-// The language switch and the take-over.
-const NightsTexts NIGHTS_EVERY_LANGUAGE = {{"จำนวน ", " total ", " ຂຳນວນ "},
-                                           {" คืน ", " night ", " night "}};
-// The screen's refresh and Cancel.
-const NightsTexts NIGHTS_SHOWN = {{"จำนวน ", " total ", ""}, {" คืน ", " night ", ""}};
-// A night picker changed, the customer code field entered.
-const NightsTexts NIGHTS_RESET = {{"จำนวน ", "Nights ", ""}, {" คืน ", " night ", ""}};
-// Back from the booking tab.
-const NightsTexts NIGHTS_BACK = {{"จำนวน ", "Nights ", ""}, {" วัน ", " night ", ""}};
-
-// Messages.
-const captions::Texts BOOKED = {"จอง ", "Reserved ", "ຈອງ"};
-const captions::Texts AVAILABLE = {"ว่าง", "Avilable", "ວ່າງ"};
-const captions::Texts NIGHTS_NOT_DATES = {"ข้อมูล คืนวันที่ ไม่ถูกต้อง ...", "Night Date Error ...",
-                                          "Night Date Error ..."};
-
-// The six lines of the booking detail, per language.
-struct BookingDetailTexts {
-    captions::Texts reserved, by, number, customer, name, from, to, remark;
-};
-const BookingDetailTexts BOOKING_DETAIL = {
-    {" ถูกจอง", " This Room Reserved ", "ຸຼກຂອງ"},
-    {" โดย  ", " By ", " ໂດຍ "},
-    {" ใบจองเลขที่ = ", " Reserve NO. = ", " ໃບຂອງເລຊທີ່ = "},
-    {"รหัสลูกค้า : ", "Customer ID. : ", "ຮຫິສລຼກຕ້າ : "},
-    {"  ชื่อลูกค้า : ", "  Customer Name : ", "  ໍື່ອລຼກຕ້າ : "},
-    {"    ตั้งแต่วันที่ ", "    Start Night ", "    ຈິ້ງແຈ່ "},
-    {" ถึงวันที่ ", " End Night ", " ຸຄງ "},
-    {"หมายเหตุ   ", "Remark   ", "ຫມາຍເຫຈູ   "},
-};
-
-// Colours of the lamps: the mode lamp by mode, the status shape by the
-// document's state.
-QString colourOfMode(Mode mode)
-{
-    if (mode == Mode::Add)
-        return QStringLiteral("blue");
-    if (mode == Mode::Edit)
-        return QStringLiteral("green");
-    return QStringLiteral("yellow");
-}
-
-void paintLamp(QLabel* lamp, const QString& colour)
-{
-    lamp->setProperty("colour", colour);
-    lamp->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(colour));
-}
 
 // A picture of the program folder, or none when it cannot be read.
 QPixmap programPicture(const QString& name)
@@ -282,12 +206,6 @@ QPixmap programPicture(const QString& name)
     QPixmap pixmap;
     pixmap.load(paths::nativePath(myVar::M_PATH + name));
     return pixmap;
-}
-
-QDate dateOf(const QString& text)
-{
-    QDate date;
-    return pascal::TryStrToDate(text, date) ? date : QDate();
 }
 
 }  // namespace
@@ -312,14 +230,6 @@ void Tmobile::SWITCH_LANGUAGE()
     ComboBox1->setCurrentIndex(0);
     if (language() == QLatin1String("1") || language() == QLatin1String("2"))
         writeNights(NIGHTS_EVERY_LANGUAGE, T.TTIME_ALL);
-}
-
-void Tmobile::writeNights(const NightsTexts& texts, double nights)
-{
-    const QString prefix = inScreenLanguage(texts.prefix);
-    if (prefix.isEmpty())
-        return;
-    Label75->setText(prefix + pascal::FloatToStr(nights) + inScreenLanguage(texts.suffix));
 }
 
 void Tmobile::firstActivation()
@@ -423,6 +333,23 @@ void Tmobile::fillStaffList()
 
 // ---------------------------------------------------------------------------
 // Modes and buttons
+
+// Colours of the lamps: the mode lamp by mode, the status shape by the
+// document's state.
+QString Tmobile::colourOfMode(Mode mode)
+{
+    if (mode == Mode::Add)
+        return QStringLiteral("blue");
+    if (mode == Mode::Edit)
+        return QStringLiteral("green");
+    return QStringLiteral("yellow");
+}
+
+void Tmobile::paintLamp(QLabel* lamp, const QString& colour)
+{
+    lamp->setProperty("colour", colour);
+    lamp->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(colour));
+}
 
 void Tmobile::enableEditDelete()
 {
@@ -658,268 +585,6 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
 }
 
 // ---------------------------------------------------------------------------
-// Rooms, the document list, nights
-
-void Tmobile::FILL_LIST_ACCESSORY(const QString& mode)
-{
-    const Statement codes = roomCodesStatement(mode);
-    QSqlQuery rooms = Database2.exec(codes.sql, codes.params);
-    Combobox2->clear();
-    while (rooms.next())
-        Combobox2->addItem(rooms.value(0).toString());
-    if (Combobox2->count() > 0)
-        Combobox2->setCurrentIndex(0);
-    else
-        Combobox2->setEditText(QString());
-    const Statement names = roomNamesStatement(mode);
-    ListRoomName.setQuery(Database2.exec(names.sql, names.params));
-    platform::fetchAll(ListRoomName);
-    captions::arrangeColumns(DBGrid5, ROOM_NAME_COLUMNS, language());
-    if (ListRoomName.rowCount() > 0)
-        DBGrid5->setCurrentIndex(ListRoomName.index(0, 0));
-}
-
-void Tmobile::GET_MASTER_ACCESSORY_NO(const QString& room, const QString& mode)
-{
-    openDocumentList(roomDocumentsStatement(seriesKey(), room, mode));
-    // What Edit and Delete can act on follows the list, also when a payment
-    // or a delete leaves no room to show.
-    enableEditDelete();
-}
-
-void Tmobile::openDocumentList(const Statement& list)
-{
-    q_master.setQuery(Database2.exec(list.sql, list.params));
-    platform::fetchAll(q_master);
-    masterRow_ = q_master.rowCount() - 1;
-    Data_MasterDataChange();
-}
-
-void Tmobile::stepDocument(int step)
-{
-    const int row = masterRow_ + step;
-    if (row < 0 || row >= q_master.rowCount())
-        return;
-    masterRow_ = row;
-    Data_MasterDataChange();
-}
-
-void Tmobile::showRoomLabels(const QString& room)
-{
-    Label48->setText(DECODE_ACCESSORY_NAME(Database2, room));
-    lblRoomType->setText(DECODE_ACCESSORY_TYPE(Database2, room));
-}
-
-void Tmobile::Combobox2CloseUp()
-{
-    GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
-}
-
-void Tmobile::Image1Click()
-{
-    if (!Image1->isEnabled())
-        return;
-    FILL_LIST_ACCESSORY(browsingRooms());
-}
-
-void Tmobile::Button29Click()
-{
-    const int row = DBGrid5->currentIndex().row();
-    if (row >= 0) {
-        const QSqlRecord room = ListRoomName.record(row);
-        Combobox2->setEditText(room.value(QStringLiteral("accessory_no")).toString());
-        showRoomLabels(Combobox2->currentText());
-        T.TACC_INDEX = room.value(QStringLiteral("acc_index")).toInt();
-    }
-    Panel17->setEnabled(true);
-    PageControl2->setEnabled(true);
-    Panel26->hide();
-    // The keyboard goes on from the room field, whose Enter leads to the nights.
-    Combobox2->setFocus();
-}
-
-void Tmobile::DateTimePicker1Exit(Qt::FocusReason reason)
-{
-    // Leaving the first night always passes by the last night, so the range
-    // is looked at as a whole; the calendar popping up or another window
-    // taking the focus is not leaving.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-        return;
-    const QWidget* next = QApplication::focusWidget();
-    if (next == nullptr || next->window() != this || next == DateTimePicker1
-        || DateTimePicker1->isAncestorOf(next) || next == DateTimePicker2
-        || DateTimePicker2->isAncestorOf(next) || !DateTimePicker2->isEnabled()
-        || !DateTimePicker2->isVisible())
-        return;
-    DateTimePicker2->setFocus();
-}
-
-void Tmobile::DateTimePickerChange()
-{
-    T.TTIME_ALL = 1;
-    writeNights(NIGHTS_RESET, T.TTIME_ALL);
-}
-
-void Tmobile::Edit2Enter()
-{
-    T.TTIME_ALL = 1;
-    writeNights(NIGHTS_RESET, T.TTIME_ALL);
-}
-
-void Tmobile::termChosen()
-{
-    DBEdit4->setFocus();
-}
-
-void Tmobile::selectTermByText(const QString& text)
-{
-    for (const QString& lang : {QStringLiteral("0"), QStringLiteral("1")}) {
-        const int index = Nuvikfunc::creditTermList(lang).indexOf(text);
-        if (index >= 0) {
-            ComboBox1->setCurrentIndex(index);
-            return;
-        }
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Booking check, take-over, agents
-
-bool Tmobile::CHECK_ROOM_BOOKING(const QString& room)
-{
-    const Statement check = bookingCheckStatement(room, DateTimePicker1->date(), DateTimePicker2->date());
-    Query_Booking.setQuery(Database2.exec(check.sql, check.params));
-    platform::fetchAll(Query_Booking);
-    captions::arrangeColumns(DBGrid6, BOOKING_COLUMNS, language());
-    if (Query_Booking.rowCount() == 0) {
-        // A check that finds none forgets an earlier find, so no later save
-        // ends a booking the user has moved away from.
-        MBOOK_ID = 0;
-        return false;
-    }
-    const QSqlRecord booking = Query_Booking.record(0);
-    auto text = [&](const char* field) { return booking.value(QString::fromLatin1(field)).toString(); };
-    MBOOK_ID = booking.value(QStringLiteral("book_id")).toInt();
-
-    const BookingDetailTexts& t = BOOKING_DETAIL;
-    QString first = QStringLiteral("Room NO ") + Combobox2->currentText() + inScreenLanguage(t.reserved);
-    if (!text("broker_name").isEmpty()) {
-        first += inScreenLanguage(t.by) + text("broker_no") + QStringLiteral("   ") + text("broker_name");
-        T.TBROKER_NO = text("broker_no");
-        Edit24->setText(text("broker_name"));
-    }
-    Memo3->clear();
-    Memo3->appendPlainText(first);
-    Memo3->appendPlainText(QString());
-    Memo3->appendPlainText(inScreenLanguage(t.number) + text("book_id"));
-    Memo3->appendPlainText(inScreenLanguage(t.customer) + text("mem_no") + inScreenLanguage(t.name)
-                           + text("mem_name") + inScreenLanguage(t.from) + text("book_beg")
-                           + inScreenLanguage(t.to) + text("book_end"));
-    Memo2->appendPlainText(QString());
-    Memo3->appendPlainText(QString());
-    Memo3->appendPlainText(inScreenLanguage(t.remark) + text("book_rem"));
-
-    Panel2->hide();
-    PageControl1->setCurrentWidget(status);
-    return true;
-}
-
-void Tmobile::Button23Click()
-{
-    const bool booked = CHECK_ROOM_BOOKING(Combobox2->currentText());
-    say(booked ? BOOKED : AVAILABLE);
-    Edit2->setEnabled(true);
-    Edit3->setEnabled(true);
-    Button10->setEnabled(true);
-    // The keyboard goes on to the booking found, or else to the customer.
-    (booked ? static_cast<QWidget*>(Button18) : Edit2)->setFocus();
-}
-
-QSqlRecord Tmobile::bookingRow() const
-{
-    return Query_Booking.rowCount() > 0 ? Query_Booking.record(0) : QSqlRecord();
-}
-
-void Tmobile::Button18Click()
-{
-    showMainTab();
-    Edit2->setEnabled(true);
-    Edit3->setEnabled(true);
-    Button10->setEnabled(true);
-    Edit2->setFocus();
-    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
-        return;
-    const QSqlRecord booking = bookingRow();
-    if (booking.isEmpty())
-        return;
-    auto text = [&](const char* field) { return booking.value(QString::fromLatin1(field)).toString(); };
-    // A booking whose nights are not dates changes nothing.
-    const QDate first = dateOf(text("book_beg"));
-    const QDate last = dateOf(text("book_end"));
-    if (!first.isValid() || !last.isValid()) {
-        dialogs::showMessage(thaiOrEnglish(NIGHTS_NOT_DATES));
-        return;
-    }
-    Edit2->setText(text("mem_no"));
-    Edit3->setText(text("mem_name"));
-    Edit4->setText(text("mem_add1"));
-    Edit9->setText(text("mem_add2"));
-    Edit11->setText(text("mem_add4"));
-    Edit12->setText(text("mem_zip"));
-    Edit13->setText(text("mem_tel"));
-    Edit14->setText(text("mem_fax"));
-    DateTimePicker1->setDate(first);
-    DateTimePicker2->setDate(last);
-    selectTermByText(text("mem_cre"));
-    DBEdit6->setText(QStringLiteral("0"));
-    cust.MCUST_NO = text("mem_no");
-    cust.MCUST_NAME = text("mem_name");
-    DBEdit3->setText(text("book_id"));
-    Memo2->setPlainText(text("book_rem"));
-    T.TBOOK_ID = pascal::StrToIntDef(DBEdit3->text(), 0);
-    T.TTIME_ALL = first.daysTo(last) + 1;
-    writeNights(NIGHTS_EVERY_LANGUAGE, T.TTIME_ALL);
-}
-
-void Tmobile::Button28Click()
-{
-    showMainTab();
-    Edit2->setEnabled(false);
-    Edit3->setEnabled(false);
-    Button10->setEnabled(true);
-    if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
-        return;
-    clearCustomerFields();
-    DBEdit6->setText(QStringLiteral("0"));
-    ComboBox1->setCurrentIndex(0);
-    writeNights(NIGHTS_BACK, T.TTIME_ALL);
-}
-
-void Tmobile::Button31Click()
-{
-    if (MYMODE == Mode::Normal)
-        return;
-    Panel27->move(7, 55);
-    Panel27->show();
-    Panel27->raise();
-    ListBroker.setQuery(Database2.exec(QStringLiteral("select broker_no, broker_name from broker order by broker_name")));
-    platform::fetchAll(ListBroker);
-    captions::arrangeColumns(DBGrid7, BROKER_COLUMNS, language());
-}
-
-void Tmobile::Button32Click()
-{
-    const int row = DBGrid7->currentIndex().row();
-    if (row >= 0) {
-        const QSqlRecord broker = ListBroker.record(row);
-        T.TBROKER_NO = broker.value(QStringLiteral("broker_no")).toString();
-        Edit24->setText(broker.value(QStringLiteral("broker_name")).toString());
-    }
-    Panel27->hide();
-    Button31->setFocus();
-}
-
-// ---------------------------------------------------------------------------
 // Loading a document, the lines and totals
 
 QString Tmobile::currentMasterNo() const
@@ -961,15 +626,11 @@ void Tmobile::Data_MasterDataChange()
     DBEdit2->setText(T.TINV_NO);
     showRoomLabels(T.TACCESSORY_NO);
     // Nights that are not dates leave the pickers as they are.
-    const QDate first = dateOf(T.TTIME_BEGIN);
-    const QDate last = dateOf(T.TTIME_END);
-    if (first.isValid() && last.isValid()) {
+    if (const auto nights = nightDates(T.TTIME_BEGIN, T.TTIME_END)) {
         const QSignalBlocker b1(DateTimePicker1);
         const QSignalBlocker b2(DateTimePicker2);
-        DateTimePicker1->setDate(first);
-        DateTimePicker2->setDate(last);
-    } else {
-        dialogs::showMessage(thaiOrEnglish(NIGHTS_NOT_DATES));
+        DateTimePicker1->setDate(nights->first);
+        DateTimePicker2->setDate(nights->second);
     }
     const bool closed = T.TFG_CLEAR == QLatin1String("0");
     paintLamp(Shape6, closed ? QStringLiteral("green")
@@ -1118,6 +779,17 @@ void Tmobile::takeFoundCustomer(const Customer& customer)
     selectTermByIndexText(T.TCUST_CRE);
     CALCDUEDATE();
     SWAP_CUST();
+}
+
+void Tmobile::selectTermByText(const QString& text)
+{
+    for (const QString& lang : {QStringLiteral("0"), QStringLiteral("1")}) {
+        const int index = Nuvikfunc::creditTermList(lang).indexOf(text);
+        if (index >= 0) {
+            ComboBox1->setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 void Tmobile::selectTermByIndexText(const QString& term)
@@ -1447,615 +1119,7 @@ void Tmobile::ComboBox3Change()
     T.TSALE_NO = MSALE_NO;
 }
 
-// ---------------------------------------------------------------------------
-// The line panel
-
-namespace {
-
-const captions::Texts STOCK_COUNTED = {"  ปรับ Stock สินค้า", "  count Stock", ""};
-const captions::Texts STOCK_NOT_COUNTED = {"  ไม่ปรับ Stock สินค้า", "  Not count Stock", ""};
-const captions::Texts ROOM_STOCK_NOT_COUNTED = {"  ไม่ปรับ Stock สินค้า", "  Not count Stock ", ""};
-const captions::Texts BALANCE = {"คงเหลือ : ", "Qty Balance : ", ""};
-const captions::Texts QTY_NOT_ENOUGH = {"จำนวนไม่พอ...", "Qty not enough...", ""};
-const captions::Texts CONFIRM_LINE_DELETE = {"ต้องการลบข้อมูลนี้ ?", "Confirm Delete Yes or No", ""};
-const captions::Texts PRICE_BUTTON = {"ราคา &", "Price &", ""};
-const captions::Texts PRODUCT_NOT_FOUND = {"ไม่พบรายการที่ค้นหา....", "Not Found...",
-                                           "ບໍ່ພົບລາຍການທີ່ຄົ້ນຫາ...."};
-const captions::Texts NOTHING_TO_POST = {"ยังไม่ได้ใส่รายการสินค้า....", "No product data....",
-                                         "ຍັງບໍ່ໄດ້ໃສ່ລາຍການສິນຄ້າ...."};
-}  // namespace
-
-void Tmobile::showLineMode()
+void Tmobile::termChosen()
 {
-    paintLamp(Shape3, colourOfMode(MYMODE2));
-}
-
-void Tmobile::emptyWorkingLine()
-{
-    M1 = Line();
-    M1.M1INV_NO = T.TINV_NO;
-    M1.M1PRO_QTY = 1;
-    M1.M1EARN = 1;
-    M1.M1V_STATUS = QStringLiteral("0");
-    M1.M1CUT_STOCK = QStringLiteral("0");
-    M1.M1STK_POST = 0;
-    pickedText_.clear();
-}
-
-void Tmobile::showProductPicture(const QString& code)
-{
-    // A product taken in place of the room charge: its levels no longer apply.
-    showPriceLevels(false);
-    picker_->showPicture(code);
-}
-
-void Tmobile::showProductList()
-{
-    Panel8->move(7, 208);
-    Panel8->show();
-    Panel8->raise();
-    showPriceLevels(false);
-    M_OLD_PRO_NO = M1.M1PRO_NO;
-    picker_->reload();
-    picker_->locateCode(M1.M1PRO_NO);
-    MaskEdit1->setEnabled(true);
-    Edit5->setReadOnly(false);
-    Label1->show();
-    Label18->show();
-}
-
-void Tmobile::showEditedLine()
-{
-    storedQty_ = MOLD_QTY = M1.M1PRO_QTY;
-    TBPart_ = picker_->byName() ? productByName(Database2, M1.M1PRO_NAME) : productByCode(Database2, M1.M1PRO_NO);
-    const Product product = TBPart_.value_or(Product());
-    // What is available of the line's own lot, which its stored quantity left.
-    MHAVE = availableQuantity(PickMoment::PanelOpens,
-                              BALANCE_STOCK(Database1, M1.M1CUT_STOCK, M1.M1PRO_NO, M1.M1ATTRIB), product, true,
-                              M1.M1PRO_QTY);
-    Edit1->setText(pascal::FloatToStr(MHAVE));
-    Edit8->setText(M1.M1PRO_NAME);
-    Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
-    Edit7->setText(M1.M1PRO_UNIT);
-    Edit10->setText(pascal::FloatToStr(M1.M1UNIT_PRICE));
-    Edit6->setText(pascal::FloatToStr(M1.M1DISCOUNT));
-    DBEdit17->setText(M1.M1ATTRIB);
-    DBEdit18->setText(M1.M1ATTRIB2);
-    MaskEdit1->setText(picker_->byName() ? M1.M1PRO_NAME : M1.M1PRO_NO);
-    pickedText_ = MaskEdit1->text();
-    // A room charge line keeps the document's nights as its quantity.
-    Edit5->setReadOnly(M1.M1PRO_TYPE == 0);
-    if (TBPart_) {
-        showProductPicture(M1.M1PRO_NO);
-        DBEdit19->setText(TBPart_->warn_term);
-    }
-}
-
-void Tmobile::startNewLine()
-{
-    TBPart_ = picker_->productAt(picker_->row());
-    const Product product = TBPart_.value_or(Product());
-    pickedText_.clear();
-    storedQty_ = 0;
-    Edit7->setText(product.pro_unit);
-    DBEdit19->setText(product.warn_term);
-    MHAVE = availableQuantity(PickMoment::PanelOpens,
-                              BALANCE_STOCK(Database1, M1.M1CUT_STOCK, product.pro_no, product.lot_default),
-                              product, false, 0);
-    Edit1->setText(pascal::FloatToStr(MHAVE));
-    if (TBPart_)
-        showProductPicture(product.pro_no);
-}
-
-void Tmobile::countStock()
-{
-    showStockFlag(true);
-}
-
-void Tmobile::showStockFlag(bool counted, const captions::Texts* texts)
-{
-    paintLamp(Shape4, counted ? QStringLiteral("blue") : QStringLiteral("white"));
-    const QString caption = inScreenLanguage(texts ? *texts : counted ? STOCK_COUNTED : STOCK_NOT_COUNTED);
-    if (!caption.isEmpty())
-        Label25->setText(caption);
-}
-
-void Tmobile::MaskEdit1KeyPress()
-{
-    const QString typed = MaskEdit1->text();
-    if (typed.isEmpty()) {
-        startFreeTextLine();
-        return;
-    }
-    // A line typed by hand keeps the name typed.
-    if (typed == QLatin1String(FREE_TEXT_CODE)) {
-        DBEdit17->setFocus();
-        return;
-    }
-    if (lookUpTypedProduct())
-        DBEdit17->setFocus();
-}
-
-void Tmobile::startFreeTextLine()
-{
-    RadioGroup1->setItemIndex(0);
-    MaskEdit1->setText(QString::fromLatin1(FREE_TEXT_CODE));
-    Edit1->setText(QStringLiteral("9999999999"));
-    dialogs::showMessage(QString());
-    // No product: nothing of one picked before (its stock flag, what it had
-    // available) holds for the line typed by hand.
-    TBPart_.reset();
-    M1.M1CUT_STOCK = QStringLiteral("0");
-    MHAVE = 0;
-    showStockFlag(false);
-    pickedText_ = MaskEdit1->text();
-    Edit8->setReadOnly(false);
-    Edit8->setFocus();
-}
-
-// Takes the product the code field names (its code, or the beginning of its
-// name when searching by name); says so and takes nothing when none does.
-bool Tmobile::lookUpTypedProduct()
-{
-    const bool found = picker_->locateTyped(MaskEdit1->text());
-    const int row = picker_->row();
-    if (found && row >= 0)
-        TBPart_ = picker_->productAt(row);
-    if (!found || row < 0 || !TBPart_) {
-        say(PRODUCT_NOT_FOUND);
-        MaskEdit1->setFocus();
-        return false;
-    }
-    MaskEdit1->setText(picker_->searchedAt(row));
-    Edit5->setText(QStringLiteral("1"));
-    showProductPicture(TBPart_->pro_no);
-    takeProduct(PickMoment::CodeEntered, true);
-    return true;
-}
-
-// OK with a code typed but not looked up: the product it names, with the
-// quantity, discount, lot and detail the user typed and the price for that
-// quantity, as Enter and leaving the quantity would have given.
-bool Tmobile::takeTypedProduct()
-{
-    const QString quantity = Edit5->text();
-    const QString discount = Edit6->text();
-    const QString lot = DBEdit17->text();
-    const QString detail = DBEdit18->text();
-    M1.M1ATTRIB = lot;
-    if (!lookUpTypedProduct())
-        return false;
-    Edit5->setText(quantity);
-    Edit6->setText(discount);
-    DBEdit17->setText(lot);
-    DBEdit18->setText(detail);
-    if (double q = 0; pascal::TryStrToFloat(quantity, q))
-        Edit5Exit();
-    return true;
-}
-
-void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
-{
-    const Product& p = *TBPart_;
-    const bool edited = MYMODE2 == Mode::Edit;
-    M1.M1PRO_NO = p.pro_no;
-    M1.M1PRO_NAME = p.pro_name;
-    M1.M1PRO_TYPE = 1;
-    M1.M1CUT_STOCK = p.cut_stock;
-    M1.M1PRO_UNIT = p.pro_unit;
-    M1.M1UNIT_PRICE = p.pro_sprice;
-    M1.M1DISCOUNT = 0;
-    M1WARN_TERM = p.warn_term;
-    const double lineQuantity = edited && p.pro_no == M_OLD_PRO_NO ? storedQty_ : 0;
-    M1.M1PRO_QTY = edited ? lineQuantity : 1;
-    const bool counted = p.cut_stock == QLatin1String("1");
-    if (ownCaption || language() == QLatin1String("0"))
-        showStockFlag(counted);
-    else
-        showStockFlag(counted, counted ? &STOCK_COUNTED : &STOCK_NOT_COUNTED);
-    MHAVE = availableQuantity(moment, BALANCE_STOCK(Database1, M1.M1CUT_STOCK, p.pro_no, M1.M1ATTRIB), p,
-                              edited, lineQuantity);
-    MOLD_QTY = 0;
-    Edit1->setText(pascal::FloatToStr(MHAVE));
-    if (const QString balance = inScreenLanguage(BALANCE); !balance.isEmpty())
-        Label15->setText(balance + pascal::FloatToStr(MHAVE));
-    Edit8->setText(M1.M1PRO_NAME);
-    Edit8->setReadOnly(true);
-    Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
-    Edit5->setReadOnly(false);
-    Edit7->setText(M1.M1PRO_UNIT);
-    Edit10->setText(pascal::FloatToStr(M1.M1UNIT_PRICE));
-    Edit6->setText(pascal::FloatToStr(M1.M1DISCOUNT));
-    MaskEdit1->setText(picker_->byName() ? p.pro_name : p.pro_no);
-    pickedText_ = MaskEdit1->text();
-    DBEdit17->setText(M1.M1ATTRIB);
-    DBEdit18->setText(M1.M1ATTRIB2);
-    DBEdit19->setText(M1WARN_TERM);
-}
-
-void Tmobile::DBGrid3CellClick()
-{
-    std::optional<Product> product = picker_->productAt(picker_->row());
-    if (!product)
-        return;
-    TBPart_ = product;
-    M1.M1ATTRIB = product->lot_default;
-    Edit5->setText(QStringLiteral("1"));
-    showProductPicture(product->pro_no);
-    takeProduct(PickMoment::ListClicked, true);
-}
-
-void Tmobile::DBGrid3KeyPress()
-{
-    std::optional<Product> product = picker_->productAt(picker_->row());
-    if (!product)
-        return;
-    TBPart_ = product;
-    Edit5->setText(QStringLiteral("1"));
-    showProductPicture(product->pro_no);
-    takeProduct(PickMoment::ListEnter, false);
-    DBEdit17->setFocus();
-}
-
-void Tmobile::Edit5Exit()
-{
-    if (MaskEdit1->text().isEmpty() || !TBPart_ || M1.M1PRO_TYPE == 0)
-        return;
-    dialogs::runGuarded([&] { Edit10->setText(SCALE_PRICE(Edit5->text(), *TBPart_, levels_)); });
-}
-
-void Tmobile::Edit8KeyPress()
-{
-    DBEdit19->clear();
-    Edit1->setText(QStringLiteral("0"));
-    Edit5->setText(QStringLiteral("1"));
-    Edit10->setText(QStringLiteral("1"));
-    Edit5->setFocus();
-}
-
-void Tmobile::searchByChanged()
-{
-    Label36->setText(picker_->byName() ? QStringLiteral("ชื่อสินค้า ") : QStringLiteral("รหัสสินค้า "));
-}
-
-bool Tmobile::freeTextLine() const
-{
-    return MaskEdit1->text() == QLatin1String(FREE_TEXT_CODE);
-}
-
-bool Tmobile::takeLineProduct()
-{
-    M1.M1PER_NO = QStringLiteral("00001");
-    M1.M1FG_SEND = QStringLiteral("0");
-    showLineMode();
-
-    // What is posted is what the panel shows: a line typed by hand with its
-    // name, or the product the code field names, looked up first when it was
-    // typed over without Enter.
-    const bool freeText = freeTextLine();
-    if (freeText ? pascal::Trim(Edit8->text()).isEmpty() : MaskEdit1->text().isEmpty()) {
-        say(NOTHING_TO_POST);
-        MaskEdit1->setFocus();
-        return false;
-    }
-    return freeText || MaskEdit1->text() == pickedText_ || takeTypedProduct();
-}
-
-// A line typed by hand has no stock to count.
-bool Tmobile::lineStockAllows()
-{
-    if (stockCheck(MYMODE2 == Mode::Edit, pascal::StrToFloat(Edit5->text()), MHAVE, MOLD_QTY,
-                   freeTextLine() ? QStringLiteral("0") : M1.M1CUT_STOCK))
-        return true;
-    dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
-    return false;
-}
-
-void Tmobile::postLine()
-{
-    const bool edited = MYMODE2 == Mode::Edit;
-    const bool freeText = freeTextLine();
-    LineEntry entry;
-    entry.edit = edited;
-    entry.line = M1;
-    if (!edited)
-        entry.line.M1INV_NO = T.TINV_NO;
-    if (freeText) {
-        entry.line.M1PRO_NO = MaskEdit1->text();
-        entry.line.M1PRO_NAME = Edit8->text();
-        entry.line.M1PRO_TYPE = 1;
-    }
-    entry.line.M1PRO_QTY = pascal::StrToFloat(Edit5->text());
-    entry.line.M1PRO_UNIT = Edit7->text();
-    entry.line.M1UNIT_PRICE = pascal::StrToFloat(Edit10->text());
-    entry.line.M1DISCOUNT = pascal::StrToFloat(Edit6->text());
-    entry.line.M1ATTRIB = DBEdit17->text();
-    entry.line.M1ATTRIB2 = DBEdit18->text();
-    entry.M1WARN_TERM = DBEdit19->text();
-    entry.TBPart = TBPart_.value_or(Product());
-    const PostContext context{T.TINV_NO, HMPARAMETER, MTYPE_VAT, myVar::M_OF_NO};
-
-    const std::optional<PostResult> posted =
-        commit("line post", [&] { return POSTINVOICE(Database1, entry, context); });
-    if (!posted)
-        return;
-    afterLineChange(posted->totals);
-    showSavedNotice();
-
-    if (MYMODE2 == Mode::Add) {
-        INIT_ADD();
-        return;
-    }
-    closeLinePanel();
-}
-
-void Tmobile::afterLineChange(const Totals& totals)
-{
-    lines_ = OPEN_DETAIL(Database2, T.TINV_NO);
-    showLines();
-    T.TTOTAL = totals.MSUMNET;
-    T.TDISCOUNT = totals.MSUMDISCOUNT;
-    T.TTAX = totals.MSUMTAX;
-    T.TSUM_TOTAL = totals.MGRANDTOTAL;
-    MGRANDTOTAL = totals.MGRANDTOTAL;
-    showTotals();
-}
-
-void Tmobile::Timer2Timer()
-{
-    hideSavedNotice();
-    // The posted line's code goes; a product picked since stays for its OK.
-    if (pickedText_.isEmpty())
-        MaskEdit1->clear();
-}
-
-void Tmobile::linePanelClosed()
-{
-    Edit8->setReadOnly(true);
-}
-
-void Tmobile::deleteChosenLine()
-{
-    const std::optional<Totals> totals = commitConfirmed(thaiOrEnglish(CONFIRM_LINE_DELETE), "line delete", [this] {
-        DataSource4DataChange();
-        return deleteLine(Database1, T.TINV_NO, M1.M1AUTO, HMPARAMETER, MTYPE_VAT);
-    });
-    if (totals)
-        afterLineChange(*totals);
-}
-
-// The room charge line and its price levels.
-void Tmobile::Button21Click()
-{
-    const RoomCharge charge = roomChargeLine(Database2, T, language());
-    M1 = charge.line;
-    roomPrices_ = charge.prices;
-    showStockFlag(false, &ROOM_STOCK_NOT_COUNTED);
-    MaskEdit1->setText(M1.M1PRO_NO);
-    pickedText_ = M1.M1PRO_NO;
-    Edit8->setText(M1.M1PRO_NAME);
-    Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
-    Edit5->setReadOnly(true);
-    Edit7->setText(M1.M1PRO_UNIT);
-    Edit1->setText(QStringLiteral("1"));
-    Edit6->setText(QStringLiteral("0"));
-    Edit10->setText(pascal::FloatToStr(M1.M1UNIT_PRICE));
-    MHAVE = 1;
-    MOLD_QTY = M1.M1PRO_QTY;
-    const QString prefix = inScreenLanguage(PRICE_BUTTON);
-    if (roomPrices_.found && !prefix.isEmpty()) {
-        for (int k = 0; k < 5; ++k)
-            priceButtons_[k]->setText(prefix + QString::number(k + 1) + QStringLiteral(" ")
-                                      + pascal::FloatToStr(roomPrices_.acc_price[k]));
-    }
-    showPriceLevels(true);
-    priceButtons_[0]->setFocus();
-}
-
-void Tmobile::showPriceLevels(bool on)
-{
-    Image2->setVisible(!on);
-    Label20->setVisible(!on);
-    Panel18->setVisible(on);
-}
-
-void Tmobile::priceButtonClick(int k)
-{
-    Edit10->setText(pascal::FloatToStr(roomPrices_.acc_price[k]));
-    showPriceLevels(false);
-    Edit10->setFocus();
-}
-
-// ---------------------------------------------------------------------------
-// Payment, reopening, deleting
-
-namespace {
-
-const captions::Texts NOTHING_TO_PAY = {"ไม่มีรายการให้ปิดบัญชี...", "No bill to close...", ""};
-const captions::Texts CANNOT_SAVE_NOW = {
-    "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ",
-    "Cannot save now. Do it again later ... ", ""};
-const QString BAD_AMOUNT = QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง...");
-const QString NOTHING_TO_REOPEN = QStringLiteral("ไม่มีรายการให้ปรับสถานะ...");
-const QString STILL_IN_USE = QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...");
-const captions::Texts CONFIRM_REOPEN = {
-    "ยืนยันการปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่ .. ",
-    "Confirm Edit Room status back to IN USE ... ", ""};
-const QString NOT_NOW = QStringLiteral(
-    "ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
-const captions::Texts CONFIRM_DELETE = {
-    "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ",
-    "Confirm Delete Yes or No ? ", ""};
-const QString NOT_CLOSED = QStringLiteral("ยังไม่ปิดบัญชี  ไม่สามารถลบข้อมูลได้...");
-const QString HAS_LINES = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
-
-}  // namespace
-
-void Tmobile::Button20Click()
-{
-    Panel2->hide();
-    PageControl1->setCurrentWidget(cash);
-    if (language() != QLatin1String("0") || RadioGroup5->itemIndex() < 0)
-        RadioGroup5->setItemIndex(0);
-    MCASH = 0;
-    MCHANGE = 0;
-    Edit23->clear();
-    Edit22->setText(pascal::FormatFloat(QStringLiteral("###,###,##0.00"), MGRANDTOTAL));
-    Edit21->setText(QStringLiteral("0"));
-    Label61->setText(QStringLiteral("0"));
-    Edit21->setFocus();
-}
-
-void Tmobile::Edit21KeyPress()
-{
-    dialogs::runGuarded([&] {
-        const Received received = amountReceived(Edit21->text(), MGRANDTOTAL);
-        if (!received.accepted) {
-            dialogs::showMessage(BAD_AMOUNT);
-            Edit21->setText(QStringLiteral("0.00"));
-            Edit21->setFocus();
-            return;
-        }
-        T.TCASH = MCASH = received.MCASH;
-        MCHANGE = received.MCHANGE;
-        cashTyped_ = std::pair{T.TINV_NO, MCASH};
-        Label61->setText(received.changeText);
-        Button19->setFocus();
-    });
-}
-
-void Tmobile::Button19Click()
-{
-    POST_CASH();
-    showMainTab();
-    Combobox2->setFocus();
-}
-
-void Tmobile::Button30Click()
-{
-    showMainTab();
-}
-
-void Tmobile::POST_CASH()
-{
-    if (!currentHeader_) {
-        dialogs::showMessage(thaiOrEnglish(NOTHING_TO_PAY));
-        return;
-    }
-    const QString invNo = DBEdit2->text();
-    const std::optional<PaymentResult> paid = commit(
-        "payment",
-        [&] {
-            return cmobile::POST_CASH(Database1, invNo, static_cast<PayType>(std::max(0, RadioGroup5->itemIndex())),
-                                      Edit23->text());
-        },
-        thaiOrEnglish(CANNOT_SAVE_NOW), [this](const platform::Error&) { DBNavigator1->setEnabled(true); });
-    if (!paid)
-        return;
-    if (!paid->paid) {
-        dialogs::showMessage(thaiOrEnglish(NOTHING_TO_PAY));
-        return;
-    }
-    Edit2->setEnabled(true);
-    Edit3->setEnabled(true);
-    Button10->setEnabled(false);
-    Button23->setEnabled(false);
-    DBNavigator1->setEnabled(true);
-    if (M_PARA == QLatin1String("1"))
-        dialogs::runGuarded([&] {
-            cfprndo4s::printBill(cfprndo4s::BillPrint::AfterPayment, Database2, invNo, MLINE5, MVIEW1, this);
-        });
-    backToBrowsing();
-    STATEBUTTON(4);
-    FILL_LIST_ACCESSORY(browsingRooms());
-    GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
-}
-
-void Tmobile::Button13Click()
-{
-    if (!currentHeader_) {
-        dialogs::showMessage(NOTHING_TO_REOPEN);
-        return;
-    }
-    STATEBUTTON(1);
-    DBNavigator1->setEnabled(false);
-    if (T.TFG_CLEAR != QLatin1String("0")) {
-        dialogs::showMessage(STILL_IN_USE);
-        STATEBUTTON(4);
-        DBNavigator1->setEnabled(true);
-        return;
-    }
-    if (!dialogs::confirm(thaiOrEnglish(CONFIRM_REOPEN)))
-        return;
-    const std::optional<ReopenOutcome> outcome =
-        commit("reopen", [&] { return reopenDocument(Database1, T.TINV_NO); }, NOT_NOW,
-               [this](const platform::Error&) {
-                   STATEBUTTON(4);
-                   DBNavigator1->setEnabled(true);
-               });
-    if (!outcome)
-        return;
-    STATEBUTTON(4);
-    DBNavigator1->setEnabled(true);
-    // Another desk may have reopened or deleted the stay since it was shown.
-    if (*outcome == ReopenOutcome::StillOpen)
-        dialogs::showMessage(STILL_IN_USE);
-    else if (*outcome == ReopenOutcome::NoDocument)
-        dialogs::showMessage(NOTHING_TO_REOPEN);
-    const QString room = pascal::Trim(Combobox2->currentText());
-    FILL_LIST_ACCESSORY(browsingRooms());
-    Combobox2->setEditText(room);
-    GET_MASTER_ACCESSORY_NO(room, M_PARA);
-}
-
-void Tmobile::setUpDocumentDelete()
-{
-    // A stay is deleted only once closed and empty, and only with the
-    // second question answered Yes.
-    static const auto refused = [](DeleteRefusal refusal) {
-        if (refusal == DeleteRefusal::None)
-            return false;
-        dialogs::showMessage(refusal == DeleteRefusal::HasLines ? HAS_LINES : NOT_CLOSED);
-        return true;
-    };
-    documentDelete_ = {
-        true,
-        &CONFIRM_DELETE,
-        NOT_NOW,
-        [this] { return refused(deleteRefusal(Database1, T.TINV_NO)); },
-        [this](bool confirmedAgain) {
-            if (!confirmedAgain)
-                return DeleteOutcome::NotDeleted;
-            return refused(cmobile::CANCELPRODUCT(Database1, T.TINV_NO)) ? DeleteOutcome::Refused
-                                                                       : DeleteOutcome::Deleted;
-        },
-        [this](DeleteOutcome outcome) {
-            if (outcome != DeleteOutcome::Deleted)
-                return;
-            STATEBUTTON(4);
-            FILL_LIST_ACCESSORY(browsingRooms());
-            GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
-        }};
-}
-
-// ---------------------------------------------------------------------------
-// Printing: each prints the document shown, read again by its number.
-
-void Tmobile::Button5Click()
-{
-    dialogs::runGuarded([&] {
-        cfprndo4s::printBill(cfprndo4s::BillPrint::Receipt, Database2, T.TINV_NO, MLINE5, MVIEW1, this);
-    });
-}
-
-void Tmobile::Button14Click()
-{
-    dialogs::runGuarded([&] {
-        cfprndo4s::printBill(cfprndo4s::BillPrint::Invoice, Database2, T.TINV_NO, MLINE5, MVIEW1, this);
-    });
-}
-
-void Tmobile::Button33Click()
-{
-    dialogs::runGuarded([&] { cguest_bill::printSlip(Database2, T.TINV_NO, MLINE5, MVIEW1, this); });
+    DBEdit4->setFocus();
 }

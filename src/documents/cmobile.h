@@ -9,13 +9,16 @@
 // found, the edit permission): two stay screens open at once never
 // save one another's customer or booking. What is computed or written without
 // a widget lives in the stay_* routines beside this unit; this unit moves the
-// values between them and the controls.
+// values between them and the controls. Its controls are built in
+// cmobile_form.cpp, what they do in cmobile.cpp and the cmobile_*.cpp files
+// beside it, one concern each.
 
 #include "documents/document_screen.h"
 #include "documents/stay_lines.h"
 #include "platform/database.h"
 #include "registries/cRef_Cust_Sql.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -436,6 +439,12 @@ private:
     void selectTermByIndexText(const QString& term);
     QSqlRecord bookingRow() const;
     void selectTermByText(const QString& text);
+    // The first and last night of stored texts; none, said so, when either
+    // is not a date.
+    std::optional<std::pair<QDate, QDate>> nightDates(const QString& first, const QString& last) const;
+    // A lamp's colour for a mode, and a lamp painted in a colour.
+    static QString colourOfMode(Mode mode);
+    static void paintLamp(QLabel* lamp, const QString& colour);
 
     std::optional<cmobile::Product> TBPart_;  // the product loaded in the line panel
     cmobile::RoomPrices roomPrices_;           // prices of the room charge line's room

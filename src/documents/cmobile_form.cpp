@@ -1,7 +1,7 @@
 // The stay window's form: its controls built, laid out and connected to
 // their handlers, and the tables of the document screen base filled. What
-// the controls do is in cmobile.cpp; the captions they show are applied
-// there too, by language.
+// the controls do is in cmobile.cpp and the cmobile_*.cpp files beside it;
+// the captions they show are applied in cmobile.cpp, by language.
 
 #include "documents/cmobile.h"
 

@@ -1,0 +1,216 @@
+// The stay screen's closing steps: the cash tab and the payment, reopening a
+// closed stay, deleting a document, and the print-outs of the document shown.
+
+#include "documents/cmobile.h"
+
+#include "core/captions.h"
+#include "documents/cfprndo4s.h"
+#include "documents/cguest_bill.h"
+#include "documents/stay_save.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/pascal.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <algorithm>
+
+using namespace cmobile;
+
+// ---------------------------------------------------------------------------
+// Payment, reopening, deleting
+
+namespace {
+
+const captions::Texts NOTHING_TO_PAY = {"ไม่มีรายการให้ปิดบัญชี...", "No bill to close...", ""};
+const captions::Texts CANNOT_SAVE_NOW = {
+    "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ",
+    "Cannot save now. Do it again later ... ", ""};
+const QString BAD_AMOUNT = QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง...");
+const QString NOTHING_TO_REOPEN = QStringLiteral("ไม่มีรายการให้ปรับสถานะ...");
+const QString STILL_IN_USE = QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...");
+const captions::Texts CONFIRM_REOPEN = {
+    "ยืนยันการปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่ .. ",
+    "Confirm Edit Room status back to IN USE ... ", ""};
+const QString NOT_NOW = QStringLiteral(
+    "ไม่สามารถดำเนินการในขณะนี้ได้ อาจมี USER อื่นกำลัง Lock ข้อมูลอยู่ กรุณาลองใหม่...");
+const captions::Texts CONFIRM_DELETE = {
+    "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ",
+    "Confirm Delete Yes or No ? ", ""};
+const QString NOT_CLOSED = QStringLiteral("ยังไม่ปิดบัญชี  ไม่สามารถลบข้อมูลได้...");
+const QString HAS_LINES = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
+
+}  // namespace
+
+void Tmobile::Button20Click()
+{
+    Panel2->hide();
+    PageControl1->setCurrentWidget(cash);
+    if (language() != QLatin1String("0") || RadioGroup5->itemIndex() < 0)
+        RadioGroup5->setItemIndex(0);
+    MCASH = 0;
+    MCHANGE = 0;
+    Edit23->clear();
+    Edit22->setText(pascal::FormatFloat(QStringLiteral("###,###,##0.00"), MGRANDTOTAL));
+    Edit21->setText(QStringLiteral("0"));
+    Label61->setText(QStringLiteral("0"));
+    Edit21->setFocus();
+}
+
+void Tmobile::Edit21KeyPress()
+{
+    dialogs::runGuarded([&] {
+        const Received received = amountReceived(Edit21->text(), MGRANDTOTAL);
+        if (!received.accepted) {
+            dialogs::showMessage(BAD_AMOUNT);
+            Edit21->setText(QStringLiteral("0.00"));
+            Edit21->setFocus();
+            return;
+        }
+        T.TCASH = MCASH = received.MCASH;
+        MCHANGE = received.MCHANGE;
+        cashTyped_ = std::pair{T.TINV_NO, MCASH};
+        Label61->setText(received.changeText);
+        Button19->setFocus();
+    });
+}
+
+void Tmobile::Button19Click()
+{
+    POST_CASH();
+    showMainTab();
+    Combobox2->setFocus();
+}
+
+void Tmobile::Button30Click()
+{
+    showMainTab();
+}
+
+void Tmobile::POST_CASH()
+{
+    if (!currentHeader_) {
+        dialogs::showMessage(thaiOrEnglish(NOTHING_TO_PAY));
+        return;
+    }
+    const QString invNo = DBEdit2->text();
+    const std::optional<PaymentResult> paid = commit(
+        "payment",
+        [&] {
+            return cmobile::POST_CASH(Database1, invNo, static_cast<PayType>(std::max(0, RadioGroup5->itemIndex())),
+                                      Edit23->text());
+        },
+        thaiOrEnglish(CANNOT_SAVE_NOW), [this](const platform::Error&) { DBNavigator1->setEnabled(true); });
+    if (!paid)
+        return;
+    if (!paid->paid) {
+        dialogs::showMessage(thaiOrEnglish(NOTHING_TO_PAY));
+        return;
+    }
+    Edit2->setEnabled(true);
+    Edit3->setEnabled(true);
+    Button10->setEnabled(false);
+    Button23->setEnabled(false);
+    DBNavigator1->setEnabled(true);
+    if (M_PARA == QLatin1String("1"))
+        dialogs::runGuarded([&] {
+            cfprndo4s::printBill(cfprndo4s::BillPrint::AfterPayment, Database2, invNo, MLINE5, MVIEW1, this);
+        });
+    backToBrowsing();
+    STATEBUTTON(4);
+    FILL_LIST_ACCESSORY(browsingRooms());
+    GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+}
+
+void Tmobile::Button13Click()
+{
+    if (!currentHeader_) {
+        dialogs::showMessage(NOTHING_TO_REOPEN);
+        return;
+    }
+    STATEBUTTON(1);
+    DBNavigator1->setEnabled(false);
+    if (T.TFG_CLEAR != QLatin1String("0")) {
+        dialogs::showMessage(STILL_IN_USE);
+        STATEBUTTON(4);
+        DBNavigator1->setEnabled(true);
+        return;
+    }
+    if (!dialogs::confirm(thaiOrEnglish(CONFIRM_REOPEN)))
+        return;
+    const std::optional<ReopenOutcome> outcome =
+        commit("reopen", [&] { return reopenDocument(Database1, T.TINV_NO); }, NOT_NOW,
+               [this](const platform::Error&) {
+                   STATEBUTTON(4);
+                   DBNavigator1->setEnabled(true);
+               });
+    if (!outcome)
+        return;
+    STATEBUTTON(4);
+    DBNavigator1->setEnabled(true);
+    // Another desk may have reopened or deleted the stay since it was shown.
+    if (*outcome == ReopenOutcome::StillOpen)
+        dialogs::showMessage(STILL_IN_USE);
+    else if (*outcome == ReopenOutcome::NoDocument)
+        dialogs::showMessage(NOTHING_TO_REOPEN);
+    const QString room = pascal::Trim(Combobox2->currentText());
+    FILL_LIST_ACCESSORY(browsingRooms());
+    Combobox2->setEditText(room);
+    GET_MASTER_ACCESSORY_NO(room, M_PARA);
+}
+
+void Tmobile::setUpDocumentDelete()
+{
+    // A stay is deleted only once closed and empty, and only with the
+    // second question answered Yes.
+    static const auto refused = [](DeleteRefusal refusal) {
+        if (refusal == DeleteRefusal::None)
+            return false;
+        dialogs::showMessage(refusal == DeleteRefusal::HasLines ? HAS_LINES : NOT_CLOSED);
+        return true;
+    };
+    documentDelete_ = {
+        true,
+        &CONFIRM_DELETE,
+        NOT_NOW,
+        [this] { return refused(deleteRefusal(Database1, T.TINV_NO)); },
+        [this](bool confirmedAgain) {
+            if (!confirmedAgain)
+                return DeleteOutcome::NotDeleted;
+            return refused(cmobile::CANCELPRODUCT(Database1, T.TINV_NO)) ? DeleteOutcome::Refused
+                                                                       : DeleteOutcome::Deleted;
+        },
+        [this](DeleteOutcome outcome) {
+            if (outcome != DeleteOutcome::Deleted)
+                return;
+            STATEBUTTON(4);
+            FILL_LIST_ACCESSORY(browsingRooms());
+            GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+        }};
+}
+
+// ---------------------------------------------------------------------------
+// Printing: each prints the document shown, read again by its number.
+
+void Tmobile::Button5Click()
+{
+    dialogs::runGuarded([&] {
+        cfprndo4s::printBill(cfprndo4s::BillPrint::Receipt, Database2, T.TINV_NO, MLINE5, MVIEW1, this);
+    });
+}
+
+void Tmobile::Button14Click()
+{
+    dialogs::runGuarded([&] {
+        cfprndo4s::printBill(cfprndo4s::BillPrint::Invoice, Database2, T.TINV_NO, MLINE5, MVIEW1, this);
+    });
+}
+
+void Tmobile::Button33Click()
+{
+    dialogs::runGuarded([&] { cguest_bill::printSlip(Database2, T.TINV_NO, MLINE5, MVIEW1, this); });
+}

@@ -11,13 +11,11 @@
 
 #include <QAbstractItemView>
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QScopeGuard>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcDocumentScreen, "ruravevira.documents")
@@ -33,8 +31,7 @@ void DocumentScreen::FormActivate()
     if (!FIRSTACTIVE)
         return;
     FIRSTACTIVE = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const platform::WaitCursor wait;
     LOCK1();
     firstActivation();
 }
@@ -418,8 +415,7 @@ void DocumentScreen::CANCELPRODUCT()
             if (d.refused())
                 return DeleteOutcome::Refused;
             const bool confirmedAgain = confirmed(CONFIRM_DELETE_AGAIN);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            const platform::WaitCursor wait;
             return d.remove(confirmedAgain);
         },
         d.lockText, [&](const platform::Error&) { d.shown(DeleteOutcome::Failed); });

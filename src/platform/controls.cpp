@@ -2,6 +2,7 @@
 
 #include "platform/keyboard.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -357,6 +358,16 @@ void setFixedWindowSize(QWidget* window, QSize size)
 void onActivate(QWidget* form, std::function<void()> activate)
 {
     form->installEventFilter(new ActivationFilter(form, std::move(activate)));
+}
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace platform

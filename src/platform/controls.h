@@ -132,4 +132,14 @@ void setFixedWindowSize(QWidget* window, QSize size);
 // or on a screen without focus) still runs its first-activation set-up.
 void onActivate(QWidget* form, std::function<void()> activate);
 
+// The hourglass while a handler reads or writes, restored however the
+// handler ends.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 }  // namespace platform

@@ -9,7 +9,6 @@
 #include "platform/controls.h"
 #include "registries/register_widgets.h"
 
-#include <QApplication>
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,15 +34,6 @@ const captions::GridColumn DBGRID2_COLUMNS[] = {
     {"price", {"เป็นเงิน", "Price", "Price"}},
 };
 const captions::Texts NO_SEARCH_TEXT = {"ไม่มีรายการค้นหา...", "No Data...", "No Data..."};
-
-// The hourglass while a handler reads or writes, restored however it ends.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -81,7 +71,7 @@ void Tinstock::GET_MASTER()
 
 void Tinstock::OPEN_MASTER(int position)
 {
-    const WaitCursor wait;
+    const platform::WaitCursor wait;
     openList(seriesListSql() + QStringLiteral(" limit 1 offset :pposition "),
              {{QStringLiteral(":pkey"), seriesKey()}, {QStringLiteral(":pposition"), position}}, QString());
 }
@@ -172,7 +162,7 @@ void Tinstock::Button25Click()
         return;
     }
     {
-        const WaitCursor wait;
+        const platform::WaitCursor wait;
         Edit15KeyPress();
     }
     DBGrid4->setFocus();
@@ -180,7 +170,7 @@ void Tinstock::Button25Click()
 
 void Tinstock::Button24Click()
 {
-    const WaitCursor wait;
+    const platform::WaitCursor wait;
     search_->fill({searchSql(RadioGroup3->itemIndex(), true), {{QStringLiteral(":pkey"), seriesKey()}}}, language());
 }
 

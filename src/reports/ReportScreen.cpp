@@ -6,7 +6,6 @@
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -370,8 +368,7 @@ void ReportScreen::PROCESS_SERVICE()
     MPICKER1 = pascal::DateToStr(DT_Picker1->date());
     MPICKER2 = pascal::DateToStr(DT_Picker2->date());
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const platform::WaitCursor wait;
 
     // Everything is read, inside one read transaction, before anything is
     // shown: the rows and the discounts are of one moment, the file is free

@@ -5,13 +5,11 @@
 #include "platform/controls.h"
 #include "platform/keyboard.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -217,8 +215,7 @@ Sort Texport_product::sort() const
 
 void Texport_product::FIND_ONE()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const platform::WaitCursor wait;
     const reports::Statement s = productStatement(choice(), sort(), Edit1->text());
     if (!showRows(products_, s, FIELDS))
         return;
@@ -302,8 +299,7 @@ void Texport_product::Button2Click()
     const QString name = barcodeCsvName(myVar::M_LANGQUE);
     if (name.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const platform::WaitCursor wait;
     const reports::Statement s = barcodeStatement(choice(), sort(), Edit1->text());
     if (const std::optional<reports::ReportRows> read =
             reports::readReportRows(Database1, s, BARCODE_FIELDS))

@@ -61,8 +61,7 @@ void BM_ProductPick(benchmark::State& state)
     int64_t i = 0;
     for (auto _ : state) {
         const Product product = *productByCode(db, productCode(i++));
-        const double balance = BALANCE_STOCK(db, product.cut_stock, product.pro_no, product.lot_default);
-        benchmark::DoNotOptimize(availableQuantity(PickMoment::CodeEntered, balance, product, false, 0));
+        benchmark::DoNotOptimize(availableStock(db, product, product.lot_default));
     }
 }
 

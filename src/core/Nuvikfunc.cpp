@@ -224,14 +224,8 @@ bool VALIDFLOAT(const QString& TEXT)
 {
     // The entries are kept in the money type, so a number beyond its range is
     // refused like any other text that is no amount.
-    double value = 0;
-    if (pascal::TryStrToFloat(TEXT, value)) {
-        try {
-            pascal::Currency::fromDouble(value);
-            return true;
-        } catch (const platform::Error&) {
-        }
-    }
+    if (double value = 0; pascal::TryStrToFloat(TEXT, value) && pascal::Currency::holds(value))
+        return true;
     dialogs::showMessage(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
     return false;
 }

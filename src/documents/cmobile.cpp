@@ -860,12 +860,23 @@ void Tmobile::DBGrid1CellClick()
     platform::showCurrentField(DBGrid1, list_cust, customerListField(), Edit26);
 }
 
+// The customer of the list's row when the text shows that row (chosen in the
+// list, or found by Enter), so two customers of one name stay two; else the
+// customer the typed code or name gives.
+std::optional<Customer> Tmobile::chosenCustomer()
+{
+    const int row = DBGrid1->currentIndex().row();
+    const QSqlRecord chosen = row >= 0 ? list_cust.record(row) : QSqlRecord();
+    if (!chosen.isEmpty() && chosen.value(customerListField()).toString() == Edit26->text())
+        return customerByCode(Database2, chosen.value(QStringLiteral("cust_no")).toString(), HMPARAMETER);
+    return RadioGroup2->itemIndex() == 1 ? customerByName(Database2, Edit26->text(), HMPARAMETER)
+                                         : customerByCode(Database2, Edit26->text(), HMPARAMETER);
+}
+
 void Tmobile::Button7Click()
 {
     showMainTab();
-    const std::optional<Customer> customer =
-        RadioGroup2->itemIndex() == 1 ? customerByName(Database2, Edit26->text(), HMPARAMETER)
-                                      : customerByCode(Database2, Edit26->text(), HMPARAMETER);
+    const std::optional<Customer> customer = chosenCustomer();
     if (!customer) {
         refuseUnknownParty();
         return;
@@ -916,6 +927,7 @@ const captions::Texts SAVE_NO_TERM = {"ข้อมูล กำหนดชำ�
 const captions::Texts SAVE_NO_STAFF = {"ข้อมูล พนักงาน ไม่ถูกต้อง ...", "Staff Error ...", ""};
 const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ ",
                                           "Customer Error... ", ""};
+const captions::Texts SAVE_BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...", ""};
 const captions::Texts SAVE_LAST_BEFORE_FIRST = {"คืนสุดท้ายอยู่ก่อนคืนแรก...",
                                                 "The end night is before the start night...", ""};
 const QString UNKNOWN_CUSTOMER = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");
@@ -942,6 +954,8 @@ const captions::Texts& saveCheckText(SaveCheck check)
         return SAVE_NO_STAFF;
     case SaveCheck::NoCustomer:
         return SAVE_NO_CUSTOMER;
+    case SaveCheck::BadDueDate:
+        return SAVE_BAD_DUE_DATE;
     default:
         return SAVE_LAST_BEFORE_FIRST;
     }
@@ -1042,6 +1056,8 @@ void Tmobile::Button88Click()
     }
     if (result.check != SaveCheck::Passed) {
         dialogs::showMessage(thaiOrEnglish(saveCheckText(result.check)));
+        if (result.check == SaveCheck::BadDueDate)
+            DBEdit4->setFocus();
         return;
     }
 

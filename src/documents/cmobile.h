@@ -80,11 +80,7 @@ public:
     double MGRANDTOTAL = 0;      // grand total of the document shown
     QString M1WARN_TERM;         // the working line's warranty term
     QString M_OLD_PRO_NO;        // the working line's product when the panel opened
-    double MHAVE = 0;            // available quantity of the product picked
-    // What the edited line's own quantity adds to MHAVE in the stock check:
-    // its stored quantity while MHAVE leaves it out (the panel just opened),
-    // 0 once a pick has counted it into MHAVE.
-    double MOLD_QTY = 0;
+    double MHAVE = 0;            // available quantity of the product picked (an edited line's own left out)
     double MCASH = 0;            // amount received, as last typed
     double MCHANGE = 0;
 
@@ -115,6 +111,7 @@ public:
     void Button28Click();       // back without taking over
     void Button31Click();       // agent list
     void Button32Click();       // agent list: take the agent
+    void agentListClosed();     // agent list: left without an agent (Esc)
     void DateTimePickerChange();
     void DateTimePicker1Exit(Qt::FocusReason reason);
     void Edit2Enter();
@@ -381,9 +378,14 @@ private:
     void showSaved(const QString& invNo, const QString& room);
     void showProductPicture(const QString& code);
     void showStockFlag(bool counted, const captions::Texts* texts = nullptr);
-    void takeProduct(cmobile::PickMoment moment, bool ownCaption);
+    void takeProduct(bool ownCaption);
+    void showAvailable(double available);
     bool lookUpTypedProduct();
     bool takeTypedProduct();
+    // The line fields a typed code fills at OK unless the user typed in
+    // them, and what the panel last put in them.
+    QList<QLineEdit*> lineEntryFields() const;
+    void rememberFilledLine();
     void startFreeTextLine();
     bool freeTextLine() const;
     void showProductList() override;
@@ -435,6 +437,7 @@ private:
     void showTotals();
     void openCustomerList();
     QString customerListField() const;
+    std::optional<cmobile::Customer> chosenCustomer();
     void takeFoundCustomer(const cmobile::Customer& customer);
     void selectTermByIndexText(const QString& term);
     QSqlRecord bookingRow() const;
@@ -454,6 +457,7 @@ private:
     cmobile::PriceLevels levels_;  // the price-level row read at activation
     QString roomSharedWith_;       // the open stay the user just agreed to share the room with
     double storedQty_ = 0;         // the edited line's stored quantity
+    QStringList filledLine_;       // lineEntryFields as the panel last filled them
     // The code field's text of the product in the working line; empty when
     // none was taken since the panel opened or the last post.
     QString pickedText_;

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -540,6 +541,11 @@ void Tmobile::buildCustomerTab()
     page->addLayout(foot);
     DBGrid1->setModel(&list_cust);
     platform::choiceList(DBGrid1, [this] { Button7->setFocus(); }, [this] { Button3Click(); });
+    // A row reached with the arrows is chosen as a clicked one is.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (DBGrid1->hasFocus())
+            DBGrid1CellClick();
+    });
 
     connect(Edit26, &QLineEdit::returnPressed, this, &Tmobile::Edit26KeyPress);
     connect(RadioGroup2, &platform::RadioGroup::clicked, this, &Tmobile::RadioGroup2Click);
@@ -631,7 +637,7 @@ void Tmobile::buildFloatingPanels()
     // A list floating over the working tab, chosen from with a click, Enter
     // or its button; its button closes it.
     auto listPanel = [this](const char* panelName, QSize size, const char* gridName, QAbstractItemModel* model,
-                             const char* buttonName, void (Tmobile::*choose)()) {
+                             const char* buttonName, void (Tmobile::*choose)(), void (Tmobile::*leave)()) {
         QFrame* panel = platform::floatingPanel(TabSheet1, panelName);
         panel->resize(size);
         QTableView* grid = platform::spaciousListGrid(panel, gridName);
@@ -642,14 +648,16 @@ void Tmobile::buildFloatingPanels()
         layout->addWidget(button, 0, Qt::AlignRight);
         panel->hide();
         connect(button, &QPushButton::clicked, this, choose);
-        platform::choicePanel(panel, grid, [this, choose] { (this->*choose)(); }, [this, choose] { (this->*choose)(); });
+        platform::choicePanel(panel, grid, [this, choose] { (this->*choose)(); }, [this, leave] { (this->*leave)(); });
         return std::tuple{panel, grid, button};
     };
     std::tie(Panel26, DBGrid5, Button29) =
-        listPanel("Panel26", {420, 360}, "DBGrid5", &ListRoomName, "Button29", &Tmobile::Button29Click);
+        listPanel("Panel26", {420, 360}, "DBGrid5", &ListRoomName, "Button29", &Tmobile::Button29Click,
+                  &Tmobile::Button29Click);
     connect(DBGrid5, &QTableView::doubleClicked, this, &Tmobile::Button29Click);
     std::tie(Panel27, DBGrid7, Button32) =
-        listPanel("Panel27", {360, 320}, "DBGrid7", &ListBroker, "Button32", &Tmobile::Button32Click);
+        listPanel("Panel27", {360, 320}, "DBGrid7", &ListBroker, "Button32", &Tmobile::Button32Click,
+                  &Tmobile::agentListClosed);
 
     buildLinePanel();
     buildPermissionPanel();

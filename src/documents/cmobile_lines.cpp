@@ -4,6 +4,7 @@
 
 #include "documents/cmobile.h"
 
+#include "core/Nuvikfunc.h"
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
@@ -47,6 +48,9 @@ void Tmobile::emptyWorkingLine()
     M1.M1CUT_STOCK = QStringLiteral("0");
     M1.M1STK_POST = 0;
     pickedText_.clear();
+    // What the fields still show of the line just posted is not typed for
+    // the next one.
+    rememberFilledLine();
 }
 
 void Tmobile::showProductPicture(const QString& code)
@@ -73,14 +77,10 @@ void Tmobile::showProductList()
 
 void Tmobile::showEditedLine()
 {
-    storedQty_ = MOLD_QTY = M1.M1PRO_QTY;
+    storedQty_ = M1.M1PRO_QTY;
     TBPart_ = picker_->byName() ? productByName(Database2, M1.M1PRO_NAME) : productByCode(Database2, M1.M1PRO_NO);
-    const Product product = TBPart_.value_or(Product());
-    // What is available of the line's own lot, which its stored quantity left.
-    MHAVE = availableQuantity(PickMoment::PanelOpens,
-                              BALANCE_STOCK(Database1, M1.M1CUT_STOCK, M1.M1PRO_NO, M1.M1ATTRIB), product, true,
-                              M1.M1PRO_QTY);
-    Edit1->setText(pascal::FloatToStr(MHAVE));
+    // What the line's own lot holds beside the line itself.
+    showAvailable(availableStock(Database1, TBPart_.value_or(Product()), M1.M1ATTRIB, M1.M1AUTO));
     Edit8->setText(M1.M1PRO_NAME);
     Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
     Edit7->setText(M1.M1PRO_UNIT);
@@ -96,6 +96,7 @@ void Tmobile::showEditedLine()
         showProductPicture(M1.M1PRO_NO);
         DBEdit19->setText(TBPart_->warn_term);
     }
+    rememberFilledLine();
 }
 
 void Tmobile::startNewLine()
@@ -106,12 +107,12 @@ void Tmobile::startNewLine()
     storedQty_ = 0;
     Edit7->setText(product.pro_unit);
     DBEdit19->setText(product.warn_term);
-    MHAVE = availableQuantity(PickMoment::PanelOpens,
-                              BALANCE_STOCK(Database1, M1.M1CUT_STOCK, product.pro_no, product.lot_default),
-                              product, false, 0);
+    // No product is chosen yet: the list only stands on its first row.
+    MHAVE = 0;
     Edit1->setText(pascal::FloatToStr(MHAVE));
     if (TBPart_)
         showProductPicture(product.pro_no);
+    rememberFilledLine();
 }
 
 void Tmobile::countStock()
@@ -176,32 +177,46 @@ bool Tmobile::lookUpTypedProduct()
     MaskEdit1->setText(picker_->searchedAt(row));
     Edit5->setText(QStringLiteral("1"));
     showProductPicture(TBPart_->pro_no);
-    takeProduct(PickMoment::CodeEntered, true);
+    takeProduct(true);
     return true;
 }
 
-// OK with a code typed but not looked up: the product it names, with the
-// quantity, discount, lot and detail the user typed and the price for that
-// quantity, as Enter and leaving the quantity would have given.
+QList<QLineEdit*> Tmobile::lineEntryFields() const
+{
+    return {Edit5, DBEdit17, DBEdit18, Edit7, Edit6, Edit10};
+}
+
+void Tmobile::rememberFilledLine()
+{
+    filledLine_.clear();
+    for (const QLineEdit* field : lineEntryFields())
+        filledLine_ << field->text();
+}
+
+// OK with a code typed but not looked up: the product it names fills what
+// the user left as the panel filled it; what the user typed stays. A typed
+// quantity takes its level's price, unless a price was typed too.
 bool Tmobile::takeTypedProduct()
 {
-    const QString quantity = Edit5->text();
-    const QString discount = Edit6->text();
-    const QString lot = DBEdit17->text();
-    const QString detail = DBEdit18->text();
-    M1.M1ATTRIB = lot;
+    const QList<QLineEdit*> fields = lineEntryFields();
+    QStringList typed;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        typed << (fields[i]->text() != filledLine_.value(i) ? fields[i]->text() : QString());
+    if (!typed[1].isNull())
+        M1.M1ATTRIB = typed[1];
     if (!lookUpTypedProduct())
         return false;
-    Edit5->setText(quantity);
-    Edit6->setText(discount);
-    DBEdit17->setText(lot);
-    DBEdit18->setText(detail);
-    if (double q = 0; pascal::TryStrToFloat(quantity, q))
-        Edit5Exit();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (typed[i].isNull())
+            continue;
+        fields[i]->setText(typed[i]);
+        if (fields[i] == Edit5)
+            Edit5Exit();
+    }
     return true;
 }
 
-void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
+void Tmobile::takeProduct(bool ownCaption)
 {
     const Product& p = *TBPart_;
     const bool edited = MYMODE2 == Mode::Edit;
@@ -220,12 +235,7 @@ void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
         showStockFlag(counted);
     else
         showStockFlag(counted, counted ? &STOCK_COUNTED : &STOCK_NOT_COUNTED);
-    MHAVE = availableQuantity(moment, BALANCE_STOCK(Database1, M1.M1CUT_STOCK, p.pro_no, M1.M1ATTRIB), p,
-                              edited, lineQuantity);
-    MOLD_QTY = 0;
-    Edit1->setText(pascal::FloatToStr(MHAVE));
-    if (const QString balance = inScreenLanguage(BALANCE); !balance.isEmpty())
-        Label15->setText(balance + pascal::FloatToStr(MHAVE));
+    showAvailable(availableStock(Database1, p, M1.M1ATTRIB, edited ? M1.M1AUTO : 0));
     Edit8->setText(M1.M1PRO_NAME);
     Edit8->setReadOnly(true);
     Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
@@ -238,6 +248,15 @@ void Tmobile::takeProduct(PickMoment moment, bool ownCaption)
     DBEdit17->setText(M1.M1ATTRIB);
     DBEdit18->setText(M1.M1ATTRIB2);
     DBEdit19->setText(M1WARN_TERM);
+    rememberFilledLine();
+}
+
+void Tmobile::showAvailable(double available)
+{
+    MHAVE = available;
+    Edit1->setText(pascal::FloatToStr(MHAVE));
+    if (const QString balance = inScreenLanguage(BALANCE); !balance.isEmpty())
+        Label15->setText(balance + pascal::FloatToStr(MHAVE));
 }
 
 void Tmobile::DBGrid3CellClick()
@@ -249,7 +268,7 @@ void Tmobile::DBGrid3CellClick()
     M1.M1ATTRIB = product->lot_default;
     Edit5->setText(QStringLiteral("1"));
     showProductPicture(product->pro_no);
-    takeProduct(PickMoment::ListClicked, true);
+    takeProduct(true);
 }
 
 void Tmobile::DBGrid3KeyPress()
@@ -260,15 +279,18 @@ void Tmobile::DBGrid3KeyPress()
     TBPart_ = product;
     Edit5->setText(QStringLiteral("1"));
     showProductPicture(product->pro_no);
-    takeProduct(PickMoment::ListEnter, false);
+    takeProduct(false);
     DBEdit17->setFocus();
 }
 
 void Tmobile::Edit5Exit()
 {
-    if (MaskEdit1->text().isEmpty() || !TBPart_ || M1.M1PRO_TYPE == 0)
+    // The levels are those of the product the code field names once it is
+    // looked up; until then the loaded product may be another.
+    if (MaskEdit1->text().isEmpty() || MaskEdit1->text() != pickedText_ || !TBPart_ || M1.M1PRO_TYPE == 0)
         return;
-    dialogs::runGuarded([&] { Edit10->setText(SCALE_PRICE(Edit5->text(), *TBPart_, levels_)); });
+    if (Nuvikfunc::VALIDFLOAT(Edit5->text()))
+        Edit10->setText(SCALE_PRICE(Edit5->text(), *TBPart_, levels_));
 }
 
 void Tmobile::Edit8KeyPress()
@@ -308,11 +330,14 @@ bool Tmobile::takeLineProduct()
     return freeText || MaskEdit1->text() == pickedText_ || takeTypedProduct();
 }
 
-// A line typed by hand has no stock to count.
+// The stock of the product for the lot on screen, as the post checks it; a
+// line typed by hand and the room charge count none.
 bool Tmobile::lineStockAllows()
 {
-    if (stockCheck(MYMODE2 == Mode::Edit, pascal::StrToFloat(Edit5->text()), MHAVE, MOLD_QTY,
-                   freeTextLine() ? QStringLiteral("0") : M1.M1CUT_STOCK))
+    const QString counted = freeTextLine() || M1.M1PRO_TYPE == 0 || !TBPart_ ? QStringLiteral("0") : TBPart_->cut_stock;
+    if (counted == QLatin1String("1"))
+        showAvailable(availableStock(Database1, *TBPart_, DBEdit17->text(), MYMODE2 == Mode::Edit ? M1.M1AUTO : 0));
+    if (stockCheck(pascal::StrToFloat(Edit5->text()), MHAVE, counted))
         return true;
     dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
     return false;
@@ -346,6 +371,12 @@ void Tmobile::postLine()
         commit("line post", [&] { return POSTINVOICE(Database1, entry, context); });
     if (!posted)
         return;
+    if (posted->notEnoughStock) {
+        // Sold at another desk since the check.
+        showAvailable(posted->available);
+        dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
+        return;
+    }
     afterLineChange(posted->totals);
     showSavedNotice();
 
@@ -370,10 +401,7 @@ void Tmobile::afterLineChange(const Totals& totals)
 
 void Tmobile::Timer2Timer()
 {
-    hideSavedNotice();
-    // The posted line's code goes; a product picked since stays for its OK.
-    if (pickedText_.isEmpty())
-        MaskEdit1->clear();
+    savedNoticeEnded(!pickedText_.isEmpty());
 }
 
 void Tmobile::linePanelClosed()
@@ -408,7 +436,6 @@ void Tmobile::Button21Click()
     Edit6->setText(QStringLiteral("0"));
     Edit10->setText(pascal::FloatToStr(M1.M1UNIT_PRICE));
     MHAVE = 1;
-    MOLD_QTY = M1.M1PRO_QTY;
     const QString prefix = inScreenLanguage(PRICE_BUTTON);
     if (roomPrices_.found && !prefix.isEmpty()) {
         for (int k = 0; k < 5; ++k)

@@ -332,6 +332,11 @@ void Tmobile::Button32Click()
         T.TBROKER_NO = broker.value(QStringLiteral("broker_no")).toString();
         Edit24->setText(broker.value(QStringLiteral("broker_name")).toString());
     }
+    agentListClosed();
+}
+
+void Tmobile::agentListClosed()
+{
     Panel27->hide();
     Button31->setFocus();
 }

@@ -171,13 +171,16 @@ void DocumentScreen::showSavedNotice()
     }
     savedNotice_.label->show();
     savedNotice_.label->raise();
+    codeAtNotice_ = linePanel_.codeField->text();
     savedNotice_.timer->start();
 }
 
-void DocumentScreen::hideSavedNotice()
+void DocumentScreen::savedNoticeEnded(bool productTakenSince)
 {
     savedNotice_.label->hide();
     savedNotice_.timer->stop();
+    if (!productTakenSince && linePanel_.codeField->text() == codeAtNotice_)
+        linePanel_.codeField->clear();
 }
 
 void DocumentScreen::showFailure(const char* action, const platform::Error& error, const QString& lockText) const

@@ -173,7 +173,11 @@ protected:
     };
     SavedNotice savedNotice_;
     void showSavedNotice();
-    void hideSavedNotice();
+    // The notice's time is up (its timer also runs once as the screen
+    // opens): it is hidden, and the code field loses the code it showed when
+    // the notice came up, the posted line's; a code typed since, or a product
+    // taken since (`productTakenSince`), stays for its OK.
+    void savedNoticeEnded(bool productTakenSince);
 
     // A text in the screen language; empty where the language has none.
     QString inScreenLanguage(const captions::Texts& texts) const;
@@ -252,7 +256,7 @@ protected:
         QWidget* panel = nullptr;
         QWidget* header = nullptr;
         QList<QWidget*> closedWhileOpen;  // more of the screen, beside the header
-        QWidget* codeField = nullptr;
+        QLineEdit* codeField = nullptr;
         QAbstractItemView* lines = nullptr;
         const captions::Texts* noLineToEdit = nullptr;
     };
@@ -435,6 +439,7 @@ private:
 
     documents::NumberingScreen numbering_;
     std::optional<SupervisorPanel> supervisor_;
+    QString codeAtNotice_;  // the code field's text as the saved notice came up
 
     // ---- The line panel's product list, the line post and delete, and the
     // way back to browsing after a header save.

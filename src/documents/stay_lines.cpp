@@ -1,6 +1,7 @@
 #include "documents/stay_lines.h"
 
 #include "core/Nuvikfunc.h"
+#include "documents/document_rules.h"
 #include "platform/pascal.h"
 
 #include <QSqlQuery>
@@ -11,8 +12,8 @@ namespace {
 const QString PURCHASED_SQL = QStringLiteral(
     " select Pro_No , Pro_Qty, Stk_Post from Order1 where pro_No = :mPro_No and stk_post = 2.00 ");
 const QString SOLD_SQL = QStringLiteral(
-    " select Pro_No , Pro_Qty, Stk_Post from invoice1 where pro_No = :mPro_No and attrib = :mAttrib "
-    "and stk_post = 1.00 ");
+    " select Pro_No , Pro_Qty, Stk_Post from invoice1 where pro_No = :mPro_No "
+    "and ifnull(attrib, '') = :mAttrib and stk_post = 1.00 and auto <> :pauto ");
 const QString TOTALS_SQL = QStringLiteral(
     " update invoice  set  total=:ptotal,discount=:pdiscount,tax=:ptax,sum_total=:psum_total "
     " where inv_no =:pinv_no ");
@@ -106,34 +107,28 @@ QString SCALE_PRICE(const QString& quantityText, const Product& TBPart, const Pr
 }
 
 double BALANCE_STOCK(platform::Connection& db, const QString& M1CUT_STOCK, const QString& proNo,
-                     const QString& lot)
+                     const QString& lot, int exceptLine)
 {
     if (M1CUT_STOCK != QLatin1String("1"))
         return 0;
     const double purchased =
         sumOfQuantities(db.exec(PURCHASED_SQL, {{QStringLiteral(":mPro_No"), proNo}}));
-    const double sold = sumOfQuantities(db.exec(
-        SOLD_SQL, {{QStringLiteral(":mPro_No"), proNo}, {QStringLiteral(":mAttrib"), lot}}));
+    const double sold = sumOfQuantities(db.exec(SOLD_SQL, {{QStringLiteral(":mPro_No"), proNo},
+                                                           {QStringLiteral(":mAttrib"), documents::lotText(lot)},
+                                                           {QStringLiteral(":pauto"), exceptLine}}));
     return purchased - sold;
 }
 
-double availableQuantity(PickMoment moment, double balance, const Product& product,
-                         bool editedLine, double lineQuantity)
+double availableStock(platform::Connection& db, const Product& product, const QString& lot, int exceptLine)
 {
-    double available = balance;
-    if (moment == PickMoment::CodeEntered || moment == PickMoment::ListClicked)
-        available += product.pro_total;
-    if (editedLine && moment != PickMoment::PanelOpens)
-        available += lineQuantity;
-    return available;
+    return product.pro_total + BALANCE_STOCK(db, product.cut_stock, product.pro_no, lot, exceptLine);
 }
 
-bool stockCheck(bool editedLine, double Q, double MHAVE, double MOLD_QTY,
-                const QString& M1CUT_STOCK)
+bool stockCheck(double Q, double MHAVE, const QString& M1CUT_STOCK)
 {
     if (M1CUT_STOCK != QLatin1String("1"))
         return true;
-    return editedLine ? Q <= MOLD_QTY + MHAVE : Q <= MHAVE;
+    return Q <= MHAVE;
 }
 
 bool lineDiscountAllowed(double discount)
@@ -196,6 +191,16 @@ PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const P
             line.M1S_PRICE = 0;
             line.M1FG_BILL = 0;
             line.M1P_BILL.clear();
+        }
+        // A line without a lot is stored under the empty lot, so the stock
+        // counts it.
+        line.M1ATTRIB = documents::lotText(line.M1ATTRIB);
+        if (line.M1CUT_STOCK == QLatin1String("1")) {
+            result.available = availableStock(db, entry.TBPart, line.M1ATTRIB, entry.edit ? line.M1AUTO : 0);
+            if (!stockCheck(line.M1PRO_QTY, result.available, line.M1CUT_STOCK)) {
+                result.notEnoughStock = true;
+                return;
+            }
         }
         line.M1STK_POST = 1;
         line.M1WARN_DATE = Nuvikfunc::WARNDATE(Nuvikfunc::ETOT(pascal::Date()), warrantyTerm);

@@ -53,31 +53,24 @@ QString SCALE_PRICE(const QString& quantityText, const Product& TBPart, const Pr
 // Stock
 
 // The movement balance of a product and a lot: everything purchased into
-// stock less what was sold of that lot; 0 without a query when the working
-// line's stock flag `M1CUT_STOCK` is not "1".
+// stock less what every line sold of that lot (a line stored without a lot
+// is of the empty lot, as is a null `lot`), the line `exceptLine` (one being
+// changed; 0 for none) left out; 0 without a query when the working line's
+// stock flag `M1CUT_STOCK` is not "1".
 double BALANCE_STOCK(platform::Connection& db, const QString& M1CUT_STOCK, const QString& proNo,
-                     const QString& lot);
+                     const QString& lot, int exceptLine = 0);
 
-// When the line panel computes the available quantity.
-enum class PickMoment {
-    PanelOpens,   // the panel opens for a new or a saved line
-    CodeEntered,  // Enter in the code field
-    ListClicked,  // a click in the product list
-    ListEnter,    // Enter in the product list
-};
-
-// The available quantity MHAVE at a moment: the movement `balance`, plus the
-// product's opening quantity for a code entry or a click, plus, for a saved
-// line being edited, the quantity shown for the line (`lineQuantity`: its
-// stored quantity when the product is its own, else 0).
-double availableQuantity(PickMoment moment, double balance, const Product& product,
-                         bool editedLine, double lineQuantity);
+// The available quantity MHAVE of `product` for a line of lot `lot`: its
+// opening quantity plus its movement balance, the line `exceptLine` (the
+// saved line being changed) left out. One rule whichever way the product was
+// chosen, and the one the post checks.
+double availableStock(platform::Connection& db, const Product& product, const QString& lot,
+                      int exceptLine = 0);
 
 // The check before a line is posted: only a product whose stock flag is "1"
 // counts stock, any other always passes; otherwise the quantity Q must not
-// exceed MHAVE (new line) or MOLD_QTY + MHAVE (edited line).
-bool stockCheck(bool editedLine, double Q, double MHAVE, double MOLD_QTY,
-                const QString& M1CUT_STOCK);
+// exceed the available quantity MHAVE.
+bool stockCheck(double Q, double MHAVE, const QString& M1CUT_STOCK);
 
 // A line discount in percent a line may carry, on a stay and on a purchase:
 // from none to the whole amount. Below 0 it would raise the line above what
@@ -123,6 +116,10 @@ struct PostContext {
 };
 
 struct PostResult {
+    // Refused, nothing written: the product counts stock and the stock holds
+    // less than the quantity; `available` is what it holds now.
+    bool notEnoughStock = false;
+    double available = 0;
     Line posted;       // the line as written (its key included)
     Totals totals;     // the document's new totals, as written into its header
 };
@@ -133,9 +130,11 @@ struct PostResult {
 // stored nights and VAT rate and counts no stock; a line of FREE_TEXT_CODE
 // posts the typed name with the document's VAT rate, no stock and no
 // warranty term; any other line takes the rate and stock flag of the loaded
-// product. The totals are computed from the document's lines with its own
-// bill discount and deposit. Throws platform::DbError, with nothing written,
-// when the document or the edited line is gone.
+// product and is refused when its stock flag is "1" and the quantity is more
+// than availableStock of its lot (no lot stored as the empty text). The totals
+// are computed from the document's lines with its own bill discount and
+// deposit. Throws platform::DbError, with nothing written, when the document
+// or the edited line is gone.
 PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const PostContext& context);
 
 // Deletes line `lineAuto` of document `invNo` and writes the document's new

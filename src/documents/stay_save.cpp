@@ -2,6 +2,8 @@
 
 #include "core/Nuvikfunc.h"
 #include "documents/document_numbering.h"
+#include "documents/document_rules.h"
+#include "platform/currency.h"
 #include "platform/pascal.h"
 #include "platform/row_merge.h"
 
@@ -86,6 +88,8 @@ SaveCheck fieldCheck(const HeaderInput& in)
         return SaveCheck::NoCustomer;
     if (in.lastNight < in.firstNight)
         return SaveCheck::LastBeforeFirst;
+    if (!documents::dueDateAccepted(in.creditIndex, in.dueDateText))
+        return SaveCheck::BadDueDate;
     return SaveCheck::Passed;
 }
 
@@ -217,8 +221,8 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
 Received amountReceived(const QString& text, double MGRANDTOTAL)
 {
     Received received;
-    const double amount = pascal::StrToFloat(text);
-    if (amount < 0)
+    double amount = 0;
+    if (!pascal::TryStrToFloat(text, amount) || !pascal::Currency::holds(amount) || amount < 0)
         return received;
     received.accepted = true;
     received.MCASH = amount;

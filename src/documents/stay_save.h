@@ -7,6 +7,7 @@
 // A room is freed ("0") by a payment, a save of a closed document or a delete
 // only when no other open stay holds it.
 
+#include "documents/document_rules.h"
 #include "documents/stay_document.h"
 #include "documents/stay_lines.h"
 
@@ -24,8 +25,7 @@ namespace cmobile {
 // is no date.
 QString CALCDUEDATE(const QString& TINV_DATE, int creditIndex);
 
-// The credit-term index whose due date is typed by hand ("M").
-inline constexpr int TERM_TYPED = 24;
+using documents::TERM_TYPED;
 
 // What the screen's fields and the window's state hold when Save is pressed.
 struct HeaderInput {
@@ -73,6 +73,7 @@ enum class SaveCheck {
     NoStaff,
     NoCustomer,       // the customer code field is empty
     LastBeforeFirst,  // the last night lies before the first
+    BadDueDate,       // the due date typed for the term "M" is no date
     UnknownCustomer,  // no customer has the code the field shows
     UnknownRoom,      // the room field names no room (or none)
     RoomOccupied,     // another open stay holds the room: ask before sharing it
@@ -101,8 +102,8 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& input);
 // Payment
 
 // The amount received typed on the cash tab against the grand total: refused
-// below 0; the change as plain number text ("71.02", "-250"). Throws
-// platform::ConvertError when the text is no number.
+// below 0, beyond the money range and when the text is no number; the change
+// as plain number text ("71.02", "-250").
 struct Received {
     bool accepted = false;
     double MCASH = 0;

@@ -25,7 +25,7 @@ Currency fromDoubleRounding(double v, Halves halves)
 {
     if (std::isnan(v))
         throw platform::Error(QStringLiteral("Invalid floating point operation"));
-    if (!std::isfinite(v) || std::fabs(v) >= 1e15)
+    if (!Currency::holds(v))
         overflow();
     return Currency::fromRaw(scaledDecimal(v, 4, halves));
 }
@@ -45,6 +45,8 @@ Currency Currency::fromRatio(__int128 numerator, __int128 denominator)
 }
 
 Currency Currency::fromDouble(double v) { return fromDoubleRounding(v, Halves::AwayFromZero); }
+
+bool Currency::holds(double v) { return std::isfinite(v) && std::fabs(v) < 1e15; }
 
 Currency Currency::fromDoubleHalfEven(double v) { return fromDoubleRounding(v, Halves::ToEven); }
 

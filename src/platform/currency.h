@@ -13,6 +13,8 @@ class Currency {
 public:
     constexpr Currency() = default;
     static Currency fromDouble(double v);
+    // Whether fromDouble takes `v`: a number within the range.
+    static bool holds(double v);
     // A stock quantity read from a line: the same four decimals, but a value
     // exactly halfway rounds to the even last digit (0.00005 gives 0,
     // 0.00015 gives 0.0002), as quantities are summed for stock on hand.

@@ -8,6 +8,7 @@
 #include "core/captions.h"
 #include "core/cmain.h"
 #include "core/myVar.h"
+#include "documents/document_rules.h"
 #include "documents/picked_party.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -441,8 +442,7 @@ void Tinstock::ComboBox3Exit()
 
 void Tinstock::Timer1Timer()
 {
-    hideSavedNotice();
-    MaskEdit1->clear();
+    savedNoticeEnded(!M1PICKED.isEmpty());
 }
 
 void Tinstock::FormClick()
@@ -527,8 +527,8 @@ void Tinstock::Button88Click()
         say(BAD_CREDIT);
         return;
     }
-    const bool typedDueDate = ComboBox1->currentText() == QLatin1String("M");
-    if (typedDueDate && !Nuvikfunc::VALIDTHAIDATE(DBEdit4->text())) {
+    const bool typedDueDate = term == documents::TERM_TYPED;
+    if (!documents::dueDateAccepted(term, DBEdit4->text())) {
         say(BAD_DUE_DATE);
         DBEdit4->setFocus();
         return;

@@ -332,8 +332,10 @@ void Tinstock::sellingPriceExit(int field)
     QLineEdit* price = sellingPriceFields()[field];
     if (price->text().isEmpty())
         SHOW_NO_DATA();
+    // What is no number or below none becomes 0; an amount beyond the money
+    // range is named in the screen's number message first.
     double value = 0;
-    if (!pascal::TryStrToFloat(price->text(), value) || value < 0)
+    if (!pascal::TryStrToFloat(price->text(), value) || value < 0 || !Nuvikfunc::VALIDFLOAT(price->text()))
         value = 0;
     price->setText(plain(Currency::fromDouble(value)));
     if (field == 0 && MYMODE2 == Mode::Add) {

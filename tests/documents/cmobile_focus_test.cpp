@@ -134,6 +134,19 @@ protected:
                   {w->Button23, Qt::Key_Return, w->Edit2}});
     }
 
+    // A check-in typed and saved with Enter, the line panel opened with
+    // Enter on its add button: the code field is next. Returns the number.
+    QString linePanelWithKeys(Tmobile* w)
+    {
+        checkInWithKeys(w);
+        dialogs->type(QStringLiteral("000001"));
+        walkKeys({{w->Button88, Qt::Key_Return, w->DBEdit2}});
+        giveFocus(w->BitBtn1);
+        walkKeys({{w->BitBtn1, Qt::Key_Return, w->MaskEdit1}});
+        dialogs->clear();
+        return w->DBEdit2->text();
+    }
+
     // The widget is on `panel`'s page and under it, without being on it.
     static bool covered(const QWidget* widget, const QWidget* panel)
     {
@@ -275,6 +288,7 @@ TEST_F(KeyWalkTest, TheCustomerListIsWalkedWithEnter)
     giveFocus(w->Edit2);
     walkKeys({{w->Edit2, Qt::Key_Return, w->Edit26}});
     giveFocus(w->DBGrid1);
+    dialogs->clear();
     walkKeys({{w->DBGrid1, Qt::Key_Down, w->DBGrid1},
               {w->DBGrid1, Qt::Key_Return, w->Button7},
               {w->Button7, Qt::Key_Backtab, w->DBGrid1},
@@ -310,6 +324,101 @@ TEST_F(KeyWalkTest, TheAgentListOpensOnItsFirstRowAndEnterTakesIt)
     EXPECT_FALSE(w->Panel27->isVisible());
     EXPECT_QSTRING_EQ("Bangkok Travel", w->Edit24->text());
     EXPECT_QSTRING_EQ("A02", w->T.TBROKER_NO);
+
+    // Esc leaves the list as it found the stay: the agent taken stays, the
+    // row Esc stood on is not taken.
+    walkKeys({{w->Button31, Qt::Key_Return, w->DBGrid7},
+              {w->DBGrid7, Qt::Key_Up, w->DBGrid7},
+              {w->DBGrid7, Qt::Key_Escape, w->Button31}});
+    EXPECT_FALSE(w->Panel27->isVisible());
+    EXPECT_QSTRING_EQ("Bangkok Travel", w->Edit24->text());
+    EXPECT_QSTRING_EQ("A02", w->T.TBROKER_NO);
+}
+
+// A row reached with the arrows and taken with Enter is the customer taken,
+// by code or by name, even when two customers share the name.
+TEST_F(KeyWalkTest, TheCustomerListTakesTheRowChosenWithTheArrows)
+{
+    addCustomer("0000002", "Beta");
+    addCustomer("0000003", "Beta");
+    Tmobile* w = addWithKeys();
+    roomAndNightsWithKeys(w);
+    walkKeys({{w->Edit2, Qt::Key_Return, w->Edit26}});
+    giveFocus(w->DBGrid1);
+    dialogs->clear();
+    walkKeys({{w->DBGrid1, Qt::Key_Down, w->DBGrid1},
+              {w->DBGrid1, Qt::Key_Return, w->Button7},
+              {w->Button7, Qt::Key_Return, w->Button88}});
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("0000002", w->Edit2->text());
+    EXPECT_QSTRING_EQ("Beta", w->Edit3->text());
+
+    // Listed by name: the second Beta, reached with the arrows and taken
+    // with Tab and Enter on the button.
+    w->Edit2->clear();
+    giveFocus(w->Edit2);
+    walkKeys({{w->Edit2, Qt::Key_Return, w->Edit26}});
+    w->RadioGroup2->setItemIndex(1);
+    w->RadioGroup2Click();
+    giveFocus(w->DBGrid1);
+    dialogs->clear();
+    walkKeys({{w->DBGrid1, Qt::Key_Down, w->DBGrid1}, {w->DBGrid1, Qt::Key_Down, w->DBGrid1}});
+    // The second of the two, the one a search by the name would not find.
+    ASSERT_QSTRING_EQ("0000003", w->list_cust.record(w->DBGrid1->currentIndex().row()).value("cust_no").toString());
+    walkKeys({{w->DBGrid1, Qt::Key_Tab, w->Button7}, {w->Button7, Qt::Key_Return, w->Button88}});
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("0000003", w->Edit2->text());
+}
+
+// A product chosen in the line panel's list with the arrows and Enter offers
+// what its stock holds, as its code typed would, and a line of all of it
+// posts.
+TEST_F(KeyWalkTest, AProductChosenFromTheListOffersItsStock)
+{
+    folder->exec("insert into product (pro_no, pro_name, pro_unit, pro_sprice, pro_sp2, pro_sp3, pro_sp4, "
+                 "pro_sp5, cut_stock, tax_rate, warn_term, lot_default, pro_total) values ('P2', 'Rice', "
+                 "'kg', 40, 40, 40, 40, 40, '1', 7, '', '', 50)");
+    Tmobile* w = addWithKeys();
+    const QString invNo = linePanelWithKeys(w);
+    giveFocus(w->DBGrid3);
+    walkKeys({{w->DBGrid3, Qt::Key_Down, w->DBGrid3}, {w->DBGrid3, Qt::Key_Return, w->DBEdit17}});
+    EXPECT_QSTRING_EQ("Rice", w->Edit8->text());
+    EXPECT_QSTRING_EQ("คงเหลือ : 50", w->Label15->text());
+    walkKeys({{w->DBEdit17, Qt::Key_Return, w->DBEdit18}, {w->DBEdit18, Qt::Key_Return, w->Edit5}});
+    w->Edit5->selectAll();
+    QTest::keyClicks(w->Edit5, QStringLiteral("50"));
+    walkKeys({{w->Edit5, Qt::Key_Return, w->Edit7},
+              {w->Edit7, Qt::Key_Return, w->Edit10},
+              {w->Edit10, Qt::Key_Return, w->Edit6},
+              {w->Edit6, Qt::Key_Return, w->Button2},
+              {w->Button2, Qt::Key_Return, w->MaskEdit1}});
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_EQ(50, folder->scalar("select pro_qty from invoice1 where inv_no = :n", {{":n", invNo}}).toDouble());
+}
+
+// The code typed and left without Enter, the quantity and the price typed
+// in fields reached with the mouse, OK clicked: the line holds what was typed.
+TEST_F(KeyWalkTest, ATypedPriceBesideACodeNotLookedUpIsPosted)
+{
+    Tmobile* w = addWithKeys();
+    const QString invNo = linePanelWithKeys(w);
+    QTest::keyClicks(w->MaskEdit1, QStringLiteral("P1"));
+    for (const auto& [field, typed] : {std::pair{w->Edit5, "12"}, std::pair{w->Edit10, "52.5"}}) {
+        giveFocus(field, Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(typed));
+    }
+    giveFocus(w->Edit6, Qt::MouseFocusReason);
+    QTest::mouseClick(w->Button2, Qt::LeftButton);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    const auto line = [&](const char* column) {
+        return folder->scalar(QStringLiteral("select %1 from invoice1 where inv_no = :n").arg(QLatin1String(column)),
+                              {{":n", invNo}})
+            .toString();
+    };
+    EXPECT_QSTRING_EQ("P1", line("pro_no"));
+    EXPECT_QSTRING_EQ("12", line("pro_qty"));
+    EXPECT_QSTRING_EQ("52.5", line("unit_price"));
 }
 
 TEST_F(KeyWalkTest, TheRemarkMemoHandsTabOn)

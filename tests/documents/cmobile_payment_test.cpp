@@ -53,6 +53,31 @@ TEST_F(PaymentTest, PayingByCardClosesTheStayFreesTheRoomAndPrintsTheBill)
     EXPECT_EQ(0, w->q_master.rowCount());
 }
 
+// What the money type cannot hold, or what is no number, is refused on the
+// cash tab in its own words, and never reaches the stored header.
+TEST_F(PaymentTest, AnAmountReceivedBeyondTheMoneyRangeOrNoNumberIsRefused)
+{
+    openStay();
+    for (const char* langque : {"0", "1", "2"}) {
+        SCOPED_TRACE(langque);
+        Tmobile* w = open("0", langque);
+        w->Button20Click();
+        for (const char* typed : {"1e20", "abc", "NaN", "-1e20"}) {
+            SCOPED_TRACE(typed);
+            dialogs->clear();
+            w->Edit21->setText(QString::fromLatin1(typed));
+            w->Edit21KeyPress();
+            EXPECT_EQ(QStringList{"จำนวนเงินที่ชำระไม่ถูกต้อง..."}, dialogs->texts());
+            EXPECT_QSTRING_EQ("0.00", w->Edit21->text());
+        }
+        w->Button30Click();
+        w->SpeedButton4Click();
+        w->Button88Click();
+        EXPECT_QSTRING_EQ("0", header("cash"));
+        w->close();
+    }
+}
+
 TEST_F(PaymentTest, AnEditScreenPrintsNothingAfterPaymentAndAnotherOpenStayKeepsTheRoom)
 {
     openStay();

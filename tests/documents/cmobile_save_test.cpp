@@ -325,6 +325,40 @@ TEST_F(SaveTest, TheCreditTermSetsTheDueDate)
     EXPECT_QSTRING_EQ("30/04/2026", header("due_date", "INVN1000003"));
 }
 
+// Under the term "M" the due date typed by hand is stored only when it is a
+// day of the calendar, as on the purchase screen.
+TEST_F(SaveTest, ADueDateTypedByHandMustBeADate)
+{
+    struct Case {
+        const char* langque;
+        const char* refusal;
+    } const languages[] = {{"0", "ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ..."},
+                           {"1", "Due date error ..."},
+                           {"2", "Due date error ..."}};
+    for (const Case& language : languages) {
+        SCOPED_TRACE(language.langque);
+        Tmobile* w = newStay("0006", "1", language.langque);
+        w->ComboBox1->setCurrentIndex(24);
+        w->ComboBox1CloseUp();
+        for (const char* typed : {"", "31/02/2026", "29/02/2100", "NaN", "01/05'--26"}) {
+            SCOPED_TRACE(typed);
+            w->DBEdit4->setText(QString::fromUtf8(typed));
+            dialogs->clear();
+            w->Button88Click();
+            EXPECT_EQ(QStringList{QString::fromUtf8(language.refusal)}, dialogs->texts());
+            EXPECT_EQ(0, folder->count("invoice"));
+            EXPECT_EQ(Mode::Add, w->MYMODE);
+        }
+        w->close();
+    }
+    Tmobile* w = newStay("0006");
+    w->ComboBox1->setCurrentIndex(24);
+    w->ComboBox1CloseUp();
+    w->DBEdit4->setText("29/02/2028");
+    saveFirst(w);
+    EXPECT_QSTRING_EQ("29/02/2028", header("due_date"));
+}
+
 TEST_F(SaveTest, TheBookingFoundIsEndedOnceByTheSave)
 {
     const int id = addBooking("0005", "11/03/2026", "13/03/2026");
@@ -487,6 +521,111 @@ TEST_F(SaveTest, OkPostsTheProductTheCodeFieldShows)
     w->Button2Click();
     ASSERT_EQ(4, folder->count("invoice1"));
     EXPECT_QSTRING_EQ("P2", line("pro_no"));
+}
+
+// 5 of a product in stock and 4 sold on a line without a lot: the next line
+// of it offers 1, whichever way the product is chosen, and a post of 4 is
+// refused with nothing written.
+TEST_F(SaveTest, AProductSoldWithoutALotLeavesOnlyTheRestForTheNextLine)
+{
+    addDocument({"INVN1000001", "0005"});
+    folder->exec("insert into product (pro_no, pro_name, pro_unit, pro_sprice, pro_sp2, pro_sp3, pro_sp4, "
+                 "pro_sp5, cut_stock, tax_rate, warn_term, lot_default, pro_total) values ('P3', 'Soap', "
+                 "'pc', 30, 30, 30, 30, 30, '1', 7, '', '', 0)");
+    folder->exec("insert into order1 (inv_no, pro_no, pro_qty, stk_post) values ('X', 'P3', 5, 2)");
+    Tmobile* w = open();
+    w->BitBtn1Click();
+    postProduct(w, "P3", "4");
+    ASSERT_EQ(1, folder->count("invoice1")) << dialogs->texts().join('|').toStdString();
+
+    const auto chooseInList = [w] {
+        QAbstractItemModel* list = w->DBGrid3->model();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->index(row, 0).data().toString() == QLatin1String("P3"))
+                w->DBGrid3->setCurrentIndex(list->index(row, 0));
+        }
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"code and Enter", [w] { w->MaskEdit1->setText("P3"); w->MaskEdit1KeyPress(); }},
+        {"list clicked", [&] { chooseInList(); w->DBGrid3CellClick(); }},
+        {"list and Enter", [&] { chooseInList(); w->DBGrid3KeyPress(); }},
+    };
+    for (const auto& [way, choose] : ways) {
+        SCOPED_TRACE(way);
+        w->MaskEdit1->clear();
+        choose();
+        EXPECT_QSTRING_EQ("1", w->Edit1->text());
+        EXPECT_QSTRING_EQ("คงเหลือ : 1", w->Label15->text());
+        w->Edit5->setText("4");
+        dialogs->clear();
+        w->Button2Click();
+        EXPECT_EQ(QStringList{"จำนวนไม่พอ..."}, dialogs->texts());
+        EXPECT_EQ(1, folder->count("invoice1"));
+    }
+    // Typed without Enter and looked up at OK: the same figure, the same
+    // refusal.
+    w->MaskEdit1->setText("P3");
+    w->Edit5->setText("4");
+    dialogs->clear();
+    w->Button2Click();
+    EXPECT_EQ(QStringList{"จำนวนไม่พอ..."}, dialogs->texts());
+    EXPECT_QSTRING_EQ("1", w->Edit1->text());
+    EXPECT_EQ(1, folder->count("invoice1"));
+
+    w->Edit5->setText("1");
+    w->Button2Click();
+    EXPECT_EQ(2, folder->count("invoice1"));
+    postProduct(w, "P3", "1");
+    EXPECT_QSTRING_EQ("0", w->Edit1->text());
+    EXPECT_EQ(2, folder->count("invoice1"));
+}
+
+// A code typed without Enter is looked up at OK: what the user typed in the
+// line's fields is posted as typed, the product fills only the rest.
+TEST_F(SaveTest, OkKeepsWhatWasTypedBesideACodeLookedUpAtOk)
+{
+    addDocument({"INVN1000001", "0005"});
+    Tmobile* w = open();
+    const auto line = [&](const char* column) {
+        return folder->scalar(QStringLiteral("select %1 from invoice1 order by auto desc limit 1")
+                                  .arg(QLatin1String(column)))
+            .toString();
+    };
+    w->BitBtn1Click();
+    w->MaskEdit1->setText("P1");
+    w->Edit5->setText("12");
+    w->Edit10->setText("52.5");
+    w->Edit6->setText("10");
+    w->DBEdit17->setText("L7");
+    w->Button2Click();
+    ASSERT_EQ(1, folder->count("invoice1")) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("P1", line("pro_no"));
+    EXPECT_QSTRING_EQ("12", line("pro_qty"));
+    EXPECT_QSTRING_EQ("52.5", line("unit_price"));
+    EXPECT_QSTRING_EQ("10", line("discount"));
+    EXPECT_QSTRING_EQ("L7", line("attrib"));
+    EXPECT_QSTRING_EQ("set", line("pro_unit"));
+
+    // The next line: what the fields still show of the line just posted is
+    // not typed for it; the product's own values and its level price go in.
+    w->MaskEdit1->setText("P2");
+    w->Button2Click();
+    ASSERT_EQ(2, folder->count("invoice1")) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("P2", line("pro_no"));
+    EXPECT_QSTRING_EQ("1", line("pro_qty"));
+    EXPECT_QSTRING_EQ("20", line("unit_price"));
+    EXPECT_QSTRING_EQ("0", line("discount"));
+    EXPECT_QSTRING_EQ("btl", line("pro_unit"));
+
+    // A quantity that is no number, left: the screen's number message, the
+    // price as it was.
+    w->MaskEdit1->setText("P1");
+    w->MaskEdit1KeyPress();
+    w->Edit5->setText("abc");
+    dialogs->clear();
+    w->Edit5Exit();
+    EXPECT_EQ(QStringList{"ตัวเลข...ไม่ถูกต้อง "}, dialogs->texts());
+    EXPECT_QSTRING_EQ("100", w->Edit10->text());
 }
 
 TEST_F(SaveTest, ALineTypedByHandAfterAStockProductCountsNoStock)

@@ -132,43 +132,23 @@ TEST(StayPriceLevels, HighestLevelMetWins)
     EXPECT_THROW(SCALE_PRICE("two", p, ascending), platform::ConvertError);
 }
 
-TEST(StayStockCheck, ByLineKindAndStockFlag)
+TEST(StayStockCheck, ByStockFlag)
 {
+    // An edited line's available quantity leaves the line itself out, so
+    // its stored 3 are part of the 5 available.
     struct Case {
-        bool edited;
-        double q, have, oldQty;
+        double q, have;
         const char* cut;
         bool allowed;
     } const cases[] = {
-        {false, 2, 2, 0, "1", true},   {false, 3, 2, 0, "1", false},
-        {true, 5, 2, 3, "1", true},    {true, 6, 2, 3, "1", false},
-        {false, 999, 0, 0, "0", true}, {false, NAN, 5, 0, "1", false},
+        {2, 2, "1", true},   {3, 2, "1", false}, {5, 5, "1", true}, {6, 5, "1", false},
+        {999, 0, "0", true}, {NAN, 5, "1", false},
         // Only "1" counts stock: an empty or unknown flag does not.
-        {false, 999, 0, 0, "", true},  {true, 999, 0, 0, " ", true},
+        {999, 0, "", true},  {999, 0, " ", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "q " << c.q << " have " << c.have << " cut " << c.cut);
-        EXPECT_EQ(c.allowed, stockCheck(c.edited, c.q, c.have, c.oldQty, QString::fromLatin1(c.cut)));
-    }
-}
-
-TEST(StayAvailableQuantity, ByMomentOfThePick)
-{
-    Product p;
-    p.pro_total = 10;
-    struct Case {
-        PickMoment moment;
-        bool edited;
-        double expected;
-    } const cases[] = {
-        {PickMoment::PanelOpens, false, 2},  {PickMoment::PanelOpens, true, 2},
-        {PickMoment::CodeEntered, false, 12}, {PickMoment::CodeEntered, true, 15},
-        {PickMoment::ListClicked, false, 12}, {PickMoment::ListEnter, false, 2},
-        {PickMoment::ListEnter, true, 5},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.moment) << " edited " << c.edited);
-        EXPECT_DOUBLE_EQ(c.expected, availableQuantity(c.moment, 2, p, c.edited, 3));
+        EXPECT_EQ(c.allowed, stockCheck(c.q, c.have, QString::fromLatin1(c.cut)));
     }
 }
 
@@ -214,10 +194,84 @@ TEST_F(StayLinesTest, StockByLotCountsEveryPurchaseAndTheLotsSales)
     EXPECT_DOUBLE_EQ(-2, BALANCE_STOCK(db, "1", "P1", "A"));
 }
 
+// 5 in stock, 4 sold on a line without a lot: 1 is left, whether the lot
+// asked for is the empty text or none at all and whether the earlier line
+// stored its lot as the empty text or as null.
+TEST_F(StayLinesTest, ALineWithoutALotCountsAgainstTheEmptyLot)
+{
+    addProduct("P1", "Water", "1");
+    addPurchase("P1", 5);
+    addStay({DOC});
+    const int nullLot = addLine(DOC, "P1", 3, 10);
+    addLine(DOC, "P1", 1, 10, 1, "");
+    ASSERT_TRUE(folder->scalar("select attrib from invoice1 where auto = :a", {{":a", nullLot}}).isNull());
+    for (const QString& lot : {QString(), QStringLiteral("")}) {
+        SCOPED_TRACE(lot.isNull() ? "null lot" : "empty lot");
+        EXPECT_DOUBLE_EQ(1, BALANCE_STOCK(db, "1", "P1", lot));
+        EXPECT_DOUBLE_EQ(1, availableStock(db, *productByCode(db, "P1"), lot));
+    }
+    // The line being changed is left out of what it may hold.
+    EXPECT_DOUBLE_EQ(4, availableStock(db, *productByCode(db, "P1"), QString(), nullLot));
+}
+
+// The available quantity is the product's opening quantity and its movement
+// balance for the lot, for a product that counts stock; one that does not
+// offers its opening quantity.
+TEST_F(StayLinesTest, AvailableStockAddsTheOpeningQuantity)
+{
+    addProduct("P1", "Water", "1", 7, 50);
+    addProduct("P2", "Massage", "0", 7, 8);
+    addPurchase("P1", 5);
+    addPurchase("P2", 5);
+    addStay({DOC});
+    addLine(DOC, "P1", 3, 10, 1, "A");
+    addLine(DOC, "P2", 3, 10);
+    EXPECT_DOUBLE_EQ(52, availableStock(db, *productByCode(db, "P1"), "A"));
+    EXPECT_DOUBLE_EQ(55, availableStock(db, *productByCode(db, "P1"), ""));
+    EXPECT_DOUBLE_EQ(8, availableStock(db, *productByCode(db, "P2"), ""));
+}
+
+// The post checks the stock inside its transaction, with the same rule: a
+// line without a lot can no more oversell the empty lot than a second desk
+// can sell what the first has just sold.
+TEST_F(StayLinesTest, APostBeyondTheStockIsRefusedAndWritesNothing)
+{
+    addProduct("P1", "Water", "1");
+    addPurchase("P1", 5);
+    addStay({DOC});
+    LineEntry first = productEntry("P1", 4, 10);
+    first.line.M1ATTRIB = QString();
+    const PostResult sold = POSTINVOICE(db, first, context(DOC, 1));
+    ASSERT_FALSE(sold.notEnoughStock);
+    EXPECT_QSTRING_EQ("", text("select attrib from invoice1"));
+    EXPECT_FALSE(folder->scalar("select attrib from invoice1").isNull());
+
+    const PostResult refused = POSTINVOICE(db, productEntry("P1", 4, 10), context(DOC, 1));
+    EXPECT_TRUE(refused.notEnoughStock);
+    EXPECT_DOUBLE_EQ(1, refused.available);
+    EXPECT_EQ(1, lineCount(DOC));
+    EXPECT_DOUBLE_EQ(40, number("select total from invoice where inv_no = :i", {{":i", DOC}}));
+
+    // Another lot has its own sales; the edited line may keep or grow into
+    // what its own lot holds beside it.
+    LineEntry other = productEntry("P1", 5, 10);
+    other.line.M1ATTRIB = "B";
+    EXPECT_FALSE(POSTINVOICE(db, other, context(DOC, 1)).notEnoughStock);
+    LineEntry edited = productEntry("P1", 5, 10);
+    edited.edit = true;
+    edited.line.M1AUTO = sold.posted.M1AUTO;
+    edited.line.M1ATTRIB = "";
+    EXPECT_FALSE(POSTINVOICE(db, edited, context(DOC, 1)).notEnoughStock);
+    edited.line.M1PRO_QTY = 6;
+    EXPECT_TRUE(POSTINVOICE(db, edited, context(DOC, 1)).notEnoughStock);
+    EXPECT_DOUBLE_EQ(5, number("select pro_qty from invoice1 where auto = :a", {{":a", sold.posted.M1AUTO}}));
+}
+
 TEST_F(StayLinesTest, NewLineTakesItsDocumentsStoredHeaderAndWritesItsTotals)
 {
     addCustomer("C001", "Somchai");
     addProduct("P1", "Water", "1", 7, 0, QString::fromUtf8("7 ว."));
+    addPurchase("P1", 2);
     Stay stay{VAT_DOC};
     stay.tax_rate = 7;
     addStay(stay);

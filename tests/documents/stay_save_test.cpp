@@ -162,6 +162,12 @@ TEST_F(StaySaveTest, ChecksRunInOrderAndTheFirstFailureWritesNothing)
         {"last night before first",
          [](HeaderInput& in) { in.lastNight = in.firstNight.addDays(-1); },
          SaveCheck::LastBeforeFirst},
+        {"a due date typed by hand that is no date",
+         [](HeaderInput& in) { in.creditIndex = TERM_TYPED; in.creditText = "M"; in.dueDateText = "29/02/2100"; },
+         SaveCheck::BadDueDate},
+        {"an empty due date typed by hand",
+         [](HeaderInput& in) { in.creditIndex = TERM_TYPED; in.creditText = "M"; in.dueDateText.clear(); },
+         SaveCheck::BadDueDate},
         {"unknown customer code", [](HeaderInput& in) { in.customerCode = "C999"; },
          SaveCheck::UnknownCustomer},
         {"no room", [](HeaderInput& in) { in.room = "  "; }, SaveCheck::UnknownRoom},
@@ -291,6 +297,11 @@ TEST_F(StaySaveTest, DueDateFromTheTermUnlessTypedByHand)
     typed.dueDateText = "01/05/2026";
     POST_MASTER(db, typed);
     EXPECT_QSTRING_EQ("01/05/2026", header("due_date"));
+    // Nor does an edit store what is no date.
+    typed.dueDateText = "NaN";
+    EXPECT_EQ(SaveCheck::BadDueDate, POST_MASTER(db, typed).check);
+    EXPECT_QSTRING_EQ("01/05/2026", header("due_date"));
+    EXPECT_QSTRING_EQ("026051C001", header("p_bill"));
     EXPECT_QSTRING_EQ(Nuvikfunc::DUEDATE("10/03/2026", "17"), CALCDUEDATE("10/03/2026", 17));
     EXPECT_QSTRING_EQ("31/03/2026", CALCDUEDATE("10/03/2026", 17));
 }
@@ -344,6 +355,11 @@ TEST(StayPayment, AmountReceivedAndChange)
     } const cases[] = {
         {"300", 228.98, true, "71.02"}, {"500", 750, true, "-250"},
         {"214", 214, true, "0"},        {"-1", 100, false, ""},
+        // What is no number, or an amount the money type cannot hold, is
+        // refused as a negative amount is.
+        {"3OO", 1, false, ""},          {"1e20", 1, false, ""},
+        {"NaN", 1, false, ""},          {"1000000000000000", 1, false, ""},
+        {"99999999999999", 1, true, "99999999999998"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -351,7 +367,6 @@ TEST(StayPayment, AmountReceivedAndChange)
         EXPECT_EQ(c.accepted, r.accepted);
         EXPECT_QSTRING_EQ(c.change, r.changeText);
     }
-    EXPECT_THROW(amountReceived("3OO", 1), platform::ConvertError);
 }
 
 TEST_F(StaySaveTest, PaymentClosesTheDocumentAndFreesItsRoom)

@@ -38,6 +38,13 @@ TEST(Currency, ConvertsFromDoubleAtFourDecimals)
     EXPECT_THROW(Currency::fromDouble(-1e300), platform::Error);
     EXPECT_THROW(Currency::fromDouble(std::numeric_limits<double>::quiet_NaN()), platform::Error);
     EXPECT_THROW(Currency::fromDouble(std::numeric_limits<double>::infinity()), platform::Error);
+    // What it takes, it says beforehand.
+    EXPECT_TRUE(Currency::holds(900000000000000.0));
+    EXPECT_TRUE(Currency::holds(-999999999999999.9));
+    EXPECT_FALSE(Currency::holds(1e15));
+    EXPECT_FALSE(Currency::holds(-1e20));
+    EXPECT_FALSE(Currency::holds(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(Currency::holds(std::numeric_limits<double>::infinity()));
 }
 
 TEST(Currency, MultipliesAndDividesRoundingAtFourDecimals)

@@ -731,7 +731,8 @@ TEST_F(PurchasePickerTest, TheMenuOpensAPurchaseScreenAndTheTimerClearsTheNotice
     screen->MaskEdit1->setText("P001");
     screen->Timer1Timer();
     EXPECT_TRUE(screen->Panel19->isHidden());
-    EXPECT_QSTRING_EQ("", screen->MaskEdit1->text());
+    // A code typed since the screen opened is the user's.
+    EXPECT_QSTRING_EQ("P001", screen->MaskEdit1->text());
     EXPECT_FALSE(screen->Timer1.isActive());
 }
 

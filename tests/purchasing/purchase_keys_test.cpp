@@ -37,6 +37,19 @@ protected:
         EXPECT_QSTRING_EQ("Siam Supply", s->Edit3->text());
         return s;
     }
+
+    // The header saved with Enter on Save, the line panel opened with Enter
+    // on its add button: the code field is next.
+    Tinstock* linePanelWithKeys()
+    {
+        Tinstock* s = headerWithKeys();
+        dialogs->type(QStringLiteral("000001"));
+        QTest::keyClick(s->Button88, Qt::Key_Return);
+        EXPECT_QSTRING_EQ("PURN3000001", s->DBEdit2->text());
+        giveFocus(s->BitBtn1);
+        walkKeys({{s->BitBtn1, Qt::Key_Return, s->MaskEdit1}});
+        return s;
+    }
 };
 
 TEST_F(PurchaseKeysTest, TheHeaderIsWalkedWithEnterAndSavedByEnterOnSave)
@@ -72,13 +85,7 @@ TEST_F(PurchaseKeysTest, ALineIsTypedWithEnterAndPostedByEnterOnPost)
 {
     addProduct("P001", "Coffee", "1", 5, 120);
     addProduct("P002", "Napkins", "0", 0, 35);
-    Tinstock* s = headerWithKeys();
-    dialogs->type(QStringLiteral("000001"));
-    QTest::keyClick(s->Button88, Qt::Key_Return);
-    ASSERT_QSTRING_EQ("PURN3000001", s->DBEdit2->text());
-
-    giveFocus(s->BitBtn1);
-    walkKeys({{s->BitBtn1, Qt::Key_Return, s->MaskEdit1}});
+    Tinstock* s = linePanelWithKeys();
     QTest::keyClicks(s->MaskEdit1, QStringLiteral("P001"));
     walkKeys({{s->MaskEdit1, Qt::Key_Return, s->DBEdit17}});
     QTest::keyClicks(s->DBEdit17, QStringLiteral("LOT7"));
@@ -134,6 +141,30 @@ TEST_F(PurchaseKeysTest, ALineIsTypedWithEnterAndPostedByEnterOnPost)
     giveFocus(s->Button1);
     walkKeys({{s->Button1, Qt::Key_Return, s->DBGrid2}});
     EXPECT_FALSE(s->Panel8->isVisible());
+}
+
+// The notice's timer runs once as the screen opens: a code typed at once
+// after a header save, before or after its Enter, outlives it and is posted.
+TEST_F(PurchaseKeysTest, ACodeTypedWhileTheNoticeTimerRunsIsKept)
+{
+    addProduct("P001", "Coffee", "0");
+    Tinstock* s = linePanelWithKeys();
+    const auto noticeRunsOut = [s] {
+        s->Timer1.start();
+        QTest::qWait(s->Timer1.interval() + 300);
+        ASSERT_FALSE(s->Timer1.isActive());
+    };
+    QTest::keyClicks(s->MaskEdit1, QStringLiteral("P00"));
+    noticeRunsOut();
+    EXPECT_QSTRING_EQ("P00", s->MaskEdit1->text());
+    QTest::keyClicks(s->MaskEdit1, QStringLiteral("1"));
+    walkKeys({{s->MaskEdit1, Qt::Key_Return, s->DBEdit17}});
+    noticeRunsOut();
+    EXPECT_QSTRING_EQ("P001", s->MaskEdit1->text());
+    dialogs->clear();
+    QTest::mouseClick(s->Button2, Qt::LeftButton);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("P001", stored("select pro_no from order1 where inv_no = 'PURN3000001'"));
 }
 
 TEST_F(PurchaseKeysTest, TheSearchTabIsWalkedWithEnter)

@@ -395,6 +395,50 @@ TEST_F(PurchaseLinesTest, ALineBeyondTheMoneyRangeIsNamed)
     EXPECT_DOUBLE_EQ(0.0, header("total"));
 }
 
+// A selling price beyond the money range is named in the screen's number
+// message, never in the program's own words, and becomes 0 as a price that is
+// no number does; the line posts with what the fields then hold.
+TEST_F(PurchaseLinesTest, ASellingPriceBeyondTheMoneyRangeIsRefusedInTheScreensWords)
+{
+    addProduct("P001", "Coffee", "1");
+    for (const char* langque : {"0", "1", "2"}) {
+        SCOPED_TRACE(langque);
+        Tinstock* screen = documentWithPanel();
+        myVar::M_LANGQUE = QString::fromLatin1(langque);
+        screen->MaskEdit1->setText("P001");
+        screen->MaskEdit1KeyPress();
+        screen->Edit16->setText("1e20");
+        dialogs->clear();
+        screen->sellingPriceExit(0);
+        EXPECT_EQ(QStringList{"ตัวเลข...ไม่ถูกต้อง "}, dialogs->texts());
+        EXPECT_QSTRING_EQ("0", screen->Edit16->text());
+        struct Case {
+            const char* typed;
+            const char* shown;
+            QStringList messages;
+        } const cases[] = {
+            {"1e20", "0", {"ตัวเลข...ไม่ถูกต้อง "}},
+            {"-1e20", "0", {}},
+            {"abc", "0", {}},
+            {"25.5", "25.5", {}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            dialogs->clear();
+            screen->Edit17->setText(QString::fromLatin1(c.typed));
+            screen->sellingPriceExit(1);
+            EXPECT_EQ(c.messages, dialogs->texts());
+            EXPECT_QSTRING_EQ(c.shown, screen->Edit17->text());
+        }
+        screen->Button2Click();
+        EXPECT_DOUBLE_EQ(25.5, line("pro_sp2", "pro_sp2 <> 0"));
+        screen->close();
+        folder->exec("delete from order1");
+        folder->exec("delete from order0");
+        folder->exec("update que set que_ord_n = ''");
+    }
+}
+
 TEST_F(PurchaseLinesTest, APostNeedsAProductLookedUpAndStillShown)
 {
     addProduct("P001", "Coffee", "1");

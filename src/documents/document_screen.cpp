@@ -3,8 +3,7 @@
 #include "core/Nuvikfunc.h"
 #include "core/captions.h"
 #include "core/myVar.h"
-#include "documents/stay_document.h"
-#include "documents/stay_lines.h"
+#include "documents/document_rules.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/pascal.h"
@@ -143,7 +142,7 @@ bool DocumentScreen::acceptsLineDiscount(double discount, QLineEdit* field) cons
     static const captions::Texts OUT_OF_RANGE = {"ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 % ...",
                                                  "The discount must be from 0 to 100 % ...",
                                                  "ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."};
-    if (cmobile::lineDiscountAllowed(discount))
+    if (documents::lineDiscountAllowed(discount))
         return true;
     say(OUT_OF_RANGE);
     field->setFocus();
@@ -480,7 +479,7 @@ void DocumentScreen::Button17Click()
 
 QString DocumentScreen::DECODE_SALE_NO(const QString& name)
 {
-    return cmobile::DECODE_SALE_NO(Database2, name);
+    return documents::DECODE_SALE_NO(Database2, name);
 }
 
 void DocumentScreen::SpeedButton1Click()
@@ -505,8 +504,8 @@ void DocumentScreen::CALCDUEDATE()
     if (!Nuvikfunc::VALIDTHAIDATE(*header_.dateValue))
         return;
     const int term = header_.term->currentIndex();
-    *header_.dueValue =
-        Nuvikfunc::DUEDATE(*header_.dateValue, term >= 0 ? QString::number(term) : header_.term->currentText());
+    *header_.dueValue = documents::dueDate(
+        *header_.dateValue, term >= 0 ? QString::number(term) : header_.term->currentText(), QString());
     header_.due->setText(*header_.dueValue);
 }
 

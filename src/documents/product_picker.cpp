@@ -83,11 +83,11 @@ QString ProductPicker::currentCode() const
     return current >= 0 ? codeAt(current) : QString();
 }
 
-std::optional<cmobile::Product> ProductPicker::productAt(int row)
+std::optional<documents::Product> ProductPicker::productAt(int row)
 {
     if (row < 0)
         return std::nullopt;
-    return cmobile::productByCode(screen_.Database2, codeAt(row));
+    return documents::productByCode(screen_.Database2, codeAt(row));
 }
 
 bool ProductPicker::locateCode(const QString& code)

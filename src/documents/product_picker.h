@@ -8,7 +8,7 @@
 // product does to the screen's working line stays the screen's own.
 
 #include "core/captions.h"
-#include "documents/stay_document.h"
+#include "documents/document_rules.h"
 
 #include <QSqlQueryModel>
 #include <QString>
@@ -66,7 +66,7 @@ public:
     QString currentCode() const;
     // The product of a row by its code, so two products of one name stay two;
     // nothing when the row is -1 or the product is gone.
-    std::optional<cmobile::Product> productAt(int row);
+    std::optional<documents::Product> productAt(int row);
 
     // Moves the list to the first row of `code` (any letter case); it stays
     // where it is when there is none. Returns whether there was one.

@@ -102,24 +102,6 @@ const Column<Line> LINE_COLUMNS[] = {
     {"fg_send", &Line::M1FG_SEND},
 };
 
-const Column<Product> PRODUCT_COLUMNS[] = {
-    {"pro_no", &Product::pro_no},
-    {"pro_name", &Product::pro_name},
-    {"pro_unit", &Product::pro_unit},
-    {"pro_bprice", &Product::pro_bprice},
-    {"pro_sprice", &Product::pro_sprice},
-    {"pro_sp2", &Product::pro_sp2},
-    {"pro_sp3", &Product::pro_sp3},
-    {"pro_sp4", &Product::pro_sp4},
-    {"pro_sp5", &Product::pro_sp5},
-    {"type_price", &Product::type_price},
-    {"pro_total", &Product::pro_total},
-    {"cut_stock", &Product::cut_stock},
-    {"tax_rate", &Product::tax_rate},
-    {"warn_term", &Product::warn_term},
-    {"lot_default", &Product::lot_default},
-};
-
 const Column<Customer> CUSTOMER_COLUMNS[] = {
     {"cust_no", &Customer::MCUST_NO},
     {"cust_name", &Customer::MCUST_NAME},
@@ -140,7 +122,6 @@ const Column<Customer> CUSTOMER_COLUMNS[] = {
 
 const Table<Header> HEADER_TABLE{"invoice", "inv_no", HEADER_COLUMNS};
 const Table<Line> LINE_TABLE{"invoice1", "auto", LINE_COLUMNS};
-const Table<Product> PRODUCT_TABLE{"product", "pro_no", PRODUCT_COLUMNS};
 const Table<Customer> CUSTOMER_TABLE{"customer", "cust_no", CUSTOMER_COLUMNS};
 
 const QString HEADER_SQL = QStringLiteral("select * from invoice where inv_no =:p_inv_no");
@@ -150,10 +131,6 @@ const QString CUSTOMER_BY_CODE_SQL =
     QStringLiteral("Select * from Customer where Cust_No =:m_Cust_No");
 const QString CUSTOMER_BY_NAME_SQL =
     QStringLiteral("Select * from Customer where Cust_Name like:m_Cust_No");
-const QString PRODUCT_BY_CODE_SQL =
-    QStringLiteral(" Select * from Product  where Pro_No =:m_Pro_No ");
-const QString PRODUCT_BY_NAME_SQL =
-    QStringLiteral(" Select * from Product  where Pro_Name =:m_Pro_No ");
 const QString ROOM_NAME_SQL =
     QStringLiteral("select accessory_name from accessory where accessory_no=:paccessory_no");
 const QString ROOM_TYPE_SQL =
@@ -162,8 +139,6 @@ const QString TYPE_NAME_SQL = QStringLiteral(
     "select accessory_type_name from accessory_type where accessory_type =:paccessory_type");
 const QString BROKER_NAME_SQL =
     QStringLiteral("select broker_name from broker where broker_no =:pbroker_no");
-const QString STAFF_SQL = QStringLiteral("select  sale_no , sale_name from sale");
-const QString SCALE_SQL = QStringLiteral("select * from scale");
 const QString ROOM_PRICES_SQL = QStringLiteral(
     "select acc_index, acc_price1,acc_price2,acc_price3,acc_price4,acc_price5 from accessory "
     "where accessory_no =:pacc_no");
@@ -176,13 +151,6 @@ std::optional<Customer> customerFrom(QSqlQuery query, int kind)
     if (kind == KIND_VAT)
         customer.MCUST_DISC = 0;
     return customer;
-}
-
-std::optional<Product> productFrom(QSqlQuery query)
-{
-    if (!query.next())
-        return std::nullopt;
-    return readRow(query.record(), PRODUCT_TABLE);
 }
 
 // Modes "0" and "1" select by fg_use; any other text lists everything.
@@ -335,37 +303,6 @@ QString DECODE_ACCESSORY_TYPE(platform::Connection& db, const QString& room)
 QString DECODEBROKERNAME(platform::Connection& db, const QString& brokerNo)
 {
     return firstText(db, BROKER_NAME_SQL, {{QStringLiteral(":pbroker_no"), brokerNo}});
-}
-
-QString DECODE_SALE_NO(platform::Connection& db, const QString& name)
-{
-    QSqlQuery staff = db.exec(STAFF_SQL);
-    while (staff.next())
-        if (staff.value(1).toString().compare(name, Qt::CaseInsensitive) == 0)
-            return staff.value(0).toString();
-    return QStringLiteral("0");
-}
-
-std::optional<Product> productByCode(platform::Connection& db, const QString& code)
-{
-    return productFrom(db.exec(PRODUCT_BY_CODE_SQL, {{QStringLiteral(":m_Pro_No"), code}}));
-}
-
-std::optional<Product> productByName(platform::Connection& db, const QString& name)
-{
-    return productFrom(db.exec(PRODUCT_BY_NAME_SQL, {{QStringLiteral(":m_Pro_No"), name}}));
-}
-
-PriceLevels readPriceLevels(platform::Connection& db)
-{
-    QSqlQuery row = db.exec(SCALE_SQL);
-    if (!row.next())
-        throw platform::DbError(QStringLiteral("The price-level row (scale) is missing."),
-                                platform::Fault::RowMissing);
-    const auto level = [&](const char* column) {
-        return row.value(QString::fromLatin1(column)).toDouble();
-    };
-    return {level("scale1"), level("scale2"), level("scale3"), level("scale4"), level("scale5")};
 }
 
 RoomPrices readRoomPrices(platform::Connection& db, const QString& room)

@@ -13,6 +13,7 @@
 // of the database or of a conversion escape as platform::Error; the screen
 // decides what the user is told.
 
+#include "documents/document_rules.h"
 #include "documents/document_store.h"
 #include "platform/database.h"
 
@@ -232,43 +233,13 @@ QString DECODE_ACCESSORY_TYPE(platform::Connection& db, const QString& room);
 // An agent's name; the empty text when there is none.
 QString DECODEBROKERNAME(platform::Connection& db, const QString& brokerNo);
 
-// The staff code of the first staff row whose name equals `name` ignoring
-// letter case; "0" when there is none.
-QString DECODE_SALE_NO(platform::Connection& db, const QString& name);
-
-// The product record the line panel loads (TBPart).
-struct Product {
-    QString pro_no;
-    QString pro_name;
-    QString pro_unit;
-    double pro_bprice = 0;  // the buying price a purchase line starts from
-    double pro_sprice = 0;
-    double pro_sp2 = 0;
-    double pro_sp3 = 0;
-    double pro_sp4 = 0;
-    double pro_sp5 = 0;
-    QString type_price;
-    double pro_total = 0;
-    QString cut_stock;
-    double tax_rate = 0;
-    QString warn_term;
-    QString lot_default;
-};
-
-// The product of code `code`, or of name `name`, exactly; nothing when none.
-std::optional<Product> productByCode(platform::Connection& db, const QString& code);
-std::optional<Product> productByName(platform::Connection& db, const QString& name);
-
-// The price-level thresholds of the `scale` row. Throws platform::DbError
-// when the row is missing.
-struct PriceLevels {
-    double SCALE1 = 0;
-    double SCALE2 = 0;
-    double SCALE3 = 0;
-    double SCALE4 = 0;
-    double SCALE5 = 0;
-};
-PriceLevels readPriceLevels(platform::Connection& db);
+// What both document screens share of products, price levels and staff.
+using documents::DECODE_SALE_NO;
+using documents::PriceLevels;
+using documents::Product;
+using documents::productByCode;
+using documents::productByName;
+using documents::readPriceLevels;
 
 // A room's slot and its five prices; `found` false when the room is not in
 // `accessory` (the prices are then 0).

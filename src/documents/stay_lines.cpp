@@ -131,11 +131,6 @@ bool stockCheck(double Q, double MHAVE, const QString& M1CUT_STOCK)
     return Q <= MHAVE;
 }
 
-bool lineDiscountAllowed(double discount)
-{
-    return discount >= 0 && discount <= 100;
-}
-
 RoomCharge roomChargeLine(platform::Connection& db, const Header& shownHeader,
                           const QString& langque)
 {

@@ -72,11 +72,7 @@ double availableStock(platform::Connection& db, const Product& product, const QS
 // exceed the available quantity MHAVE.
 bool stockCheck(double Q, double MHAVE, const QString& M1CUT_STOCK);
 
-// A line discount in percent a line may carry, on a stay and on a purchase:
-// from none to the whole amount. Below 0 it would raise the line above what
-// the header counts, above 100 it would make it negative. Negative
-// quantities and prices stay allowed: they correct a line.
-bool lineDiscountAllowed(double discount);
+using documents::lineDiscountAllowed;
 
 // ---------------------------------------------------------------------------
 // Special lines

@@ -118,17 +118,11 @@ Header headerToSave(platform::Connection& db, const HeaderInput& in, const Custo
     h.TCUST_DISC = in.MDISC_MAIN_BATH;
     h.TEARN = in.MEARN_BATH;
     h.TREM = in.rem;
-    h.TDUE_DATE = in.creditIndex == TERM_TYPED ? in.dueDateText
-                                                : CALCDUEDATE(in.dateText, in.creditIndex);
+    h.TDUE_DATE = documents::dueDate(in.dateText, pascal::IntToStr(in.creditIndex), in.dueDateText);
     return h;
 }
 
 }  // namespace
-
-QString CALCDUEDATE(const QString& TINV_DATE, int creditIndex)
-{
-    return Nuvikfunc::DUEDATE(TINV_DATE, pascal::IntToStr(creditIndex));
-}
 
 SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
 {

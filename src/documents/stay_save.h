@@ -20,11 +20,6 @@ namespace cmobile {
 // ---------------------------------------------------------------------------
 // Header save
 
-// The due date of a document dated `TINV_DATE` for the credit-term index
-// `creditIndex` (CALCDUEDATE). Throws platform::ConvertError when the date
-// is no date.
-QString CALCDUEDATE(const QString& TINV_DATE, int creditIndex);
-
 using documents::TERM_TYPED;
 
 // What the screen's fields and the window's state hold when Save is pressed.

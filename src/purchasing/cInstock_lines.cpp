@@ -7,7 +7,7 @@
 #include "core/Nuvikfunc.h"
 #include "core/captions.h"
 #include "core/myVar.h"
-#include "documents/stay_lines.h"
+#include "documents/document_rules.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -79,10 +79,10 @@ void showIndicator(QLabel* shape, QLabel* label, const char* colour, const capti
 
 // The thresholds of the price levels; all 0 while the settings have no row
 // of them yet.
-cmobile::PriceLevels priceLevelsOrNone(platform::Connection& db)
+documents::PriceLevels priceLevelsOrNone(platform::Connection& db)
 {
     try {
-        return cmobile::readPriceLevels(db);
+        return documents::readPriceLevels(db);
     } catch (const platform::DbError& e) {
         if (e.fault() != platform::Fault::RowMissing)
             throw;
@@ -140,7 +140,7 @@ void Tinstock::showProductList()
     M_OLD_PRO_NO = M1.M1PRO_NO;
     M1PICKED.clear();
 
-    const cmobile::PriceLevels levels = priceLevelsOrNone(Database2);
+    const documents::PriceLevels levels = priceLevelsOrNone(Database2);
     const double scales[] = {levels.SCALE1, levels.SCALE2, levels.SCALE3, levels.SCALE4, levels.SCALE5};
     Currency* thresholds[] = {&MSCALE1, &MSCALE2, &MSCALE3, &MSCALE4, &MSCALE5};
     for (int i = 0; i < 5; ++i) {
@@ -166,10 +166,10 @@ void Tinstock::showEditedLine()
 void Tinstock::startNewLine()
 {
     const QString code = picker_->currentCode();
-    const std::optional<cmobile::Product> product = cmobile::productByCode(Database2, code);
+    const std::optional<documents::Product> product = documents::productByCode(Database2, code);
     Edit7->setText(product ? product->pro_unit : QString());
     DBEdit19->setText(product ? product->warn_term : QString());
-    MHAVE = BALANCE_STOCK(Database1, code, lotText(MFG_STK));
+    MHAVE = BALANCE_STOCK(Database1, code, documents::lotText(MFG_STK));
     showStock();
 }
 
@@ -192,10 +192,10 @@ void Tinstock::AFTER_QUERY()
         return;
     const int by = picker_->searchedBy();
     MaskEdit1->setText(picker_->searchedAt(row));
-    const std::optional<cmobile::Product> product = picker_->productAt(row);
+    const std::optional<documents::Product> product = picker_->productAt(row);
     if (!product)
         return;
-    const cmobile::Product& p = *product;
+    const documents::Product& p = *product;
     M1.M1PRO_NO = p.pro_no;
     M1.M1PRO_NAME = p.pro_name;
     M1.M1TAX_RATE = Currency::fromDouble(p.tax_rate);
@@ -252,7 +252,7 @@ void Tinstock::AFTER_QUERY()
         showIndicator(Shape4, Label25, "blue", UPDATE_STOCK);
     MOLD_QTY = M1.M1PRO_QTY;
     if (MYMODE2 == Mode::Add || MYMODE2 == Mode::Edit) {
-        MHAVE = Currency::fromDouble(p.pro_total) + BALANCE_STOCK(Database1, M1.M1PRO_NO, lotText(M1.M1ATTRIB));
+        MHAVE = Currency::fromDouble(p.pro_total) + BALANCE_STOCK(Database1, M1.M1PRO_NO, documents::lotText(M1.M1ATTRIB));
         showStock();
     }
     Edit5->setText(plain(M1.M1PRO_QTY));

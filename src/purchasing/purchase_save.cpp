@@ -1,15 +1,10 @@
 #include "purchasing/purchase_save.h"
 
-#include "core/Nuvikfunc.h"
 #include "documents/document_numbering.h"
+#include "documents/document_rules.h"
 #include "platform/errors.h"
 
 namespace cInstock {
-
-QString lotText(const QString& lot)
-{
-    return lot.isNull() ? QStringLiteral("") : lot;
-}
 
 namespace {
 
@@ -45,8 +40,8 @@ PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& in)
         if (in.add)
             h.TINV_NO = issueNumber(db, in);
         // A due date the calendar cannot give (past 9999) stops the save here.
-        h.TDUE_DATE = in.typedDueDate ? in.dueDateText
-                                      : Nuvikfunc::DUEDATE(h.TINV_DATE, QString::number(in.term));
+        h.TDUE_DATE = documents::dueDate(
+            h.TINV_DATE, QString::number(in.typedDueDate ? documents::TERM_TYPED : in.term), in.dueDateText);
         if (in.add)
             documents::writeCounter(db, documents::NumberingScreen::Purchase, in.kind, h.TINV_NO);
         const DocumentTotals totals = totalsOf(db, in.kind, in.MTYPE_VAT, h.TCUST_DISC, h.TINV_NO);
@@ -93,7 +88,7 @@ LineRefusal POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE
 
 bool lineMayBeDeleted(platform::Connection& db, const LineRecord& line)
 {
-    return deleteLeavesEnoughStock(BALANCE_STOCK(db, line.M1PRO_NO, lotText(line.M1ATTRIB)),
+    return deleteLeavesEnoughStock(BALANCE_STOCK(db, line.M1PRO_NO, documents::lotText(line.M1ATTRIB)),
                                    line.M1PRO_QTY);
 }
 

@@ -12,9 +12,6 @@
 
 namespace cInstock {
 
-// The lot as the lines store it: an empty lot is the empty text, never null.
-QString lotText(const QString& lot);
-
 // ---------------------------------------------------------------------------
 // Header save
 

@@ -2,6 +2,7 @@
 // be saved with and the lot a line is stored under.
 
 #include "documents/document_rules.h"
+#include "platform/errors.h"
 #include "test_support.h"
 
 using namespace documents;
@@ -32,6 +33,31 @@ TEST(DueDateAccepted, ATermTypedByHandNeedsADayOfTheCalendar)
         SCOPED_TRACE(testing::Message() << c.term << " \"" << c.typed << "\"");
         EXPECT_EQ(c.accepted, dueDateAccepted(c.term, QString::fromUtf8(c.typed)));
     }
+}
+
+TEST(DueDate, TheTermsDateOrTheDateTypedByHand)
+{
+    struct Case {
+        const char* date;
+        const char* term;
+        const char* typed;
+        const char* due;
+    } const cases[] = {
+        {"15/01/2025", "0", "", "15/01/2025"},            // cash
+        {"15/01/2025", "5", "01/01/2000", "14/02/2025"},  // 30 days: what is typed is not read
+        {"10/03/2026", "17", "", "31/03/2026"},           // the end of the month
+        {"15/01/2025", "24", "20/03/2025", "20/03/2025"}, // typed by hand
+        {"15/01/2025", "M", "20/03/2025", "20/03/2025"},
+        {"", "5", "", ""},                                // no document date yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.date << " " << c.term);
+        EXPECT_QSTRING_EQ(c.due, dueDate(c.date, c.term, c.typed));
+    }
+    // What a save stores is a date: a typed text that is none, or a term
+    // the calendar cannot follow, stops it.
+    EXPECT_THROW(dueDate("15/01/2025", "24", "31/02/2025"), platform::ConvertError);
+    EXPECT_THROW(dueDate("15/12/9999", "5", ""), platform::ConvertError);
 }
 
 TEST(LotText, NoLotIsTheEmptyTextNeverNull)

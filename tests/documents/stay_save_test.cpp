@@ -302,8 +302,8 @@ TEST_F(StaySaveTest, DueDateFromTheTermUnlessTypedByHand)
     EXPECT_EQ(SaveCheck::BadDueDate, POST_MASTER(db, typed).check);
     EXPECT_QSTRING_EQ("01/05/2026", header("due_date"));
     EXPECT_QSTRING_EQ("026051C001", header("p_bill"));
-    EXPECT_QSTRING_EQ(Nuvikfunc::DUEDATE("10/03/2026", "17"), CALCDUEDATE("10/03/2026", 17));
-    EXPECT_QSTRING_EQ("31/03/2026", CALCDUEDATE("10/03/2026", 17));
+    EXPECT_QSTRING_EQ(Nuvikfunc::DUEDATE("10/03/2026", "17"), documents::dueDate("10/03/2026", "17", {}));
+    EXPECT_QSTRING_EQ("31/03/2026", documents::dueDate("10/03/2026", "17", {}));
 }
 
 TEST_F(StaySaveTest, EditOfAClosedStayFreesTheRoomOnlyWhenNoOtherOpenStayHoldsIt)

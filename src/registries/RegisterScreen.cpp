@@ -704,9 +704,26 @@ void RegisterScreen::Button8Click()
     // The row is written: the screen leaves "add"/"edit" even when the list
     // cannot be read again (that error goes to the standard error box), so a
     // second Save can never write the row twice.
-    const auto written = qScopeGuard([this] { leaveEntering(); });
+    const Mode mode = MPROCESS;
+    const auto written = qScopeGuard([this, mode] {
+        leaveEntering();
+        focusAfterSave(mode);
+    });
     openList(setup_.listAfterSaveSql.isEmpty() ? setup_.listSql : setup_.listAfterSaveSql);
     positionAfterSave();
+}
+
+void RegisterScreen::focusAfterSave(Mode saved)
+{
+    // A picker was opened to take a row: the one just saved is handed over
+    // by Exit. Else a new row is often followed by another, and an edited
+    // one by the next row to look at.
+    if (isPicker())
+        SpeedButton2->setFocus();
+    else if (saved == Mode::Add)
+        (SpeedButton1->isHidden() ? SpeedButton3 : SpeedButton1)->setFocus();
+    else
+        DBNavigator1->nextButton()->setFocus();
 }
 
 registers::RegisterEntry RegisterScreen::readEntry()

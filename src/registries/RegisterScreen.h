@@ -97,7 +97,10 @@
 //     navigator stays off until a save succeeds or Cancel, so a failed save
 //     can never carry one row's values onto another. Once the row is written
 //     the mode is "normal" again, even when re-reading the list fails (the
-//     standard error box says so).
+//     standard error box says so), and the focus goes where the next step
+//     is: in picker mode to Exit ("Use selected"), which hands the saved row
+//     over; after an add to Add (the next new row; Edit on a register
+//     without Add); after an edit to the navigator's Next.
 //   - Typed codes (codeLookupSql set): Save also refuses, with
 //     DUPLICATE_CODE, a code that another row has, whether typed by Add or
 //     changed by Edit, so that two rows can never share a code. The test
@@ -404,6 +407,9 @@ private:
     void endPicking();
     // Re-reads the list with `sql` and finds the current code again.
     void reopenListAtCurrentCode(const QString& sql);
+    // After a save of `saved` ("add" or "edit"): the focus where the next
+    // step is.
+    void focusAfterSave(Mode saved);
     int column(const QString& name) const;
     registers::Language language() const;
 

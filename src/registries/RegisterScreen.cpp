@@ -718,12 +718,15 @@ void RegisterScreen::focusAfterSave(Mode saved)
     // A picker was opened to take a row: the one just saved is handed over
     // by Exit. Else a new row is often followed by another, and an edited
     // one by the next row to look at.
+    QWidget* next = DBNavigator1->nextButton();
     if (isPicker())
-        SpeedButton2->setFocus();
+        next = SpeedButton2;
     else if (saved == Mode::Add)
-        (SpeedButton1->isHidden() ? SpeedButton3 : SpeedButton1)->setFocus();
-    else
-        DBNavigator1->nextButton()->setFocus();
+        next = SpeedButton1->isHidden() ? SpeedButton3 : SpeedButton1;
+    // Shown as a focus moved by the keyboard: a tool button shows that it
+    // has the focus only then.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    next->setFocus();
 }
 
 registers::RegisterEntry RegisterScreen::readEntry()

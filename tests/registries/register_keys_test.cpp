@@ -84,8 +84,10 @@ TEST_F(RegisterKeysTest, EnterAfterASaveTakesTheNextStep)
     walkKeys({{s->SpeedButton1, Qt::Key_Return, s->DBEdit2}});
     QTest::keyClicks(s->DBEdit2, QStringLiteral("Dara"));
     giveFocus(s->Button8);
-    walkKeys({{s->Button8, Qt::Key_Return, s->SpeedButton1},
-              {s->SpeedButton1, Qt::Key_Return, s->DBEdit2}});
+    walkKeys({{s->Button8, Qt::Key_Return, s->SpeedButton1}});
+    // A tool button shows that it has the focus only after a keyboard move.
+    EXPECT_TRUE(s->testAttribute(Qt::WA_KeyboardFocusChange));
+    walkKeys({{s->SpeedButton1, Qt::Key_Return, s->DBEdit2}});
     EXPECT_EQ(1, folder->count("customer", "cust_name = 'Dara'"));
     EXPECT_EQ(Mode::Add, s->MPROCESS);
     EXPECT_QSTRING_EQ("AUTO", s->DBEdit1->text());

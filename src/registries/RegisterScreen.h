@@ -26,8 +26,8 @@
 //     list, and picker mode.
 //
 // How a register configures it
-//   1. Build a RegisterSetup (below) and pass it to the constructor: the list
-//      and delete statements, where the list opens, the window size, the
+//   1. Build a RegisterSetup (below) and pass it to the constructor: the
+//      list, save and delete statements, where the list opens, the window size, the
 //      caption table (Thai, English, Lao; LaoFallback for rows without Lao),
 //      the Exit captions, the help video, the picker flag, the search panel.
 //   2. In its own constructor: state its entry fields once, as a table of

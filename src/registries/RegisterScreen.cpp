@@ -7,8 +7,6 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "platform/pascal.h"
-#include "platform/row_merge.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -322,13 +319,18 @@ void RegisterScreen::FormClose()
     if (isPicker())
         dialogs::runGuarded([this] { pickerHandOver(); });
     FIRSTRUN = false;
-    if (setup_.pickerFlag && setup_.pickerFlagResets)
-        *setup_.pickerFlag = QStringLiteral("0");
+    endPicking();
 }
 
 bool RegisterScreen::isPicker() const
 {
     return setup_.pickerFlag && *setup_.pickerFlag == QLatin1String("1");
+}
+
+void RegisterScreen::endPicking()
+{
+    if (setup_.pickerFlag && setup_.pickerFlagResets)
+        *setup_.pickerFlag = QStringLiteral("0");
 }
 
 void RegisterScreen::SpeedButton2Click()
@@ -440,6 +442,11 @@ QVariant RegisterScreen::currentValue(const QString& column) const
     return row < 0 ? QVariant() : Table1.record(row).value(column);
 }
 
+QString RegisterScreen::currentCode() const
+{
+    return registers::displayText(currentValue(setup_.codeColumn));
+}
+
 void RegisterScreen::moveTo(int row)
 {
     row = std::min(row, Table1.rowCount() - 1);
@@ -456,6 +463,13 @@ void RegisterScreen::moveTo(int row)
     if (DBGrid1)
         DBGrid1->viewport()->update();
     DataSource1DataChange();
+}
+
+void RegisterScreen::reopenListAtCurrentCode(const QString& sql)
+{
+    const QString code = currentCode();
+    openList(sql);
+    moveToCode(code);
 }
 
 void RegisterScreen::moveToLast()
@@ -629,24 +643,34 @@ void RegisterScreen::BUTTONSEEKSHOW()
 
 void RegisterScreen::SpeedButton1Click()
 {
-    DBNavigator1->setEnabled(false);
-    STAGEINSERT();
-    MPROCESS = Mode::Add;
-    FREE_CONTROL();
+    beginEntering(Mode::Add);
     CLEAR_EDIT();
     addStarted();
 }
 
 void RegisterScreen::SpeedButton3Click()
 {
-    DBNavigator1->setEnabled(false);
-    STAGEINSERT();
-    MPROCESS = Mode::Edit;
     MBOOKMARK = currentRow();
     editedRow_ = currentRecord();
-    M_NO = registers::displayText(currentValue(setup_.codeColumn));
-    FREE_CONTROL();
+    M_NO = currentCode();
+    beginEntering(Mode::Edit);
     editStarted();
+}
+
+void RegisterScreen::beginEntering(Mode mode)
+{
+    DBNavigator1->setEnabled(false);
+    STAGEINSERT();
+    MPROCESS = mode;
+    FREE_CONTROL();
+}
+
+void RegisterScreen::leaveEntering()
+{
+    MPROCESS = Mode::Normal;
+    LOCK_CONTROL();
+    SHOWBUTTON();
+    DBNavigator1->setEnabled(true);
 }
 
 bool RegisterScreen::refuse(QWidget* field, const QString& message)
@@ -660,54 +684,80 @@ void RegisterScreen::Button8Click()
 {
     if (!validate())
         return;
-    bool duplicate = false;
+    registers::SavedRow saved;
     try {
-        // Tested inside the save's write transaction: no other desk can
-        // store the code between the test and the write.
-        Database1.transaction([&] {
-            duplicate = savedCodeTaken();
-            if (!duplicate)
-                writeRow();
-        });
+        saved = registers::saveRow(
+            Database1, setup_, readEntry(),
+            [this](platform::Connection&, const registers::RegisterEntry& entry) {
+                return writeRow(entry);
+            });
     } catch (const std::exception&) {
         dialogs::showMessage(registers::SAVE_FAILED);
         return;
     }
-    if (duplicate) {
+    if (saved.refusal == registers::SaveRefusal::DuplicateCode) {
         dialogs::showMessage(registers::DUPLICATE_CODE);
         codeField_->setFocus();
         return;
     }
+    M_NO = saved.code;
     // The row is written: the screen leaves "add"/"edit" even when the list
     // cannot be read again (that error goes to the standard error box), so a
     // second Save can never write the row twice.
-    const auto saved = qScopeGuard([this] {
-        MPROCESS = Mode::Normal;
-        LOCK_CONTROL();
-        SHOWBUTTON();
-        DBNavigator1->setEnabled(true);
+    const Mode mode = MPROCESS;
+    const auto written = qScopeGuard([this, mode] {
+        leaveEntering();
+        focusAfterSave(mode);
     });
     openList(setup_.listAfterSaveSql.isEmpty() ? setup_.listSql : setup_.listAfterSaveSql);
     positionAfterSave();
 }
 
-bool RegisterScreen::savedCodeTaken()
+void RegisterScreen::focusAfterSave(Mode saved)
 {
-    if (setup_.codeLookupSql.isEmpty() || !codeField_)
-        return false;
-    // An edited row keeps its own code.
-    const QString code = fieldText(codeField_);
-    return !(MPROCESS == Mode::Edit && code == M_NO) && codeTaken(code);
+    // A picker was opened to take a row: the one just saved is handed over
+    // by Exit. Else a new row is often followed by another, and an edited
+    // one by the next row to look at.
+    QWidget* next = DBNavigator1->nextButton();
+    if (isPicker())
+        next = SpeedButton2;
+    else if (saved == Mode::Add)
+        next = SpeedButton1->isHidden() ? SpeedButton3 : SpeedButton1;
+    // Shown as a focus moved by the keyboard: a tool button shows that it
+    // has the focus only then.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    next->setFocus();
 }
 
-bool RegisterScreen::codeTaken(const QString& code)
+registers::RegisterEntry RegisterScreen::readEntry()
 {
-    return Database1.exec(setup_.codeLookupSql, {{setup_.codeLookupParam, code}}).next();
+    registers::RegisterEntry entry;
+    entry.mode = MPROCESS;
+    entry.code = fieldText(codeField_);
+    entry.oldCode = M_NO;
+    for (const Binding& b : bindings_) {
+        if (b.column.isEmpty())
+            continue;
+        // The field shows what is saved for it.
+        if (b.value == Value::NumberOrZero && fieldText(b.field).isEmpty())
+            setFieldText(b.field, QStringLiteral("0"));
+        entry.values.push_back({b.column, fieldText(b.field), b.value});
+    }
+    if (MPROCESS == Mode::Edit) {
+        for (int i = 0; i < editedRow_.count(); ++i)
+            entry.loaded.insert(editedRow_.fieldName(i), registers::displayText(editedRow_.value(i)));
+    }
+    return entry;
+}
+
+QString RegisterScreen::writeRow(const registers::RegisterEntry& entry)
+{
+    return registers::writeRow(Database1, setup_, entry);
 }
 
 bool RegisterScreen::CHECK_DUB(const QString& code)
 {
-    if (!codeTaken(code))
+    if (!registers::codeTaken(Database1, setup_, code))
         return false;
     dialogs::showMessage(registers::DUPLICATE_CODE);
     return true;
@@ -732,74 +782,6 @@ void RegisterScreen::positionAfterSave()
         moveToCode(M_NO);
 }
 
-void RegisterScreen::writeRow()
-{
-    QVariantMap params = rowParams();
-    if (MPROCESS == Mode::Add) {
-        M_NO = newCode();
-        params.insert(QStringLiteral(":p") + setup_.codeColumn, M_NO);
-        Database1.exec(setup_.insertSql, params);
-    } else {
-        // M_NO is the code the row had when Edit was pressed.
-        params.insert(setup_.oldKeyParam, M_NO);
-        updateOneRow(setup_.updateSql, params);
-    }
-}
-
-QVariantMap RegisterScreen::rowParams()
-{
-    QVariantMap shown, written;
-    for (const Binding& b : bindings_) {
-        if (b.column.isEmpty())
-            continue;
-        if (b.value == Value::NumberOrZero && fieldText(b.field).isEmpty())
-            setFieldText(b.field, QStringLiteral("0"));
-        const QString text = fieldText(b.field);
-        shown.insert(b.column, text);
-        // Converted in any case: a field that is no number fails the save.
-        written.insert(b.column,
-                       b.value == Value::Text ? QVariant(text) : QVariant(pascal::StrToFloat(text)));
-    }
-    // An edit writes every field, but one left as Edit showed it keeps what
-    // the row holds now: another window may have changed it since the list
-    // was read, and that change must not be written over.
-    const QSqlRecord row = MPROCESS == Mode::Edit ? storedRow() : QSqlRecord();
-    if (!row.isEmpty()) {
-        QVariantMap loaded, stored;
-        for (const QString& column : shown.keys()) {
-            loaded.insert(column, registers::displayText(editedRow_.value(column)));
-            stored.insert(column, row.value(column));
-        }
-        written = rowMerge::merge(shown, loaded, stored, written);
-    }
-    QVariantMap params;
-    for (auto it = written.cbegin(); it != written.cend(); ++it)
-        params.insert(QStringLiteral(":p") + it.key(), it.value());
-    return params;
-}
-
-QSqlRecord RegisterScreen::storedRow()
-{
-    // M_NO is the code the row had when Edit was pressed, as the update finds it.
-    QSqlQuery rows = Database1.exec(setup_.listSql);
-    while (rows.next()) {
-        if (registers::displayText(rows.value(setup_.codeColumn)) == M_NO)
-            return rows.record();
-    }
-    return QSqlRecord();
-}
-
-QString RegisterScreen::newCode()
-{
-    return fieldText(codeField_);
-}
-
-void RegisterScreen::updateOneRow(const QString& sql, const QVariantMap& params)
-{
-    if (Database1.exec(sql, params).numRowsAffected() < 1)
-        throw platform::DbError(QStringLiteral("The row to update is no longer there."));
-}
-
 void RegisterScreen::SpeedButton4Click()
 {
     if (!dialogs::confirm(registers::deleteQuestion(myVar::M_LANGQUE,
@@ -814,22 +796,16 @@ void RegisterScreen::SpeedButton4Click()
 
 void RegisterScreen::SpeedButton11Click()
 {
-    const QString code = registers::displayText(currentValue(setup_.codeColumn));
-    openList(setup_.listSql);
-    moveToCode(code);
+    reopenListAtCurrentCode(setup_.listSql);
 }
 
 void RegisterScreen::SpeedButton6Click()
 {
-    DBNavigator1->setEnabled(true);
     const QString notice = registers::cancelNotice(myVar::M_LANGQUE);
     if (!notice.isEmpty())
         dialogs::showMessage(notice);
-    MPROCESS = Mode::Normal;
-    if (setup_.pickerFlag && setup_.pickerFlagResets)
-        *setup_.pickerFlag = QStringLiteral("0");
-    LOCK_CONTROL();
-    SHOWBUTTON();
+    endPicking();
+    leaveEntering();
     positionAfterCancel();
 }
 
@@ -867,9 +843,7 @@ void RegisterScreen::RadioGroup1Click()
         byCode ? setup_.searchByCodePrompt : setup_.searchByNamePrompt, language(),
         setup_.laoFallback));
     if (!setup_.listByNameSql.isEmpty()) {
-        const QString code = registers::displayText(currentValue(setup_.codeColumn));
-        openList(byCode ? setup_.listSql : setup_.listByNameSql);
-        moveToCode(code);
+        reopenListAtCurrentCode(byCode ? setup_.listSql : setup_.listByNameSql);
     }
     Edit101->setFocus();
 }

@@ -26,8 +26,8 @@
 //     list, and picker mode.
 //
 // How a register configures it
-//   1. Build a RegisterSetup (below) and pass it to the constructor: the list
-//      and delete statements, where the list opens, the window size, the
+//   1. Build a RegisterSetup (below) and pass it to the constructor: the
+//      list, save and delete statements, where the list opens, the window size, the
 //      caption table (Thai, English, Lao; LaoFallback for rows without Lao),
 //      the Exit captions, the help video, the picker flag, the search panel.
 //   2. In its own constructor: state its entry fields once, as a table of
@@ -50,22 +50,20 @@
 //      CHECK_DUB itself when it tests more). onLeave()/onEnter() serve any
 //      other field handler of that kind.
 //   3. Override what differs, calling the base where it adds to it:
-//        writeRow()            the insert or update of Save, run inside one
-//                              transaction of Database1; default: in "add"
-//                              M_NO := newCode() and RegisterSetup::insertSql
-//                              with rowParams(), in "edit"
-//                              RegisterSetup::updateSql with rowParams() and
-//                              the old key M_NO as RegisterSetup::oldKeyParam
-//                              (updateOneRow(): no row matched is a failure).
+//        readEntry()           what Save reads (register_save.h): every
+//                              bound field's text with its column and how it
+//                              is bound (Value), an edit's row as Edit
+//                              showed it; add the screen's values that are
+//                              no bound field after the base. The table's
+//                              own parts (a running code by
+//                              RegisterTable::newCode, a parameter every
+//                              save binds, tier prices copied from the sale
+//                              price) are RegisterSetup entries instead;
+//        writeRow()            the writes of Save, inside its transaction
+//                              after the duplicate test; returns the code
+//                              the list finds again. Default: the setup's
+//                              insert or update (registers::writeRow).
 //                              Throw to fail;
-//        rowParams()           the values Save binds: every bound field as
-//                              ":p" + its column (Value::Number fields
-//                              through pascal::StrToFloat, which throws on a
-//                              text that is no number); in "edit" a field
-//                              left as Edit showed it binds the value the
-//                              row holds now; add what the table lacks;
-//        newCode()             the code of a new row; default the code
-//                              field's text (a running code is generated);
 //        validate()            Save's checks in the register's order, each
 //                              `return refuse(field, message);`
 //        addStarted()          Add's defaults ("AUTO", "0") and focus;
@@ -92,13 +90,17 @@
 //      currentRecord() give them the list.
 //
 // Behaviour the registers share (and rely on)
-//   - Save: validate(); then, guarded, writeRow() in one transaction of
-//     Database1, the list re-read in code order and positionAfterSave(),
-//     mode "normal". Any failure of the save shows SAVE_FAILED and keeps the
-//     mode with the add/edit buttons; the navigator stays off until a save
-//     succeeds or Cancel, so a failed save can never carry one row's values
-//     onto another. Once the row is written the mode is "normal" again, even
-//     when re-reading the list fails (the standard error box says so).
+//   - Save: validate(); then readEntry() and registers::saveRow() with
+//     writeRow(), one transaction of Database1; the list re-read in code
+//     order and positionAfterSave(), mode "normal". Any failure of the save
+//     shows SAVE_FAILED and keeps the mode with the add/edit buttons; the
+//     navigator stays off until a save succeeds or Cancel, so a failed save
+//     can never carry one row's values onto another. Once the row is written
+//     the mode is "normal" again, even when re-reading the list fails (the
+//     standard error box says so), and the focus goes where the next step
+//     is: in picker mode to Exit ("Use selected"), which hands the saved row
+//     over; after an add to Add (the next new row; Edit on a register
+//     without Add); after an edit to the navigator's Next.
 //   - Typed codes (codeLookupSql set): Save also refuses, with
 //     DUPLICATE_CODE, a code that another row has, whether typed by Add or
 //     changed by Edit, so that two rows can never share a code. The test
@@ -121,6 +123,7 @@
 #include "core/mode.h"
 #include "platform/database.h"
 #include "registries/register_rules.h"
+#include "registries/register_save.h"
 #include "registries/register_widgets.h"
 
 #include <QComboBox>
@@ -147,10 +150,10 @@ struct GridColumn {
     int width = 0;
 };
 
-struct RegisterSetup {
-    // The browse list, in code order, and its key and name columns.
-    QString listSql;              // " select * from customer " " order by cust_no "
-    QString codeColumn;           // found again after Save and Refresh; searched by code
+// What a register configures: its table as Save writes it (the list in code
+// order and its key column, the insert and update, the lookup of a typed
+// code; register_save.h), and the screen.
+struct RegisterSetup : registers::RegisterTable {
     QString nameColumn;           // searched by name
     bool startOnLastRow = false;  // where the first activation leaves the list
     // After an update the list returns to the place of the row at which Edit
@@ -163,12 +166,6 @@ struct RegisterSetup {
     // Set: Save re-reads the list in this order instead of listSql's (the
     // room register's slot order).
     QString listAfterSaveSql;
-
-    // Save's statements for the default writeRow(): the insert, the update
-    // and the parameter of the update's old key (" where cust_no =:pocust_no ").
-    QString insertSql;
-    QString updateSql;
-    QString oldKeyParam;
 
     // Delete: the statement, the parameter bound to the code field's text,
     // and the question of English (and Lao) screens.
@@ -200,12 +197,6 @@ struct RegisterSetup {
     QString* pickerFlag = nullptr;
     bool pickerFlagResets = true;
 
-    // Typed codes: the lookup of a code, with its one parameter, that
-    // returns a row when a row has the code (" Select cust_no from supply "
-    // " where cust_no =:m_cust_no "); empty for a running code.
-    QString codeLookupSql;
-    QString codeLookupParam;
-
     // The search panel. Without it (searchPanel false) BitBtn1, Panel3,
     // RadioGroup1, Label45, Edit101, DBGrid1 and SearchClose are null, and
     // the register may build its own controls of those names.
@@ -227,12 +218,9 @@ public:
         Always,    // never editable (a running code)
         Never,     // always editable; what is typed in "normal" is not saved
     };
-    // How Save reads a bound field.
-    enum class Value {
-        Text,          // as typed
-        Number,        // a real number; a text that is no number (empty too) fails the save
-        NumberOrZero,  // the same, but an empty field first becomes "0"
-    };
+    // How Save reads a bound field; an empty NumberOrZero field shows "0"
+    // once saved.
+    using Value = registers::ValueKind;
     // One entry field of a register's table (declareFields()).
     struct Field {
         std::variant<QLineEdit**, QComboBox**> member;  // a combo box is the credit-term list
@@ -300,6 +288,8 @@ public:
     int currentRow() const;
     QSqlRecord currentRecord() const;
     QVariant currentValue(const QString& column) const;
+    // The current row's code as the fields show it.
+    QString currentCode() const;
     // The entries of the credit-term list as the screen shows them.
     QStringList creditEntries() const;
 
@@ -345,9 +335,8 @@ protected:
     void setEnterStep(QWidget* from, QWidget* to);
 
     // The hooks (see the header comment).
-    virtual void writeRow();
-    virtual QVariantMap rowParams();
-    virtual QString newCode();
+    virtual registers::RegisterEntry readEntry();
+    virtual QString writeRow(const registers::RegisterEntry& entry);
     virtual bool validate() { return true; }
     virtual void addStarted() {}
     virtual void editStarted() {}
@@ -380,8 +369,6 @@ protected:
     // window itself is deactivated or closing.
     void onLeave(QWidget* field, std::function<void()> handler);
     void onEnter(QWidget* field, std::function<void()> handler);
-    // Runs an update that must change a row; throws when it changed none.
-    void updateOneRow(const QString& sql, const QVariantMap& params);
 
     // The text of a bound field (edits, combos, memos) and setting it.
     static QString fieldText(const QWidget* field);
@@ -412,11 +399,17 @@ private:
     void applyGridColumns();
     void setToolbarNormal(bool normal);
     void search();
-    // Inside Save's transaction: whether another row has the code to save.
-    bool savedCodeTaken();
-    bool codeTaken(const QString& code);
-    // The row being edited as the file holds it now; empty when it is gone.
-    QSqlRecord storedRow();
+    // Add and Edit: the toolbar of entering, the fields open in `mode`.
+    void beginEntering(Mode mode);
+    // Back to browsing after a save or Cancel.
+    void leaveEntering();
+    // Cancel and closing end picker mode, where the register's flag resets.
+    void endPicking();
+    // Re-reads the list with `sql` and finds the current code again.
+    void reopenListAtCurrentCode(const QString& sql);
+    // After a save of `saved` ("add" or "edit"): the focus where the next
+    // step is.
+    void focusAfterSave(Mode saved);
     int column(const QString& name) const;
     registers::Language language() const;
 

@@ -40,6 +40,10 @@ RegisterSetup customerSetup()
     s.insertSql = INSERT_CUSTOMER;
     s.updateSql = UPDATE_CUSTOMER;
     s.oldKeyParam = QStringLiteral(":pocust_no");
+    // Inside the save's transaction, so the code is taken and written at once.
+    s.newCode = cRef_Cust_Sql::GEN_LAST_CUST_NO;
+    // A customer's bill discount is not kept on this screen.
+    s.fixedParams = {{QStringLiteral(":pcust_disc"), 0.0}};
     s.deleteSql = QStringLiteral(" delete from Customer \n where cust_no =:pcust_no ");
     s.deleteParam = QStringLiteral(":pcust_no");
     s.fixedSize = QSize(723, 599);
@@ -127,20 +131,6 @@ bool TRef_Cust_Sql::validate()
     if (!creditTermListed())
         return refuse(DBComboBox1, registers::BAD_CREDIT);
     return true;
-}
-
-QVariantMap TRef_Cust_Sql::rowParams()
-{
-    // A customer's bill discount is not kept on this screen.
-    QVariantMap params = RegisterScreen::rowParams();
-    params.insert(QStringLiteral(":pcust_disc"), 0.0);
-    return params;
-}
-
-QString TRef_Cust_Sql::newCode()
-{
-    // Inside the save's transaction, so the code is taken and written at once.
-    return cRef_Cust_Sql::GEN_LAST_CUST_NO(Database1);
 }
 
 void TRef_Cust_Sql::addStarted()

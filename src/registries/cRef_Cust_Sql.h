@@ -62,8 +62,6 @@ public:
 
 protected:
     bool validate() override;
-    QVariantMap rowParams() override;
-    QString newCode() override;
     void addStarted() override;
     void editStarted() override;
     void pickerHandOver() override;

@@ -35,9 +35,6 @@ const QString UPDATE_PRODUCT = QStringLiteral(
     " pro_sp4=:ppro_sp4,pro_sp5=:ppro_sp5,pro_rorder=:ppro_rorder,warn_term=:pwarn_term,lot_default=:plot_default \n"
     " where pro_no =:popro_no ");
 
-const QString STORED_WARRANTY =
-    QStringLiteral(" select warn_term from product where pro_no =:popro_no ");
-
 const QString PART_LIST = QStringLiteral(" select pro_no, pro_name from product \n");
 
 const QString SHORT_CODE = QStringLiteral("จำนวนหลักต้องอยู่ระหว่าง 4 ถึง 13 หลัก เท่านั้น...");
@@ -60,6 +57,9 @@ RegisterSetup productSetup()
     s.insertSql = INSERT_PRODUCT;
     s.updateSql = UPDATE_PRODUCT;
     s.oldKeyParam = QStringLiteral(":popro_no");
+    // Every tier price is the sale price.
+    for (const char* tier : {":ppro_sp2", ":ppro_sp3", ":ppro_sp4", ":ppro_sp5"})
+        s.copiedParams.emplace_back(QString::fromLatin1(tier), QStringLiteral(":ppro_sprice"));
     s.deleteSql = QStringLiteral(" delete from product \n where pro_no =:ppro_no ");
     s.deleteParam = QStringLiteral(":ppro_no");
     s.deleteQuestionEnglish = QStringLiteral("Confirm Delete ?");
@@ -367,21 +367,15 @@ bool TRef_Part_Sql::validate()
     return true;
 }
 
-QVariantMap TRef_Part_Sql::rowParams()
+registers::RegisterEntry TRef_Part_Sql::readEntry()
 {
-    QVariantMap params = RegisterScreen::rowParams();
-    // Every tier price is the sale price.
-    const QVariant salePrice = params.value(QStringLiteral(":ppro_sprice"));
-    for (const char* tier : {":ppro_sp2", ":ppro_sp3", ":ppro_sp4", ":ppro_sp5"})
-        params.insert(QString::fromLatin1(tier), salePrice);
-    params.insert(QStringLiteral(":pcut_stock"), Edit1->text());
+    registers::RegisterEntry entry = RegisterScreen::readEntry();
+    entry.unmerged.insert(QStringLiteral(":pcut_stock"), Edit1->text());
     // The warranty term is not edited here: an edit keeps the one stored
-    // now, not the one the list read, which may have changed since.
-    params.insert(QStringLiteral(":pwarn_term"),
-                  MPROCESS == Mode::Edit
-                      ? Database1.scalar(STORED_WARRANTY, {{QStringLiteral(":popro_no"), M_NO}})
-                      : QVariant(warnTerm));
-    return params;
+    // now (it is left as loaded), not the one the list read, which may have
+    // changed since.
+    entry.values.push_back({QStringLiteral("warn_term"), warnTerm});
+    return entry;
 }
 
 void TRef_Part_Sql::positionAfterSave()

@@ -76,7 +76,7 @@ public:
 
 protected:
     bool validate() override;
-    QVariantMap rowParams() override;
+    registers::RegisterEntry readEntry() override;
     void addStarted() override;
     void positionAfterSave() override;
     void positionAfterCancel() override;

@@ -21,10 +21,11 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent)
         button->setAutoRaise(true);
         connect(button, &QToolButton::clicked, this, slot);
         layout->addWidget(button);
+        return button;
     };
     make("First", QStyle::SP_MediaSkipBackward, &DBNavigator::first);
     make("Prior", QStyle::SP_MediaSeekBackward, &DBNavigator::prior);
-    make("Next", QStyle::SP_MediaSeekForward, &DBNavigator::next);
+    nextButton_ = make("Next", QStyle::SP_MediaSeekForward, &DBNavigator::next);
     make("Last", QStyle::SP_MediaSkipForward, &DBNavigator::last);
 }
 

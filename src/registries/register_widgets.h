@@ -27,10 +27,13 @@ public:
     void next();
     void last();
 
+    QWidget* nextButton() const { return nextButton_; }
+
 private:
     void moveTo(int row);
 
     QPointer<QItemSelectionModel> source_;
+    QWidget* nextButton_;
 };
 
 // Shows the picture of a customer, product or room in `image`, scaled to fit

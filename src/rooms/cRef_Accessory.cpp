@@ -349,7 +349,7 @@ bool TRef_Accessory::validate()
     return true;
 }
 
-void TRef_Accessory::writeRow()
+QString TRef_Accessory::writeRow(const registers::RegisterEntry& entry)
 {
     cRef_Accessory::RoomEntry room;
     room.code = Edit1->text();
@@ -360,8 +360,9 @@ void TRef_Accessory::writeRow()
     const QLineEdit* prices[] = {Edit3, Edit4, Edit5, Edit6, Edit7};
     for (int i = 0; i < 5; ++i)
         room.prices[i] = prices[i]->text();
-    // M_NO: the code shown when Edit was pressed; the list finds it again.
-    cRef_Accessory::saveRoom(Database1, M_NO, room, loadedRoom);
+    // The code shown when Edit was pressed; the list finds it again.
+    cRef_Accessory::saveRoom(Database1, entry.oldCode, room, loadedRoom);
+    return entry.oldCode;
 }
 
 void TRef_Accessory::positionAfterCancel()

@@ -92,7 +92,7 @@ public:
 
 protected:
     bool validate() override;
-    void writeRow() override;
+    QString writeRow(const registers::RegisterEntry& entry) override;
     void editStarted() override;
     void positionAfterCancel() override;
 

@@ -14,6 +14,8 @@ const QString INSERT_TYPE = QStringLiteral(
     " values \n"
     " (:paccessory_type,:paccessory_type_name ) ");
 
+// The code is kept: the row is found by the stored code of the row on which
+// Edit was pressed.
 const QString UPDATE_TYPE = QStringLiteral(
     " update accessory_type \n"
     " set \n"
@@ -28,6 +30,9 @@ RegisterSetup roomTypeSetup()
     s.listSql = QStringLiteral(" select * from Accessory_Type \n order by Accessory_Type ");
     s.codeColumn = QStringLiteral("accessory_type");
     s.nameColumn = QStringLiteral("accessory_type_name");
+    s.insertSql = INSERT_TYPE;
+    s.updateSql = UPDATE_TYPE;
+    s.oldKeyParam = QStringLiteral(":paccessory_type");
     s.deleteSql = QStringLiteral(" delete from Accessory_Type \n where Accessory_Type =:pAccessory_Type ");
     s.deleteParam = QStringLiteral(":pAccessory_Type");
     s.searchPanel = false;
@@ -107,19 +112,6 @@ bool Tref_room_type::validate()
     if (DBEdit1->text().isEmpty())
         return refuse(DBEdit1, NO_CODE);
     return true;
-}
-
-void Tref_room_type::writeRow()
-{
-    if (MPROCESS == Mode::Add) {
-        M_NO = DBEdit1->text();
-        Database1.exec(INSERT_TYPE, {{QStringLiteral(":paccessory_type"), M_NO},
-                                     {QStringLiteral(":paccessory_type_name"), DBEdit2->text()}});
-    } else {
-        // M_NO is the stored code of the row on which Edit was pressed.
-        updateOneRow(UPDATE_TYPE, {{QStringLiteral(":paccessory_type"), M_NO},
-                                   {QStringLiteral(":paccessory_type_name"), DBEdit2->text()}});
-    }
 }
 
 void Tref_room_type::SpeedButton11Click()

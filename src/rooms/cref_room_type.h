@@ -37,7 +37,6 @@ public:
 
 protected:
     bool validate() override;
-    void writeRow() override;
     void addStarted() override;
     void editStarted() override;
 };

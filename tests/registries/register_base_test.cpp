@@ -49,20 +49,21 @@ public:
     int handedOver = 0;
 
 protected:
-    void writeRow() override
+    QString writeRow(const registers::RegisterEntry& entry) override
     {
-        const QString old = M_NO;
-        M_NO = DBEdit1->text();
-        if (MPROCESS == Mode::Edit)
-            updateOneRow("update accessory_type set accessory_type = :c, accessory_type_name = :n "
-                         "where accessory_type = :o",
-                         {{":c", M_NO}, {":n", DBEdit2->text()}, {":o", old}});
+        const QString code = DBEdit1->text();
+        if (entry.mode == Mode::Edit)
+            registers::updateOneRow(Database1,
+                                    "update accessory_type set accessory_type = :c, "
+                                    "accessory_type_name = :n where accessory_type = :o",
+                                    {{":c", code}, {":n", DBEdit2->text()}, {":o", entry.oldCode}});
         else
             Database1.exec("insert into accessory_type (accessory_type, accessory_type_name) "
                            "values (:c, :n)",
-                           {{":c", M_NO}, {":n", DBEdit2->text()}});
+                           {{":c", code}, {":n", DBEdit2->text()}});
         if (failAfterInsert)
             throw platform::DbError("the second statement failed");
+        return code;
     }
     void positionAfterSave() override
     {

@@ -1,6 +1,7 @@
 // A register typed with the keyboard alone (the customer register stands for
-// the pattern): Add, the Enter sequence ending on Save, Enter on Save, and
-// the search panel's list worked with the arrows, Enter, Tab and Esc.
+// the pattern): Add, the Enter sequence ending on Save, Enter on Save and on
+// what follows it, and the search panel's list worked with the arrows,
+// Enter, Tab and Esc.
 
 #include "core/myVar.h"
 #include "key_walk.h"
@@ -15,6 +16,16 @@
 #include <QToolButton>
 
 namespace {
+
+// The stay screen as a picker's opener sees it.
+class StayWindow : public QWidget, public CustomerReceiver {
+public:
+    void takeCustomer(const cRef_Cust_Sql::PickedCustomer& customer) override
+    {
+        received.push_back(customer);
+    }
+    std::vector<cRef_Cust_Sql::PickedCustomer> received;
+};
 
 class RegisterKeysTest : public RegisterTest<TRef_Cust_Sql> {
 protected:
@@ -61,6 +72,56 @@ TEST_F(RegisterKeysTest, AddIsTypedWithEnterAndSavedByEnterOnSave)
     // Browsing, the grade keeps the focus.
     giveFocus(s->DBEdit7);
     walkKeys({{s->DBEdit7, Qt::Key_Return, s->DBEdit7}});
+}
+
+// After a Save the focus stands where the next step is, and Enter takes it:
+// the next new customer after an add, the next customer after an edit, and
+// in picker mode the way back that hands the saved customer over.
+TEST_F(RegisterKeysTest, EnterAfterASaveTakesTheNextStep)
+{
+    TRef_Cust_Sql* s = open();
+    giveFocus(s->SpeedButton1);
+    walkKeys({{s->SpeedButton1, Qt::Key_Return, s->DBEdit2}});
+    QTest::keyClicks(s->DBEdit2, QStringLiteral("Dara"));
+    giveFocus(s->Button8);
+    walkKeys({{s->Button8, Qt::Key_Return, s->SpeedButton1}});
+    // A tool button shows that it has the focus only after a keyboard move.
+    EXPECT_TRUE(s->testAttribute(Qt::WA_KeyboardFocusChange));
+    walkKeys({{s->SpeedButton1, Qt::Key_Return, s->DBEdit2}});
+    EXPECT_EQ(1, folder->count("customer", "cust_name = 'Dara'"));
+    EXPECT_EQ(Mode::Add, s->MPROCESS);
+    EXPECT_QSTRING_EQ("AUTO", s->DBEdit1->text());
+
+    s->SpeedButton6Click();
+    s->DBNavigator1->first();
+    giveFocus(s->SpeedButton3);
+    walkKeys({{s->SpeedButton3, Qt::Key_Return, s->DBEdit2}});
+    s->DBEdit2->setText(QStringLiteral("Anan K."));
+    giveFocus(s->Button8);
+    QWidget* next = s->DBNavigator1->nextButton();
+    walkKeys({{s->Button8, Qt::Key_Return, next}, {next, Qt::Key_Return, next}});
+    EXPECT_EQ(1, folder->count("customer", "cust_no = '0000001' and cust_name = 'Anan K.'"));
+    EXPECT_QSTRING_EQ("Boonmee", s->DBEdit2->text());
+}
+
+TEST_F(RegisterKeysTest, EnterAfterASaveInPickerModeHandsTheNewCustomerOver)
+{
+    StayWindow stay;
+    myVar::M_CUST_ADD = QStringLiteral("1");
+    TRef_Cust_Sql* s = open(&stay);
+    giveFocus(s->SpeedButton1);
+    walkKeys({{s->SpeedButton1, Qt::Key_Return, s->DBEdit2}});
+    QTest::keyClicks(s->DBEdit2, QStringLiteral("Dara"));
+    giveFocus(s->Button8);
+    walkKeys({{s->Button8, Qt::Key_Return, s->SpeedButton2}});
+    EXPECT_QSTRING_EQ("กลับใช้ข้อมูลนี้", s->SpeedButton2->text());
+
+    QTest::keyClick(s->SpeedButton2, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+    ASSERT_EQ(1u, stay.received.size());
+    EXPECT_QSTRING_EQ("0000004", stay.received.front().cust_no);
+    EXPECT_QSTRING_EQ("Dara", stay.received.front().cust_name);
 }
 
 TEST_F(RegisterKeysTest, TheSearchListIsWorkedWithTheKeyboard)

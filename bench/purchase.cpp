@@ -1,7 +1,8 @@
 // The purchase screen on the shared large database (bench/support): opening
 // it, a first save with its reload, a delete with the counter rewrite, a
 // product pick with its stock (against the same file without the added
-// indexes) and a line post up to the refreshed screen.
+// indexes) and a line post up to the refreshed screen, on a document of one
+// line and of a hundred.
 // Run: build/bench_purchase
 
 #include "core/cmain.h"
@@ -104,29 +105,51 @@ void BM_ProductPickWithStock(benchmark::State& state)
     }
 }
 
+// The line panel filled with the next product and a quantity of 2.
+void enterLine(Tinstock& screen, int& n)
+{
+    screen.MaskEdit1Enter();
+    screen.MaskEdit1->setText(QStringLiteral("P%1").arg(1 + (n++ * 37) % 10000, 5, 10, QLatin1Char('0')));
+    screen.MaskEdit1KeyPress();
+    screen.Edit5->setText(QStringLiteral("2"));
+}
+
+// A line posted, up to the refreshed screen on show, on a document of
+// `lines` lines: the document holds one line less before each post, the
+// posted line is taken out again (from another connection) after it.
 void BM_LinePost(benchmark::State& state)
 {
+    const int lines = int(state.range(0));
     LargeFolder folder;
     auto screen = folder.open();
+    screen->show();
+    QApplication::processEvents();
     newDocument(*screen);
     screen->BitBtn1Click();
     int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        screen->MaskEdit1Enter();
-        screen->MaskEdit1->setText(QStringLiteral("P%1").arg(1 + (n++ * 37) % 10000, 5, 10, QLatin1Char('0')));
-        screen->MaskEdit1KeyPress();
-        screen->Edit5->setText(QStringLiteral("2"));
-        state.ResumeTiming();
+    for (int line = 1; line < lines; ++line) {
+        enterLine(*screen, n);
         screen->Button2Click();
     }
+    platform::Connection other;
+    other.setDatabaseName(myVar::MPROVIDER);
+    for (auto _ : state) {
+        state.PauseTiming();
+        enterLine(*screen, n);
+        state.ResumeTiming();
+        screen->Button2Click();
+        state.PauseTiming();
+        other.exec(QStringLiteral("delete from order1 where auto = (select max(auto) from order1)"));
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = lines;
 }
 
 BENCHMARK(BM_SetUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSaveWithReload)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteWithCounterRewrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProductPickWithStock)->ArgName("indexed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LinePost)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinePost)->ArgName("lines")->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -136,6 +159,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::runWithRatios();
+    bench::runWithRatios([](const bench::RatioReporter& reporter) {
+        // A post must not grow with the document.
+        reporter.printRatio("Line post", "BM_LinePost/lines:1", "1-line document",
+                            "BM_LinePost/lines:100", "100-line document");
+    });
     return 0;
 }

@@ -4,9 +4,10 @@
 // years, each against its floor measured in the same run: the same rows of
 // the same statement read through SQLite's C API alone. Month runs are also
 // measured on the file without the added indexes. Then the memory of a
-// whole-file sales line listing (peak resident size and what is left after
-// the window closes), and how long a stay save from a second connection
-// waits while a whole-file Process reads. Run: build/bench_reports
+// whole-file sales line listing (resident size and peak after each of three
+// Processes, and what is left after the window closes), and how long a stay
+// save from a second process waits while each whole-file Process reads.
+// Run: build/bench_reports
 
 #include "core/myVar.h"
 #include "large_database.h"
@@ -34,6 +35,9 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -188,47 +192,60 @@ double statusMb(const char* key)
     return 0;
 }
 
-// Peak resident size of a whole-file sales line listing, and the resident
-// size once its window is closed, against the size before it opened.
+// The resident size after one, two and three whole-file Processes of the
+// sales line listing in one window, the peak of each, and the resident size
+// once the window is closed, against the size before it opened.
 void BM_WholeFileListingMemory(benchmark::State& state)
 {
     const Report& listing = allReports()[1];
-    double before = 0, peak = 0, after = 0;
-    int rows = 0;
-    for (auto _ : state) {
-        before = statusMb("VmRSS:");
-        // The peak is counted from here on.
+    const auto resetPeak = [] {
         QFile clear(QStringLiteral("/proc/self/clear_refs"));
         if (clear.open(QIODevice::WriteOnly))
             clear.write("5");
-        clear.close();
+    };
+    double before = 0, after = 0;
+    double rss[3] = {}, peak[3] = {};
+    int rows = 0;
+    for (auto _ : state) {
+        before = statusMb("VmRSS:");
         {
             auto screen = openReport(listing, bench::largeDatabaseFile(true), true);
-            processAndShow(*screen);
+            for (int run = 0; run < 3; ++run) {
+                resetPeak();
+                processAndShow(*screen);
+                peak[run] = statusMb("VmHWM:");
+                rss[run] = statusMb("VmRSS:");
+            }
             rows = screen->rows().count();
-            peak = statusMb("VmHWM:");
             screen->close();
         }
+        // The window's deferred deletion, then what it leaves for the loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
         QApplication::processEvents();
         after = statusMb("VmRSS:");
     }
     state.counters["rows"] = rows;
     state.counters["rss_before_MB"] = before;
-    state.counters["peak_MB"] = peak;
+    for (int run = 0; run < 3; ++run) {
+        state.counters["rss_after_" + std::to_string(run + 1) + "_MB"] = rss[run];
+        state.counters["peak_" + std::to_string(run + 1) + "_MB"] = peak[run];
+    }
     state.counters["rss_after_close_MB"] = after;
+    state.counters["kept_after_close_MB"] = after - before;
 }
 
-// A stay saved from a second connection while a whole-file sales line
-// listing reads: how long its save (BEGIN IMMEDIATE, header and line,
-// COMMIT) takes, beside the report's bare statement on the same file.
-void BM_StaySaveDuringWholeFileProcess(benchmark::State& state)
+// How long a stay save (BEGIN IMMEDIATE, header and line, COMMIT) takes in a
+// second process that starts it 50 ms into a whole-file Process, beside the
+// report's bare statement on the same file: the save waits for the read
+// only, so it should take no longer than the statement.
+void measureSaveDuringProcess(benchmark::State& state, const Report& r)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     bench::makeLargeProgramFolder(folder);
     const QString file = folder + QStringLiteral("dat_hotel.s3db");
-    const Report& listing = allReports()[1];
-    const reports::Statement statement = statementOf(listing, file, true);
+    const reports::Statement statement = statementOf(r, file, true);
     double saveMs = 0, statementMs = 0, processMs = 0;
     int n = 0;
     for (auto _ : state) {
@@ -240,37 +257,50 @@ void BM_StaySaveDuringWholeFileProcess(benchmark::State& state)
             statementMs = double(bare.nsecsElapsed()) / 1e6;
             sqlite3_close_v2(db);
         }
-        auto screen = openReport(listing, file, true);
-        std::atomic<bool> started{false};
-        std::thread desk([&] {
-            while (!started)
-                std::this_thread::yield();
-            // Well inside the report's read.
+        auto screen = openReport(r, file, true);
+        int go[2], result[2];
+        if (pipe(go) != 0 || pipe(result) != 0)
+            throw std::runtime_error("no pipe");
+        const std::string number = "BNCH" + std::to_string(++n) + "_" + std::to_string(getpid());
+        const pid_t desk = fork();
+        if (desk == 0) {
+            // The other desk: nothing of the parent's Qt, only the engine.
+            char byte = 0;
+            if (::read(go[0], &byte, 1) != 1)
+                _exit(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             sqlite3* db = nullptr;
             sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
             sqlite3_busy_timeout(db, 10000);
-            const std::string number = "BNCH" + std::to_string(++n);
             const std::string save =
                 "BEGIN IMMEDIATE; insert into invoice (inv_no, inv_date, of_no) values ('" + number
                 + "', '01/03/2025', '000'); insert into invoice1 (inv_no, pro_no, price) values ('"
                 + number + "', 'P00001', 100); COMMIT;";
-            QElapsedTimer timer;
-            timer.start();
-            sqlite3_exec(db, save.c_str(), nullptr, nullptr, nullptr);
-            saveMs = double(timer.nsecsElapsed()) / 1e6;
+            const auto start = std::chrono::steady_clock::now();
+            const int rc = sqlite3_exec(db, save.c_str(), nullptr, nullptr, nullptr);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             sqlite3_close_v2(db);
-        });
+            const double sent = rc == SQLITE_OK ? ms : -1;
+            _exit(::write(result[1], &sent, sizeof sent) == sizeof sent ? 0 : 1);
+        }
         QElapsedTimer process;
         process.start();
-        started = true;
+        const char byte = 1;
+        if (::write(go[1], &byte, 1) != 1)
+            throw std::runtime_error("the other desk did not start");
         processAndShow(*screen);
         processMs = double(process.nsecsElapsed()) / 1e6;
-        desk.join();
+        if (::read(result[0], &saveMs, sizeof saveMs) != sizeof saveMs)
+            saveMs = -1;
+        waitpid(desk, nullptr, 0);
+        for (int fd : {go[0], go[1], result[0], result[1]})
+            ::close(fd);
     }
     state.counters["save_ms"] = saveMs;
     state.counters["bare_statement_ms"] = statementMs;
     state.counters["process_ms"] = processMs;
+    state.counters["save_vs_bare"] = saveMs / statementMs;
 }
 
 void registerAll()
@@ -293,9 +323,11 @@ void registerAll()
     benchmark::RegisterBenchmark("BM_WholeFileListingMemory", BM_WholeFileListingMemory)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_StaySaveDuringWholeFileProcess", BM_StaySaveDuringWholeFileProcess)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    for (const Report& r : allReports())
+        benchmark::RegisterBenchmark((std::string("BM_StaySaveDuringWholeFileProcess_") + r.name).c_str(),
+                                     [&r](benchmark::State& s) { measureSaveDuringProcess(s, r); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace

@@ -120,8 +120,10 @@ void BM_SalesAgainstPurchasesMonth(benchmark::State& state)
     bench::LargeDatabaseReader db(indexed(state));
     for (auto _ : state) {
         reports::ReadTransaction moment(db);
-        benchmark::DoNotOptimize(
-            cProfit::salesAgainstPurchases(moment, "20260301", "20260331", QString()).MSUMTOTAL.raw());
+        const cProfit::HeaderTotals headers =
+            cProfit::readHeaderTotals(moment, "20260301", "20260331", QString());
+        moment.end();
+        benchmark::DoNotOptimize(cProfit::salesAgainstPurchases(headers).MSUMTOTAL.raw());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "documents/stay_lines.h"
 
 #include "core/Nuvikfunc.h"
+#include "core/line_vat.h"
 #include "documents/document_rules.h"
 #include "platform/pascal.h"
 
@@ -70,19 +71,24 @@ Totals TOTAL_PRICE(const QVector<Line>& lines, int kind, const QString& typeVat,
 {
     Totals totals;
     const bool vat = isVatKind(kind);
-    const bool included = typeVat == QLatin1String("1");
     for (const Line& line : lines) {
         const double amount = line.M1PRO_QTY * line.M1UNIT_PRICE;
         const double discount = line.M1DISCOUNT > 0 ? amount * line.M1DISCOUNT / 100 : 0;
-        const double net = amount - discount;
+        double net = amount - discount;
         const double r = line.M1TAX_RATE;
-        if (vat && r > 0)
-            totals.MSUMTAX += included ? net - net / ((r + 100) / 100) : r * net / 100;
+        if (vat && r > 0) {
+            // Each line as it was posted: the setting may have changed since.
+            if (vat::included(vat::LineTable::Stay, {line.M1V_STATUS}, typeVat)) {
+                const double tax = net - net / ((r + 100) / 100);
+                totals.MSUMTAX += tax;
+                net -= tax;
+            } else {
+                totals.MSUMTAX += r * net / 100;
+            }
+        }
         totals.MSUMNET += net;
     }
     if (vat) {
-        if (included)
-            totals.MSUMNET -= totals.MSUMTAX;
         totals.MGRANDTOTAL = totals.MSUMNET + totals.MSUMTAX;
     } else {
         totals.MSUMDISCOUNT = MEARN_BATH + MDISC_MAIN_BATH;

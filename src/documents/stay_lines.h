@@ -38,7 +38,8 @@ struct Totals {
 
 // The totals of `lines` computed from their quantity, unit price, discount
 // and rate (the stored amounts are not used; a negative line discount counts
-// as none here). The bill discount `MDISC_MAIN_BATH` and the deposit
+// as none here), each line's VAT by the mode it was posted under (its
+// M1V_STATUS; `typeVat` for a line stored without one). The bill discount `MDISC_MAIN_BATH` and the deposit
 // `MEARN_BATH` come off the kind without VAT only.
 Totals TOTAL_PRICE(const QVector<Line>& lines, int kind, const QString& typeVat,
                    double MDISC_MAIN_BATH, double MEARN_BATH);

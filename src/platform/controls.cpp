@@ -229,9 +229,17 @@ void showCurrentField(QTableView* grid, QSqlQueryModel& model, const QString& fi
         edit->setText(model.record(row).value(field).toString());
 }
 
+void sizeColumnsFromRowsOnScreen(QTableView* grid)
+{
+    grid->horizontalHeader()->setResizeContentsPrecision(0);
+    grid->verticalHeader()->setResizeContentsPrecision(0);
+}
+
 void fitColumns(QTableView* grid, int wideColumn)
 {
     QHeaderView* header = grid->horizontalHeader();
+    // A document of a hundred lines refreshes as fast as one of a single line.
+    sizeColumnsFromRowsOnScreen(grid);
     header->setStretchLastSection(false);
     grid->resizeColumnsToContents();
     if (wideColumn >= 0 && wideColumn < header->count())

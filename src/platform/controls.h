@@ -107,10 +107,16 @@ bool locateRow(QTableView* grid, QSqlQueryModel& model, const QString& field,
 // row is current.
 void showCurrentField(QTableView* grid, QSqlQueryModel& model, const QString& field, QLineEdit* edit);
 
-// Sizes a grid's columns to what they show and gives what is left of its
-// width to `wideColumn` (the name), so a long name is read whole and the
-// amounts keep the width they need. A model reset forgets the sizes: called
-// after each fill.
+// Makes a grid size its columns (and rows) to contents from the rows on
+// screen only, never by measuring every row: a grid that is not shown yet
+// measures them all.
+void sizeColumnsFromRowsOnScreen(QTableView* grid);
+
+// Sizes a grid's columns to what the rows on screen show
+// (sizeColumnsFromRowsOnScreen) and gives what is left of its width to
+// `wideColumn` (the name), so a long name is read whole and the amounts keep
+// the width they need. A model reset forgets the sizes: called after each
+// fill.
 void fitColumns(QTableView* grid, int wideColumn);
 
 // A raised panel that floats over a page (a finder, a picker), painted over

@@ -1,5 +1,6 @@
 #include "purchasing/purchase_math.h"
 
+#include "core/line_vat.h"
 #include "platform/errors.h"
 
 #include <QSqlQuery>
@@ -70,20 +71,21 @@ DocumentTotals TOTAL_PRICE(const PurchaseDocument& document)
         const Currency discount = line.discount > Currency()
                                       ? product3(line.discount, amount, 1, kHundred)
                                       : Currency();
-        const Currency net = amount - discount;
+        Currency net = amount - discount;
+        const QString& mode = line.vatMode.isEmpty() ? document.MTYPE_VAT : line.vatMode;
         if (vat && line.tax_rate > Currency()) {
-            if (document.MTYPE_VAT == kVatOnTop) {
+            if (mode == kVatOnTop) {
                 t.MSUMTAX += product3ToCents(line.tax_rate, net, 1, kHundred);
-            } else if (document.MTYPE_VAT == kVatIncluded) {
+            } else if (mode == kVatIncluded) {
                 const Currency base = line.tax_rate + Currency::fromRaw(kHundred);
-                t.MSUMTAX += net - product3ToCents(net, Currency::fromRaw(kHundred), 1, base.raw());
+                const Currency tax = net - product3ToCents(net, Currency::fromRaw(kHundred), 1, base.raw());
+                t.MSUMTAX += tax;
+                net -= tax;
             }
         }
         t.MSUMNET += net;
     }
     if (vat) {
-        if (document.MTYPE_VAT == kVatIncluded)
-            t.MSUMNET -= t.MSUMTAX;
         t.MGRANDTOTAL = t.MSUMNET + t.MSUMTAX;
     } else {
         t.MSUMDISCOUNT = document.MDISC_MAIN_BATH;
@@ -94,13 +96,17 @@ DocumentTotals TOTAL_PRICE(const PurchaseDocument& document)
 
 std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv_no)
 {
-    QSqlQuery q = db.exec(QStringLiteral(" select pro_qty, unit_price, discount, tax_rate from order1 "
+    QSqlQuery q = db.exec(QStringLiteral(" select pro_qty, unit_price, discount, tax_rate, "
+                                         " v_status, price, tax, total from order1 "
                                          " where inv_no = :pinv_no  order by auto "),
                           {{QStringLiteral(":pinv_no"), inv_no}});
     std::vector<PurchaseLine> lines;
     while (q.next()) {
+        const vat::StoredLine stored{q.value(4).toString(), q.value(5).toDouble(),
+                                     q.value(6).toDouble(), q.value(7).toDouble()};
         lines.push_back({Currency::fromDouble(q.value(0).toDouble()), Currency::fromDouble(q.value(1).toDouble()),
-                         Currency::fromDouble(q.value(2).toDouble()), Currency::fromDouble(q.value(3).toDouble())});
+                         Currency::fromDouble(q.value(2).toDouble()), Currency::fromDouble(q.value(3).toDouble()),
+                         vat::purchaseMode(stored)});
     }
     return lines;
 }

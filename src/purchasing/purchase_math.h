@@ -27,6 +27,10 @@ struct PurchaseLine {
     Currency unit_price;
     Currency discount;
     Currency tax_rate;
+    // A stored line's own VAT mode as its amounts show it
+    // (vat::purchaseMode); empty for a line not stored yet or whose amounts
+    // tell nothing, which takes the document's.
+    QString vatMode = {};
 };
 
 // What a post stores on the line: M1PRICE (quantity times price less the
@@ -41,9 +45,11 @@ struct LineAmounts {
 // zero, at four decimals.
 LineAmounts lineAmounts(int kind, const QString& MTYPE_VAT, const PurchaseLine& line);
 
-// A document as TOTAL_PRICE sums it: its kind, the VAT mode, the bill
-// discount typed in the header (MDISC_MAIN_BATH) and its stored lines in
-// line order.
+// A document as TOTAL_PRICE sums it: its kind, the VAT mode in force (for a
+// line without its own), the bill discount typed in the header
+// (MDISC_MAIN_BATH) and its stored lines in line order. Each line's VAT is
+// summed by its own mode: lines posted before the setting changed keep
+// theirs.
 struct PurchaseDocument {
     int kind = 3;
     QString MTYPE_VAT;
@@ -61,7 +67,7 @@ struct DocumentTotals {
 DocumentTotals TOTAL_PRICE(const PurchaseDocument& document);
 
 // The stored lines of a document in line order (auto), as TOTAL_PRICE reads
-// them; an empty figure reads as 0.
+// them, each with its VAT mode; an empty figure reads as 0.
 std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv_no);
 
 // The movement balance of a product and a lot: the quantities of the

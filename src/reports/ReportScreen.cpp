@@ -4,6 +4,7 @@
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/memory.h"
 #include "platform/pascal.h"
 
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -132,6 +132,8 @@ void exportCsv(const QString& path, const ReportRows& rows)
 void setUpReportWindow(QWidget* window, QSize size)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // The rows of a whole file go back to the system with the window.
+    platform::returnMemoryWhenGone(window);
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window->setFixedSize(size);
@@ -155,17 +157,26 @@ QDateEdit* periodPicker(QWidget* parent, const char* name)
     return edit;
 }
 
-void fillOfficeList(QComboBox* combo, platform::Connection& db, const QString& sql,
-                    const QString& language)
+bool readFirst(platform::Connection& connection,
+               const std::function<void(ReadTransaction&)>& settings, QComboBox* offices,
+               const QString& officesSql, const QString& language)
 {
-    combo->clear();
-    const QString all = allOfficesWord(language);
-    if (!all.isEmpty())
-        combo->addItem(all);
-    QSqlQuery offices = db.exec(sql);
-    while (offices.next())
-        combo->addItem(offices.value(0).toString());
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+    QStringList codes;
+    const bool read = readAtOneMoment(connection, [&](ReadTransaction& moment) {
+        if (settings)
+            settings(moment);
+        if (offices)
+            codes = moment.firstTexts({officesSql, {}});
+    });
+    if (offices) {
+        offices->clear();
+        const QString all = allOfficesWord(language);
+        if (!all.isEmpty())
+            offices->addItem(all);
+        offices->addItems(codes);
+        offices->setCurrentIndex(offices->count() > 0 ? 0 : -1);
+    }
+    return read;
 }
 
 QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model)
@@ -178,8 +189,7 @@ QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model)
     // Each column as wide as what it shows after a Process, so that long
     // names are read whole and the amounts at the right end stay in sight;
     // measured over the rows on screen only, never over thousands of rows.
-    grid->horizontalHeader()->setResizeContentsPrecision(0);
-    grid->verticalHeader()->setResizeContentsPrecision(0);
+    platform::sizeColumnsFromRowsOnScreen(grid);
     QObject::connect(model, &QAbstractItemModel::modelReset, grid,
                      &QTableView::resizeColumnsToContents);
     return grid;
@@ -341,9 +351,16 @@ void ReportScreen::FormActivate()
     // The report's filters stand left, next to the period.
     filterRow_->addStretch(1);
     firstActivation();
-    if (setup_.hasOffices)
-        fillOfficeList(ComboBox2, Database1, officeListSql(), language);
     MFIRSTRUN = false;
+    readSettingsAndOffices();
+}
+
+bool ReportScreen::readSettingsAndOffices()
+{
+    firstReadDone_ = readFirst(
+        Database1, [this](ReadTransaction& moment) { readSettings(moment); },
+        setup_.hasOffices ? ComboBox2 : nullptr, officeListSql(), myVar::M_LANGQUE);
+    return firstReadDone_;
 }
 
 QString ReportScreen::officeListSql() const
@@ -365,6 +382,14 @@ void ReportScreen::PROCESS_SERVICE()
 {
     if (setup_.hasOffices)
         myVar::M_BRANCH = TRACK_BRANCH_NO(ComboBox2->currentText());
+    // A lock stopped the first read: the query needs the settings, so they
+    // are read first (the office chosen or typed stays the filter).
+    if (!MFIRSTRUN && !firstReadDone_) {
+        const QString chosen = ComboBox2->currentText();
+        if (!readSettingsAndOffices())
+            return;
+        ComboBox2->setEditText(chosen);
+    }
     MPICKER1 = pascal::DateToStr(DT_Picker1->date());
     MPICKER2 = pascal::DateToStr(DT_Picker2->date());
 
@@ -382,6 +407,9 @@ void ReportScreen::PROCESS_SERVICE()
     } else {
         ReportRows read;
         const bool wasRead = readAtOneMoment(Database1, [&](ReadTransaction& moment) {
+            // The last run's rows go as soon as no lock can stop this one, so
+            // that two runs of a whole file are never held at once.
+            moment.onceReading([this] { clearRows(); });
             read = moment.rows(lineStatement(), setup_.fields);
             if (const std::optional<Statement> discount = discountStatement())
                 discounts = moment.firstColumn(*discount);
@@ -407,6 +435,14 @@ void ReportScreen::PROCESS_SERVICE()
     }
     showTotals();
     enableRowButtons(!rows->isEmpty());
+}
+
+void ReportScreen::clearRows()
+{
+    model_->setRows(std::make_shared<const ReportRows>(setup_.fields));
+    totals_ = {};
+    showTotals();
+    enableRowButtons(false);
 }
 
 QStringList ReportScreen::footerTexts() const

@@ -39,8 +39,12 @@
 //     a failure escaping it shown as ReportSetup::csvFailure (by default
 //     "ไม่สามารถดำเนินการได้..." / "Cannot process...");
 //   - the first activation (once): Tag from the mode global, captions, print
-//     and CSV buttons disabled, the report's firstActivation(), the office
-//     list.
+//     and CSV buttons disabled, the report's firstActivation(), then its
+//     settings and the office list in one read (readFirst); a lock there
+//     shows the lock message and the next Process reads them first.
+//   - memory: a Process lets the last run's rows go as soon as its own read
+//     holds the file, and the memory goes back to the system once the window
+//     is gone (platform/memory.h).
 //
 // How a report configures it
 //   1. Pass a ReportSetup to the constructor:
@@ -85,6 +89,8 @@
 //        officeListSql()      default SALES_OFFICES;
 //        csvFileName()        default ReportSetup::csvFiles by language;
 //        firstActivation()    the report's own set-up (captions by Tag, ...);
+//        readSettings(moment) the settings row's values the report keeps,
+//                             read with the office list;
 //        DBGrid1CellClick()   what a click on a row does;
 //        PROCESS_SERVICE()    only to wrap the base's (a report that keeps
 //                             its own failures to itself).
@@ -225,6 +231,10 @@ protected:
     virtual QString officeListSql() const;
     virtual QString csvFileName() const;
     virtual void firstActivation() {}
+    // The settings the report keeps, read with the office list at the first
+    // activation (readFirst) and again at the next Process when a lock
+    // stopped that read.
+    virtual void readSettings(ReadTransaction&) {}
 
     // The period keys of the last Process ("YYYYMMDD").
     QString fromKey() const;
@@ -243,12 +253,15 @@ protected:
     platform::Connection Database1{platform::Connection::Mode::ReadOnly};
 
 private:
+    bool readSettingsAndOffices();
+    void clearRows();
     void showTotals();
     void enableRowButtons(bool enabled);
 
     ReportSetup setup_;
     ReportModel* model_ = nullptr;
     Totals totals_;
+    bool firstReadDone_ = false;
     QGridLayout* periodGrid_ = nullptr;
     QHBoxLayout* filterRow_ = nullptr;
     QHBoxLayout* buttonBar_ = nullptr;
@@ -283,10 +296,16 @@ void setUpReportWindow(QWidget* window, QSize size);
 report::Report titledAs(report::Report printout, const QWidget* window, const QString& part = {});
 // A period picker: day, month and year with "/" and leading zeros, today.
 QDateEdit* periodPicker(QWidget* parent, const char* name);
-// The office choice's list: the "all" word of the language (none in Lao),
-// then every code `sql` gives, the first item chosen.
-void fillOfficeList(QComboBox* combo, platform::Connection& db, const QString& sql,
-                    const QString& language);
+// A report window's first reads: `settings` (the settings row's values the
+// report keeps) and, with an office choice, the office codes `officesSql`
+// gives, in one read transaction that waits for a lock as Process does.
+// The office choice gets the "all" word of the language (none in Lao), then
+// the codes, the first item chosen. A lock held past the wait shows the
+// report's lock message in the screen language, leaves the choice with its
+// "all" word and gives false, so that the window reads again later.
+bool readFirst(platform::Connection& connection,
+               const std::function<void(ReadTransaction&)>& settings, QComboBox* offices,
+               const QString& officesSql, const QString& language);
 // The grid `name` showing the rows of a model over `columns` (hidden columns
 // hidden, whole rows selected).
 QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model);

@@ -128,10 +128,11 @@ void Tprofit::FormActivate()
     const QString& language = myVar::M_LANGQUE;
     if (language == QLatin1String("1"))
         captions::apply(this, CAPTIONS, language);
-    myVar::MTYPE_VAT = settingsTypeVat(Database1);
-    reports::fillOfficeList(ComboBox2, Database1, QString::fromLatin1(reports::SALES_OFFICES),
-                            language);
-    MFIRSTRUN = false;
+    // A lock that stops the read leaves the first activation to the next one.
+    MFIRSTRUN = !reports::readFirst(
+        Database1,
+        [](reports::ReadTransaction& moment) { myVar::MTYPE_VAT = settingsTypeVat(moment); },
+        ComboBox2, QString::fromLatin1(reports::SALES_OFFICES), language);
 }
 
 void Tprofit::SpeedButton3Click()
@@ -147,12 +148,13 @@ void Tprofit::PROCESS_SERVICE()
     // Everything is read, in one read transaction, before anything is
     // shown: a failing statement or a lock leaves the figures of the last
     // good run.
-    Figures f;
+    HeaderTotals headers;
     if (!reports::readAtOneMoment(Database1, [&](reports::ReadTransaction& moment) {
-            f = salesAgainstPurchases(moment, pascal::dateKey(MPICKER1), pascal::dateKey(MPICKER2),
-                                      myVar::M_BRANCH);
+            headers = readHeaderTotals(moment, pascal::dateKey(MPICKER1), pascal::dateKey(MPICKER2),
+                                       myVar::M_BRANCH);
         }))
         return;
+    const Figures f = salesAgainstPurchases(headers);
     MSUMCREDIT = f.MSUMCREDIT;
     MSUMDEBIT = f.MSUMDEBIT;
     MSUMTOTAL = f.MSUMTOTAL;

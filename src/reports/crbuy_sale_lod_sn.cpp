@@ -114,7 +114,12 @@ void Trbuy_sale_lod_sn::firstActivation()
     const int mode = modeOf(Tag);
     setWindowTitle(captions::caption(WINDOW[mode], language));
     setColumnTitle(COUNTERPARTY_COLUMN, captions::caption(COUNTERPARTY[mode], language));
-    MHAVE_VAT_SETTING = Database1.scalar(QStringLiteral(" select have_vat from zelvosys")).toString();
+}
+
+void Trbuy_sale_lod_sn::readSettings(reports::ReadTransaction& moment)
+{
+    MHAVE_VAT_SETTING =
+        moment.firstTexts({QStringLiteral(" select have_vat from zelvosys"), {}}).value(0);
 }
 
 QString Trbuy_sale_lod_sn::officeListSql() const
@@ -141,7 +146,7 @@ std::optional<reports::Statement> Trbuy_sale_lod_sn::discountStatement() const
 
 void Trbuy_sale_lod_sn::calculate(reports::CalcRow& row) const
 {
-    crbuy_sale_lod_sn::calculate(row, myVar::MHAVE_VAT, myVar::MTYPE_VAT);
+    crbuy_sale_lod_sn::calculate(row, query().family, myVar::MHAVE_VAT, myVar::MTYPE_VAT);
 }
 
 QString Trbuy_sale_lod_sn::csvFileName() const

@@ -36,6 +36,7 @@ protected:
     QString officeListSql() const override;
     QString csvFileName() const override;
     void firstActivation() override;
+    void readSettings(reports::ReadTransaction& moment) override;
 
 private:
     LineQuery query() const;

@@ -117,8 +117,13 @@ std::optional<Statement> discountStatement(const LineQuery& query)
     return s;
 }
 
-void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typeVat)
+void calculate(reports::CalcRow& row, Family family, const QString& haveVat,
+               const QString& typeVat)
 {
+    // Decided before TOTAL is replaced: a purchase line's stored total shows it.
+    const QString mode = reports::resolveLineMode(
+        row, family == Family::Purchases ? vat::LineTable::Purchase : vat::LineTable::Stay,
+        QStringLiteral("TAX"), QStringLiteral("TOTAL"), typeVat);
     const Currency price = row.money(QStringLiteral("PRICE"));
     Currency vat;
     row.set(QStringLiteral("tt_price"),
@@ -130,8 +135,6 @@ void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typ
     }
     row.set(QStringLiteral("Total_rate_vat"), vat);
     // With VAT included the amount already holds its VAT.
-    const QString mode =
-        reports::lineVatMode(row.text(QString::fromLatin1(reports::LINE_VAT)), typeVat);
     row.set(QStringLiteral("TOTAL"), mode == QLatin1String("1") ? price : price + vat);
 }
 

@@ -29,11 +29,12 @@ struct LineQuery {
 reports::Statement lineStatement(const LineQuery& query);
 std::optional<reports::Statement> discountStatement(const LineQuery& query);
 
-// The calculated fields of a row in fixed point, under the tax system
-// `haveVat` and the line's own VAT mode (`typeVat` for a line stored without
-// one): the amount, the stored VAT when VAT
-// counts, and the line total in place of TOTAL.
-void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typeVat);
+// The calculated fields of a row of `family` in fixed point, under the tax
+// system `haveVat` and the line's own VAT mode (reports::resolveLineMode;
+// `typeVat` for a line that tells nothing): the amount, the stored VAT when
+// VAT counts, and the line total in place of TOTAL.
+void calculate(reports::CalcRow& row, reports::Family family, const QString& haveVat,
+               const QString& typeVat);
 
 // The detail band's height of a row: 38 report units with a detail text
 // (ATTRIB2), 22 without.

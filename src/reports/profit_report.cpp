@@ -5,9 +5,10 @@ namespace cProfit {
 
 namespace {
 
-// The headers' totals of one table, each rounded to two decimals first.
-pascal::Currency headerTotal(reports::ReadTransaction& moment, const char* table,
-                             const QString& fromKey, const QString& toKey, const QString& branch)
+// The headers' totals of one table.
+std::vector<double> headerTotals(reports::ReadTransaction& moment, const char* table,
+                                 const QString& fromKey, const QString& toKey,
+                                 const QString& branch)
 {
     reports::Statement s{QStringLiteral(
                              " select sum_total  from %1 "
@@ -21,29 +22,41 @@ pascal::Currency headerTotal(reports::ReadTransaction& moment, const char* table
         s.sql += QStringLiteral(" and +of_no = :pbranch ");
         s.params.insert(QStringLiteral(":pbranch"), branch);
     }
+    return moment.firstColumn(s);
+}
+
+// Each total rounded to two decimals first, then added.
+pascal::Currency sumOfRounded(const std::vector<double>& totals)
+{
     pascal::Currency sum;
-    for (const double total : moment.firstColumn(s))
-        sum += pascal::Currency::fromDouble(total).roundedTo2();
+    for (const double total : totals)
+        sum += reports::money(total).roundedTo2();
     return sum;
 }
 
 }  // namespace
 
-Figures salesAgainstPurchases(reports::ReadTransaction& moment, const QString& fromKey,
+HeaderTotals readHeaderTotals(reports::ReadTransaction& moment, const QString& fromKey,
                               const QString& toKey, const QString& branch)
 {
-    Figures f;
     if (fromKey > toKey)
-        return f;
-    f.MSUMCREDIT = headerTotal(moment, "invoice", fromKey, toKey, branch);
-    f.MSUMDEBIT = headerTotal(moment, "order0", fromKey, toKey, branch);
+        return {};
+    return {headerTotals(moment, "invoice", fromKey, toKey, branch),
+            headerTotals(moment, "order0", fromKey, toKey, branch)};
+}
+
+Figures salesAgainstPurchases(const HeaderTotals& headers)
+{
+    Figures f;
+    f.MSUMCREDIT = sumOfRounded(headers.sales);
+    f.MSUMDEBIT = sumOfRounded(headers.purchases);
     f.MSUMTOTAL = f.MSUMCREDIT - f.MSUMDEBIT;
     return f;
 }
 
-QString settingsTypeVat(platform::Connection& db)
+QString settingsTypeVat(reports::ReadTransaction& moment)
 {
-    return db.scalar(QStringLiteral(" select type_vat from zelvosys")).toString();
+    return moment.firstTexts({QStringLiteral(" select type_vat from zelvosys"), {}}).value(0);
 }
 
 }  // namespace cProfit

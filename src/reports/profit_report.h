@@ -8,6 +8,7 @@
 #include "reports/report_rows.h"
 
 #include <QString>
+#include <vector>
 
 namespace cProfit {
 
@@ -17,15 +18,24 @@ struct Figures {
     pascal::Currency MSUMTOTAL;   // sales - purchases
 };
 
-// Every header of the period (keys "YYYYMMDD", both ends included) and of
-// the office ("" all offices), whatever its kind or state: each one's
-// sum_total rounded to two decimals, then added in fixed point. Both tables
-// are read in `moment`, so the figures are of one moment; a period that ends
-// before it starts reads nothing and gives zeros.
-Figures salesAgainstPurchases(reports::ReadTransaction& moment, const QString& fromKey,
+// The sum_total of every header of the period (keys "YYYYMMDD", both ends
+// included) and of the office ("" all offices), whatever its kind or state,
+// of the sales and of the purchases. Both tables are read in `moment`, so
+// the figures are of one moment; a period that ends before it starts reads
+// nothing.
+struct HeaderTotals {
+    std::vector<double> sales;
+    std::vector<double> purchases;
+};
+HeaderTotals readHeaderTotals(reports::ReadTransaction& moment, const QString& fromKey,
                               const QString& toKey, const QString& branch);
 
+// The figures of those headers, once the read has ended: each total rounded
+// to two decimals (in whole ten-thousandths, never through decimal text),
+// then added in fixed point.
+Figures salesAgainstPurchases(const HeaderTotals& headers);
+
 // The settings row's VAT mode; "" when the settings table has no row.
-QString settingsTypeVat(platform::Connection& db);
+QString settingsTypeVat(reports::ReadTransaction& moment);
 
 }  // namespace cProfit

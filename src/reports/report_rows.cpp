@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcReports, "ruravevira.reports")
 
@@ -185,6 +186,36 @@ void ReportRows::setText(int row, int column, std::string_view utf8)
     if (c.last == 0 || utf8 != stored(c.last))
         c.last = store(utf8);
     c.texts[size_t(row)] = c.last;
+}
+
+void ReportRows::addNumber(Column& c, double value, bool whole)
+{
+    if (c.kind == Kind::Empty)
+        makeNumber(c);
+    if (c.kind == Kind::Text) {
+        c.texts.push_back(0);
+        setNumber(count_, int(&c - columns_.data()), value, whole);
+        return;
+    }
+    c.whole = c.whole && whole;
+    c.numbers.push_back(value);
+}
+
+void ReportRows::addText(Column& c, std::string_view utf8)
+{
+    if (c.kind != Kind::Text)
+        makeText(c);
+    if (c.last == 0 || utf8 != stored(c.last))
+        c.last = store(utf8);
+    c.texts.push_back(c.last);
+}
+
+void ReportRows::addNull(Column& c)
+{
+    if (c.kind == Kind::Number)
+        c.numbers.push_back(std::nan(""));
+    else if (c.kind == Kind::Text)
+        c.texts.push_back(0);
 }
 
 void ReportRows::makeNumber(Column& c)
@@ -436,6 +467,12 @@ void ReadTransaction::end()
     run(db_, "COMMIT");
 }
 
+void ReadTransaction::holdingFile()
+{
+    if (reading_)
+        std::exchange(reading_, {})();
+}
+
 ReportRows ReadTransaction::rows(const Statement& statement, std::span<const Field> fields)
 {
     Prepared query(db_, statement);
@@ -445,27 +482,45 @@ ReportRows ReadTransaction::rows(const Statement& statement, std::span<const Fie
         names << QString::fromUtf8(sqlite3_column_name(query.get(), c));
     const std::vector<int> fieldOf = fieldsOfColumns(rows, fields, names);
     sqlite3_stmt* stmt = query.get();
-    while (query.next()) {
-        rows.appendRow();
-        const int row = rows.count() - 1;
-        for (int c = 0; c < int(fieldOf.size()); ++c) {
-            const int field = fieldOf[size_t(c)];
+    // Each statement column straight onto the end of its field's column:
+    // only what the statement gives is touched while the file is held, the
+    // calculated fields are made after.
+    std::vector<ReportRows::Column*> columnOf;
+    for (const int field : fieldOf)
+        columnOf.push_back(&rows.columns_[size_t(field)]);
+    using Kind = ReportRows::Kind;
+    bool more = query.next();
+    holdingFile();
+    for (; more; more = query.next()) {
+        for (int c = 0; c < int(columnOf.size()); ++c) {
+            ReportRows::Column& column = *columnOf[size_t(c)];
             switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-                rows.setNumber(row, field, double(sqlite3_column_int64(stmt, c)), true);
+            case SQLITE_INTEGER: {
+                const auto value = double(sqlite3_column_int64(stmt, c));
+                if (column.kind == Kind::Number)
+                    column.numbers.push_back(value);
+                else
+                    rows.addNumber(column, value, true);
                 break;
+            }
             case SQLITE_FLOAT:
-                rows.setNumber(row, field, sqlite3_column_double(stmt, c), false);
+                if (column.kind == Kind::Number) {
+                    column.whole = false;
+                    column.numbers.push_back(sqlite3_column_double(stmt, c));
+                } else {
+                    rows.addNumber(column, sqlite3_column_double(stmt, c), false);
+                }
                 break;
             case SQLITE_NULL:
+                rows.addNull(column);
                 break;
             default: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-                rows.setText(row, field,
-                             std::string_view(text, size_t(sqlite3_column_bytes(stmt, c))));
+                rows.addText(column, std::string_view(text, size_t(sqlite3_column_bytes(stmt, c))));
             }
             }
         }
+        ++rows.count_;
     }
     return rows;
 }
@@ -474,8 +529,23 @@ std::vector<double> ReadTransaction::firstColumn(const Statement& statement)
 {
     Prepared query(db_, statement);
     std::vector<double> values;
-    while (query.next())
+    bool more = query.next();
+    holdingFile();
+    for (; more; more = query.next())
         values.push_back(sqlite3_column_double(query.get(), 0));
+    return values;
+}
+
+QStringList ReadTransaction::firstTexts(const Statement& statement)
+{
+    Prepared query(db_, statement);
+    QStringList values;
+    bool more = query.next();
+    holdingFile();
+    for (; more; more = query.next()) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0));
+        values << QString::fromUtf8(text, text ? sqlite3_column_bytes(query.get(), 0) : 0);
+    }
     return values;
 }
 
@@ -542,9 +612,17 @@ LineSplit splitLine(double qty, double unitPrice, double price, double tax, doub
     return split;
 }
 
-QString lineVatMode(const QString& stored, const QString& typeVat)
+QString resolveLineMode(CalcRow& row, vat::LineTable table, const QString& taxField,
+                        const QString& totalField, const QString& typeVat)
 {
-    return stored.isEmpty() ? typeVat : stored;
+    const QString lineVat = QString::fromLatin1(LINE_VAT);
+    const QString mode = vat::lineMode(
+        table,
+        {row.text(lineVat), row.number(QStringLiteral("PRICE")), row.number(taxField),
+         row.number(totalField)},
+        typeVat);
+    row.set(lineVat, mode);
+    return mode;
 }
 
 Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
@@ -555,7 +633,7 @@ Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
     const int mode = rows.indexOf(QString::fromLatin1(LINE_VAT));
     // The VAT of a line that holds it in its amount is not added again.
     const auto onTop = [&](int row) {
-        return lineVatMode(rows.text(row, mode), typeVat) != QLatin1String("1");
+        return !vat::included(vat::LineTable::Stay, {rows.text(row, mode)}, typeVat);
     };
     Totals totals;
     if (rule.arithmetic == Arithmetic::FixedPoint) {

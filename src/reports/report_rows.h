@@ -5,6 +5,7 @@
 // print-outs and the CSV file alike. The report screens (ReportScreen.h) call
 // these; the tests call them without a window.
 
+#include "core/line_vat.h"
 #include "platform/currency.h"
 #include "platform/database.h"
 #include "platform/errors.h"
@@ -89,6 +90,8 @@ public:
     void finish();
 
 private:
+    // The read fills the rows straight from the statement, a row at a time.
+    friend class ReadTransaction;
     enum class Kind : unsigned char { Empty, Number, Text };
     struct Column {
         Kind kind = Kind::Empty;
@@ -99,6 +102,11 @@ private:
     };
     void makeNumber(Column& column);
     void makeText(Column& column);
+    // A value read for the row being added (count() is its position), into
+    // a column of another kind than the value's.
+    void addNumber(Column& column, double value, bool whole);
+    void addText(Column& column, std::string_view utf8);
+    void addNull(Column& column);
     // The texts' store: their UTF-8 bytes, each behind its length, one after
     // the other in blocks that never move.
     quint32 store(std::string_view utf8);
@@ -161,12 +169,23 @@ public:
     // The statement's rows; the calculated fields are left null.
     ReportRows rows(const Statement& statement, std::span<const Field> fields);
     std::vector<double> firstColumn(const Statement& statement);
+    // The first column's values as texts (null as "").
+    QStringList firstTexts(const Statement& statement);
     // Ends the transaction; the reads are kept.
     void end();
 
+    // Runs `reading` once, as soon as a statement has taken the file for this
+    // transaction: from then on no lock can stop the read, so what the new
+    // rows replace may go before they are built.
+    void onceReading(std::function<void()> reading) { reading_ = std::move(reading); }
+
 private:
+    // After a statement's first step: the file is held.
+    void holdingFile();
+
     sqlite3* db_ = nullptr;
     bool open_ = false;
+    std::function<void()> reading_;
 };
 
 // The report's message for a lock, in a screen language.
@@ -215,12 +234,17 @@ struct LineSplit {
 LineSplit splitLine(double qty, double unitPrice, double price, double tax, double total,
                     const QString& haveVat, const QString& lineVat);
 
-// The field that holds a line's own VAT mode, as it was posted (v_status).
+// The field that holds a line's v_status as read, and once its calculated
+// fields are made, its VAT mode as resolveLineMode decided it.
 inline constexpr const char* LINE_VAT = "V_STATUS";
 
-// A line's VAT mode: the one stored with it; the setting `typeVat` only for a
-// line stored without one.
-QString lineVatMode(const QString& stored, const QString& typeVat);
+// Decides a row's VAT mode ("0" on top, "1" included) by vat::lineMode, from
+// its LINE_VAT, PRICE and the line's VAT and total fields (`taxField`,
+// `totalField`: a statement that selects the header's first names them
+// TAX_1, TOTAL_1), keeps it in LINE_VAT for the totals, and gives it.
+// `typeVat` decides only for a line that tells nothing itself.
+QString resolveLineMode(CalcRow& row, vat::LineTable table, const QString& taxField,
+                        const QString& totalField, const QString& typeVat);
 
 // The report totals of the last Process.
 struct Totals {
@@ -245,7 +269,8 @@ struct TotalsRule {
 // MSUM and MTAX over the rows, MDISC over the header discounts, MAFTER_DISC =
 // MSUM - MDISC, and MGRAND_TOTAL = MAFTER_DISC + the VAT of the lines whose
 // VAT is added on top: a line with VAT included already holds it in its
-// amount. Each line's mode is its LINE_VAT field (lineVatMode with `typeVat`).
+// amount. Each line's mode is its LINE_VAT field as resolveLineMode left it
+// (`typeVat` for a row whose mode was not resolved and is stored empty).
 Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
                      const std::vector<double>& discounts, const QString& typeVat);
 

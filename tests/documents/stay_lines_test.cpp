@@ -70,6 +70,22 @@ TEST(StayTotals, WorkedExamples)
     }
 }
 
+TEST(StayTotals, EachLineCountsByTheModeItWasPostedUnderWhateverTheSettingNow)
+{
+    // Both lines cost the guest 107.00: VAT inside the first, on top of the second.
+    Line included = line(1, 107, 0, 7);
+    included.M1V_STATUS = QStringLiteral("1");
+    Line onTop = line(1, 100, 0, 7);
+    onTop.M1V_STATUS = QStringLiteral("0");
+    for (const char* typeVat : {"0", "1"}) {
+        SCOPED_TRACE(typeVat);
+        const Totals t = TOTAL_PRICE({included, onTop}, 2, QString::fromLatin1(typeVat), 0, 0);
+        EXPECT_NEAR(200, t.MSUMNET, EXACT);
+        EXPECT_NEAR(14, t.MSUMTAX, EXACT);
+        EXPECT_NEAR(214, t.MGRANDTOTAL, EXACT);
+    }
+}
+
 TEST(StayTotals, NothingIsRoundedOnlyShownWithTwoDecimals)
 {
     const Totals t = TOTAL_PRICE({line(1, 100, 0, 7)}, 2, "1", 0, 0);
@@ -332,6 +348,36 @@ TEST_F(StayLinesTest, TotalsUseTheDocumentsOwnBillDiscount)
     EXPECT_DOUBLE_EQ(0, number("select total from invoice where inv_no = :i", {{":i", DOC}}));
     EXPECT_DOUBLE_EQ(20, number("select discount from invoice where inv_no = :i", {{":i", DOC}}));
     EXPECT_DOUBLE_EQ(-20, number("select sum_total from invoice where inv_no = :i", {{":i", DOC}}));
+}
+
+TEST_F(StayLinesTest, AStayPostedUnderBothModesHasTheTotalOfItsLinesOnEveryPostAndDelete)
+{
+    addProduct("P1", "Water", "0", 7);
+    Stay stay{VAT_DOC};
+    stay.tax_rate = 7;
+    addStay(stay);
+    const auto header = [&](const char* column) {
+        return number(QStringLiteral("select %1 from invoice where inv_no = :i").arg(column),
+                      {{":i", VAT_DOC}});
+    };
+    const auto linesTotal = [&] {
+        return number("select sum(total) from invoice1 where inv_no = :i", {{":i", VAT_DOC}});
+    };
+    // The setting changes during the stay: 107 with VAT inside, then 100 plus 7.
+    POSTINVOICE(db, productEntry("P1", 1, 107), context(VAT_DOC, 2, "1"));
+    const PostResult second = POSTINVOICE(db, productEntry("P1", 1, 100), context(VAT_DOC, 2, "0"));
+    EXPECT_NEAR(214, linesTotal(), EXACT);
+    EXPECT_NEAR(214, header("sum_total"), EXACT);
+    EXPECT_NEAR(14, header("tax"), EXACT);
+    EXPECT_NEAR(200, header("total"), EXACT);
+    EXPECT_NEAR(214, second.totals.MGRANDTOTAL, EXACT);
+
+    // Deleted under the other setting, the line left keeps its own mode.
+    const Totals after = deleteLine(db, VAT_DOC, second.posted.M1AUTO, 2, "0");
+    EXPECT_NEAR(107, linesTotal(), EXACT);
+    EXPECT_NEAR(107, after.MGRANDTOTAL, EXACT);
+    EXPECT_NEAR(107, header("sum_total"), EXACT);
+    EXPECT_NEAR(7, header("tax"), EXACT);
 }
 
 TEST_F(StayLinesTest, EditedLineIsRewrittenInPlaceKeepingWhatOnlyEditingKeeps)

@@ -180,4 +180,24 @@ TEST_F(PurchaseStockTest, TotalsFromTheStoredLines)
     EXPECT_TRUE(readLines(db, "ORDV4000009").empty());
 }
 
+TEST_F(PurchaseStockTest, EachStoredLineCountsByTheModeItsAmountsShow)
+{
+    // Both cost 107.00: VAT inside the first, on top of the second; the
+    // screen stored "0" in v_status on both.
+    folder->exec("insert into order1 (inv_no, pro_qty, unit_price, discount, tax_rate, v_status, "
+                 "price, tax, total) values "
+                 "('ORDV4000001', 1, 107, 0, 7, '0', 107, 7, 107), "
+                 "('ORDV4000001', 1, 100, 0, 7, '0', 100, 7, 107)");
+    const std::vector<PurchaseLine> lines = readLines(db, "ORDV4000001");
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_QSTRING_EQ("1", lines[0].vatMode);
+    EXPECT_QSTRING_EQ("0", lines[1].vatMode);
+    for (const char* setting : {"0", "1"}) {
+        const DocumentTotals t = TOTAL_PRICE({4, setting, c(0), lines});
+        EXPECT_EQ(c(200), t.MSUMNET) << setting;
+        EXPECT_EQ(c(14), t.MSUMTAX) << setting;
+        EXPECT_EQ(c(214), t.MGRANDTOTAL) << setting;
+    }
+}
+
 }  // namespace

@@ -107,10 +107,7 @@ TEST_F(LineListingTest, WithoutVatEveryLineShowsNoTaxAndItsAmountAsTotal)
 TEST_F(LineListingTest, VatOnTopIsAddedAndVatIncludedIsNotAddedAgain)
 {
     folder->exec("update zelvosys set have_vat = '1'");
-    // Two lines of 27.00 with VAT of 1.7663 stored (7 % inside 27.00).
     addPurchase({.inv_no = "PURC4000001", .inv_date = "05/03/2024", .discount = 5});
-    for (int i = 0; i < 2; ++i)
-        addPurchaseLine({.inv_no = "PURC4000001", .price = 27, .tax = 1.7663, .total = 28.7663});
     struct Case {
         const char* typeVat;
         double lineTotal;
@@ -122,6 +119,12 @@ TEST_F(LineListingTest, VatOnTopIsAddedAndVatIncludedIsNotAddedAgain)
         {"1", 27, {"54.00", "0.00", "54.00", "3.53", "54.00"}},
     };
     for (const Case& c : cases) {
+        // Two lines of 27.00 with VAT of 1.7663 stored (7 % of 27.00 inside
+        // or on top), posted under the case's mode: the total a purchase
+        // line is stored with tells its mode.
+        folder->exec("delete from order1");
+        for (int i = 0; i < 2; ++i)
+            addPurchaseLine({.inv_no = "PURC4000001", .price = 27, .tax = 1.7663, .total = c.lineTotal});
         myVar::MTYPE_VAT = c.typeVat;
         Trbuy_sale_lod_sn* screen = listing("0");
         ASSERT_TRUE(process(screen));

@@ -13,6 +13,7 @@
 #include "second_desk.h"
 
 #include <QDir>
+#include <tuple>
 
 using reports::ReportScreen;
 
@@ -104,6 +105,35 @@ protected:
                            .type_price = QStringLiteral("1")});
     }
 
+    // A purchase of one line as the purchase screen stores it: "0" in
+    // v_status whatever the mode, the mode shown by the amounts alone.
+    void purchase(const QString& invNo, double price, double tax, double total) const
+    {
+        testdocs::addHeader(*folder, testdocs::Book::Purchases,
+                            {.inv_no = invNo,
+                             .inv_date = QStringLiteral("05/03/2024"),
+                             .cust_no = QStringLiteral("V01"),
+                             .cust_name = QStringLiteral("Supplier"),
+                             .total = price,
+                             .tax = tax,
+                             .sum_total = total});
+        testdocs::addLine(*folder, testdocs::Book::Purchases,
+                          {.inv_no = invNo,
+                           .of_no = QStringLiteral("000"),
+                           .pro_no = QStringLiteral("P01"),
+                           .pro_name = QStringLiteral("Soap"),
+                           .pro_type = 1,
+                           .pro_qty = 1,
+                           .pro_unit = QStringLiteral("box"),
+                           .unit_price = price,
+                           .discount = 0,
+                           .v_status = QStringLiteral("0"),
+                           .price = price,
+                           .tax = tax,
+                           .total = total,
+                           .type_price = QStringLiteral("1")});
+    }
+
     // Two VAT stays the customers paid 107.00 each: one posted with VAT
     // included, one with VAT on top.
     void mixedPair() const
@@ -135,6 +165,24 @@ TEST_F(ReportReadingTest, EachLineKeepsTheVatModeItWasPostedWithWhateverTheSetti
         ReportScreen* listing = opening(lineReports()[0]);
         ASSERT_TRUE(process(listing));
         EXPECT_EQ(column(listing, "TOTAL"), QStringList({"107", "107"})) << typeVat;
+    }
+}
+
+TEST_F(ReportReadingTest, APurchaseLineIsCountedByTheModeItsAmountsShow)
+{
+    // Both paid 107.00: VAT inside the 107, VAT on top of the 100. The
+    // v_status of both says "on top".
+    purchase("ORDV4000001", 107, 7, 107);
+    purchase("ORDV4000002", 100, 7, 107);
+    myVar::M_RBUY_SALE_SN = QStringLiteral("0");
+    for (const char* typeVat : {"0", "1"}) {
+        myVar::MTYPE_VAT = QString::fromLatin1(typeVat);
+        ReportScreen* listing = opening(lineReports()[0]);
+        ASSERT_TRUE(process(listing));
+        ASSERT_EQ(column(listing, "INV_NO"), QStringList({"ORDV4000001", "ORDV4000002"}));
+        EXPECT_EQ(column(listing, "TOTAL"), QStringList({"107", "107"})) << typeVat;
+        EXPECT_EQ(footer(listing), QStringList({"207.00", "0.00", "207.00", "14.00", "214.00"}))
+            << "under setting " << typeVat;
     }
 }
 
@@ -228,6 +276,72 @@ TEST_F(ReportReadingTest, ALockHeldPastTheWaitGivesTheScreensLockMessageAndKeeps
         EXPECT_TRUE(rowButtonsEnabled(screen));
         desk.run("ROLLBACK");
     }
+}
+
+TEST_F(ReportReadingTest, AWindowOpenedUnderALockSaysSoInItsLanguageAndReadsItsOfficesAtProcess)
+{
+    const ShortLockWait wait;
+    mixedPair();
+    for (const auto& [language, message, all] :
+         {std::tuple{"1", "Another user is locking the data. Please wait a moment and try again.", "All"},
+          std::tuple{"0", "ยังไม่สามารถอ่านข้อมูลได้ตอนนี้ USER อื่น กำลัง LOCK ข้อมูลอยู่ รอสักครู่ แล้วลองใหม่อีกครั้ง",
+                     "ทั้งหมด"}}) {
+        myVar::M_LANGQUE = QString::fromLatin1(language);
+        dialogs->clear();
+        Desk desk(folder->databaseFile());
+        ASSERT_EQ(desk.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+        // The listing reads the tax system and its offices as it opens.
+        auto* screen = static_cast<crbuy_sale_lod_sn::Trbuy_sale_lod_sn*>(opening(lineReports()[0]));
+        EXPECT_EQ(dialogs->texts(), QStringList({QString::fromUtf8(message)})) << language;
+        EXPECT_EQ(comboItems(screen->ComboBox2), QStringList({QString::fromUtf8(all)}));
+        desk.run("ROLLBACK");
+
+        dialogs->clear();
+        ASSERT_TRUE(process(screen));
+        EXPECT_TRUE(dialogs->shown().empty());
+        EXPECT_EQ(comboItems(screen->ComboBox2), QStringList({QString::fromUtf8(all), "000"}));
+        EXPECT_QSTRING_EQ("1", screen->MHAVE_VAT_SETTING);
+        EXPECT_EQ(column(screen, "INV_NO"), QStringList({"INVV2000001", "INVV2000002"})) << language;
+    }
+}
+
+TEST_F(ReportReadingTest, AProcessLetsTheLastRowsGoOnceItHoldsTheFileAndKeepsThemUnderALock)
+{
+    // A listing that looks at what it shows while its next read runs.
+    class Watched : public crbuy_sale_lod_sn::Trbuy_sale_lod_sn {
+    public:
+        mutable std::vector<int> shownDuringRead;
+
+    protected:
+        std::optional<reports::Statement> discountStatement() const override
+        {
+            shownDuringRead.push_back(rows().count());
+            return Trbuy_sale_lod_sn::discountStatement();
+        }
+    };
+    const ShortLockWait wait;
+    setHaveVat("0");
+    stay("INVN1000001", "101", 100, 0, 100, QStringLiteral("0"), 10);
+    stay("INVN1000002", "102", 200, 0, 200, QStringLiteral("0"), 20);
+    auto* screen = open<Watched>();
+    setPeriod(screen, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    ASSERT_TRUE(process(screen));
+    ASSERT_TRUE(process(screen));
+    // The discounts are read after the lines, in the same read: by then the
+    // first run's two rows were gone.
+    EXPECT_EQ(screen->shownDuringRead, std::vector<int>({0, 0}));
+    EXPECT_EQ(screen->rows().count(), 2);
+    EXPECT_EQ(footer(screen), QStringList({"300.00", "30.00", "270.00", "0.00", "270.00"}));
+
+    Desk desk(folder->databaseFile());
+    ASSERT_EQ(desk.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+    dialogs->clear();
+    EXPECT_TRUE(process(screen));
+    EXPECT_EQ(dialogs->shown().size(), 1u);
+    EXPECT_EQ(screen->rows().count(), 2) << "a lock lets nothing go";
+    EXPECT_EQ(footer(screen), QStringList({"300.00", "30.00", "270.00", "0.00", "270.00"}));
+    EXPECT_TRUE(rowButtonsEnabled(screen));
+    desk.run("ROLLBACK");
 }
 
 // What the grid shows in a column of a field, row by row.

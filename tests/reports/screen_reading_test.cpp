@@ -138,6 +138,29 @@ TEST_F(ScreenReadingTest, ALockHeldPastTheWaitGivesTheScreensLockMessageAndKeeps
     }
 }
 
+TEST_F(ScreenReadingTest, SalesAgainstPurchasesOpenedUnderALockSaysSoAndReadsAgainAtItsNextActivation)
+{
+    const ShortLockWait wait;
+    addMarch();
+    folder->exec("update zelvosys set type_vat = '1'");
+    myVar::MTYPE_VAT = QStringLiteral("0");
+    myVar::M_LANGQUE = QStringLiteral("1");
+    Desk desk(folder->databaseFile());
+    ASSERT_EQ(desk.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+    auto* screen = openOn<cProfit::Tprofit>();
+    EXPECT_EQ(dialogs->texts(),
+              QStringList({"Another user is locking the data. Please wait a moment and try again."}));
+    EXPECT_EQ(comboItems(screen->ComboBox2), QStringList({"All"}));
+    EXPECT_QSTRING_EQ("0", myVar::MTYPE_VAT);
+    desk.run("ROLLBACK");
+
+    dialogs->clear();
+    screen->FormActivate();
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_EQ(comboItems(screen->ComboBox2), QStringList({"All", "000"}));
+    EXPECT_QSTRING_EQ("1", myVar::MTYPE_VAT);
+}
+
 TEST_F(ScreenReadingTest, TheProductFilesAreWrittenFromRowsReadBeforeTheLock)
 {
     const ShortLockWait wait;
@@ -166,7 +189,8 @@ TEST_F(ScreenReadingTest, SalesAgainstPurchasesReadsBothTablesOfOneMoment)
     connection.setDatabaseName(myVar::MPROVIDER);
     Desk desk(folder->databaseFile());
     reports::ReadTransaction moment(connection);
-    const cProfit::Figures first = cProfit::salesAgainstPurchases(moment, "20240301", "20240331", {});
+    const cProfit::Figures first = cProfit::salesAgainstPurchases(
+        cProfit::readHeaderTotals(moment, "20240301", "20240331", {}));
     // The other desk adds a sale and a purchase while the report reads.
     desk.run("BEGIN IMMEDIATE");
     desk.run("insert into invoice (inv_no, inv_date, of_no, sum_total) "
@@ -174,7 +198,8 @@ TEST_F(ScreenReadingTest, SalesAgainstPurchasesReadsBothTablesOfOneMoment)
     desk.run("insert into order0 (inv_no, inv_date, of_no, sum_total) "
              "values ('ORDN3000002', '07/03/2024', '000', 60)");
     EXPECT_EQ(desk.run("COMMIT") & 0xff, SQLITE_BUSY) << "the save waits while the report reads";
-    const cProfit::Figures again = cProfit::salesAgainstPurchases(moment, "20240301", "20240331", {});
+    const cProfit::Figures again = cProfit::salesAgainstPurchases(
+        cProfit::readHeaderTotals(moment, "20240301", "20240331", {}));
     moment.end();
     EXPECT_EQ(again.MSUMCREDIT, first.MSUMCREDIT);
     EXPECT_EQ(again.MSUMDEBIT, first.MSUMDEBIT);

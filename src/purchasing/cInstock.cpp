@@ -311,6 +311,12 @@ void Tinstock::showAfterDiscard()
     Edit2->setFocus();
 }
 
+void Tinstock::showStoredDocument()
+{
+    showDocument(T.TINV_NO);
+    enableForDocument();
+}
+
 void Tinstock::mousePressEvent(QMouseEvent* e)
 {
     FormClick();
@@ -541,6 +547,7 @@ void Tinstock::Button88Click()
     describeSave(in);
     in.MTYPE_VAT = MTYPE_VAT;
     in.header = T;
+    in.loaded = readHeader(loadedHeader);
     in.header.TINV_DATE = DBEdit1->text();
     in.header.TCUST_NO = MCUST_NO;
     in.header.TCUST_NAME = MCUST_NAME;

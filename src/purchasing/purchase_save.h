@@ -30,6 +30,7 @@ struct HeaderInput {
     // The window's header values with the fields' values in them (date,
     // vendor, staff, reference, credit term, fg_ok, bill discount).
     PurchaseHeader header;
+    PurchaseHeader loaded;  // an edit: the header as the window loaded it
     int term = 0;           // the credit-term index
     bool typedDueDate = false;
     QString dueDateText;    // the due-date field, taken when typedDueDate
@@ -39,21 +40,25 @@ struct HeaderInput {
 // POST_MASTER: numbers a new document (the counter row written), computes
 // the due date, the totals of the stored lines with the header's bill
 // discount and the billing-group key, and inserts or rewrites the header, in
-// one write transaction; returns the header as written. Throws
-// documents::NumberingError of reason NoFirstNumber when the series is new
-// and `NEW_NO` is null (the screen asks and calls again), another numbering
-// failure as platform::Error of kind NumberRefused, platform::ConvertError
-// for a due date the calendar cannot give, and platform::DbError when a
-// write fails or changes no row; nothing stays written then.
+// one write transaction; returns the header as written. An edit writes only
+// while the stored header is the one the window loaded (requireLoadedHeader).
+// Throws documents::NumberingError of reason NoFirstNumber when the series is
+// new and `NEW_NO` is null (the screen asks and calls again), another
+// numbering failure as platform::Error of kind NumberRefused,
+// platform::ConvertError for a due date the calendar cannot give, and
+// platform::DbError when a write fails or changes no row, or of kind
+// ChangedElsewhere when another desk changed the header; nothing stays
+// written then.
 PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& input);
 
 // ---------------------------------------------------------------------------
 // Lines
 
 // The stored document's totals, taken with the bill discount its header
-// holds now (another window may have saved a new one), written into the
-// header. Runs inside the caller's transaction.
-void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_VAT, const QString& invNo);
+// `stored` holds now (another window may have saved a new one), written into
+// the header. Runs inside the caller's transaction.
+void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_VAT,
+                       const PurchaseHeader& stored);
 
 enum class LineRefusal {
     None,           // posted (or deleted)
@@ -63,7 +68,9 @@ enum class LineRefusal {
 
 // POSTINVOICE: inserts the new line `line` (when `add`) or rewrites it,
 // refreshes the product's prices from a stock-counting line and stores the
-// document's totals, in one write transaction.
+// document's totals, in one write transaction. The line takes the number,
+// date, time and vendor of its document's stored header (and an edited line
+// its establishment code), whatever the window remembered.
 LineRefusal POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
                         const LineRecord& line);
 

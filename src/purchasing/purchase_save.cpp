@@ -37,6 +37,26 @@ DocumentTotals totalsOf(platform::Connection& db, int kind, const QString& MTYPE
 
 }  // namespace
 
+SaveCheck headerCheck(const SaveFields& f)
+{
+    if (!Nuvikfunc::VALIDTHAIDATE(f.dateText))
+        return SaveCheck::BadDate;
+    if (f.creditText.isEmpty())
+        return SaveCheck::NoCreditTerm;
+    if (f.staffText.isEmpty())
+        return SaveCheck::NoStaff;
+    // The header never takes the vendor of another code than the field shows.
+    if (!f.vendorCode.isEmpty() && f.vendorCode != f.vendorShown)
+        return SaveCheck::VendorTyped;
+    if (f.vendorCode.isEmpty() || pascal::Trim(f.vendorShown).isEmpty())
+        return SaveCheck::NoVendor;
+    if (!f.creditListed)
+        return SaveCheck::BadCreditTerm;
+    if (f.creditText == QLatin1String("M") && !Nuvikfunc::VALIDTHAIDATE(f.dueDateText))
+        return SaveCheck::BadDueDate;
+    return SaveCheck::Passed;
+}
+
 PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& in)
 {
     PurchaseHeader h = in.header;

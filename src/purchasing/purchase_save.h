@@ -18,6 +18,34 @@ QString lotText(const QString& lot);
 // ---------------------------------------------------------------------------
 // Header save
 
+// What the header's fields and the window's vendor hold when Save is pressed.
+struct SaveFields {
+    QString dateText;       // the document date field
+    QString creditText;     // the credit-term field's text
+    bool creditListed = false;  // that text is the entry selected in the list
+    QString staffText;      // the staff field
+    QString vendorCode;     // the vendor code field
+    QString vendorShown;    // the code of the vendor the window holds (MCUST_NO)
+    QString dueDateText;    // the due-date field, typed under the term "M"
+};
+
+// The checks of a save, in the order they run; the first that fails ends the
+// save with nothing written.
+enum class SaveCheck {
+    Passed,
+    BadDate,        // the document date is no date text
+    NoCreditTerm,   // the credit-term field is empty
+    NoStaff,
+    // The checks from here on are of the fields on the main tab.
+    VendorTyped,    // a code typed without Enter: looked up first, then saved
+    NoVendor,
+    BadCreditTerm,  // the term typed is no entry of the list
+    BadDueDate,     // under the term "M", the due date typed is no date
+};
+
+// The header checks before a save (the stay's twin), without a widget.
+SaveCheck headerCheck(const SaveFields& fields);
+
 // What the screen's fields and the window's state hold when Save is pressed,
 // after the screen's own checks of its fields have passed.
 struct HeaderInput {

@@ -121,6 +121,60 @@ protected:
     platform::Connection db;
 };
 
+// The header checks in the order the save runs them: the first that fails
+// is the one the user is told.
+TEST(PurchaseHeaderCheck, TheFirstFailingCheckEndsTheSave)
+{
+    const SaveFields valid{.dateText = QStringLiteral("15/01/2025"),
+                             .creditText = QStringLiteral("30 ว."),
+                             .creditListed = true,
+                             .staffText = QStringLiteral("ผู้ดูแลระบบ"),
+                             .vendorCode = QStringLiteral("V001"),
+                             .vendorShown = QStringLiteral("V001"),
+                             .dueDateText = QStringLiteral("14/02/2025")};
+    const struct {
+        const char* name;
+        void (*spoil)(SaveFields&);
+        SaveCheck check;
+    } cases[] = {
+        {"all well", [](SaveFields&) {}, SaveCheck::Passed},
+        {"no date", [](SaveFields& f) { f.dateText = "31/02/2024"; }, SaveCheck::BadDate},
+        {"date before everything else",
+         [](SaveFields& f) {
+             f.dateText = "1/1/2025";
+             f.staffText.clear();
+             f.vendorCode.clear();
+         },
+         SaveCheck::BadDate},
+        {"no term", [](SaveFields& f) { f.creditText.clear(); f.creditListed = false; }, SaveCheck::NoCreditTerm},
+        {"no staff before no vendor", [](SaveFields& f) { f.staffText.clear(); f.vendorCode.clear(); },
+         SaveCheck::NoStaff},
+        {"a code typed without Enter", [](SaveFields& f) { f.vendorCode = "V002"; }, SaveCheck::VendorTyped},
+        {"a code typed over no vendor", [](SaveFields& f) { f.vendorShown.clear(); }, SaveCheck::VendorTyped},
+        {"no code", [](SaveFields& f) { f.vendorCode.clear(); }, SaveCheck::NoVendor},
+        {"a blank vendor", [](SaveFields& f) { f.vendorCode = f.vendorShown = " "; }, SaveCheck::NoVendor},
+        {"a term not in the list", [](SaveFields& f) { f.creditText = "8 ว."; f.creditListed = false; },
+         SaveCheck::BadCreditTerm},
+        {"no vendor before an unlisted term",
+         [](SaveFields& f) {
+             f.vendorCode.clear();
+             f.creditListed = false;
+         },
+         SaveCheck::NoVendor},
+        {"term M without a due date", [](SaveFields& f) { f.creditText = "M"; f.dueDateText = "31/02/2025"; },
+         SaveCheck::BadDueDate},
+        {"term M with a due date", [](SaveFields& f) { f.creditText = "M"; f.dueDateText = "28/02/2025"; },
+         SaveCheck::Passed},
+        {"a due date left by another term", [](SaveFields& f) { f.dueDateText = "no date"; }, SaveCheck::Passed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFields fields = valid;
+        c.spoil(fields);
+        EXPECT_EQ(c.check, headerCheck(fields));
+    }
+}
+
 TEST_F(PurchaseSaveTest, ANewSeriesWantsItsFirstNumberThenTheSeriesContinues)
 {
     HeaderInput in = newDocument(5);  // "30 ว."

@@ -472,6 +472,15 @@ void Tmobile::showAfterDiscard()
     Combobox2->setFocus();
 }
 
+void Tmobile::showStoredDocument()
+{
+    // Shown in the room it is stored in: the other desk may have moved it.
+    const std::optional<Header> stored = readHeader(Database2, T.TINV_NO);
+    const QString room = pascal::Trim(stored ? stored->TACCESSORY_NO : Combobox2->currentText());
+    FILL_LIST_ACCESSORY(browsingRooms());
+    showSaved(T.TINV_NO, room);
+}
+
 void Tmobile::Button4Click()
 {
     showMainTab();
@@ -606,7 +615,7 @@ void Tmobile::Data_MasterDataChange()
     DBNavigator1->setVisible(M_PARA == QLatin1String("0") && currentHeader_);
 
     if (!document) {
-        T = Header();
+        T = loadedHeader = Header();
         forgetCustomer();
         lines_.clear();
         showLines();
@@ -622,7 +631,7 @@ void Tmobile::Data_MasterDataChange()
         return;
     }
 
-    T = document->header;
+    T = loadedHeader = document->header;
     DBEdit2->setText(T.TINV_NO);
     showRoomLabels(T.TACCESSORY_NO);
     // Nights that are not dates leave the pickers as they are.
@@ -996,6 +1005,7 @@ void Tmobile::Button88Click()
     HeaderInput in;
     describeSave(in);
     in.header = T;
+    in.loaded = loadedHeader;
     in.dateText = DBEdit1->text();
     in.creditText = ComboBox1->currentText();
     in.creditIndex = ComboBox1->currentIndex();

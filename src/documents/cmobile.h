@@ -65,6 +65,10 @@ public:
     cmobile::Header T;
     cmobile::Customer cust;
     cmobile::Line M1;
+    // The open document's header as it was read from the store, beside T,
+    // which the window's own steps change: an edit is saved only while the
+    // stored header is still this one.
+    cmobile::Header loadedHeader;
 
     QString M_PARA;            // "1" opened to add, "0" opened to edit
     bool MPASS_EDIT = false;   // this window's edit permission
@@ -136,7 +140,9 @@ public:
     void Edit21KeyPress();      // amount received
     void Button19Click();       // pay and close
     void Button30Click();       // leave the cash tab
-    void POST_CASH();
+    // False while the cash tab stays open: the stored total changed and
+    // the new amount is asked for.
+    bool POST_CASH();
     void Button13Click();       // reopen
     void Button5Click();        // print receipt
     void Button14Click();       // invoice
@@ -424,6 +430,8 @@ private:
     bool mayDiscard() const override;
     void undoEntering() override;
     void showAfterDiscard() override;
+    void showStoredDocument() override;
+    void showAmountDue();
     void refineButtons(bool entering) override;
     void enableEditDelete();
     void clearCustomerFields();
@@ -454,6 +462,9 @@ private:
     std::array<QPushButton*, 5> priceButtons_{};  // Button22, 24, 25, 26, 27
     // The amount received typed on the cash tab, and for which document.
     std::optional<std::pair<QString, double>> cashTyped_;
+    // The stored grand total when the cash tab showed its amount due: the
+    // payment is taken only while it is still that.
+    double totalAtCashTab_ = 0;
     cmobile::PriceLevels levels_;  // the price-level row read at activation
     QString roomSharedWith_;       // the open stay the user just agreed to share the room with
     double storedQty_ = 0;         // the edited line's stored quantity

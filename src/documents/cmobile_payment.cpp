@@ -31,6 +31,14 @@ const captions::Texts CANNOT_SAVE_NOW = {
     "ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ",
     "Cannot save now. Do it again later ... ", ""};
 const QString BAD_AMOUNT = QStringLiteral("จำนวนเงินที่ชำระไม่ถูกต้อง...");
+// Followed by the amount due now.
+const captions::Texts TOTAL_CHANGED = {
+    "ยอดเงินของใบสำคัญนี้ถูกเปลี่ยนจากเครื่องอื่น ยังไม่ได้ปิดบัญชี ตรวจสอบจำนวนเงินแล้วทำรายการใหม่อีกครั้ง ... "
+    "ยอดที่ต้องชำระตอนนี้ : ",
+    "The total of this bill was changed at another desk. It is not paid yet: check the amount and pay "
+    "again ... Amount due now : ",
+    "ຍອດເງິນຂອງໃບສຳຄັນນີ້ຖືກປ່ຽນຈາກເຄື່ອງອື່ນ ຍັງບໍ່ໄດ້ປິດບັນຊີ ກວດສອບຈຳນວນເງິນແລ້ວເຮັດລາຍການໃໝ່ອີກຄັ້ງ ... "
+    "ຍອດທີ່ຕ້ອງຊຳລະຕອນນີ້ : "};
 const QString NOTHING_TO_REOPEN = QStringLiteral("ไม่มีรายการให้ปรับสถานะ...");
 const QString STILL_IN_USE = QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...");
 const captions::Texts CONFIRM_REOPEN = {
@@ -46,6 +54,15 @@ const QString HAS_LINES = QStringLiteral("มีข้อมูลรายล�
 
 }  // namespace
 
+void Tmobile::showAmountDue()
+{
+    // The stay is read again: another desk may have posted to it since it
+    // was shown.
+    Data_MasterDataChange();
+    totalAtCashTab_ = T.TSUM_TOTAL;
+    Edit22->setText(pascal::FormatFloat(QStringLiteral("###,###,##0.00"), MGRANDTOTAL));
+}
+
 void Tmobile::Button20Click()
 {
     Panel2->hide();
@@ -55,7 +72,7 @@ void Tmobile::Button20Click()
     MCASH = 0;
     MCHANGE = 0;
     Edit23->clear();
-    Edit22->setText(pascal::FormatFloat(QStringLiteral("###,###,##0.00"), MGRANDTOTAL));
+    showAmountDue();
     Edit21->setText(QStringLiteral("0"));
     Label61->setText(QStringLiteral("0"));
     Edit21->setFocus();
@@ -81,7 +98,8 @@ void Tmobile::Edit21KeyPress()
 
 void Tmobile::Button19Click()
 {
-    POST_CASH();
+    if (!POST_CASH())
+        return;
     showMainTab();
     Combobox2->setFocus();
 }
@@ -91,25 +109,35 @@ void Tmobile::Button30Click()
     showMainTab();
 }
 
-void Tmobile::POST_CASH()
+bool Tmobile::POST_CASH()
 {
     if (!currentHeader_) {
         dialogs::showMessage(thaiOrEnglish(NOTHING_TO_PAY));
-        return;
+        return true;
     }
     const QString invNo = DBEdit2->text();
     const std::optional<PaymentResult> paid = commit(
         "payment",
         [&] {
-            return cmobile::POST_CASH(Database1, invNo, static_cast<PayType>(std::max(0, RadioGroup5->itemIndex())),
-                                      Edit23->text());
+            return cmobile::POST_CASH(Database1, invNo, totalAtCashTab_,
+                                      static_cast<PayType>(std::max(0, RadioGroup5->itemIndex())), Edit23->text());
         },
         thaiOrEnglish(CANNOT_SAVE_NOW), [this](const platform::Error&) { DBNavigator1->setEnabled(true); });
     if (!paid)
-        return;
+        return true;
+    if (paid->totalChanged) {
+        // The cash tab stays, asking for the new amount; the change is
+        // worked out again for what was received.
+        showAmountDue();
+        MCHANGE = MCASH - MGRANDTOTAL;
+        Label61->setText(pascal::FloatToStr(MCHANGE));
+        dialogs::showMessage(inScreenLanguage(TOTAL_CHANGED) + Edit22->text());
+        Edit21->setFocus();
+        return false;
+    }
     if (!paid->paid) {
         dialogs::showMessage(thaiOrEnglish(NOTHING_TO_PAY));
-        return;
+        return true;
     }
     Edit2->setEnabled(true);
     Edit3->setEnabled(true);
@@ -124,6 +152,7 @@ void Tmobile::POST_CASH()
     STATEBUTTON(4);
     FILL_LIST_ACCESSORY(browsingRooms());
     GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+    return true;
 }
 
 void Tmobile::Button13Click()
@@ -134,7 +163,12 @@ void Tmobile::Button13Click()
     }
     STATEBUTTON(1);
     DBNavigator1->setEnabled(false);
-    if (T.TFG_CLEAR != QLatin1String("0")) {
+    // Asked while the stay is closed as shown or as stored now (another desk
+    // may have paid it since it was shown); the reopen decides on the state
+    // stored when it runs.
+    const std::optional<Header> stored = readHeader(Database2, T.TINV_NO);
+    const QString CLOSED = QStringLiteral("0");
+    if (T.TFG_CLEAR != CLOSED && !(stored && stored->TFG_CLEAR == CLOSED)) {
         dialogs::showMessage(STILL_IN_USE);
         STATEBUTTON(4);
         DBNavigator1->setEnabled(true);

@@ -89,7 +89,7 @@ struct FailureTexts {
     captions::Texts texts;
 };
 
-constexpr std::array<FailureTexts, 6> kFailureTexts = {{
+constexpr std::array<FailureTexts, 7> kFailureTexts = {{
     {platform::Fault::Lock,
      {"ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  แล้วลองใหม่อีกครั้ง ... ",
       "Cannot save now: another user is locking the data. Wait a moment and try again ... ",
@@ -98,6 +98,11 @@ constexpr std::array<FailureTexts, 6> kFailureTexts = {{
      {"ไม่พบใบสำคัญนี้แล้ว อาจถูกลบจากเครื่องอื่น ... ไม่มีการเปลี่ยนแปลงข้อมูล",
       "This document is no longer there: it may have been deleted at another desk. Nothing was changed ...",
       "ບໍ່ພົບໃບສຳຄັນນີ້ແລ້ວ ອາດຖືກລຶບຈາກເຄື່ອງອື່ນ ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ"}},
+    {platform::Fault::ChangedElsewhere,
+     {"ใบสำคัญนี้ถูกแก้ไขจากเครื่องอื่นแล้ว ... ไม่ได้บันทึก แสดงข้อมูลล่าสุดแล้ว กรุณาแก้ไขใหม่อีกครั้ง",
+      "This document was changed at another desk. Nothing was saved: it is shown as stored now, "
+      "please make your change again ...",
+      "ໃບສຳຄັນນີ້ຖືກແກ້ໄຂຈາກເຄື່ອງອື່ນແລ້ວ ... ບໍ່ໄດ້ບັນທຶກ ສະແດງຂໍ້ມູນລ່າສຸດແລ້ວ ກະລຸນາແກ້ໄຂໃໝ່ອີກຄັ້ງ"}},
     {platform::Fault::RowMissing,
      {"ไม่พบข้อมูลตั้งค่าของระบบ (เลขที่ใบสำคัญ หรือ ระดับราคา) ... ไม่มีการเปลี่ยนแปลงข้อมูล กรุณาติดต่อผู้ดูแลระบบ",
       "The system settings (document counter or price levels) are missing. Nothing was changed: "

@@ -64,11 +64,22 @@ void DocumentScreen::SpeedButton6Click()
 {
     if (!mayDiscard())
         return;
+    stopEntering();
+    showAfterDiscard();
+}
+
+void DocumentScreen::stopEntering()
+{
     undoEntering();
     leaveEntering();
     MRANDOM_INV_NO.clear();
     STATEBUTTON(4);
-    showAfterDiscard();
+}
+
+void DocumentScreen::showChangedDocument()
+{
+    stopEntering();
+    showStoredDocument();
 }
 
 QString DocumentScreen::kindPrefix(int kind) const

@@ -219,11 +219,13 @@ protected:
 
     // A header save: `save(in)` checks and writes the header. A new series
     // asks for its first number only once the checks have passed, then the
-    // save runs again with it in `in.NEW_NO`.
+    // save runs again with it in `in.NEW_NO`. An edit refused because
+    // another desk changed the document meanwhile shows it as stored now.
     template <typename Input, typename Save>
-    auto saveHeader(Input& in, Save&& save, const FailureHook& afterFailure = {}) const
+    auto saveHeader(Input& in, Save&& save, const FailureHook& afterFailure = {})
     {
-        return commit(
+        bool changedElsewhere = false;
+        auto saved = commit(
             "header save",
             [&] {
                 try {
@@ -235,8 +237,19 @@ protected:
                     return save(in);
                 }
             },
-            QString(), afterFailure);
+            QString(), [&](const platform::Error& e) {
+                changedElsewhere = e.fault() == platform::Fault::ChangedElsewhere;
+                if (afterFailure)
+                    afterFailure(e);
+            });
+        if (changedElsewhere)
+            showChangedDocument();
+        return saved;
     }
+    // The document being edited was changed at another desk: the edit is
+    // left (the clerk makes the change again) and the document shown as
+    // stored now.
+    void showChangedDocument();
 
     // A delete of the document or of a line: the screen's question (No
     // writes nothing and returns nothing), then the write as commit runs it.
@@ -285,6 +298,9 @@ protected:
     virtual bool mayDiscard() const { return true; }
     virtual void undoEntering() = 0;
     virtual void showAfterDiscard() = 0;
+    // The document just edited, read again and shown as it is stored now;
+    // where the screen has no better way, as Discard shows it.
+    virtual void showStoredDocument() { showAfterDiscard(); }
 
     // The totals under the lines grid: each label gets its amount in the
     // money mask; the labels that only mean something on a document with
@@ -434,6 +450,8 @@ protected:
 
 private:
     void closeAroundLinePanel(bool closed);
+    // Add or Edit left unsaved: the screen back to browsing.
+    void stopEntering();
 
     bool confirmed(const QString& question) const;
 

@@ -6,12 +6,15 @@
 
 #include "platform/currency.h"
 #include "platform/database.h"
+#include "platform/errors.h"
 
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <algorithm>
 #include <span>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -122,6 +125,42 @@ template <class Record>
 Statement updateOf(const Record& record, const Table<Record>& table)
 {
     return updateStatement(table.name, table.key, writtenColumns(table), bindRow(record, table));
+}
+
+// A header save writes only while the stored header is still the one the
+// window loaded: throws platform::DbError of kind ChangedElsewhere, naming
+// `what` and the columns, when `stored` differs from `loaded` in a column of
+// `table` other than `others` (the columns other writes keep, which the save
+// takes from the stored row or computes again). Runs inside the save's
+// transaction, so no other desk writes between the comparison and the save.
+template <class Record>
+void requireAsLoaded(const Record& loaded, const Record& stored, const Table<Record>& table,
+                     std::span<const std::string_view> others, const QString& what)
+{
+    QStringList changed;
+    for (const Column<Record>& column : table.columns) {
+        if (std::find(others.begin(), others.end(), std::string_view(column.name)) != others.end())
+            continue;
+        if (!std::visit([&](auto member) { return loaded.*member == stored.*member; }, column.member))
+            changed << QString::fromLatin1(column.name);
+    }
+    if (!changed.isEmpty())
+        throw platform::DbError(QStringLiteral("%1 was changed at another desk since it was shown (%2): "
+                                               "nothing was saved.")
+                                    .arg(what, changed.join(QStringLiteral(", "))),
+                                platform::Fault::ChangedElsewhere);
+}
+
+// A line belongs to its document as stored: it takes the number, date, time
+// and party of the stored header, never a window's memory of them (another
+// desk may have changed the header since the window showed it).
+template <class Line, class Header>
+void takeStoredHeader(Line& line, const Header& stored)
+{
+    line.M1INV_NO = stored.TINV_NO;
+    line.M1INV_DATE = stored.TINV_DATE;
+    line.M1INV_TIME = stored.TINV_TIME;
+    line.M1CUST_NO = stored.TCUST_NO;
 }
 
 // Runs a write that must change at least one row; when it changes none (the

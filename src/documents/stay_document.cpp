@@ -121,6 +121,12 @@ const Column<Customer> CUSTOMER_COLUMNS[] = {
 };
 
 const Table<Header> HEADER_TABLE{"invoice", "inv_no", HEADER_COLUMNS};
+
+// The header's columns other writes keep: the totals (line posts), the
+// amount received (the cash tab), the payment's and the reopening's; the
+// remark last, which the header save writes too.
+constexpr std::string_view KEPT_BY_OTHER_WRITES[] = {
+    "total", "discount", "tax", "sum_total", "cash", "fg_clear", "fg_use", "pay_type", "card_no", "rem"};
 const Table<Line> LINE_TABLE{"invoice1", "auto", LINE_COLUMNS};
 const Table<Customer> CUSTOMER_TABLE{"customer", "cust_no", CUSTOMER_COLUMNS};
 
@@ -208,6 +214,14 @@ Header requireHeader(platform::Connection& db, const QString& invNo)
         throw platform::DbError(documentName(invNo) + QStringLiteral(" is no longer there."),
                                 platform::Fault::DocumentGone);
     return *header;
+}
+
+void requireLoadedHeader(const Header& loaded, const Header& stored, bool remarkTyped)
+{
+    const std::span<const std::string_view> others(KEPT_BY_OTHER_WRITES);
+    document_store::requireAsLoaded(loaded, stored, HEADER_TABLE,
+                                    remarkTyped ? others.first(others.size() - 1) : others,
+                                    documentName(stored.TINV_NO));
 }
 
 std::optional<Document> readDocument(platform::Connection& db, const QString& invNo)

@@ -154,6 +154,16 @@ QVector<Line> OPEN_DETAIL(platform::Connection& db, const QString& invNo);
 // platform::DbError when it is gone, so the write rolls back.
 Header requireHeader(platform::Connection& db, const QString& invNo);
 
+// An edit's header save writes only while the stored header `stored` is the
+// one the window loaded (`loaded`): throws platform::DbError of kind
+// ChangedElsewhere otherwise. The totals (the line posts keep them), the
+// amount received and what a payment or a reopening writes (pay type, card
+// detail, state) are left out: the save takes those from the stored row or
+// computes them again. So is the remark, which a payment writes too, unless
+// the user typed one (`remarkTyped`): typed over a remark written elsewhere,
+// that one would be lost.
+void requireLoadedHeader(const Header& loaded, const Header& stored, bool remarkTyped);
+
 // Header and lines of document `invNo`; nothing when the header is gone.
 std::optional<Document> readDocument(platform::Connection& db, const QString& invNo);
 

@@ -166,11 +166,8 @@ PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const P
     db.transaction([&] {
         const Header header = requireHeader(db, context.invNo);
         Line line = entry.line;
-        line.M1INV_NO = header.TINV_NO;
+        document_store::takeStoredHeader(line, header);
         line.M1OF_NO = context.ofNo;
-        line.M1INV_DATE = header.TINV_DATE;
-        line.M1INV_TIME = header.TINV_TIME;
-        line.M1CUST_NO = header.TCUST_NO;
         line.M1ACCESSORY_NO = pascal::Trim(header.TACCESSORY_NO);
         QString warrantyTerm = entry.M1WARN_TERM;
         if (line.M1PRO_TYPE == 0) {

@@ -5,7 +5,6 @@
 #include "documents/document_rules.h"
 #include "platform/currency.h"
 #include "platform/pascal.h"
-#include "platform/row_merge.h"
 
 #include <QSqlQuery>
 
@@ -131,6 +130,12 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
     if (result.check != SaveCheck::Passed)
         return result;
     db.transaction([&] {
+        std::optional<Header> stored;
+        const bool remarkTyped = in.rem != in.loaded.TREM;
+        if (!in.add) {
+            stored = requireHeader(db, in.header.TINV_NO);
+            requireLoadedHeader(in.loaded, *stored, remarkTyped);
+        }
         // The customer saved is the one the code field shows: the window's
         // when it is that code, else the register's row of the code.
         const QString code = pascal::Trim(in.customerCode);
@@ -148,9 +153,6 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
             return;
         }
         h.TACC_INDEX = room.acc_index;
-        std::optional<Header> stored;
-        if (!in.add)
-            stored = requireHeader(db, h.TINV_NO);
         // Two guests in one room only when the user said so: checked for a
         // new stay and for an open stay moved to another room.
         if (in.add
@@ -178,10 +180,7 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
             h.TFG_CLEAR = stored->TFG_CLEAR;
             h.TFG_TIME = stored->TFG_TIME;
             h.TFG_USE = h.TFG_CLEAR;
-            const QString rem = QStringLiteral("rem");
-            h.TREM = rowMerge::merge({{rem, in.rem}}, {{rem, in.header.TREM}}, {{rem, stored->TREM}})
-                         .value(rem)
-                         .toString();
+            h.TREM = remarkTyped ? in.rem : stored->TREM;
         }
         h.TCASH = in.cashReceived ? *in.cashReceived : stored ? stored->TCASH : 0;
         h.TP_BILL = QStringLiteral("0") + h.TDUE_DATE.mid(8, 2) + h.TDUE_DATE.mid(3, 2)
@@ -225,14 +224,21 @@ Received amountReceived(const QString& text, double MGRANDTOTAL)
     return received;
 }
 
-PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, PayType payType,
-                        const QString& detail)
+PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, double totalRead,
+                        PayType payType, const QString& detail)
 {
     PaymentResult result;
     db.transaction([&] {
         const std::optional<Header> header = readHeader(db, invNo);
         if (!header)
             return;
+        // The clerk took the money for the amount the tab showed, and the
+        // bill printed after the payment shows the stored total: a line
+        // posted or deleted meanwhile stops the payment.
+        if (header->TSUM_TOTAL != totalRead) {
+            result.totalChanged = true;
+            return;
+        }
         execChanging(db,
                      {PAY_SQL,
                       {{QStringLiteral(":ppay_type"), pascal::IntToStr(static_cast<int>(payType))},

@@ -33,6 +33,7 @@ struct HeaderInput {
 
     Header header;              // the window's T values (the document loaded, or
                                 // what Add, the take-over and the agent list set)
+    Header loaded;              // an edit: the header as the window loaded it
     QString dateText;           // document date field
     QString creditText;         // credit-term field text
     int creditIndex = 0;        // its selected index
@@ -87,9 +88,11 @@ struct SaveResult {
 // sets the room's fg_use, in one write transaction. The room must exist; an
 // open stay moving into a room that another open stay holds (other than
 // `roomSharedWith`) is not saved but answered with RoomOccupied. An edit
-// keeps the stored remark unless the user changed it. Throws
-// documents::NumberingError when no number can be issued and
-// platform::DbError when a write fails or changes no row; nothing stays
+// writes only while the stored header is the one the window loaded
+// (requireLoadedHeader), and keeps the stored remark unless the user changed
+// it. Throws documents::NumberingError when no number can be issued and
+// platform::DbError when a write fails or changes no row, or of kind
+// ChangedElsewhere when another desk changed the header; nothing stays
 // written then.
 SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& input);
 
@@ -111,15 +114,20 @@ Received amountReceived(const QString& text, double MGRANDTOTAL);
 enum class PayType { Cash = 0, Card = 1, Cheque = 2 };
 
 struct PaymentResult {
-    bool paid = false;       // false: no such document, nothing written
+    bool paid = false;       // false: no such document, or its total changed; nothing written
     QString room;            // the document's room
     bool roomFreed = false;  // false when another open stay holds the room
+    // The stored grand total is no longer the one the cash tab read: another
+    // desk posted, deleted or saved since.
+    bool totalChanged = false;
 };
 
 // POST_CASH: closes document `invNo` with the pay type and the detail typed
-// (the detail also replaces the remark, trimmed) and frees its room.
-PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, PayType payType,
-                        const QString& detail);
+// (the detail also replaces the remark, trimmed) and frees its room, while
+// its stored grand total (sum_total) is still `totalRead`, the one read when
+// the cash tab opened.
+PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, double totalRead,
+                        PayType payType, const QString& detail);
 
 // ---------------------------------------------------------------------------
 // Reopening and deleting

@@ -16,6 +16,7 @@ enum class Fault {
     Other,           // none of the kinds below: a damaged file, a full disk, a fault of ours
     Lock,            // another connection holds the file (SQLITE_BUSY, SQLITE_LOCKED)
     DocumentGone,    // the document was deleted at another desk meanwhile
+    ChangedElsewhere,  // the row was changed at another desk since it was shown
     RowMissing,      // the settings, counter or price-level row is not there
     DateOutOfRange,  // a date that no calendar day or a year past 9999 would be
     AmountTooLarge,  // an amount beyond the money range

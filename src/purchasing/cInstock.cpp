@@ -68,6 +68,21 @@ const char* const HAS_LINES = "มีข้อมูลรายละเอี�
 const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
                                       "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
 
+// The message of a check that refused a save.
+const captions::Texts& saveCheckText(SaveCheck check)
+{
+    switch (check) {
+    case SaveCheck::BadDate:
+        return BAD_DATE;
+    case SaveCheck::NoCreditTerm:
+        return NO_CREDIT;
+    case SaveCheck::NoStaff:
+        return NO_STAFF;
+    default:
+        return BAD_CREDIT;
+    }
+}
+
 // A message given in Thai whatever the screen language.
 void sayThai(const char* text)
 {
@@ -312,6 +327,12 @@ void Tinstock::showAfterDiscard()
     Edit2->setFocus();
 }
 
+void Tinstock::showStoredDocument()
+{
+    showDocument(T.TINV_NO);
+    enableForDocument();
+}
+
 void Tinstock::mousePressEvent(QMouseEvent* e)
 {
     FormClick();
@@ -499,40 +520,42 @@ void Tinstock::showTotals()
 
 void Tinstock::Button88Click()
 {
-    if (!Nuvikfunc::VALIDTHAIDATE(DBEdit1->text())) {
-        say(BAD_DATE);
+    SaveFields fields;
+    fields.dateText = DBEdit1->text();
+    fields.creditText = ComboBox1->currentText();
+    const int term = ComboBox1->currentIndex();
+    fields.creditListed = term >= 0 && ComboBox1->itemText(term) == fields.creditText;
+    fields.term = term;
+    fields.staffText = ComboBox3->text();
+    fields.vendorCode = Edit2->text();
+    fields.vendorShown = MCUST_NO;
+    fields.dueDateText = DBEdit4->text();
+    const SaveCheck check = headerCheck(fields);
+    if (check >= SaveCheck::VendorTyped)
+        PageControl1->setCurrentWidget(TabSheet1);
+    switch (check) {
+    case SaveCheck::Passed:
+        break;
+    case SaveCheck::VendorTyped:
+        // Looked up as Enter would (its term and discount shown), then the
+        // save runs again on what the fields show now.
+        if (lookUpTypedVendor())
+            Button88Click();
         return;
-    }
-    if (ComboBox1->currentText().isEmpty()) {
-        say(NO_CREDIT);
-        return;
-    }
-    if (ComboBox3->text().isEmpty()) {
-        say(NO_STAFF);
-        return;
-    }
-    PageControl1->setCurrentWidget(TabSheet1);
-    // A code typed without Enter is looked up now, so the header never takes
-    // the vendor of another code.
-    if (Edit2->text().isEmpty())
-        clearVendor();
-    else if (Edit2->text() != MCUST_NO && !lookUpTypedVendor())
-        return;
-    if (pascal::Trim(MCUST_NO).isEmpty()) {
+    case SaveCheck::NoVendor:
+        if (Edit2->text().isEmpty())
+            clearVendor();
         say(NO_VENDOR);
         return;
-    }
-    const int term = ComboBox1->currentIndex();
-    if (term < 0 || ComboBox1->itemText(term) != ComboBox1->currentText()) {
-        say(BAD_CREDIT);
-        return;
-    }
-    const bool typedDueDate = term == documents::TERM_TYPED;
-    if (!documents::dueDateAccepted(term, DBEdit4->text())) {
+    case SaveCheck::BadDueDate:
         say(BAD_DUE_DATE);
         DBEdit4->setFocus();
         return;
+    default:
+        say(saveCheckText(check));
+        return;
     }
+    const bool typedDueDate = term == documents::TERM_TYPED;
     if (!Nuvikfunc::VALIDFLOAT(DBEdit6->text()))
         return;
     MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
@@ -541,6 +564,7 @@ void Tinstock::Button88Click()
     describeSave(in);
     in.MTYPE_VAT = MTYPE_VAT;
     in.header = T;
+    in.loaded = readHeader(loadedHeader);
     in.header.TINV_DATE = DBEdit1->text();
     in.header.TCUST_NO = MCUST_NO;
     in.header.TCUST_NAME = MCUST_NAME;

@@ -327,6 +327,7 @@ private:
     void setUpDocumentDelete();
     void undoEntering() override;
     void showAfterDiscard() override;
+    void showStoredDocument() override;
     void showMode(Mode mode) override;
 
     QString pickedText;        // what the code field showed when it was looked up

@@ -86,6 +86,22 @@ PurchaseHeader readHeader(const QSqlRecord& row)
     return readRow(row, HEADER_TABLE);
 }
 
+PurchaseHeader requireHeader(platform::Connection& db, const QString& invNo)
+{
+    QSqlQuery row = db.exec(QStringLiteral(" select * from order0 where inv_no = :pinv_no "),
+                            {{QStringLiteral(":pinv_no"), invNo}});
+    if (!row.next())
+        throw platform::DbError(documentName(invNo) + QStringLiteral(" is no longer there"),
+                                platform::Fault::DocumentGone);
+    return readHeader(row.record());
+}
+
+void requireLoadedHeader(const PurchaseHeader& loaded, const PurchaseHeader& stored)
+{
+    static constexpr std::string_view totals[] = {"total", "discount", "tax", "sum_total"};
+    document_store::requireAsLoaded(loaded, stored, HEADER_TABLE, totals, documentName(stored.TINV_NO));
+}
+
 void insertHeader(platform::Connection& db, const PurchaseHeader& header)
 {
     execChanging(db, document_store::insertOf(header, HEADER_TABLE), documentName(header.TINV_NO));
@@ -211,16 +227,6 @@ void refreshProductPrices(platform::Connection& db, const LineRecord& line)
              {QStringLiteral(":ppro_sp5"), line.M1PRO_SP5.toDouble()},
              {QStringLiteral(":ptype_price"), line.M1TYPE_PRICE},
              {QStringLiteral(":ppro_no"), line.M1PRO_NO}});
-}
-
-Currency storedBillDiscount(platform::Connection& db, const QString& invNo)
-{
-    const QVariant discount = db.scalar(QStringLiteral(" select cust_disc from order0 where inv_no = :pinv_no "),
-                                        {{QStringLiteral(":pinv_no"), invNo}});
-    if (!discount.isValid())
-        throw platform::DbError(documentName(invNo) + QStringLiteral(" is no longer there"),
-                                platform::Fault::DocumentGone);
-    return Currency::fromDouble(discount.toDouble());
 }
 
 void storeTotals(platform::Connection& db, const QString& invNo, Currency total, Currency discount,

@@ -62,6 +62,14 @@ struct PurchaseHeader {
 
 // The header from an order0 row (a column missing or null reads as empty or 0).
 PurchaseHeader readHeader(const QSqlRecord& row);
+// The stored header of that number. Throws platform::DbError of kind
+// DocumentGone when it is not there.
+PurchaseHeader requireHeader(platform::Connection& db, const QString& invNo);
+// An edit's header save writes only while the stored header `stored` is the
+// one the window loaded (`loaded`): throws platform::DbError of kind
+// ChangedElsewhere otherwise. The totals are left out: the line posts keep
+// them and the save computes them again.
+void requireLoadedHeader(const PurchaseHeader& loaded, const PurchaseHeader& stored);
 // Inserts the header, or rewrites the header of the same number (which must
 // exist).
 void insertHeader(platform::Connection& db, const PurchaseHeader& header);
@@ -147,9 +155,6 @@ void deleteLine(platform::Connection& db, int autoNo);
 // The product's buying price, five selling prices and price type become the
 // line's (its lot_default stays).
 void refreshProductPrices(platform::Connection& db, const LineRecord& line);
-// The bill discount the header of that number holds (cust_disc). Throws
-// platform::DbError of kind DocumentGone when the header is not there.
-Currency storedBillDiscount(platform::Connection& db, const QString& invNo);
 // Stores the document totals in the header of that number, which must exist.
 void storeTotals(platform::Connection& db, const QString& invNo, Currency total,
                  Currency discount, Currency tax, Currency sumTotal);

@@ -1,7 +1,9 @@
 #include "purchasing/purchase_save.h"
 
+#include "core/Nuvikfunc.h"
 #include "documents/document_numbering.h"
 #include "documents/document_rules.h"
+#include "documents/document_store.h"
 #include "platform/errors.h"
 
 namespace cInstock {
@@ -31,6 +33,26 @@ DocumentTotals totalsOf(platform::Connection& db, int kind, const QString& MTYPE
 
 }  // namespace
 
+SaveCheck headerCheck(const SaveFields& f)
+{
+    if (!Nuvikfunc::VALIDTHAIDATE(f.dateText))
+        return SaveCheck::BadDate;
+    if (f.creditText.isEmpty())
+        return SaveCheck::NoCreditTerm;
+    if (f.staffText.isEmpty())
+        return SaveCheck::NoStaff;
+    // The header never takes the vendor of another code than the field shows.
+    if (!f.vendorCode.isEmpty() && f.vendorCode != f.vendorShown)
+        return SaveCheck::VendorTyped;
+    if (f.vendorCode.isEmpty() || pascal::Trim(f.vendorShown).isEmpty())
+        return SaveCheck::NoVendor;
+    if (!f.creditListed)
+        return SaveCheck::BadCreditTerm;
+    if (!documents::dueDateAccepted(f.term, f.dueDateText))
+        return SaveCheck::BadDueDate;
+    return SaveCheck::Passed;
+}
+
 PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& in)
 {
     PurchaseHeader h = in.header;
@@ -39,6 +61,8 @@ PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& in)
     db.transaction([&] {
         if (in.add)
             h.TINV_NO = issueNumber(db, in);
+        else
+            requireLoadedHeader(in.loaded, requireHeader(db, h.TINV_NO));
         // A due date the calendar cannot give (past 9999) stops the save here.
         h.TDUE_DATE = documents::dueDate(
             h.TINV_DATE, QString::number(in.typedDueDate ? documents::TERM_TYPED : in.term), in.dueDateText);
@@ -60,17 +84,23 @@ PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& in)
     return h;
 }
 
-void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_VAT, const QString& invNo)
+void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_VAT,
+                       const PurchaseHeader& stored)
 {
-    const DocumentTotals totals = totalsOf(db, kind, MTYPE_VAT, storedBillDiscount(db, invNo), invNo);
-    storeTotals(db, invNo, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX, totals.MGRANDTOTAL);
+    const DocumentTotals totals = totalsOf(db, kind, MTYPE_VAT, stored.TCUST_DISC, stored.TINV_NO);
+    storeTotals(db, stored.TINV_NO, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX, totals.MGRANDTOTAL);
 }
 
 LineRefusal POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
-                        const LineRecord& line)
+                        const LineRecord& entered)
 {
     LineRefusal refusal = LineRefusal::None;
     db.transaction([&] {
+        const PurchaseHeader header = requireHeader(db, entered.M1INV_NO);
+        LineRecord line = entered;
+        document_store::takeStoredHeader(line, header);
+        if (!add)
+            line.M1OF_NO = header.TOF_NO;
         if (add && !line.M1ATTRIB.isEmpty() && lotPurchased(db, line.M1PRO_NO, line.M1ATTRIB)) {
             refusal = LineRefusal::DuplicateLot;
             return;
@@ -81,7 +111,7 @@ LineRefusal POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE
             updateLine(db, line);
         if (line.M1CUT_STOCK == QLatin1String("1"))
             refreshProductPrices(db, line);
-        storeStoredTotals(db, kind, MTYPE_VAT, line.M1INV_NO);
+        storeStoredTotals(db, kind, MTYPE_VAT, header);
     });
     return refusal;
 }
@@ -97,13 +127,14 @@ LineRefusal DELETE_LINE(platform::Connection& db, int kind, const QString& MTYPE
 {
     LineRefusal refusal = LineRefusal::None;
     db.transaction([&] {
+        const PurchaseHeader header = requireHeader(db, invNo);
         // Another desk may have sold from the lot since the screen checked.
         if (!lineMayBeDeleted(db, line)) {
             refusal = LineRefusal::NotEnoughStock;
             return;
         }
         deleteLine(db, line.M1AUTO);
-        storeStoredTotals(db, kind, MTYPE_VAT, invNo);
+        storeStoredTotals(db, kind, MTYPE_VAT, header);
     });
     return refusal;
 }

@@ -15,6 +15,35 @@ namespace cInstock {
 // ---------------------------------------------------------------------------
 // Header save
 
+// What the header's fields and the window's vendor hold when Save is pressed.
+struct SaveFields {
+    QString dateText;       // the document date field
+    QString creditText;     // the credit-term field's text
+    bool creditListed = false;  // that text is the entry selected in the list
+    int term = -1;          // the index of that entry in the list
+    QString staffText;      // the staff field
+    QString vendorCode;     // the vendor code field
+    QString vendorShown;    // the code of the vendor the window holds (MCUST_NO)
+    QString dueDateText;    // the due-date field, typed under the term "M"
+};
+
+// The checks of a save, in the order they run; the first that fails ends the
+// save with nothing written.
+enum class SaveCheck {
+    Passed,
+    BadDate,        // the document date is no date text
+    NoCreditTerm,   // the credit-term field is empty
+    NoStaff,
+    // The checks from here on are of the fields on the main tab.
+    VendorTyped,    // a code typed without Enter: looked up first, then saved
+    NoVendor,
+    BadCreditTerm,  // the term typed is no entry of the list
+    BadDueDate,     // under the term "M", the due date typed is no date
+};
+
+// The header checks before a save (the stay's twin), without a widget.
+SaveCheck headerCheck(const SaveFields& fields);
+
 // What the screen's fields and the window's state hold when Save is pressed,
 // after the screen's own checks of its fields have passed.
 struct HeaderInput {
@@ -27,6 +56,7 @@ struct HeaderInput {
     // The window's header values with the fields' values in them (date,
     // vendor, staff, reference, credit term, fg_ok, bill discount).
     PurchaseHeader header;
+    PurchaseHeader loaded;  // an edit: the header as the window loaded it
     int term = 0;           // the credit-term index
     bool typedDueDate = false;
     QString dueDateText;    // the due-date field, taken when typedDueDate
@@ -36,21 +66,25 @@ struct HeaderInput {
 // POST_MASTER: numbers a new document (the counter row written), computes
 // the due date, the totals of the stored lines with the header's bill
 // discount and the billing-group key, and inserts or rewrites the header, in
-// one write transaction; returns the header as written. Throws
-// documents::NumberingError of reason NoFirstNumber when the series is new
-// and `NEW_NO` is null (the screen asks and calls again), another numbering
-// failure as platform::Error of kind NumberRefused, platform::ConvertError
-// for a due date the calendar cannot give, and platform::DbError when a
-// write fails or changes no row; nothing stays written then.
+// one write transaction; returns the header as written. An edit writes only
+// while the stored header is the one the window loaded (requireLoadedHeader).
+// Throws documents::NumberingError of reason NoFirstNumber when the series is
+// new and `NEW_NO` is null (the screen asks and calls again), another
+// numbering failure as platform::Error of kind NumberRefused,
+// platform::ConvertError for a due date the calendar cannot give, and
+// platform::DbError when a write fails or changes no row, or of kind
+// ChangedElsewhere when another desk changed the header; nothing stays
+// written then.
 PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& input);
 
 // ---------------------------------------------------------------------------
 // Lines
 
 // The stored document's totals, taken with the bill discount its header
-// holds now (another window may have saved a new one), written into the
-// header. Runs inside the caller's transaction.
-void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_VAT, const QString& invNo);
+// `stored` holds now (another window may have saved a new one), written into
+// the header. Runs inside the caller's transaction.
+void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_VAT,
+                       const PurchaseHeader& stored);
 
 enum class LineRefusal {
     None,           // posted (or deleted)
@@ -60,7 +94,9 @@ enum class LineRefusal {
 
 // POSTINVOICE: inserts the new line `line` (when `add`) or rewrites it,
 // refreshes the product's prices from a stock-counting line and stores the
-// document's totals, in one write transaction.
+// document's totals, in one write transaction. The line takes the number,
+// date, time and vendor of its document's stored header (and an edited line
+// its establishment code), whatever the window remembered.
 LineRefusal POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
                         const LineRecord& line);
 

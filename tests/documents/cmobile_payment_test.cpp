@@ -1,6 +1,7 @@
 // The stay screen's cash tab, reopening and deleting, and its print buttons.
 
 #include "cmobile_fixture.h"
+#include "other_desk.h"
 
 #include <QApplication>
 
@@ -8,14 +9,28 @@ namespace {
 
 class PaymentTest : public StayScreenTest {
 protected:
-    // An open stay of room 0005 with one line of 750.
-    void openStay()
+    // An open stay of room 0005 with one line, of 750 unless said.
+    void openStay(double quantity = 3, double price = 250)
     {
         addCustomer("0000001", "Alpha");
         Doc d{"INVN1000001", "0005"};
-        d.sum_total = 750;
+        d.sum_total = quantity * price;
         addDocument(d);
-        addLine("INVN1000001", "P1", 3, 250);
+        addLine("INVN1000001", "P1", quantity, price);
+    }
+
+    // 2,150 received and paid: no change, the stay closed, and the bill
+    // printed after it says 2,150.00.
+    void pay2150(Tmobile* w)
+    {
+        w->Edit21->setText("2150");
+        w->Edit21KeyPress();
+        EXPECT_QSTRING_EQ("0", w->Label61->text());
+        w->Button19Click();
+        EXPECT_QSTRING_EQ("0", header("fg_clear"));
+        EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+        ASSERT_EQ(1u, reports->count());
+        EXPECT_TRUE(reports->texts().contains("2,150.00"));
     }
 };
 
@@ -124,6 +139,77 @@ TEST_F(PaymentTest, AnEditSavedAfterTheOtherWindowPaidKeepsTheCardDetail)
     EXPECT_QSTRING_EQ("VISA 5555", header("rem"));
 }
 
+// Two windows show a stay of 1,800; the other posts a line of 350. The cash
+// tab asks for the total stored now, and the change is worked out from it.
+TEST_F(PaymentTest, TheCashTabAsksForTheTotalStoredWhenItOpens)
+{
+    openStay(1, 1800);
+    addProduct("P9", "Dinner", "set", 350);
+    Tmobile* paying = open("1");
+    Tmobile* posting = open("1");
+    ASSERT_QSTRING_EQ("1,800.00", paying->Panel3->text());
+
+    posting->BitBtn1Click();
+    posting->MaskEdit1->setText("P9");
+    posting->MaskEdit1KeyPress();
+    posting->Button2Click();
+    ASSERT_QSTRING_EQ("2150", header("sum_total"));
+
+    paying->Button20Click();
+    EXPECT_QSTRING_EQ("2,150.00", paying->Edit22->text());
+    pay2150(paying);
+}
+
+// A line posted at another desk after the cash tab opened: the payment is
+// refused with the new amount, in the screen's language, and the tab stays
+// asking for it; paid again, the stay closes.
+TEST_F(PaymentTest, APaymentAfterTheOtherDeskChangedTheTotalIsRefusedWithTheNewAmount)
+{
+    const struct {
+        const char* langque;
+        const char* message;
+    } cases[] = {
+        {"0", "ยอดเงินของใบสำคัญนี้ถูกเปลี่ยนจากเครื่องอื่น ยังไม่ได้ปิดบัญชี ตรวจสอบจำนวนเงินแล้วทำรายการใหม่อีกครั้ง ... "
+              "ยอดที่ต้องชำระตอนนี้ : 2,150.00"},
+        {"1", "The total of this bill was changed at another desk. It is not paid yet: check the amount and pay "
+              "again ... Amount due now : 2,150.00"},
+        {"2", "ຍອດເງິນຂອງໃບສຳຄັນນີ້ຖືກປ່ຽນຈາກເຄື່ອງອື່ນ ຍັງບໍ່ໄດ້ປິດບັນຊີ ກວດສອບຈຳນວນເງິນແລ້ວເຮັດລາຍການໃໝ່ອີກຄັ້ງ ... "
+              "ຍອດທີ່ຕ້ອງຊຳລະຕອນນີ້ : 2,150.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.langque);
+        folder->exec("delete from invoice");
+        folder->exec("delete from invoice1");
+        folder->exec("delete from customer");
+        openStay(1, 1800);
+        Tmobile* w = open("1", c.langque);
+        w->Button20Click();
+        ASSERT_QSTRING_EQ("1,800.00", w->Edit22->text());
+        w->Edit21->setText("2000");
+        w->Edit21KeyPress();
+        ASSERT_QSTRING_EQ("200", w->Label61->text());
+
+        OtherDesk desk(folder->databaseFile());
+        desk.holdWriteLock({"insert into invoice1 (inv_no, pro_no, pro_type, pro_qty, unit_price, discount, "
+                            "tax_rate, stk_post) values ('INVN1000001', 'P9', 1, 1, 350, 0, 0, 1)",
+                            "update invoice set total = 2150, sum_total = 2150"});
+        desk.commitWhenWaiting(w->Database1);
+        dialogs->clear();
+        w->Button19Click();
+        ASSERT_TRUE(desk.committed());
+        EXPECT_EQ(QStringList{QString::fromUtf8(c.message)}, dialogs->texts());
+        EXPECT_QSTRING_EQ("1", header("fg_clear"));
+        EXPECT_QSTRING_EQ("1", roomUse("0005"));
+        EXPECT_EQ(0u, reports->count());
+        EXPECT_EQ(w->cash, w->PageControl1->currentWidget());
+        EXPECT_QSTRING_EQ("2,150.00", w->Edit22->text());
+        EXPECT_QSTRING_EQ("-150", w->Label61->text());
+
+        pay2150(w);
+        reports->clear();
+    }
+}
+
 TEST_F(PaymentTest, LeavingTheCashTabWritesNothing)
 {
     openStay();
@@ -203,6 +289,23 @@ TEST_F(PaymentTest, AReopenOfAStayChangedAtTheOtherDeskSaysWhatIsTheMatter)
         EXPECT_TRUE(w->DBNavigator1->isEnabled());
         EXPECT_FALSE(w->Button88->isEnabled());
     }
+}
+
+// The stay shown open was paid at another desk since: the reopen goes by
+// the stored state, asks, and reopens it.
+TEST_F(PaymentTest, AStayPaidAtTheOtherDeskSinceItWasShownCanBeReopened)
+{
+    addDocument({"INVN1000001", "0005", "1"});
+    Tmobile* w = open("0");
+    ASSERT_QSTRING_EQ("1", w->T.TFG_CLEAR);
+    folder->exec("update invoice set fg_clear = '0', fg_use = '0'");
+    folder->exec("update accessory set fg_use = '0' where accessory_no = '0005'");
+    dialogs->answer(dialogs::mrYes);
+    w->Button13Click();
+    EXPECT_EQ(QStringList{"ยืนยันการปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่ .. "}, dialogs->texts());
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+    EXPECT_QSTRING_EQ("1", roomUse("0005"));
+    EXPECT_QSTRING_EQ("1", w->T.TFG_CLEAR);
 }
 
 TEST_F(PaymentTest, ALaoScreenAsksInEnglish)

@@ -854,6 +854,81 @@ TEST_F(SaveTest, EditKeepsTheRoomOfTheStayShown)
     EXPECT_QSTRING_EQ("0001", header("accessory_no", "INVN1000002"));
 }
 
+// Two windows show one stay. A changes the reference and saves; B, which
+// loaded the stay before, changes the bill discount and saves: B is refused
+// in its language and shows the stay as stored, A's reference in it, so the
+// clerk types the discount again and saves it over A's change.
+TEST_F(SaveTest, AnEditOfAStayAnotherWindowSavedSinceItWasShownIsRefusedAndShowsTheStoredStay)
+{
+    const struct {
+        const char* langque;
+        const char* message;
+    } cases[] = {
+        {"0", "ใบสำคัญนี้ถูกแก้ไขจากเครื่องอื่นแล้ว ... ไม่ได้บันทึก แสดงข้อมูลล่าสุดแล้ว กรุณาแก้ไขใหม่อีกครั้ง"},
+        {"1", "This document was changed at another desk. Nothing was saved: it is shown as stored now, "
+              "please make your change again ..."},
+        {"2", "ໃບສຳຄັນນີ້ຖືກແກ້ໄຂຈາກເຄື່ອງອື່ນແລ້ວ ... ບໍ່ໄດ້ບັນທຶກ ສະແດງຂໍ້ມູນລ່າສຸດແລ້ວ ກະລຸນາແກ້ໄຂໃໝ່ອີກຄັ້ງ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.langque);
+        folder->exec("delete from invoice");
+        addDocument({"INVN1000001", "0005"});
+        Tmobile* a = open("0", c.langque);
+        Tmobile* b = open("0", c.langque);
+        ASSERT_QSTRING_EQ("INVN1000001", b->T.TINV_NO);
+        b->SpeedButton4Click();
+        b->DBEdit6->setText("40");
+
+        a->SpeedButton4Click();
+        a->DBEdit3->setText("reference of A");
+        a->Button88Click();
+        ASSERT_QSTRING_EQ("reference of A", header("ref_order"));
+
+        dialogs->clear();
+        b->Button88Click();
+        EXPECT_EQ(QStringList{QString::fromUtf8(c.message)}, dialogs->texts());
+        EXPECT_QSTRING_EQ("reference of A", header("ref_order"));
+        EXPECT_QSTRING_EQ("0", header("cust_disc"));
+        EXPECT_EQ(Mode::Normal, b->MYMODE);
+        EXPECT_FALSE(b->Button88->isEnabled());
+        EXPECT_QSTRING_EQ("INVN1000001", b->DBEdit2->text());
+        EXPECT_QSTRING_EQ("reference of A", b->DBEdit3->text());
+        EXPECT_QSTRING_EQ("0", b->DBEdit6->text());
+
+        b->SpeedButton4Click();
+        b->DBEdit6->setText("40");
+        dialogs->clear();
+        b->Button88Click();
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+        EXPECT_QSTRING_EQ("reference of A", header("ref_order"));
+        EXPECT_QSTRING_EQ("40", header("cust_disc"));
+    }
+}
+
+// The same from another process: its change is committed while this
+// window's save waits for the file, and the save, checking inside its
+// transaction, sees it.
+TEST_F(SaveTest, AnEditIsRefusedWhenTheOtherDeskSavesTheStayWhileTheSaveWaits)
+{
+    addDocument({"INVN1000001", "0005"});
+    Tmobile* w = open("0");
+    w->SpeedButton4Click();
+    w->DBEdit6->setText("40");
+    OtherDesk desk(folder->databaseFile());
+    desk.holdWriteLock({"update invoice set ref_order = 'other desk', time_end = '13/03/2026', time_all = 4"});
+    desk.commitWhenWaiting(w->Database1);
+    w->Button88Click();
+    ASSERT_TRUE(desk.committed());
+    EXPECT_QSTRING_EQ("ใบสำคัญนี้ถูกแก้ไขจากเครื่องอื่นแล้ว ... ไม่ได้บันทึก แสดงข้อมูลล่าสุดแล้ว กรุณาแก้ไขใหม่อีกครั้ง",
+                      dialogs->lastText());
+    EXPECT_QSTRING_EQ("other desk", header("ref_order"));
+    EXPECT_QSTRING_EQ("13/03/2026", header("time_end"));
+    EXPECT_QSTRING_EQ("0", header("cust_disc"));
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
+    EXPECT_QSTRING_EQ("other desk", w->DBEdit3->text());
+    EXPECT_EQ(QDate(2026, 3, 13), w->DateTimePicker2->date());
+}
+
 // A due date typed by hand under the term "M" is the user's: a document
 // date typed again afterwards or a customer taken from the register leaves
 // it as typed. A date that is no date computes no due date.

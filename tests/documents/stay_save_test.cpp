@@ -53,7 +53,7 @@ protected:
         HeaderInput in = newStay();
         in.add = false;
         in.NEW_NO.clear();
-        in.header = *readHeader(db, invNo);
+        in.header = in.loaded = *readHeader(db, invNo);
         return in;
     }
 
@@ -231,15 +231,87 @@ TEST_F(StaySaveTest, AnEditKeepsTheRemarkAPaymentWroteUnlessTheUserChangedIt)
     addStay({"INVN1000001"});
     HeaderInput in = editOf("INVN1000001");
     in.rem = in.header.TREM;
-    POST_CASH(db, "INVN1000001", PayType::Card, "VISA 4111");
+    POST_CASH(db, "INVN1000001", 0, PayType::Card, "VISA 4111");
     POST_MASTER(db, in);
     EXPECT_QSTRING_EQ("VISA 4111", header("rem"));
     EXPECT_QSTRING_EQ("VISA 4111", header("card_no"));
 
+    in.loaded = *readHeader(db, "INVN1000001");  // shown again after the save
     in.rem = "quiet room";
     POST_MASTER(db, in);
     EXPECT_QSTRING_EQ("quiet room", header("rem"));
     EXPECT_QSTRING_EQ("VISA 4111", header("card_no"));
+}
+
+// An edit saves only over the header it was loaded from. What another desk
+// changed in it meanwhile refuses the save with nothing written; what other
+// writes keep (a line's totals, a payment, a remark the user left alone) lets
+// it through, and stays.
+TEST_F(StaySaveTest, AnEditIsRefusedWhenAnotherDeskChangedTheHeaderSinceItWasLoaded)
+{
+    const QString lineAt350 = "insert into invoice1 (inv_no, pro_no, pro_type, pro_qty, unit_price, discount, "
+                              "tax_rate, stk_post) values ('INVN1000001', 'P1', 1, 1, 350, 0, 0, 1)";
+    // After a save that passed: the remark, the state and the grand total.
+    struct Kept {
+        const char* remark;
+        const char* fgClear;
+        const char* sumTotal;
+    };
+    const struct {
+        const char* name;
+        QStringList otherDesk;
+        bool remarkTyped;
+        std::optional<Kept> kept;  // none: refused
+    } cases[] = {
+        {"reference", {"update invoice set ref_order = 'other desk'"}, false, {}},
+        {"bill discount", {"update invoice set cust_disc = 40"}, false, {}},
+        {"customer", {"update invoice set cust_no = 'C002', cust_name = 'Mali'"}, false, {}},
+        {"last night", {"update invoice set time_end = '14/03/2026', time_all = 5"}, false, {}},
+        {"agent", {"update invoice set broker_no = 'A07'"}, false, {}},
+        {"remark typed on both desks", {"update invoice set rem = 'other desk'"}, true, {}},
+        {"remark typed at the other desk only", {"update invoice set rem = 'other desk'"}, false,
+         Kept{"other desk", "1", "0"}},
+        {"a line posted", {lineAt350, "update invoice set total = 350, sum_total = 350"}, false,
+         Kept{"", "1", "350"}},
+        {"paid", {"update invoice set pay_type = '1', card_no = 'VISA', fg_clear = '0', fg_use = '0', rem = 'VISA'"},
+         false, Kept{"VISA", "0", "0"}},
+        {"paid, remark typed here", {"update invoice set pay_type = '1', fg_clear = '0', fg_use = '0'"}, true,
+         Kept{"typed here", "0", "0"}},
+    };
+    const QString shown = "select ref_order || '|' || cust_disc || '|' || cust_no || '|' || time_end || '|' || "
+                          "ifnull(broker_no, '') || '|' || ifnull(rem, '') from invoice";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder->exec("delete from invoice");
+        folder->exec("delete from invoice1");
+        addStay({"INVN1000001"});
+        const int found = addBooking("0003", "12/03/2026", "15/03/2026");
+        HeaderInput in = editOf("INVN1000001");
+        in.refOrder = "typed here";
+        in.rem = c.remarkTyped ? QStringLiteral("typed here") : in.loaded.TREM;
+        in.MDISC_MAIN_BATH = 0;
+        in.MBOOK_ID = found;
+        for (const QString& statement : c.otherDesk)
+            folder->exec(statement);
+        const QString otherDesk = text(shown);
+        if (!c.kept) {
+            try {
+                POST_MASTER(db, in);
+                ADD_FAILURE() << "saved over another desk's change";
+            } catch (const platform::Error& e) {
+                EXPECT_EQ(platform::Fault::ChangedElsewhere, e.fault());
+            }
+            EXPECT_QSTRING_EQ(otherDesk, text(shown));
+            EXPECT_QSTRING_EQ("1", booking(found));
+            continue;
+        }
+        EXPECT_EQ(SaveCheck::Passed, POST_MASTER(db, in).check);
+        EXPECT_QSTRING_EQ("typed here", header("ref_order"));
+        EXPECT_QSTRING_EQ(c.kept->remark, header("rem"));
+        EXPECT_QSTRING_EQ(c.kept->fgClear, header("fg_clear"));
+        EXPECT_QSTRING_EQ(c.kept->sumTotal, header("sum_total"));
+        EXPECT_QSTRING_EQ("0", booking(found));
+    }
 }
 
 TEST_F(StaySaveTest, RefusedNumberOrFailedWriteLeavesTheFileUnchanged)
@@ -324,6 +396,7 @@ TEST_F(StaySaveTest, EditOfAClosedStayFreesTheRoomOnlyWhenNoOtherOpenStayHoldsIt
     EXPECT_QSTRING_EQ("300", header("cash"));  // not another document's amount
 
     folder->exec("delete from invoice where inv_no = 'INVN1000002'");
+    in.loaded = *readHeader(db, "INVN1000001");  // shown again after the save
     in.cashReceived = 500;
     POST_MASTER(db, in);
     EXPECT_QSTRING_EQ("0", roomUse("0003"));
@@ -384,7 +457,7 @@ TEST_F(StaySaveTest, PaymentClosesTheDocumentAndFreesItsRoom)
         SCOPED_TRACE(c.payType);
         folder->exec("delete from invoice");
         addStay({"INVN1000001", "0003", "1"});
-        const PaymentResult r = POST_CASH(db, "INVN1000001", c.type, QString::fromLatin1(c.detail));
+        const PaymentResult r = POST_CASH(db, "INVN1000001", 0, c.type, QString::fromLatin1(c.detail));
         EXPECT_TRUE(r.paid);
         EXPECT_TRUE(r.roomFreed);
         EXPECT_QSTRING_EQ(c.payType, header("pay_type"));
@@ -400,15 +473,37 @@ TEST_F(StaySaveTest, PaymentKeepsARoomAnotherOpenStayHoldsAndNeedsItsDocument)
 {
     addStay({"INVN1000001", "0003", "1"});
     addStay({"INVN1000002", "0003", "1"});
-    PaymentResult r = POST_CASH(db, "INVN1000001", PayType::Cash, "");
+    PaymentResult r = POST_CASH(db, "INVN1000001", 0, PayType::Cash, "");
     EXPECT_TRUE(r.paid);
     EXPECT_FALSE(r.roomFreed);
     EXPECT_QSTRING_EQ("1", roomUse("0003"));
 
-    r = POST_CASH(db, "INVN1000009", PayType::Card, "4111");
+    r = POST_CASH(db, "INVN1000009", 0, PayType::Card, "4111");
     EXPECT_FALSE(r.paid);
     EXPECT_QSTRING_EQ("1", roomUse("0003"));
     EXPECT_EQ(0, folder->count("invoice", "card_no = '4111'"));
+}
+
+// The total the cash tab read is checked against the stored total inside
+// the payment: a line posted at another desk since refuses it, with nothing
+// written.
+TEST_F(StaySaveTest, APaymentIsTakenOnlyForTheTotalStoredNow)
+{
+    addStay({"INVN1000001", "0003", "1"});
+    folder->exec("update invoice set sum_total = 2150");
+    PaymentResult r = POST_CASH(db, "INVN1000001", 1800, PayType::Card, "VISA 4111");
+    EXPECT_FALSE(r.paid);
+    EXPECT_TRUE(r.totalChanged);
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+    EXPECT_QSTRING_EQ("", header("card_no"));
+    EXPECT_QSTRING_EQ("1", roomUse("0003"));
+
+    r = POST_CASH(db, "INVN1000001", 2150, PayType::Card, "VISA 4111");
+    EXPECT_TRUE(r.paid);
+    EXPECT_FALSE(r.totalChanged);
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+    EXPECT_QSTRING_EQ("VISA 4111", header("card_no"));
+    EXPECT_QSTRING_EQ("0", roomUse("0003"));
 }
 
 TEST_F(StaySaveTest, ReopenMakesAClosedDocumentOpenAgain)

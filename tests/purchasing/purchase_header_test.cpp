@@ -257,6 +257,50 @@ TEST_F(PurchaseHeaderTest, EditSaveKeepsTheNumberAndRewritesTheHeader)
     EXPECT_EQ(Mode::Edit, screen->MYMODE);
 }
 
+// Two windows show one purchase. A changes the reference and the bill
+// discount and saves; B, which loaded it before, changes the credit term and
+// saves: B is refused in its language and shows the document as stored,
+// A's changes in it; B's term typed again is then saved over them.
+TEST_F(PurchaseHeaderTest, AnEditOfADocumentAnotherWindowSavedSinceItWasShownIsRefused)
+{
+    addHeader("PURN3000001", "V002");
+    Tinstock* a = open("1");
+    Tinstock* b = open("1");
+    b->SpeedButton4Click();
+    b->ComboBox1->setCurrentIndex(5);
+    b->ComboBox1CloseUp();
+
+    a->SpeedButton4Click();
+    a->DBEdit3->setText("reference of A");
+    a->DBEdit6->setText("12");
+    save(a);
+    ASSERT_QSTRING_EQ("reference of A", stored("select ref_order from order0"));
+
+    dialogs->clear();
+    save(b);
+    EXPECT_EQ(QStringList{"This document was changed at another desk. Nothing was saved: it is shown as stored "
+                          "now, please make your change again ..."},
+              dialogs->texts());
+    EXPECT_QSTRING_EQ("reference of A", stored("select ref_order from order0"));
+    EXPECT_QSTRING_EQ("12", stored("select cust_disc from order0"));
+    EXPECT_QSTRING_EQ("0", stored("select cust_cre from order0"));
+    EXPECT_EQ(Mode::Normal, b->MYMODE);
+    EXPECT_FALSE(b->Button88->isEnabled());
+    EXPECT_QSTRING_EQ("reference of A", b->DBEdit3->text());
+    EXPECT_QSTRING_EQ("12", b->DBEdit6->text());
+    EXPECT_EQ(0, b->ComboBox1->currentIndex());
+
+    b->SpeedButton4Click();
+    b->ComboBox1->setCurrentIndex(5);
+    b->ComboBox1CloseUp();
+    dialogs->clear();
+    save(b);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("5", stored("select cust_cre from order0"));
+    EXPECT_QSTRING_EQ("reference of A", stored("select ref_order from order0"));
+    EXPECT_QSTRING_EQ("12", stored("select cust_disc from order0"));
+}
+
 TEST_F(PurchaseHeaderTest, VendorTypedWithoutEnterIsLookedUpAtSave)
 {
     Tinstock* screen = open();

@@ -186,6 +186,45 @@ TEST_F(PurchaseLinesTest, ALinePostToADeletedDocumentIsNamedAndStoresNothing)
     EXPECT_EQ(0, folder->count("order1"));
 }
 
+// A window that showed the document before another window moved it to
+// vendor V001 and 20/01 posts a line and deletes one: the line is stored
+// under the vendor and date the header holds, and the totals take its bill
+// discount.
+TEST_F(PurchaseLinesTest, ALinePostedFromAWindowOpenedEarlierTakesTheStoredHeader)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* posting = documentWithPanel();
+    ASSERT_QSTRING_EQ("V002", posting->MCUST_NO);
+    Tinstock* editing = open();
+    editing->SpeedButton4Click();
+    editing->Edit2->setText("V001");
+    editing->Edit2KeyPress();
+    editing->DBEdit1->setText("20/01/2025");
+    editing->DBEdit1Exit();
+    editing->DBEdit6->setText("5");
+    save(editing);
+    ASSERT_QSTRING_EQ("V001", stored("select cust_no from order0"));
+
+    post(posting, "P001", "2", "10");
+    post(posting, "P001", "1", "10");
+    ASSERT_EQ(2, folder->count("order1"));
+    EXPECT_EQ(2, folder->count("order1", "cust_no = 'V001' and inv_date = '20/01/2025'"));
+    EXPECT_DOUBLE_EQ(30.0, header("total"));
+    EXPECT_DOUBLE_EQ(25.0, header("sum_total"));
+
+    // The delete too takes the bill discount the header holds.
+    folder->exec("update order0 set cust_disc = 7");
+    posting->Button1Click();
+    grantPermission();
+    platform::setCurrentRow(posting->DBGrid2, 0);
+    dialogs->answer(dialogs::mrYes);
+    posting->BitBtn2Click();
+    ASSERT_EQ(1, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(10.0, header("total"));
+    EXPECT_DOUBLE_EQ(7.0, header("discount"));
+    EXPECT_DOUBLE_EQ(3.0, header("sum_total"));
+}
+
 TEST_F(PurchaseLinesTest, OnlyAProductThatCountsStockTakesThePricesOfItsLastPost)
 {
     addProduct("P001", "Coffee", "1", 0, 10);

@@ -7,6 +7,7 @@
 #include "purchase_fixture.h"
 
 #include "documents/document_numbering.h"
+#include "documents/document_rules.h"
 #include "platform/errors.h"
 #include "purchasing/purchase_save.h"
 
@@ -121,6 +122,71 @@ protected:
     platform::Connection db;
 };
 
+// The header checks in the order the save runs them: the first that fails
+// is the one the user is told.
+TEST(PurchaseHeaderCheck, TheFirstFailingCheckEndsTheSave)
+{
+    const SaveFields valid{.dateText = QStringLiteral("15/01/2025"),
+                             .creditText = QStringLiteral("30 ว."),
+                             .creditListed = true,
+                             .term = 5,
+                             .staffText = QStringLiteral("ผู้ดูแลระบบ"),
+                             .vendorCode = QStringLiteral("V001"),
+                             .vendorShown = QStringLiteral("V001"),
+                             .dueDateText = QStringLiteral("14/02/2025")};
+    const struct {
+        const char* name;
+        void (*spoil)(SaveFields&);
+        SaveCheck check;
+    } cases[] = {
+        {"all well", [](SaveFields&) {}, SaveCheck::Passed},
+        {"no date", [](SaveFields& f) { f.dateText = "31/02/2024"; }, SaveCheck::BadDate},
+        {"date before everything else",
+         [](SaveFields& f) {
+             f.dateText = "1/1/2025";
+             f.staffText.clear();
+             f.vendorCode.clear();
+         },
+         SaveCheck::BadDate},
+        {"no term", [](SaveFields& f) { f.creditText.clear(); f.creditListed = false; }, SaveCheck::NoCreditTerm},
+        {"no staff before no vendor", [](SaveFields& f) { f.staffText.clear(); f.vendorCode.clear(); },
+         SaveCheck::NoStaff},
+        {"a code typed without Enter", [](SaveFields& f) { f.vendorCode = "V002"; }, SaveCheck::VendorTyped},
+        {"a code typed over no vendor", [](SaveFields& f) { f.vendorShown.clear(); }, SaveCheck::VendorTyped},
+        {"no code", [](SaveFields& f) { f.vendorCode.clear(); }, SaveCheck::NoVendor},
+        {"a blank vendor", [](SaveFields& f) { f.vendorCode = f.vendorShown = " "; }, SaveCheck::NoVendor},
+        {"a term not in the list", [](SaveFields& f) { f.creditText = "8 ว."; f.creditListed = false; },
+         SaveCheck::BadCreditTerm},
+        {"no vendor before an unlisted term",
+         [](SaveFields& f) {
+             f.vendorCode.clear();
+             f.creditListed = false;
+         },
+         SaveCheck::NoVendor},
+        {"term M without a due date",
+         [](SaveFields& f) {
+             f.creditText = "M";
+             f.term = documents::TERM_TYPED;
+             f.dueDateText = "31/02/2025";
+         },
+         SaveCheck::BadDueDate},
+        {"term M with a due date",
+         [](SaveFields& f) {
+             f.creditText = "M";
+             f.term = documents::TERM_TYPED;
+             f.dueDateText = "28/02/2025";
+         },
+         SaveCheck::Passed},
+        {"a due date left by another term", [](SaveFields& f) { f.dueDateText = "no date"; }, SaveCheck::Passed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFields fields = valid;
+        c.spoil(fields);
+        EXPECT_EQ(c.check, headerCheck(fields));
+    }
+}
+
 TEST_F(PurchaseSaveTest, ANewSeriesWantsItsFirstNumberThenTheSeriesContinues)
 {
     HeaderInput in = newDocument(5);  // "30 ว."
@@ -164,7 +230,7 @@ TEST_F(PurchaseSaveTest, AnEditRewritesTheHeaderWithTheTotalsOfItsStoredLines)
 
     HeaderInput in = newDocument();
     in.add = false;
-    in.header = storedHeader("PURN3000001");
+    in.header = in.loaded = storedHeader("PURN3000001");
     in.header.TCUST_DISC = c(5);
     in.header.TREF_ORDER = QStringLiteral("PO-'; drop table order0; --");
     in.typedDueDate = true;
@@ -341,7 +407,7 @@ TEST_F(PurchaseSaveTest, ALinePostTakesTheBillDiscountTheHeaderHolds)
     ASSERT_QSTRING_EQ("PURN3000001", firstDocument(newDocument()));
     HeaderInput edit = newDocument();
     edit.add = false;
-    edit.header = storedHeader("PURN3000001");
+    edit.header = edit.loaded = storedHeader("PURN3000001");
     edit.header.TCUST_DISC = Currency::fromDouble(50);
     POST_MASTER(db, edit);
     ASSERT_DOUBLE_EQ(50.0, header("cust_disc"));
@@ -352,6 +418,94 @@ TEST_F(PurchaseSaveTest, ALinePostTakesTheBillDiscountTheHeaderHolds)
     EXPECT_DOUBLE_EQ(50.0, header("discount"));
     EXPECT_DOUBLE_EQ(50.0, header("sum_total"));
     EXPECT_DOUBLE_EQ(50.0, header("cust_disc"));
+}
+
+// An edit saves only over the header it was loaded from: a change another
+// desk saved meanwhile refuses it with nothing written; a line posted there
+// (the totals) does not.
+TEST_F(PurchaseSaveTest, AnEditIsRefusedWhenAnotherDeskChangedTheHeaderSinceItWasLoaded)
+{
+    addProduct("P001", "Coffee", "1");
+    const struct {
+        const char* name;
+        const char* otherDesk;
+        bool refused;
+    } cases[] = {
+        {"reference", "update order0 set ref_order = 'other desk'", true},
+        {"bill discount", "update order0 set cust_disc = 10", true},
+        {"vendor", "update order0 set cust_no = 'V001', cust_name = 'Siam Supply'", true},
+        {"date", "update order0 set inv_date = '20/01/2025'", true},
+        {"credit term", "update order0 set cust_cre = '5', due_date = '14/02/2025'", true},
+        {"totals of a line posted", "update order0 set total = 100, sum_total = 100", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder->exec("delete from order0");
+        folder->exec("update que set que_ord_n = ''");
+        ASSERT_QSTRING_EQ("PURN3000001", firstDocument(newDocument()));
+        HeaderInput edit = newDocument();
+        edit.add = false;
+        edit.header = edit.loaded = storedHeader("PURN3000001");
+        edit.header.TREF_ORDER = QStringLiteral("typed here");
+        folder->exec(c.otherDesk);
+        const PurchaseHeader otherDesk = storedHeader("PURN3000001");
+        if (c.refused) {
+            try {
+                POST_MASTER(db, edit);
+                ADD_FAILURE() << "saved over another desk's change";
+            } catch (const platform::Error& e) {
+                EXPECT_EQ(platform::Fault::ChangedElsewhere, e.fault());
+            }
+            const PurchaseHeader after = storedHeader("PURN3000001");
+            EXPECT_QSTRING_EQ(otherDesk.TREF_ORDER, after.TREF_ORDER);
+            EXPECT_QSTRING_EQ(otherDesk.TCUST_NO, after.TCUST_NO);
+            EXPECT_QSTRING_EQ(otherDesk.TINV_DATE, after.TINV_DATE);
+            EXPECT_QSTRING_EQ(otherDesk.TCUST_CRE, after.TCUST_CRE);
+            EXPECT_EQ(otherDesk.TCUST_DISC, after.TCUST_DISC);
+        } else {
+            POST_MASTER(db, edit);
+            EXPECT_QSTRING_EQ("typed here", stored("select ref_order from order0"));
+            // The totals are those of the stored lines (none), not of the
+            // other desk's figures.
+            EXPECT_DOUBLE_EQ(0.0, header("sum_total"));
+        }
+    }
+}
+
+// A line posted from a window that showed the document before another
+// window moved it to another vendor and date belongs to the document as
+// stored: its vendor, date and time are the stored header's.
+TEST_F(PurchaseSaveTest, ALinePostTakesTheVendorDateAndTimeOfTheStoredHeader)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001", "V001", "15/01/2025");
+    folder->exec("update order0 set inv_time = '09:00:00', of_no = '007'");
+    LineRecord line = newLine(2, 50, "L1");
+    line.M1CUST_NO = QStringLiteral("V001");
+    line.M1INV_DATE = QStringLiteral("15/01/2025");
+    line.M1INV_TIME = QStringLiteral("09:00:00");
+    line.M1OF_NO = QStringLiteral("000");
+    folder->exec("update order0 set cust_no = 'V002', inv_date = '20/01/2025', inv_time = '10:30:00'");
+
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, line));
+    const LineRecord added = storedLine("attrib = 'L1'");
+    EXPECT_QSTRING_EQ("V002", added.M1CUST_NO);
+    EXPECT_QSTRING_EQ("20/01/2025", added.M1INV_DATE);
+    EXPECT_QSTRING_EQ("10:30:00", added.M1INV_TIME);
+    EXPECT_QSTRING_EQ("000", added.M1OF_NO);  // a new line: this desk's establishment
+
+    // An edited line is stored under the document's own establishment code.
+    folder->exec("update order0 set cust_no = 'V001', inv_date = '21/01/2025'");
+    LineRecord edited = line;
+    edited.M1AUTO = added.M1AUTO;
+    edited.M1PRO_QTY = c(3);
+    priceLine(edited);
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, edited));
+    const LineRecord after = storedLine("attrib = 'L1'");
+    EXPECT_QSTRING_EQ("V001", after.M1CUST_NO);
+    EXPECT_QSTRING_EQ("21/01/2025", after.M1INV_DATE);
+    EXPECT_QSTRING_EQ("007", after.M1OF_NO);
+    EXPECT_DOUBLE_EQ(150.0, header("total"));
 }
 
 TEST_F(PurchaseSaveTest, OnlyALineThatCountsStockGivesItsProductThePricesOfItsLastPost)

@@ -86,7 +86,7 @@ struct Line {
 // of every test that stores stays: the kind from the number ("INVN1..." is
 // kind 1), dated 10/03/2026 10:00:00, open (fg_clear and fg_use "1") in room
 // "0001" for the three nights 10/03/2026 to 12/03/2026, customer "C001"
-// "Somchai" paying cash, saved by the staff member "00001", no VAT, nothing
+// "Somchai" on term "0", saved by the staff member "00001", no VAT, nothing
 // charged or paid yet. A test sets what it is about and stores it with
 // addHeader(folder, Book::Sales, ...); the room's own fg_use is not touched.
 Header stay(const QString& invNo);

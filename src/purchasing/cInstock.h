@@ -92,8 +92,6 @@ public:
     void SHOW_NO_DATA();
 
     // Toolbar.
-    void SpeedButton10Click() {}
-    void SpeedButton7Click() {}
     void FormClick();
     void Button26Click();
 

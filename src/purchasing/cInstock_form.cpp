@@ -288,8 +288,6 @@ void Tinstock::buildToolbar()
     connect(SpeedButton3, &QToolButton::clicked, this, &Tinstock::SpeedButton3Click);
     connect(SpeedButton6, &QToolButton::clicked, this, &Tinstock::SpeedButton6Click);
     connect(Button88, &QPushButton::clicked, this, &Tinstock::Button88Click);
-    connect(SpeedButton10, &QToolButton::clicked, this, &Tinstock::SpeedButton10Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &Tinstock::SpeedButton7Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &Tinstock::SpeedButton2Click);
     connect(Button20, &QPushButton::clicked, this, &Tinstock::Button20Click);
     connect(Button18, &QPushButton::clicked, this, &Tinstock::Button18Click);

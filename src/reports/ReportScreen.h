@@ -242,7 +242,6 @@ protected:
 
     QGridLayout* periodGrid() const { return periodGrid_; }
     QHBoxLayout* filterRow() const { return filterRow_; }
-    QHBoxLayout* buttonBar() const { return buttonBar_; }
     QPushButton* addPrintButton(const char* name, std::function<report::Report()> build);
     QPushButton* addButton(const char* name);  // a button of the report's own, in the bar
     void processOnEnter(QLineEdit* edit);

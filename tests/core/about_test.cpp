@@ -7,7 +7,9 @@
 #include "core/cAboutMe.h"
 #include "core/myVar.h"
 
+#include <QHostAddress>
 #include <QLayout>
+#include <QNetworkInterface>
 
 namespace {
 
@@ -72,7 +74,14 @@ TEST_F(AboutTest, TheAddressesAreLookedUpOnTheFirstActivationOnly)
     const QStringList addresses = TAboutMe::GETIPS();
     for (const QString& a : addresses)
         EXPECT_EQ(4, a.split('.').size()) << a.toStdString();
-    EXPECT_QSTRING_EQ(cAboutMe::addressLabel(addresses), box->Label12->text());
+    // The machine's IPv4 addresses as the system lists them, the loopback last.
+    QString expected = QStringLiteral("IP ");
+    QString loopback;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (a.protocol() == QAbstractSocket::IPv4Protocol)
+            (a.isLoopback() ? loopback : expected) += a.toString() + QStringLiteral("\r\n");
+    }
+    EXPECT_QSTRING_EQ(expected + loopback, box->Label12->text());
     EXPECT_FALSE(box->MFIRST_SHOW);
 
     box->Label12->setText("kept");

@@ -109,6 +109,13 @@ struct FailingStart {
     const char* pathEnd = "";  // what app_path.txt holds after the folder
 };
 
+// Printed as its case, so the test's name is the same from one build to the
+// next (gtest would print the bytes of the functions).
+void PrintTo(const FailingStart& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class FailingStartUpTest : public StartUpTest, public ::testing::WithParamInterface<FailingStart> {};
 
 TEST_P(FailingStartUpTest, StopsAtTheFailingStepAndOkGoesOnLoggedOutInThai)

@@ -84,40 +84,21 @@ protected:
     };
     void addDocument(const Doc& d)
     {
-        testdocs::addHeader(*folder, testdocs::Book::Sales,
-                          {.inv_no = d.inv_no,
-                           .inv_type = d.inv_no.mid(4, 1),
-                           .inv_date = QStringLiteral("10/03/2026"),
-                           .inv_time = QStringLiteral("10:00:00"),
-                           .accessory_no = d.room,
-                           .acc_index = 1,
-                           .book_id = d.book_id,
-                           .time_begin = d.begin,
-                           .time_all = 3,
-                           .time_end = d.end,
-                           .cust_no = d.cust_no,
-                           .cust_name = d.cust_name,
-                           .cust_com = 0,
-                           .sale_no = QStringLiteral("00001"),
-                           .sale_name = QStringLiteral("ผู้ดูแลระบบ"),
-                           .broker_no = d.broker_no,
-                           .ref_order = QStringLiteral("REF-") + d.inv_no,
-                           .tax_rate = 0,
-                           .total = d.sum_total,
-                           .tax = 0,
-                           .sum_total = d.sum_total,
-                           .cash = 0,
-                           .due_date = QStringLiteral("10/03/2026"),
-                           .fg_bill = 0,
-                           .fg_ok = 1,
-                           .cust_cre = d.cust_cre,
-                           .cust_disc = d.cust_disc,
-                           .earn = 0,
-                           .fg_clear = d.fg_clear,
-                           .fg_time = QStringLiteral("1"),
-                           .timer = QStringLiteral("0"),
-                           .fg_use = d.fg_clear,
-                           .rem = QStringLiteral("remark ") + d.inv_no});
+        testdocs::Header h = testdocs::stay(d.inv_no);
+        h.accessory_no = d.room;
+        h.book_id = d.book_id;
+        h.time_begin = d.begin;
+        h.time_end = d.end;
+        h.cust_no = d.cust_no;
+        h.cust_name = d.cust_name;
+        h.broker_no = d.broker_no;
+        h.ref_order = QStringLiteral("REF-") + d.inv_no;
+        h.total = h.sum_total = d.sum_total;
+        h.cust_cre = d.cust_cre;
+        h.cust_disc = d.cust_disc;
+        h.fg_clear = h.fg_use = d.fg_clear;
+        h.rem = QStringLiteral("remark ") + d.inv_no;
+        testdocs::addHeader(*folder, testdocs::Book::Sales, h);
         folder->exec("update accessory set fg_use = :clear where accessory_no = :room",
                      {{":clear", d.fg_clear}, {":room", d.room}});
     }

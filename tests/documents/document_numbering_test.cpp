@@ -254,13 +254,13 @@ TEST_F(DocumentNumberingTest, AFailureGivesTheBoxesOfItsKindInOrder)
         {NumberingScreen::Purchase, "2", platform::Fault::NumberRefused, QString(),
          {QStringLiteral(" Cannot Process Now.. Do it again..."), cannotSave}},
         {NumberingScreen::Purchase, "0", platform::Fault::NumberRefused, QString(),
-         {numberingFailureText(NumberingScreen::Purchase, QStringLiteral("0")), cannotSave}},
+         {QStringLiteral(" ยังไม่สามารถกำหนดเลขที่ใบสำคัญตอนนี้ได้ ... รอสักครู่ และดำเนินการใหม่อีกครั้ง"), cannotSave}},
         {NumberingScreen::Stay, "0", platform::Fault::Lock, ownLock, {ownLock}},
         {NumberingScreen::Stay, "1", platform::Fault::Lock, QString(),
-         {failureText(platform::Fault::Lock, QStringLiteral("1"))}},
+         {QStringLiteral("Cannot save now: another user is locking the data. Wait a moment and try again ... ")}},
         {NumberingScreen::Purchase, "1", platform::Fault::Other, ownLock, {QStringLiteral("Cannot save the data...")}},
         {NumberingScreen::Stay, "0", platform::Fault::DocumentGone, QString(),
-         {failureText(platform::Fault::DocumentGone, QStringLiteral("0"))}},
+         {QStringLiteral("ไม่พบใบสำคัญนี้แล้ว อาจถูกลบจากเครื่องอื่น ... ไม่มีการเปลี่ยนแปลงข้อมูล")}},
     };
     for (const auto& c : cases) {
         const QStringList boxes = failureMessages(c.screen, QString::fromLatin1(c.language), c.fault, c.lockText);

@@ -134,10 +134,8 @@ protected:
     std::vector<QString> numbersSaved;  // NEW_NO of every run of the save
     int boxesAtFailure = -1;            // boxes shown when the screen's failure step ran
 
-    static QString firstNumberPrompt()
-    {
-        return firstNumberBox(NumberingScreen::Purchase, QStringLiteral("1")).prompt;
-    }
+    // The purchase screen's first-number box in English.
+    static QString firstNumberPrompt() { return QStringLiteral("Numeric 6 Digit Etc 001007  Default value = 000001"); }
 
     BareScreen::FailureHook noteFailure()
     {
@@ -195,8 +193,8 @@ TEST_F(DocumentScreenTest, ARefusedNumberIsAFailureAndNeverAsksTwice)
             noteFailure());
         EXPECT_FALSE(saved.has_value());
         EXPECT_EQ(c.runs, static_cast<int>(numbersSaved.size())) << static_cast<int>(c.reason);
-        QStringList boxes =
-            failureMessages(NumberingScreen::Purchase, QStringLiteral("1"), platform::Fault::NumberRefused);
+        QStringList boxes = {QStringLiteral(" Cannot Process Now.. Do it again..."),
+                             QStringLiteral("ไม่สามารถบันทึกข้อมูลได้...")};
         if (c.asked)
             boxes.prepend(firstNumberPrompt());
         EXPECT_EQ(c.asked ? 1 : 0, boxesAtFailure);

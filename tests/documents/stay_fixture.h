@@ -43,32 +43,20 @@ protected:
     };
     void addStay(const Stay& s)
     {
-        testdocs::addHeader(*folder, testdocs::Book::Sales,
-                          {.inv_no = s.inv_no,
-                           .inv_type = s.inv_no.mid(4, 1),
-                           .inv_date = QStringLiteral("10/03/2026"),
-                           .inv_time = QStringLiteral("14:05:09"),
-                           .accessory_no = s.room,
-                           .acc_index = 3,
-                           .book_id = s.book_id,
-                           .time_begin = s.first,
-                           .time_all = s.nights,
-                           .time_end = s.last,
-                           .cust_no = s.cust_no,
-                           .cust_name = QStringLiteral("Somchai"),
-                           .tax_rate = s.tax_rate,
-                           .total = 0,
-                           .tax = 0,
-                           .sum_total = 0,
-                           .cash = s.cash,
-                           .cust_disc = s.cust_disc,
-                           .earn = 0,
-                           .fg_clear = s.fg_clear,
-                           .fg_time = QStringLiteral("1"),
-                           .pay_type = QStringLiteral(""),
-                           .card_no = QStringLiteral(""),
-                           .fg_use = s.fg_clear,
-                           .rem = QStringLiteral("")});
+        testdocs::Header h = testdocs::stay(s.inv_no);
+        h.inv_time = QStringLiteral("14:05:09");
+        h.accessory_no = s.room;
+        h.acc_index = 3;
+        h.book_id = s.book_id;
+        h.time_begin = s.first;
+        h.time_all = s.nights;
+        h.time_end = s.last;
+        h.cust_no = s.cust_no;
+        h.tax_rate = s.tax_rate;
+        h.cash = s.cash;
+        h.cust_disc = s.cust_disc;
+        h.fg_clear = h.fg_use = s.fg_clear;
+        testdocs::addHeader(*folder, testdocs::Book::Sales, h);
         folder->exec("update accessory set fg_use = :use where accessory_no = :room",
                      {{":use", s.fg_clear}, {":room", s.room}});
     }

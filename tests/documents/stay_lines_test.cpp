@@ -43,15 +43,15 @@ struct TotalsCase {
 TEST(StayTotals, WorkedExamples)
 {
     const TotalsCase cases[] = {
-        {"vat included", {line(2, 107, 0, 7)}, 2, "1", 0, 0, 200, 214 - 214 / 1.07, 0, 214},
+        {"vat included", {line(2, 107, 0, 7)}, 2, "1", 0, 0, 200, 14, 0, 214},
         {"vat on top", {line(2, 107, 0, 7)}, 2, "0", 0, 0, 214, 14.98, 0, 228.98},
         {"no vat, bill discount 10", {line(2, 107, 0, 7)}, 1, "0", 10, 0, 214, 0, 10, 204},
         {"no vat, two lines, discount 30", {line(1, 100, 0, 7), line(1, 50, 0, 7)}, 1, "0", 30, 0,
          150, 0, 30, 120},
         {"vat ignores the bill discount", {line(1, 100, 0, 7), line(1, 50, 0, 7)}, 2, "0", 30, 0,
          150, 10.5, 0, 160.5},
-        {"included vat unrounded", {line(1, 100, 0, 7)}, 2, "1", 0, 0, 100 / 1.07,
-         100 - 100 / 1.07, 0, 100},
+        {"included vat unrounded", {line(1, 100, 0, 7)}, 2, "1", 0, 0, 93.457943925233645,
+         6.542056074766355, 0, 100},
         {"rate 0 adds no vat", {line(1, 100, 0, 7), line(1, 40, 0, 0)}, 2, "0", 0, 0, 140, 7, 0,
          147},
         {"line discount 10 %", {line(3, 20, 10, 0)}, 1, "0", 0, 0, 54, 0, 0, 54},
@@ -107,7 +107,7 @@ TEST(StayLineAmounts, ByKindAndVatMode)
         {2, 107, 0, 7, 1, "0", 214, 0, 214},
         {2, 107, 0, 7, 1, "1", 214, 0, 214},
         {2, 107, 0, 7, 2, "0", 214, 14.98, 228.98},
-        {2, 107, 0, 7, 2, "1", 214, 214 - 214 / 1.07, 214},
+        {2, 107, 0, 7, 2, "1", 214, 14, 214},
         {3, 20, 10, 0, 1, "0", 54, 0, 54},
         {3, 20, -10, 0, 1, "0", 66, 0, 66},  // the line keeps a negative discount
         {3, 20, -10, 7, 2, "0", 66, 4.62, 70.62},
@@ -464,7 +464,7 @@ TEST_F(StayLinesTest, RoomChargeIsTheDocumentsRoomForItsStoredNights)
     EXPECT_DOUBLE_EQ(7, number("select tax_rate from invoice1"));
     EXPECT_QSTRING_EQ("0", text("select cut_stock from invoice1"));
     EXPECT_QSTRING_EQ("10/03/2569", text("select warn_date from invoice1"));
-    EXPECT_NEAR(8100 * 1.07, number("select sum_total from invoice"), 1e-6);
+    EXPECT_NEAR(8667, number("select sum_total from invoice"), 1e-6);
 
     // A room of a document without VAT carries no VAT rate.
     addStay({DOC, "0004"});
@@ -495,5 +495,5 @@ TEST_F(StayLinesTest, FreeTextLinePostsWhatWasTyped)
     EXPECT_DOUBLE_EQ(7, row.value("tax_rate").toDouble());
     EXPECT_QSTRING_EQ("0", row.value("cut_stock").toString());
     EXPECT_QSTRING_EQ("10/03/2569", row.value("warn_date").toString());
-    EXPECT_NEAR(100 - 100 / 1.07, row.value("tax").toDouble(), EXACT);
+    EXPECT_NEAR(6.542056074766355, row.value("tax").toDouble(), EXACT);
 }

@@ -48,20 +48,19 @@ protected:
 
     void addHeader(const QString& invNo, double sumTotal)
     {
-        // Only the columns the print-outs read; branch and discount stay empty.
-        testdocs::addHeader(*folder, testdocs::Book::Sales,
-                            {.inv_no = invNo,
-                             .of_no = {},
-                             .inv_date = QStringLiteral("28/02/2026"),
-                             .accessory_no = QStringLiteral("0101"),
-                             .time_begin = QStringLiteral("01/03/2026"),
-                             .time_end = QStringLiteral("03/03/2026"),
-                             .cust_no = QStringLiteral("C0001"),
-                             .cust_name = QStringLiteral("สมชาย ใจดี"),
-                             .discount = {},
-                             .sum_total = sumTotal,
-                             .due_date = QStringLiteral("31/03/2026"),
-                             .cust_cre = QStringLiteral("5")});
+        // Branch and discount stay empty: the print-outs show them so.
+        testdocs::Header h = testdocs::stay(invNo);
+        h.of_no = h.discount = {};
+        h.inv_date = QStringLiteral("28/02/2026");
+        h.accessory_no = QStringLiteral("0101");
+        h.time_begin = QStringLiteral("01/03/2026");
+        h.time_end = QStringLiteral("03/03/2026");
+        h.cust_no = QStringLiteral("C0001");
+        h.cust_name = QStringLiteral("สมชาย ใจดี");
+        h.sum_total = sumTotal;
+        h.due_date = QStringLiteral("31/03/2026");
+        h.cust_cre = QStringLiteral("5");
+        testdocs::addHeader(*folder, testdocs::Book::Sales, h);
     }
 
     void addLine(const QString& invNo, int proType, const QString& proNo, const QString& name,

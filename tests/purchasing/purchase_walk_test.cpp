@@ -20,6 +20,12 @@ struct Walk {
     const char* name;
 };
 
+// Printed as its language, so the test's name is the same in every build.
+void PrintTo(const Walk& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
 class PurchaseWalkTest : public PurchaseTest, public ::testing::WithParamInterface<Walk> {
 protected:
     void grab(Tinstock* screen, const char* step)

@@ -4,7 +4,6 @@
 #include "core/myVar.h"
 #include "register_fixture.h"
 #include "registries/cRef_Broker.h"
-#include "registries/register_rules.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ TEST_F(AgentRegisterTest, AddTestsTheCodeAndWritesTheTypedTexts)
     EXPECT_QSTRING_EQ("0", screen->DBEdit7->text());
 
     typeAndLeave(screen->DBEdit1, "A00001", screen->DBEdit2);
-    EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")}, dialogs->texts());
     EXPECT_FALSE(screen->Button8->isEnabled());
     typeAndLeave(screen->DBEdit1, "A00002", screen->DBEdit2);
     EXPECT_TRUE(screen->Button8->isEnabled());
@@ -57,9 +56,9 @@ TEST_F(AgentRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
     };
     const std::vector<Case> cases = {
         {"empty code", "", "0", "ไม่มีข้อมูลรหัสลูกค้า ... "},
-        {"code taken", "A00001", "0", registers::DUPLICATE_CODE},
-        {"empty commission", "A00002", "", registers::SAVE_FAILED},
-        {"commission no number", "A00002", "ten", registers::SAVE_FAILED},
+        {"code taken", "A00001", "0", QStringLiteral("รหัสข้อมูลซ้ำ ...")},
+        {"empty commission", "A00002", "", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
+        {"commission no number", "A00002", "ten", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,7 +117,7 @@ TEST_F(AgentRegisterTest, EditRefusesAnotherAgentsCode)
     screen->SpeedButton3Click();
     screen->DBEdit1->setText("A00005");
     screen->Button8Click();
-    EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")}, dialogs->texts());
     EXPECT_QSTRING_EQ("Alpha Tours", column("A00001", "broker_name").toString());
     EXPECT_EQ(1, folder->count("broker", "broker_no = 'A00005'"));
     EXPECT_EQ(Mode::Edit, screen->MPROCESS);

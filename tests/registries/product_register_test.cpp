@@ -7,7 +7,6 @@
 #include "register_fixture.h"
 #include "registries/cRef_Part_Sql.h"
 #include "registries/product_rules.h"
-#include "registries/register_rules.h"
 
 #include <QFile>
 
@@ -268,7 +267,7 @@ TEST_F(ProductRegisterTest, AddStartsFromDefaultsAndAddCopyFromTheCurrentProduct
     dialogs->clear();
     screen->DBEdit6->setFocus(Qt::TabFocusReason);
     screen->DBEdit7->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")}, dialogs->texts());
     EXPECT_FALSE(screen->Button8->isEnabled());
     typeAndLeave(screen->DBEdit6, "P001B", screen->DBEdit7);
     EXPECT_TRUE(screen->Button8->isEnabled());
@@ -305,7 +304,7 @@ TEST_F(ProductRegisterTest, EditChangesTheCodeAndRefusesATakenOne)
     EXPECT_FALSE(screen->DBEdit6->isReadOnly());
     screen->DBEdit6->setText("P009");
     screen->Button8Click();
-    EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")}, dialogs->texts());
     EXPECT_QSTRING_EQ("India", column("P009", "pro_name").toString());
     EXPECT_EQ(1, folder->count("product", "pro_no = 'P005'"));
 
@@ -341,7 +340,7 @@ TEST_F(ProductRegisterTest, FailedSaveIsReportedAndCancelReturns)
         (screen->*c.member)->setText("");
         dialogs->clear();
         screen->Button8Click();
-        EXPECT_EQ(QStringList{registers::SAVE_FAILED}, dialogs->texts());
+        EXPECT_EQ(QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")}, dialogs->texts());
         EXPECT_EQ(2, folder->count("product"));
         EXPECT_EQ(Mode::Add, screen->MPROCESS);
         EXPECT_QSTRING_EQ("P003", screen->DBEdit6->text());

@@ -4,7 +4,6 @@
 #include "core/myVar.h"
 #include "register_fixture.h"
 #include "registries/cRef_Sale_Sql.h"
-#include "registries/register_rules.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ TEST_F(StaffRegisterTest, AddsAStaffMemberUnderAFreeTypedCode)
     EXPECT_QSTRING_EQ("DBEdit1", focused());
 
     typeAndLeave(screen->DBEdit1, "00001", screen->DBEdit2);
-    EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")}, dialogs->texts());
     EXPECT_FALSE(screen->Button8->isEnabled());
     EXPECT_QSTRING_EQ("DBEdit1", focused());
 
@@ -65,10 +64,10 @@ TEST_F(StaffRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
     };
     const std::vector<Case> cases = {
         {"empty code", "", "0", "0", "ไม่มีข้อมูลรหัสลูกค้า ... "},
-        {"code taken", "00001", "0", "0", registers::DUPLICATE_CODE},
-        {"empty salary", "S0002", "", "0", registers::SAVE_FAILED},
-        {"commission no number", "S0002", "0", "abc", registers::SAVE_FAILED},
-        {"salary with a thousands separator", "S0002", "1,000", "0", registers::SAVE_FAILED},
+        {"code taken", "00001", "0", "0", QStringLiteral("รหัสข้อมูลซ้ำ ...")},
+        {"empty salary", "S0002", "", "0", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
+        {"commission no number", "S0002", "0", "abc", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
+        {"salary with a thousands separator", "S0002", "1,000", "0", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,7 +110,7 @@ TEST_F(StaffRegisterTest, EditChangesTheCodeOfTheRowItStartedOn)
     screen->SpeedButton3Click();
     screen->DBEdit1->setText("00009");
     screen->Button8Click();
-    EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")}, dialogs->texts());
     EXPECT_EQ(1, folder->count("sale", "sale_no = '00005'"));
     EXPECT_EQ(1, folder->count("sale", "sale_no = '00009'"));
 }

@@ -6,7 +6,6 @@
 #include "register_fixture.h"
 #include "registries/cRef_Cust_Sql.h"
 #include "registries/cRef_Supply_Sql.h"
-#include "registries/register_rules.h"
 
 #include <chrono>
 
@@ -35,7 +34,7 @@ TEST_F(VendorTwoDesksTest, OneTypedCodeSavedAtOnceIsStoredOnceAndTheLaterDeskIsR
     screen->Button8Click();
 
     ASSERT_TRUE(other.committed());
-    EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")}, dialogs->texts());
     EXPECT_EQ(1, folder->count("supply", "cust_no = 'V0001'"));
     EXPECT_QSTRING_EQ("Alpha", folder->scalar("select cust_name from supply").toString());
     EXPECT_EQ(Mode::Add, screen->MPROCESS);
@@ -67,7 +66,7 @@ TEST_F(VendorTwoDesksTest, ASaveThatCannotGetTheFileInTimeFailsWithTheRegistersM
 
     screen->Button8Click();
 
-    EXPECT_EQ(QStringList{registers::SAVE_FAILED}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")}, dialogs->texts());
     EXPECT_EQ(Mode::Add, screen->MPROCESS);
     EXPECT_TRUE(screen->Button8->isEnabled());
     other.commitAfter(milliseconds(0));

@@ -4,7 +4,6 @@
 #include "core/myVar.h"
 #include "register_fixture.h"
 #include "registries/cRef_Supply_Sql.h"
-#include "registries/register_rules.h"
 
 #include <QKeyEvent>
 
@@ -61,7 +60,7 @@ TEST_F(VendorRegisterTest, LeavingTheCodeFieldTestsANewCode)
     EXPECT_QSTRING_EQ("DBEdit1", focused());
 
     typeAndLeave(screen->DBEdit1, "V0001", screen->DBEdit2);
-    EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")}, dialogs->texts());
     EXPECT_QSTRING_EQ("DBEdit1", focused());
     EXPECT_FALSE(screen->Button8->isEnabled());
 
@@ -95,7 +94,7 @@ TEST_F(VendorRegisterTest, SaveRefusesACodeThatAnotherVendorHas)
     screen->SpeedButton1Click();
     screen->DBEdit1->setText("V0005");
     screen->Button8Click();
-    EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")}, dialogs->texts());
     EXPECT_EQ(2, folder->count("supply"));
     EXPECT_EQ(Mode::Add, screen->MPROCESS);
     EXPECT_QSTRING_EQ("DBEdit1", focused());
@@ -106,7 +105,7 @@ TEST_F(VendorRegisterTest, SaveRefusesACodeThatAnotherVendorHas)
     screen->SpeedButton3Click();
     screen->DBEdit1->setText("V0005");
     screen->Button8Click();
-    EXPECT_EQ(QStringList{registers::DUPLICATE_CODE}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("รหัสข้อมูลซ้ำ ...")}, dialogs->texts());
     EXPECT_EQ(1, folder->count("supply", "cust_no = 'V0001'"));
     EXPECT_EQ(1, folder->count("supply", "cust_no = 'V0005'"));
     EXPECT_EQ(Mode::Edit, screen->MPROCESS);
@@ -156,7 +155,7 @@ TEST_F(VendorRegisterTest, RefusedSavesWriteNothing)
     };
     const std::vector<Case> cases = {
         {"empty code", "", "สด", "ไม่มีข้อมูลรหัสลูกค้า ... ", "DBEdit1"},
-        {"credit not in the list", "V0002", "30 d.", registers::BAD_CREDIT, "DBComboBox1"},
+        {"credit not in the list", "V0002", "30 d.", QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง"), "DBComboBox1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -65,19 +65,22 @@ protected:
     void addSaleLine(const Line& line) const { addLine(testdocs::Book::Sales, line); }
     void addPurchaseLine(const Line& line) const { addLine(testdocs::Book::Purchases, line); }
 
+    // A sale is a stay as the builder makes one; a purchase has only what
+    // the report tests look at.
     void addHeader(testdocs::Book book, const Doc& d) const
     {
-        testdocs::addHeader(*folder, book,
-                          {.inv_no = d.inv_no,
-                           .of_no = d.of_no,
-                           .inv_date = d.inv_date,
-                           .inv_time = d.inv_time,
-                           .cust_no = d.cust_no,
-                           .cust_name = d.cust_name,
-                           .sale_no = d.sale_no,
-                           .sale_name = d.sale_name,
-                           .ref_order = d.ref_order,
-                           .discount = d.discount});
+        testdocs::Header h = book == testdocs::Book::Sales ? testdocs::stay(d.inv_no) : testdocs::Header{};
+        h.inv_no = d.inv_no;
+        h.of_no = d.of_no;
+        h.inv_date = d.inv_date;
+        h.inv_time = d.inv_time;
+        h.cust_no = d.cust_no;
+        h.cust_name = d.cust_name;
+        h.sale_no = d.sale_no;
+        h.sale_name = d.sale_name;
+        h.ref_order = d.ref_order;
+        h.discount = d.discount;
+        testdocs::addHeader(*folder, book, h);
     }
 
     void addLine(testdocs::Book book, const Line& l) const

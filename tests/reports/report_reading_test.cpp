@@ -72,22 +72,18 @@ protected:
     void stay(const QString& invNo, const QString& room, double price, double tax, double total,
               const QVariant& vStatus, double discount = 0) const
     {
-        testdocs::addHeader(*folder, testdocs::Book::Sales,
-                            {.inv_no = invNo,
-                             .inv_date = QStringLiteral("05/03/2024"),
-                             .inv_time = QStringLiteral("10:00:00"),
-                             .accessory_no = room,
-                             .time_begin = QStringLiteral("05/03/2024"),
-                             .time_end = QStringLiteral("05/03/2024"),
-                             .cust_no = QStringLiteral("C01"),
-                             .cust_name = QStringLiteral("Somchai"),
-                             .sale_no = QStringLiteral("S01"),
-                             .sale_name = QStringLiteral("Malee"),
-                             .broker_no = QStringLiteral(""),
-                             .total = price,
-                             .discount = discount,
-                             .tax = tax,
-                             .sum_total = total});
+        testdocs::Header h = testdocs::stay(invNo);
+        h.inv_date = h.time_begin = h.time_end = QStringLiteral("05/03/2024");
+        h.accessory_no = room;
+        h.cust_no = QStringLiteral("C01");
+        h.sale_no = QStringLiteral("S01");
+        h.sale_name = QStringLiteral("Malee");
+        h.broker_no = QStringLiteral("");
+        h.total = price;
+        h.discount = discount;
+        h.tax = tax;
+        h.sum_total = total;
+        testdocs::addHeader(*folder, testdocs::Book::Sales, h);
         testdocs::addLine(*folder, testdocs::Book::Sales,
                           {.inv_no = invNo,
                            .of_no = QStringLiteral("000"),

@@ -75,23 +75,23 @@ protected:
 
     void stay(const Stay& s) const
     {
-        testdocs::addHeader(*folder, testdocs::Book::Sales,
-                          {.inv_no = s.inv_no,
-                           .of_no = s.of_no,
-                           .inv_date = s.inv_date,
-                           .inv_time = s.inv_time,
-                           .accessory_no = s.room,
-                           .time_begin = s.time_begin,
-                           .time_end = s.time_end,
-                           .cust_no = s.cust_no,
-                           .cust_name = s.cust_name,
-                           .sale_no = s.sale_no,
-                           .sale_name = s.sale_name,
-                           .broker_no = s.broker_no,
-                           .total = s.price,
-                           .discount = s.discount,
-                           .tax = s.tax,
-                           .sum_total = s.total});
+        testdocs::Header h = testdocs::stay(s.inv_no);
+        h.of_no = s.of_no;
+        h.inv_date = s.inv_date;
+        h.inv_time = s.inv_time;
+        h.accessory_no = s.room;
+        h.time_begin = s.time_begin;
+        h.time_end = s.time_end;
+        h.cust_no = s.cust_no;
+        h.cust_name = s.cust_name;
+        h.sale_no = s.sale_no;
+        h.sale_name = s.sale_name;
+        h.broker_no = s.broker_no;
+        h.total = s.price;
+        h.discount = s.discount;
+        h.tax = s.tax;
+        h.sum_total = s.total;
+        testdocs::addHeader(*folder, testdocs::Book::Sales, h);
         addSaleLine({.inv_no = s.inv_no, .pro_no = s.room, .pro_name = s.room_name,
                      .pro_qty = s.nights, .unit_price = s.unit_price, .price = s.price,
                      .tax = s.tax, .total = s.total, .of_no = s.of_no, .pro_type = 0,

@@ -38,14 +38,12 @@ protected:
     void addStay(const QString& inv, const QString& room, const QString& first,
                  const QString& last, const QString& open)
     {
-        testdocs::addHeader(*folder, testdocs::Book::Sales,
-                            {.inv_no = inv,
-                             .of_no = {},
-                             .accessory_no = room,
-                             .time_begin = first,
-                             .time_end = last,
-                             .discount = {},
-                             .fg_clear = open});
+        testdocs::Header h = testdocs::stay(inv);
+        h.accessory_no = room;
+        h.time_begin = first;
+        h.time_end = last;
+        h.fg_clear = h.fg_use = open;
+        testdocs::addHeader(*folder, testdocs::Book::Sales, h);
     }
 
     int addBooking(const QString& room, const QString& first, const QString& last,

@@ -37,15 +37,12 @@ void addStay(const ProgramFolder& folder, const QString& room, const QString& be
              const QString& end, const QString& fgUse = "1")
 {
     static int number = 0;
-    testdocs::addHeader(folder, testdocs::Book::Sales,
-                        {.inv_no = QString("INVN1%1").arg(++number, 6, 10, QChar('0')),
-                         .of_no = {},
-                         .accessory_no = room,
-                         .time_begin = begin,
-                         .time_end = end,
-                         .discount = {},
-                         .fg_clear = fgUse,
-                         .fg_use = fgUse});
+    testdocs::Header h = testdocs::stay(QString("INVN1%1").arg(++number, 6, 10, QChar('0')));
+    h.accessory_no = room;
+    h.time_begin = begin;
+    h.time_end = end;
+    h.fg_clear = h.fg_use = fgUse;
+    testdocs::addHeader(folder, testdocs::Book::Sales, h);
 }
 
 void addBooking(const ProgramFolder& folder, const QString& room, const QString& begin,

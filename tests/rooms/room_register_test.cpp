@@ -195,7 +195,7 @@ TEST_F(RoomRegisterTest, ACodeOrPriceThatIsNoNumberWritesNothingAndKeepsTheEdit)
         prices[c.price]->setText(c.text);
         screen->Button8Click();
 
-        EXPECT_EQ(QStringList{registers::SAVE_FAILED}, dialogs->texts());
+        EXPECT_EQ(QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")}, dialogs->texts());
         EXPECT_QSTRING_EQ(name, column(c.room, "accessory_name").toString());
         EXPECT_EQ(slot, column(c.room, "acc_index").toInt());
         EXPECT_EQ(Mode::Edit, screen->MPROCESS);
@@ -214,7 +214,7 @@ TEST_F(RoomRegisterTest, AFailedSaveCanBeCorrectedAndSavedAgain)
     screen->Edit2->setText("corrected");
     screen->Edit5->setText("");
     screen->Button8Click();
-    EXPECT_EQ(QStringList{registers::SAVE_FAILED}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")}, dialogs->texts());
     screen->Edit5->setText("0");
     screen->Button8Click();
     EXPECT_QSTRING_EQ("corrected", column("0004", "accessory_name").toString());

@@ -201,7 +201,7 @@ TEST_F(RoomTypeTest, ARenameOfATypeDeletedMeanwhileFailsAndKeepsTheEdit)
     screen->DBEdit2->setText("family");
     screen->Button8Click();
 
-    EXPECT_EQ(QStringList{registers::SAVE_FAILED}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")}, dialogs->texts());
     EXPECT_EQ(3, types());
     EXPECT_EQ(Mode::Edit, screen->MPROCESS);
     EXPECT_TRUE(screen->Button8->isEnabled());

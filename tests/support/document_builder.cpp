@@ -26,6 +26,44 @@ QVariantMap written(std::initializer_list<std::pair<const char*, const QVariant&
 
 }  // namespace
 
+Header stay(const QString& invNo)
+{
+    return {.inv_no = invNo,
+            .inv_type = invNo.mid(4, 1),
+            .inv_date = QStringLiteral("10/03/2026"),
+            .inv_time = QStringLiteral("10:00:00"),
+            .accessory_no = QStringLiteral("0001"),
+            .acc_index = 1,
+            .book_id = 0,
+            .time_begin = QStringLiteral("10/03/2026"),
+            .time_all = 3,
+            .time_end = QStringLiteral("12/03/2026"),
+            .cust_no = QStringLiteral("C001"),
+            .cust_name = QStringLiteral("Somchai"),
+            .cust_com = 0,
+            .sale_no = QStringLiteral("00001"),
+            .sale_name = QStringLiteral("ผู้ดูแลระบบ"),
+            .tax_rate = 0,
+            .total = 0,
+            .discount = 0,
+            .tax = 0,
+            .sum_total = 0,
+            .cash = 0,
+            .due_date = QStringLiteral("10/03/2026"),
+            .fg_bill = 0,
+            .fg_ok = 1,
+            .cust_cre = QStringLiteral("0"),
+            .cust_disc = 0,
+            .earn = 0,
+            .fg_clear = QStringLiteral("1"),
+            .fg_time = QStringLiteral("1"),
+            .timer = QStringLiteral("0"),
+            .pay_type = QStringLiteral(""),
+            .card_no = QStringLiteral(""),
+            .fg_use = QStringLiteral("1"),
+            .rem = QStringLiteral("")};
+}
+
 void addHeader(const ProgramFolder& folder, Book book, const Header& h)
 {
     folder.insert(headerTable(book),

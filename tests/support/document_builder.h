@@ -82,6 +82,15 @@ struct Line {
     QVariant type_price = {};
 };
 
+// The header of a stay as the stay screen's save leaves it, the one default
+// of every test that stores stays: the kind from the number ("INVN1..." is
+// kind 1), dated 10/03/2026 10:00:00, open (fg_clear and fg_use "1") in room
+// "0001" for the three nights 10/03/2026 to 12/03/2026, customer "C001"
+// "Somchai" on term "0", saved by the staff member "00001", no VAT, nothing
+// charged or paid yet. A test sets what it is about and stores it with
+// addHeader(folder, Book::Sales, ...); the room's own fg_use is not touched.
+Header stay(const QString& invNo);
+
 void addHeader(const ProgramFolder& folder, Book book, const Header& header);
 // Returns the stored line's key.
 int addLine(const ProgramFolder& folder, Book book, const Line& line);

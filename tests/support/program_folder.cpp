@@ -3,9 +3,11 @@
 #include "core/myVar.h"
 
 #include <QColor>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,6 +21,9 @@
 
 #ifndef RURAVEVIRA_SOURCE_DIR
 #error "RURAVEVIRA_SOURCE_DIR must name the source tree"
+#endif
+#ifndef RURAVEVIRA_BINARY_DIR
+#error "RURAVEVIRA_BINARY_DIR must name the build folder"
 #endif
 
 QString sourceFile(const QString& relative)
@@ -108,16 +113,41 @@ void writePicture(const QString& fileName, const QString& colour)
 
 namespace {
 
-// The delivered file is built once per test program and copied into each
-// folder: building it runs every statement with its own disk sync.
+// The delivered file, built once and copied into each folder: building it
+// runs every statement with its own disk sync, and under ctest every test is
+// a process of its own. It lies in the build folder, named after the content
+// of the scripts, so an edited schema or seed gets a file of its own. The
+// first process that needs it builds it under a lock, aside, and moves it in
+// whole; the others wait for the lock and copy what it left.
+QString deliveredTemplate()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const char* script : {"db/schema.sql", "db/seed.sql"})
+        hash.addData(readSource(QString::fromLatin1(script)));
+    const QDir dir(QStringLiteral(RURAVEVIRA_BINARY_DIR "/delivered-database"));
+    if (!dir.mkpath(QStringLiteral(".")))
+        throw std::runtime_error("cannot make " + dir.path().toStdString());
+    const QString file =
+        dir.filePath(QStringLiteral("dat_hotel-%1.s3db").arg(QString::fromLatin1(hash.result().toHex().left(16))));
+    if (QFile::exists(file))
+        return file;
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);  // a builder's lock is stale only once its process is gone
+    if (!lock.lock())
+        throw std::runtime_error("cannot lock " + file.toStdString());
+    if (!QFile::exists(file)) {
+        const QString partial = file + QStringLiteral(".part");
+        QFile::remove(partial + QStringLiteral("-journal"));  // of a builder that was stopped
+        buildDatabase(partial);
+        if (!QFile::rename(partial, file))
+            throw std::runtime_error("cannot move in " + file.toStdString());
+    }
+    return file;
+}
+
 void copyDeliveredDatabase(const QString& fileName)
 {
-    static QTemporaryDir templateDir;
-    static const QString templateFile = [] {
-        const QString file = templateDir.path() + QStringLiteral("/dat_hotel.s3db");
-        buildDatabase(file);
-        return file;
-    }();
+    static const QString templateFile = deliveredTemplate();
     QFile::remove(fileName);
     if (!QFile::copy(templateFile, fileName))
         throw std::runtime_error("cannot write " + fileName.toStdString());

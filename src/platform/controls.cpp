@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QGridLayout>
 #include <algorithm>
@@ -53,6 +54,7 @@ void RadioGroup::setItems(const QStringList& items)
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(objectName() + QLatin1Char('_') + QString::number(i));
         buttons_.addButton(button, i);
+        button->installEventFilter(this);
         // A child made after its parent was shown stays hidden until shown.
         button->show();
     }
@@ -90,6 +92,27 @@ void RadioGroup::setItemIndex(int index)
         return;
     checkItem(index);
     emit clicked(index);
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_Up || key == Qt::Key_Left)
+        step = -1;
+    else if (key == Qt::Key_Down || key == Qt::Key_Right)
+        step = 1;
+    const int from = buttons_.id(qobject_cast<QAbstractButton*>(watched));
+    QAbstractButton* next = buttons_.button(from + step);
+    if (step == 0 || from < 0 || next == nullptr || !next->isEnabled())
+        return QGroupBox::eventFilter(watched, event);
+    // An item chosen with the arrows is clicked, as with the mouse: the
+    // focus is on it first, so that where the click sends the focus wins.
+    next->setFocus(Qt::TabFocusReason);
+    next->click();
+    return true;
 }
 
 void RadioGroup::checkItem(int index)

@@ -501,14 +501,17 @@ void Tinstock::Button88Click()
 {
     if (!Nuvikfunc::VALIDTHAIDATE(DBEdit1->text())) {
         say(BAD_DATE);
+        DBEdit1->setFocus();
         return;
     }
     if (ComboBox1->currentText().isEmpty()) {
         say(NO_CREDIT);
+        ComboBox1->setFocus();
         return;
     }
     if (ComboBox3->text().isEmpty()) {
         say(NO_STAFF);
+        ComboBox3->setFocus();
         return;
     }
     PageControl1->setCurrentWidget(TabSheet1);

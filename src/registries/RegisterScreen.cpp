@@ -142,13 +142,11 @@ void RegisterScreen::buildSearchPanel()
     connect(SearchClose, &QPushButton::clicked, this, &RegisterScreen::SearchCloseClick);
     // Enter takes the row the arrows reached, as a click on it then the
     // close button would.
-    platform::choiceList(
-        DBGrid1,
-        [this] {
-            DBGrid1CellClick(DBGrid1->currentIndex());
-            SearchCloseClick();
-        },
-        [this] { SearchCloseClick(); });
+    platform::choiceList(DBGrid1, [this] {
+        DBGrid1CellClick(DBGrid1->currentIndex());
+        SearchCloseClick();
+    });
+    platform::escapeCloses(Panel3, [this] { SearchCloseClick(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -686,6 +684,9 @@ void RegisterScreen::Button8Click()
         LOCK_CONTROL();
         SHOWBUTTON();
         DBNavigator1->setEnabled(true);
+        // The next step after a save is the next row: Add, not the print
+        // button the hidden Save would hand the focus to.
+        SpeedButton1->setFocus();
     });
     openList(setup_.listAfterSaveSql.isEmpty() ? setup_.listSql : setup_.listAfterSaveSql);
     positionAfterSave();

@@ -17,10 +17,13 @@ SearchTab::SearchTab(Controls controls, Rules rules, QSqlQueryModel& model, plat
     : c_(controls), rules_(std::move(rules)), model_(model), db_(db)
 {
     c_.grid->setModel(&model_);
-    platform::choiceList(c_.grid, [this] {
-        showChosen();
-        c_.close->setFocus();
-    });
+    platform::choiceList(
+        c_.grid,
+        [this] {
+            showChosen();
+            c_.close->setFocus();
+        },
+        [this] { close(); });
     platform::escapeCloses(c_.page, [this] { close(); });
     QObject::connect(c_.grid, &QTableView::clicked, c_.grid, [this] { showChosen(); });
     QObject::connect(c_.grid->selectionModel(), &QItemSelectionModel::currentRowChanged, c_.grid,

@@ -343,9 +343,12 @@ private:
         if (const QScreen* screen = handle->screen()) {
             const QRect area = screen->availableGeometry();
             // A window larger than the area keeps its top left corner (and
-            // so its title bar) in it.
-            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
+            // so its title bar) in it, where it was asked for if it can.
+            at.setX(std::clamp(at.x(), area.left(),
+                               std::max(area.left(), area.right() + 1 - frameSize.width())));
             at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
+            if (frameSize.width() > area.width())
+                at.setX(std::clamp(frameTopLeft_.x(), area.left(), area.right()));
         }
         if (handle->framePosition() != at)
             handle->setPosition(at + QPoint(frame.left(), frame.top()));

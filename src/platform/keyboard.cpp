@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
@@ -86,6 +85,27 @@ private:
     }
 
     QPointer<QTableView> grid_;
+};
+
+// Esc that no control of the area took for itself (a list inside it closing
+// only itself) reaches the area and closes it.
+class EscapeFilter : public QObject {
+public:
+    EscapeFilter(QWidget* area, std::function<void()> close) : QObject(area), close_(std::move(close)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != parent() || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        close_();
+        return true;
+    }
+
+private:
+    std::function<void()> close_;
 };
 
 // The focus policy a covered field had is kept on the field itself with the
@@ -264,7 +284,7 @@ void choicePanel(QFrame* panel, QTableView* grid, std::function<void()> take,
 
 void escapeCloses(QWidget* area, std::function<void()> close)
 {
-    new QShortcut(QKeySequence(Qt::Key_Escape), area, std::move(close), Qt::WidgetWithChildrenShortcut);
+    area->installEventFilter(new EscapeFilter(area, std::move(close)));
 }
 
 void handFocusOn(QWidget* control, QWidget* next, Qt::FocusReason reason)

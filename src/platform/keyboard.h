@@ -40,7 +40,8 @@ void choicePanel(QFrame* panel, QTableView* grid, std::function<void()> take,
                  std::function<void()> close);
 
 // Esc anywhere in `area` (a panel, a tab, a list's search text) does what
-// its close button does.
+// its close button does, unless a control inside takes Esc for itself (a
+// list that closes only itself).
 void escapeCloses(QWidget* area, std::function<void()> close);
 
 // Where a control that only hands the focus on sends it: Enter, forward Tab

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTableView>
@@ -485,8 +486,10 @@ void Tinstock::buildSearch()
                                                    DBGrid4, Button6},
                     documents::SearchTab::Rules{FIELDS, DBGRID4_COLUMNS, true,
                                                 [this](const QSqlRecord& found) { loadFound(found); },
+                                                // Only a search that found nothing says so.
                                                 [this] {
-                                                    if (Query_Search.rowCount() == 0)
+                                                    if (Query_Search.query().isActive()
+                                                        && Query_Search.rowCount() == 0)
                                                         say(NOT_FOUND);
                                                 }},
                     Query_Search, Database1);

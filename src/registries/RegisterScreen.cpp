@@ -142,10 +142,13 @@ void RegisterScreen::buildSearchPanel()
     connect(SearchClose, &QPushButton::clicked, this, &RegisterScreen::SearchCloseClick);
     // Enter takes the row the arrows reached, as a click on it then the
     // close button would.
-    platform::choiceList(DBGrid1, [this] {
-        DBGrid1CellClick(DBGrid1->currentIndex());
-        SearchCloseClick();
-    });
+    platform::choiceList(
+        DBGrid1,
+        [this] {
+            DBGrid1CellClick(DBGrid1->currentIndex());
+            SearchCloseClick();
+        },
+        [this] { SearchCloseClick(); });
     platform::escapeCloses(Panel3, [this] { SearchCloseClick(); });
 }
 

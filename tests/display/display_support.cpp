@@ -55,7 +55,7 @@ bool seenAtItsPlace(const QWidget* widget)
 void clickOn(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-    settle(10);
+    settle(30);
 }
 
 QString nameOf(const QWidget* widget)

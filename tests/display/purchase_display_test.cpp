@@ -70,7 +70,7 @@ TEST_F(PurchaseDisplayTest, TheLinePanelsFirstOpeningHidesNoTabStopAndEscClosesI
     for (QPushButton* toggle : {static_cast<QPushButton*>(nullptr), s->Button12, s->Button23}) {
         if (toggle != nullptr) {
             display::clickOn(toggle);
-            display::settle(50);
+            display::settle(200);
         }
         SCOPED_TRACE(toggle ? toggle->objectName().toStdString() : "product list");
         QTableView* grid = s->DBGrid2;
@@ -85,7 +85,7 @@ TEST_F(PurchaseDisplayTest, TheLinePanelsFirstOpeningHidesNoTabStopAndEscClosesI
     s->Edit5->setFocus(Qt::OtherFocusReason);
     display::settle(5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    display::settle(20);
+    display::settle(100);
     EXPECT_FALSE(s->Panel8->isVisible()) << "Esc left the line panel open";
     EXPECT_TRUE(display::hasFocus(s->DBGrid2));
     EXPECT_TRUE(s->BitBtn1->isVisible());

@@ -315,15 +315,20 @@ public:
 private:
     // A desktop frames a window only after it is shown, and may put the
     // frame around the window's place rather than at it (the title bar then
-    // stands above the place): the window is placed again by its frame as
-    // soon as the frame is known, and after that it is the user's to move. A
-    // desktop that gives no frame within the wait never has it placed again.
+    // stands above the place), or pass over a move asked for while it is
+    // still framing the window: the window is placed again by its frame
+    // until the frame stands where asked, and after that it is the user's to
+    // move. A desktop that gives no frame within the wait never has it
+    // placed again.
     void placeWhenFramed()
     {
         const QWindow* handle = window_->windowHandle();
-        if (handle && !handle->frameMargins().isNull()) {
+        const bool framed = handle && !handle->frameMargins().isNull();
+        if (framed && handle->framePosition() == target())
+            waits_ = frameWaits;
+        else if (framed)
             place();
-        } else if (++waits_ <= frameWaits) {
+        if (++waits_ <= frameWaits) {
             waitForFrame_.start();
             return;
         }
@@ -331,25 +336,31 @@ private:
         deleteLater();
     }
 
+    // Where the frame goes: the place asked for, moved in as far as needed
+    // to keep the whole frame on the screen's available area. A window
+    // larger than the area keeps its top left corner (and so its title bar)
+    // in it.
+    QPoint target() const
+    {
+        const QWindow* handle = window_->windowHandle();
+        // The window's own frame margins: the widget may learn them later.
+        const QSize frameSize = window_->size().grownBy(handle->frameMargins());
+        QPoint at = frameTopLeft_;
+        if (const QScreen* screen = handle->screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
+        }
+        return at;
+    }
+
     void place()
     {
         QWindow* handle = window_->windowHandle();
         if (!handle)
             return;
-        // The window's own frame margins: the widget may learn them later.
         const QMargins frame = handle->frameMargins();
-        const QSize frameSize = window_->size().grownBy(frame);
-        QPoint at = frameTopLeft_;
-        if (const QScreen* screen = handle->screen()) {
-            const QRect area = screen->availableGeometry();
-            // A window larger than the area keeps its top left corner (and
-            // so its title bar) in it, where it was asked for if it can.
-            at.setX(std::clamp(at.x(), area.left(),
-                               std::max(area.left(), area.right() + 1 - frameSize.width())));
-            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
-            if (frameSize.width() > area.width())
-                at.setX(std::clamp(frameTopLeft_.x(), area.left(), area.right()));
-        }
+        const QPoint at = target();
         if (handle->framePosition() != at)
             handle->setPosition(at + QPoint(frame.left(), frame.top()));
     }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (offscreen).
+# Installs what is missing, builds, and runs every test: offscreen, but for the
+# focus, key and window placement tests, which tests/display/on_display.sh runs
+# each on an X server of its own with a window manager.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 libsqlite3-dev
   fonts-noto-core fonts-thai-tlwg fonts-lao
   xvfb poppler-utils
+  openbox x11-utils
 )
 
 missing=()

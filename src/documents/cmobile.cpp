@@ -15,10 +15,12 @@
 #include "documents/stay_save.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/pascal.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QDateEdit>
 #include <QFrame>
 #include <QKeyEvent>
@@ -526,20 +528,6 @@ void Tmobile::SWAP_CUST()
 
 bool Tmobile::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (edit != nullptr && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            // Only the field being typed in shows a selection.
-            if (e->type() == QEvent::FocusOut)
-                edit->deselect();
-            else if (reason != Qt::MouseFocusReason)
-                QTimer::singleShot(0, edit, [edit] {
-                    if (edit->hasFocus())
-                        edit->selectAll();
-                });
-        }
-    }
     if (e->type() == QEvent::FocusIn && watched == Edit2)
         Edit2Enter();
     if (e->type() == QEvent::FocusIn && watched == MaskEdit1)
@@ -553,7 +541,7 @@ bool Tmobile::eventFilter(QObject* watched, QEvent* e)
         Edit5Exit();
     if (e->type() == QEvent::FocusIn && watched == ComboBox3) {
         if (MYMODE == Mode::Normal)
-            DBEdit3->setFocus();
+            platform::handFocusOn(ComboBox3, DBEdit3, static_cast<QFocusEvent*>(e)->reason());
         else
             ComboBox3->setStyleSheet(QStringLiteral("background-color: yellow;"));
     }
@@ -1066,8 +1054,16 @@ void Tmobile::Button88Click()
     }
     if (result.check != SaveCheck::Passed) {
         dialogs::showMessage(thaiOrEnglish(saveCheckText(result.check)));
-        if (result.check == SaveCheck::BadDueDate)
-            DBEdit4->setFocus();
+        // Back to the field at fault, for the clerk to mend.
+        const std::pair<SaveCheck, QWidget*> faults[] = {
+            {SaveCheck::BadDate, DBEdit1},   {SaveCheck::NoCreditTerm, ComboBox1},
+            {SaveCheck::NoStaff, ComboBox3}, {SaveCheck::NoCustomer, Edit2},
+            {SaveCheck::LastBeforeFirst, DateTimePicker2}, {SaveCheck::BadDueDate, DBEdit4},
+        };
+        for (const auto& [check, field] : faults) {
+            if (check == result.check)
+                field->setFocus();
+        }
         return;
     }
 

@@ -104,14 +104,7 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(Panel2);
     layout->addWidget(PageControl1, 1);
-    resize(1060, 720);
-    // A field reached from the keyboard or by a handler offers its whole text
-    // for replacing, as the desk's other programs do: the "0" in the amount
-    // received or the "1" in the quantity is typed over, not typed after.
-    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        if (!edit->objectName().isEmpty() && !edit->objectName().startsWith(QLatin1String("qt_")))
-            edit->installEventFilter(this);
-    }
+    resize(1060, 690);
 
     FormCreate();
 }
@@ -630,6 +623,7 @@ void Tmobile::buildCashTab()
     connect(Edit21, &QLineEdit::returnPressed, this, &Tmobile::Edit21KeyPress);
     connect(Button19, &QPushButton::clicked, this, &Tmobile::Button19Click);
     connect(Button30, &QPushButton::clicked, this, &Tmobile::Button30Click);
+    platform::escapeCloses(cash, [this] { Button30Click(); });
 }
 
 void Tmobile::buildFloatingPanels()

@@ -158,8 +158,9 @@ void Tmobile::DateTimePicker1Exit(Qt::FocusReason reason)
 {
     // Leaving the first night always passes by the last night, so the range
     // is looked at as a whole; the calendar popping up or another window
-    // taking the focus is not leaving.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+    // taking the focus is not leaving, and Shift+Tab walks back freely.
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason
+        || reason == Qt::BacktabFocusReason)
         return;
     const QWidget* next = QApplication::focusWidget();
     if (next == nullptr || next->window() != this || next == DateTimePicker1

@@ -6,12 +6,15 @@
 #include "documents/document_rules.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/pascal.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -383,7 +386,8 @@ void DocumentScreen::browseSaved()
 void DocumentScreen::FormCreate()
 {
     FIRSTACTIVE = true;
-    move(2, 1);
+    platform::placeWindow(this, {2, 1});
+    platform::escapeCloses(linePanel_.panel, [this] { Button1Click(); });
     for (QWidget* w : hiddenUntilActive_)
         w->hide();
     Database1.setDatabaseName(myVar::MPROVIDER);
@@ -464,6 +468,7 @@ bool DocumentScreen::permitted(PermissionFor what)
 {
     if (supervisor_->given())
         return true;
+    askedFrom_ = QApplication::focusWidget();
     supervisor_->open(what == PermissionFor::Lines ? permissionPlaces_.lines : permissionPlaces_.document);
     return false;
 }
@@ -476,6 +481,14 @@ bool DocumentScreen::mayChangeLines()
 void DocumentScreen::Button16Click()
 {
     supervisor_->check();
+    if (!supervisor_->given())
+        return;
+    // Granted, the clerk goes on where the permission was asked: the next
+    // Enter repeats that step instead of withdrawing the permission.
+    if (askedFrom_ && askedFrom_->isVisible() && askedFrom_->isEnabled())
+        askedFrom_->setFocus();
+    else
+        linePanel_.lines->setFocus();
 }
 
 void DocumentScreen::Button15Click()
@@ -565,7 +578,7 @@ bool DocumentScreen::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn && MYMODE == Mode::Normal
         && (watched == header_.term || watched == header_.term->lineEdit()))
-        header_.due->setFocus();
+        platform::handFocusOn(header_.term, header_.due, static_cast<QFocusEvent*>(e)->reason());
     return QWidget::eventFilter(watched, e);
 }
 

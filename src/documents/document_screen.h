@@ -22,6 +22,7 @@
 #include "platform/database.h"
 #include "platform/errors.h"
 
+#include <QPointer>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -458,6 +459,9 @@ private:
     documents::NumberingScreen numbering_;
     std::optional<SupervisorPanel> supervisor_;
     QString codeAtNotice_;  // the code field's text as the saved notice came up
+    // Where the focus was when the permission was asked: it goes back there
+    // once given.
+    QPointer<QWidget> askedFrom_;
 
     // ---- The line panel's product list, the line post and delete, and the
     // way back to browsing after a header save.

@@ -24,6 +24,7 @@ SearchTab::SearchTab(Controls controls, Rules rules, QSqlQueryModel& model, plat
             c_.close->setFocus();
         },
         [this] { close(); });
+    platform::escapeCloses(c_.page, [this] { close(); });
     QObject::connect(c_.grid, &QTableView::clicked, c_.grid, [this] { showChosen(); });
     QObject::connect(c_.grid->selectionModel(), &QItemSelectionModel::currentRowChanged, c_.grid,
                      [this] { chosen_ = true; });

@@ -51,7 +51,8 @@ public:
 
     // The grid shows `model`; the statements run on `db`. The controls are
     // connected here: a click shows the row's field in the text, Enter on
-    // the list chooses its row and goes to the close button, Escape closes.
+    // the list chooses its row and goes to the close button, Esc anywhere on
+    // the tab closes as the close button does.
     SearchTab(Controls controls, Rules rules, QSqlQueryModel& model, platform::Connection& db);
 
     // The tab takes the screen's page, the toolbar hides and the text is

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QGridLayout>
 #include <algorithm>
@@ -53,6 +54,7 @@ void RadioGroup::setItems(const QStringList& items)
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(objectName() + QLatin1Char('_') + QString::number(i));
         buttons_.addButton(button, i);
+        button->installEventFilter(this);
         // A child made after its parent was shown stays hidden until shown.
         button->show();
     }
@@ -90,6 +92,27 @@ void RadioGroup::setItemIndex(int index)
         return;
     checkItem(index);
     emit clicked(index);
+}
+
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_Up || key == Qt::Key_Left)
+        step = -1;
+    else if (key == Qt::Key_Down || key == Qt::Key_Right)
+        step = 1;
+    const int from = buttons_.id(qobject_cast<QAbstractButton*>(watched));
+    QAbstractButton* next = buttons_.button(from + step);
+    if (step == 0 || from < 0 || next == nullptr || !next->isEnabled())
+        return QGroupBox::eventFilter(watched, event);
+    // An item chosen with the arrows is clicked, as with the mouse: the
+    // focus is on it first, so that where the click sends the focus wins.
+    next->setFocus(Qt::TabFocusReason);
+    next->click();
+    return true;
 }
 
 void RadioGroup::checkItem(int index)
@@ -300,15 +323,20 @@ public:
 private:
     // A desktop frames a window only after it is shown, and may put the
     // frame around the window's place rather than at it (the title bar then
-    // stands above the place): the window is placed again by its frame as
-    // soon as the frame is known, and after that it is the user's to move. A
-    // desktop that gives no frame within the wait never has it placed again.
+    // stands above the place), or pass over a move asked for while it is
+    // still framing the window: the window is placed again by its frame
+    // until the frame stands where asked, and after that it is the user's to
+    // move. A desktop that gives no frame within the wait never has it
+    // placed again.
     void placeWhenFramed()
     {
         const QWindow* handle = window_->windowHandle();
-        if (handle && !handle->frameMargins().isNull()) {
+        const bool framed = handle && !handle->frameMargins().isNull();
+        if (framed && handle->framePosition() == target())
+            waits_ = frameWaits;
+        else if (framed)
             place();
-        } else if (++waits_ <= frameWaits) {
+        if (++waits_ <= frameWaits) {
             waitForFrame_.start();
             return;
         }
@@ -316,22 +344,31 @@ private:
         deleteLater();
     }
 
+    // Where the frame goes: the place asked for, moved in as far as needed
+    // to keep the whole frame on the screen's available area. A window
+    // larger than the area keeps its top left corner (and so its title bar)
+    // in it.
+    QPoint target() const
+    {
+        const QWindow* handle = window_->windowHandle();
+        // The window's own frame margins: the widget may learn them later.
+        const QSize frameSize = window_->size().grownBy(handle->frameMargins());
+        QPoint at = frameTopLeft_;
+        if (const QScreen* screen = handle->screen()) {
+            const QRect area = screen->availableGeometry();
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
+        }
+        return at;
+    }
+
     void place()
     {
         QWindow* handle = window_->windowHandle();
         if (!handle)
             return;
-        // The window's own frame margins: the widget may learn them later.
         const QMargins frame = handle->frameMargins();
-        const QSize frameSize = window_->size().grownBy(frame);
-        QPoint at = frameTopLeft_;
-        if (const QScreen* screen = handle->screen()) {
-            const QRect area = screen->availableGeometry();
-            // A window larger than the area keeps its top left corner (and
-            // so its title bar) in it.
-            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
-            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
-        }
+        const QPoint at = target();
         if (handle->framePosition() != at)
             handle->setPosition(at + QPoint(frame.left(), frame.top()));
     }

@@ -46,8 +46,12 @@ public:
     void setItemIndex(int index);
 
 signals:
-    // The user chose an item (or, for an AsClick group, the code did).
+    // The user chose an item, by a click or with the arrows (or, for an
+    // AsClick group, the code did).
     void clicked(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();

@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -86,42 +87,116 @@ private:
     QPointer<QTableView> grid_;
 };
 
-// The focus policy a covered field had is kept on the field itself with the
-// number of panels covering it, so two panels over one field give it back
-// only when both have closed.
-const char* const coveredPolicy = "coveredFocusPolicy";
-const char* const coveredCount = "coveredCount";
-
-class CoverFilter : public QObject {
+// Esc that no control of the area took for itself (a list inside it closing
+// only itself) reaches the area and closes it.
+class EscapeFilter : public QObject {
 public:
-    explicit CoverFilter(QFrame* panel) : QObject(panel), panel_(panel) {}
+    EscapeFilter(QWidget* area, std::function<void()> close) : QObject(area), close_(std::move(close)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != panel_)
+        if (watched != parent() || event->type() != QEvent::KeyPress)
             return false;
-        if (event->type() == QEvent::Show)
-            cover();
-        else if (event->type() == QEvent::Hide)
-            uncover();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        close_();
+        return true;
+    }
+
+private:
+    std::function<void()> close_;
+};
+
+// The focus policy a covered field had is kept on the field itself with the
+// number of panels covering it, so two panels over one field give it back
+// only when both have moved off it.
+const char* const coveredPolicy = "coveredFocusPolicy";
+const char* const coveredCount = "coveredCount";
+
+// Measures what a panel covers whenever the panel or the page under it is
+// shown, moved, resized or laid out again, and once more after the layout
+// has settled: a window's first opening places its fields only after the
+// panel's first show, and a panel is often shown, then moved into place.
+class CoverFilter : public QObject {
+public:
+    explicit CoverFilter(QFrame* panel) : QObject(panel), panel_(panel)
+    {
+        panel->installEventFilter(this);
+        if (QWidget* page = panel->parentWidget()) {
+            page->installEventFilter(this);
+            if (page->window() != page)
+                page->window()->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Hide:
+            if (watched == panel_)
+                measure();
+            break;
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+            if (watched == panel_ || event->type() != QEvent::Move) {
+                measure();
+                measureLater();
+            }
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
-    void cover()
+    void measureLater()
     {
-        QWidget* page = panel_->parentWidget();
-        if (page == nullptr)
+        if (pending_)
             return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            measure();
+        });
+    }
+
+    // The fields of the page that the shown panel lies over now.
+    QList<QWidget*> fieldsUnder() const
+    {
+        QList<QWidget*> under;
+        QWidget* page = panel_->parentWidget();
+        if (page == nullptr || !panel_->isVisible())
+            return under;
         const QRect area = panel_->geometry();
         for (QWidget* field : page->findChildren<QWidget*>()) {
+            if (field == panel_ || panel_->isAncestorOf(field) || !field->isVisible()
+                || (field->focusPolicy() == Qt::NoFocus && field->property(coveredCount).toInt() == 0))
+                continue;
+            if (QRect(field->mapTo(page, QPoint(0, 0)), field->size()).intersects(area))
+                under.append(field);
+        }
+        return under;
+    }
+
+    void measure()
+    {
+        const QList<QWidget*> under = fieldsUnder();
+        for (qsizetype i = covered_.size() - 1; i >= 0; --i) {
+            QWidget* field = covered_[i];
+            if (field != nullptr && under.contains(field))
+                continue;
+            covered_.removeAt(i);
+            if (field != nullptr)
+                uncover(field);
+        }
+        for (QWidget* field : under) {
+            if (covered_.contains(field))
+                continue;
             const int count = field->property(coveredCount).toInt();
-            if (field == panel_ || panel_->isAncestorOf(field) || field->isHidden()
-                || (field->focusPolicy() == Qt::NoFocus && count == 0))
-                continue;
-            const QRect place(field->mapTo(page, QPoint(0, 0)), field->size());
-            if (!place.intersects(area))
-                continue;
             if (count == 0)
                 field->setProperty(coveredPolicy, static_cast<int>(field->focusPolicy()));
             field->setProperty(coveredCount, count + 1);
@@ -130,31 +205,41 @@ private:
         }
     }
 
-    void uncover()
+    static void uncover(QWidget* field)
     {
-        for (const QPointer<QWidget>& field : std::as_const(covered_)) {
-            if (!field)
-                continue;
-            const int count = field->property(coveredCount).toInt() - 1;
-            if (count > 0) {
-                field->setProperty(coveredCount, count);
-                continue;
-            }
-            field->setFocusPolicy(static_cast<Qt::FocusPolicy>(field->property(coveredPolicy).toInt()));
-            field->setProperty(coveredCount, QVariant());
-            field->setProperty(coveredPolicy, QVariant());
+        const int count = field->property(coveredCount).toInt() - 1;
+        if (count > 0) {
+            field->setProperty(coveredCount, count);
+            return;
         }
-        covered_.clear();
+        field->setFocusPolicy(static_cast<Qt::FocusPolicy>(field->property(coveredPolicy).toInt()));
+        field->setProperty(coveredCount, QVariant());
+        field->setProperty(coveredPolicy, QVariant());
     }
 
     QFrame* panel_;
     QList<QPointer<QWidget>> covered_;
+    bool pending_ = false;
 };
 
 }  // namespace
 
 bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Reached from the keyboard or by a handler (Enter moving on), a
+        // field offers its whole text for replacing: the "1" in a quantity
+        // is typed over, not typed after. A click places the cursor instead.
+        if (edit != nullptr && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
+            && reason != Qt::ActiveWindowFocusReason)
+            QTimer::singleShot(0, edit, [edit] {
+                if (edit->hasFocus())
+                    edit->selectAll();
+            });
+        return false;
+    }
     if (event->type() == QEvent::Polish) {
         if (auto* memo = qobject_cast<QPlainTextEdit*>(watched))
             memo->setTabChangesFocus(true);
@@ -197,9 +282,33 @@ void choicePanel(QFrame* panel, QTableView* grid, std::function<void()> take,
     panel->installEventFilter(new FocusOnShowFilter(panel, grid));
 }
 
+void escapeCloses(QWidget* area, std::function<void()> close)
+{
+    area->installEventFilter(new EscapeFilter(area, std::move(close)));
+}
+
+void handFocusOn(QWidget* control, QWidget* next, Qt::FocusReason reason)
+{
+    if (reason != Qt::BacktabFocusReason) {
+        next->setFocus(reason == Qt::TabFocusReason ? reason : Qt::OtherFocusReason);
+        return;
+    }
+    // The control's own parts (a list's text) are passed over with it.
+    for (QWidget* w = control->previousInFocusChain(); w != nullptr && w != control;
+         w = w->previousInFocusChain()) {
+        if (control->isAncestorOf(w) || w->focusProxy() != nullptr)
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()
+            && w->window() == control->window()) {
+            w->setFocus(Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
 void keepCoveredFieldsOutOfTabOrder(QFrame* panel)
 {
-    panel->installEventFilter(new CoverFilter(panel));
+    new CoverFilter(panel);
 }
 
 }  // namespace platform

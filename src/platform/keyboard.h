@@ -15,7 +15,8 @@ namespace platform {
 
 // Installed once on the application: Enter (Return or the keypad's Enter) on
 // a focused push or tool button presses it, on every window; a memo moves the
-// focus on with Tab instead of typing a tab character.
+// focus on with Tab instead of typing a tab character; a text field reached
+// by Enter or Tab selects its text, so what is typed replaces it.
 class KeyboardFilter : public QObject {
 public:
     using QObject::QObject;
@@ -37,6 +38,16 @@ void choiceList(QTableView* grid, std::function<void()> take, std::function<void
 // list takes the focus on its current row (the first when none is current).
 void choicePanel(QFrame* panel, QTableView* grid, std::function<void()> take,
                  std::function<void()> close);
+
+// Esc anywhere in `area` (a panel, a tab, a list's search text) does what
+// its close button does, unless a control inside takes Esc for itself (a
+// list that closes only itself).
+void escapeCloses(QWidget* area, std::function<void()> close);
+
+// Where a control that only hands the focus on sends it: Enter, forward Tab
+// and a click go on to `next`; Shift+Tab goes on backwards past the control,
+// so the keyboard can always walk back through a form.
+void handFocusOn(QWidget* control, QWidget* next, Qt::FocusReason reason);
 
 // While `panel` is shown, the fields of its page that lie under it are no
 // tab stops: the keyboard cannot wander into what the user cannot see. Every

@@ -12,12 +12,17 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QAction>
+#include <QCoreApplication>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTextLayout>
+#include <QTimer>
+#include <QToolBar>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -377,6 +382,46 @@ void paintOn(const Capture& captured, QPrinter& printer)
     paint(captured, painter);
 }
 
+std::function<bool(QPrinter&)>& printDialogHandler()
+{
+    static std::function<bool(QPrinter&)> handler;
+    return handler;
+}
+
+// The print dialog, or the tests' answer to it.
+bool askPrinter(QPrinter& printer, QWidget* parent)
+{
+    if (printDialogHandler())
+        return printDialogHandler()(printer);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The preview's Print is reached from the keyboard: Ctrl+P, and its button
+// is a tab stop that has the focus when the preview opens, so Enter prints.
+// It prints through `print` instead of the preview's own printing.
+void printFromTheKeyboard(QPrintPreviewDialog* dialog, std::function<void()> print)
+{
+    const QString caption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    auto* toolbar = dialog->findChild<QToolBar*>();
+    if (toolbar == nullptr)
+        return;
+    for (QAction* action : toolbar->actions()) {
+        if (action->text() != caption)
+            continue;
+        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(action, &QAction::triggered, dialog, std::move(print));
+        action->setShortcut(QKeySequence::Print);
+        action->setShortcutContext(Qt::WindowShortcut);
+        if (QWidget* button = toolbar->widgetForAction(action)) {
+            button->setObjectName(QStringLiteral("previewPrint"));
+            button->setFocusPolicy(Qt::StrongFocus);
+            QTimer::singleShot(0, button, [button] { button->setFocus(Qt::OtherFocusReason); });
+        }
+        return;
+    }
+}
+
 std::function<void(const Report&, Output)>& outputHandler()
 {
     static std::function<void(const Report&, Output)> handler;
@@ -541,6 +586,16 @@ void preview(const Report& report, QWidget* parent, bool modal)
                      [printer, captured](QPrinter* target) {
                          dialogs::runGuarded([&] { paintOn(*captured, *target); });
                      });
+    printFromTheKeyboard(dialog, [dialog, printer, captured, layout = pageLayoutOf(report)] {
+        if (!askPrinter(*printer, dialog))
+            return;
+        // The print dialog sets the paper of the printer chosen (Letter,
+        // A4...): the print-out keeps its own.
+        printer->setFullPage(true);
+        printer->setPageLayout(layout);
+        if (dialogs::runGuarded([&] { paintOn(*captured, *printer); }))
+            dialog->accept();
+    });
     if (modal) {
         dialog->exec();
         delete dialog;
@@ -585,6 +640,11 @@ void writePdf(const Report& report, const QString& fileName)
 void setOutputHandler(std::function<void(const Report&, Output)> handler)
 {
     outputHandler() = std::move(handler);
+}
+
+void setPrintDialogHandler(std::function<bool(QPrinter&)> handler)
+{
+    printDialogHandler() = std::move(handler);
 }
 
 }  // namespace report

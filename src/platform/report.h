@@ -150,4 +150,9 @@ void writePdf(const Report& report, const QString& fileName);
 // empty function restores the real output.
 void setOutputHandler(std::function<void(const Report&, Output)> handler);
 
+// Tests answer the preview's print dialog: the handler sets the printer up
+// as the user would (a PDF file, another paper) and says whether Print was
+// pressed; an empty function shows the real dialog again.
+void setPrintDialogHandler(std::function<bool(QPrinter&)> handler);
+
 }  // namespace report

@@ -551,9 +551,17 @@ void Tinstock::Button88Click()
         say(BAD_DUE_DATE);
         DBEdit4->setFocus();
         return;
-    default:
+    default: {
         say(saveCheckText(check));
+        // Back to the field at fault, for the clerk to mend.
+        const std::pair<SaveCheck, QWidget*> faults[] = {
+            {SaveCheck::BadDate, DBEdit1}, {SaveCheck::NoCreditTerm, ComboBox1}, {SaveCheck::NoStaff, ComboBox3}};
+        for (const auto& [fault, field] : faults) {
+            if (fault == check)
+                field->setFocus();
+        }
         return;
+    }
     }
     const bool typedDueDate = term == documents::TERM_TYPED;
     if (!Nuvikfunc::VALIDFLOAT(DBEdit6->text()))

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QTableView>
@@ -219,9 +220,14 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(Panel2);
     layout->addWidget(PageControl1, 1);
-    resize(1180, 710);
+    resize(1340, 690);
 
     captions::apply(this, CAPTIONS, language());
+    // The lists that take the product list's place keep the width of its
+    // choice of field, in the screen's language: the line panel, and so the
+    // lines grid beside it, keep their widths as the lists change places.
+    for (QWidget* list : {static_cast<QWidget*>(Panel18), static_cast<QWidget*>(DBGrid6)})
+        list->setMinimumWidth(RadioGroup1->minimumSizeHint().width());
     connect(&Timer1, &QTimer::timeout, this, &Tinstock::Timer1Timer);
     FormCreate();
 }
@@ -476,9 +482,14 @@ void Tinstock::buildSearch()
     static const char* const FIELDS[] = {"inv_no", "inv_date", "cust_name"};
     search_.emplace(documents::SearchTab::Controls{PageControl1, TabSheet1, Inv_Seek, Panel2, Edit15, RadioGroup3,
                                                    DBGrid4, Button6},
-                    documents::SearchTab::Rules{FIELDS, DBGRID4_COLUMNS, false,
+                    documents::SearchTab::Rules{FIELDS, DBGRID4_COLUMNS, true,
                                                 [this](const QSqlRecord& found) { loadFound(found); },
-                                                [this] { say(NOT_FOUND); }},
+                                                // Only a search that found nothing says so.
+                                                [this] {
+                                                    if (Query_Search.query().isActive()
+                                                        && Query_Search.rowCount() == 0)
+                                                        say(NOT_FOUND);
+                                                }},
                     Query_Search, Database1);
 }
 
@@ -595,8 +606,10 @@ void Tinstock::buildLinePanel()
     // chosen, take the place of the product list and its order while open:
     // each list has the column's height, whatever rows it holds, and the
     // window never grows.
+    // The lists take the column's width too, so that the panel keeps its
+    // width as they change places.
     for (QTableView* list : {DBGrid3, DBGrid5, DBGrid6})
-        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     new TakesPlaceOf({RadioGroup1, DBGrid3}, {Panel18, DBGrid6}, p);
     auto* lists = new QVBoxLayout;
     lists->addWidget(RadioGroup1);
@@ -671,11 +684,17 @@ void Tinstock::buildPermissionPanel()
     layout->addStretch();
     layout->addWidget(Button17);
 
-    auto* top = new QVBoxLayout;
-    top->addWidget(Panel6);
-    top->addWidget(Panel17);
+    // The permission panel stands beside the header, not above the lines:
+    // with the line panel open too the window still fits a screen of 768
+    // lines with a task bar.
+    auto* top = new QHBoxLayout;
+    top->addWidget(Panel6, 1);
+    top->addWidget(Panel17, 0, Qt::AlignTop);
+    // The line panel keeps to the width its fields need and the lines grid
+    // takes the rest, so that the names and the amounts stay readable while
+    // a line is entered.
     auto* middle = new QHBoxLayout;
-    middle->addWidget(DBGrid2, 1);
+    middle->addWidget(DBGrid2, 4);
     middle->addWidget(Panel9);
     middle->addWidget(Panel8, 1);
     auto* page = new QVBoxLayout(TabSheet1);

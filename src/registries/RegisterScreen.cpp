@@ -146,6 +146,7 @@ void RegisterScreen::buildSearchPanel()
             SearchCloseClick();
         },
         [this] { SearchCloseClick(); });
+    platform::escapeCloses(Panel3, [this] { SearchCloseClick(); });
 }
 
 // ---------------------------------------------------------------------------

@@ -49,7 +49,7 @@ void setItemTexts(platform::RadioGroup* group, const QStringList& texts)
 RegisterReport::RegisterReport(RegisterReportSetup setup, QWidget* parent)
     : QWidget(parent, Qt::Window), setup_(setup)
 {
-    setUpReportWindow(this, {1000, 620});
+    setUpReportWindow(this, {1000, 620}, {15, 5});
     Database1.setDatabaseName(myVar::MPROVIDER);
     setWindowTitle(QString::fromUtf8(setup_.window.thai));
     const RegisterKind& kind = *setup_.kind;
@@ -100,7 +100,6 @@ RegisterReport::~RegisterReport()
 
 void RegisterReport::FormActivate()
 {
-    move(15, 5);
     if (!MFIRSTSHOW)
         return;
     Edit1->setFocus();

@@ -129,8 +129,9 @@ void exportCsv(const QString& path, const ReportRows& rows)
     });
 }
 
-void setUpReportWindow(QWidget* window, QSize size)
+void setUpReportWindow(QWidget* window, QSize size, QPoint at)
 {
+    platform::placeWindow(window, at);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // The rows of a whole file go back to the system with the window.
     platform::returnMemoryWhenGone(window);
@@ -242,7 +243,7 @@ constexpr FooterLabel FOOTER[] = {
 ReportScreen::ReportScreen(ReportSetup setup, QWidget* parent)
     : QWidget(parent, Qt::Window), setup_(std::move(setup))
 {
-    setUpReportWindow(this, setup_.size);
+    setUpReportWindow(this, setup_.size, setup_.at);
     Database1.setDatabaseName(myVar::MPROVIDER);
 
     auto* layout = new QVBoxLayout(this);

@@ -136,6 +136,7 @@ struct GridColumn {
 
 struct ReportSetup {
     QSize size{1000, 640};
+    QPoint at{2, 5};  // where the window's frame opens
     std::span<const captions::Row> captions;
     std::span<const Field> fields;
     std::span<const GridColumn> columns;
@@ -287,8 +288,10 @@ std::optional<ReportRows> readReportRows(platform::Connection& connection,
 // Writes the rows' exported fields to the CSV file `path`
 // (Nuvikfunc::EXPORTTOCSV), straight from where the rows are kept.
 void exportCsv(const QString& path, const ReportRows& rows);
-// The report window: fixed size, minimise and close only, freed when closed.
-void setUpReportWindow(QWidget* window, QSize size);
+// The report window: fixed size, minimise and close only, freed when closed,
+// its frame placed at `at` when it is first shown (and left where the user
+// moves it after that).
+void setUpReportWindow(QWidget* window, QSize size, QPoint at);
 // A report window's print-out named as its preview shows it: the window's
 // title (the report, in the screen language), then `part` when the window
 // prints more than one.

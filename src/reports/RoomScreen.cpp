@@ -118,8 +118,6 @@ RoomScreen::RoomScreen(RoomReport report, std::span<const captions::Row> caption
                        std::span<const GridColumn> columns, QWidget* parent)
     : ReportScreen(roomSetup(report, captions, columns), parent), report_(report)
 {
-    // The room reports open at the top left of the screen.
-    move(2, 5);
     RadioGroup1 = group(this, "RadioGroup1", 2);
     Label13 = platform::named(new QLabel(this), "Label13");
     Edit1 = platform::named(new QLineEdit(this), "Edit1");

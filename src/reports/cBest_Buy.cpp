@@ -41,6 +41,7 @@ reports::ReportSetup screenSetup()
 {
     reports::ReportSetup s;
     s.size = {900, 620};
+    s.at = {2, 15};
     s.captions = CAPTIONS;
     s.fields = FIELDS;
     s.columns = COLUMNS;
@@ -61,7 +62,6 @@ TBest_Buy::TBest_Buy(QWidget* parent) : ReportScreen(screenSetup(), parent)
     // The mode is the menu's at creation, whatever M_BEST becomes later.
     Tag = setup().fixedTag;
     SpeedButton1 = ReportScreen::SpeedButton2;
-    move(2, 15);
     RadioGroup1 = platform::named(new platform::RadioGroup(this), "RadioGroup1");
     RadioGroup1->setItems({QStringLiteral("จำนวน"), QStringLiteral("ราคา")});
     RadioGroup1->setItemIndex(int(Sort::Quantity));

@@ -54,7 +54,12 @@ QLabel* value(QWidget* parent, const char* name)
 
 Tprofit::Tprofit(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    reports::setUpReportWindow(this, {520, 300});
+    // The window opens centred on the screen.
+    const QSize size{520, 300};
+    QPoint at;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        at = screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2);
+    reports::setUpReportWindow(this, size, at);
     Database1.setDatabaseName(myVar::MPROVIDER);
 
     Label1 = label(this, "Label1");
@@ -111,10 +116,6 @@ Tprofit::Tprofit(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(SpeedButton1);
     layout->addLayout(buttons);
     captions::apply(this, CAPTIONS, QStringLiteral("0"));
-
-    // The window opens centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     connect(SpeedButton3, &QPushButton::clicked, this, &Tprofit::SpeedButton3Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &Tprofit::SpeedButton1Click);

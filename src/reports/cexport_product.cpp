@@ -105,7 +105,7 @@ QPushButton* button(QWidget* parent, const char* name)
 
 Texport_product::Texport_product(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    reports::setUpReportWindow(this, {1000, 680});
+    reports::setUpReportWindow(this, {1000, 680}, {15, 5});
     Database1.setDatabaseName(myVar::MPROVIDER);
 
     RadioGroup1 = group(this, "RadioGroup1",
@@ -172,7 +172,6 @@ Texport_product::~Texport_product()
 
 void Texport_product::FormActivate()
 {
-    move(15, 5);
     if (english()) {
         // The English captions on every activation; the choices start on
         // "All" and the first sort only once, so that coming back to the

@@ -503,6 +503,7 @@ TEST_F(PurchaseHeaderTest, SearchListsTheSeriesAndBackOpensTheChosenDocument)
     addHeader("PURN3000003", "V003", "07/01/2025");
     addHeader("PURV4000001", "V001", "08/01/2025");
     Tinstock* screen = open();
+    const QString shown = screen->DBEdit2->text();
     screen->SpeedButton5Click();
     EXPECT_TRUE(screen->Panel2->isHidden());
     EXPECT_EQ(screen->Inv_Seek, screen->PageControl1->currentWidget());
@@ -526,10 +527,12 @@ TEST_F(PurchaseHeaderTest, SearchListsTheSeriesAndBackOpensTheChosenDocument)
     screen->Button25Click();
     EXPECT_QSTRING_EQ("ไม่มีรายการค้นหา...", dialogs->lastText());
 
-    // "Back" takes the list's current row, the first after a search: by
-    // vendor name, Lao Trading's document.
+    // "Back" with no row chosen goes back to the document shown: a search
+    // only lists documents, it chooses none.
+    const size_t boxes = dialogs->shown().size();
     screen->Button6Click();
-    EXPECT_QSTRING_EQ("PURN3000002", screen->DBEdit2->text());
+    EXPECT_QSTRING_EQ(shown, screen->DBEdit2->text());
+    EXPECT_EQ(boxes, dialogs->shown().size()) << "no box for a list closed without a choice";
     screen->SpeedButton5Click();
     screen->RadioGroup3->setItemIndex(0);
     screen->Button24Click();

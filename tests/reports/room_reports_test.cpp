@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QScreen>
+#include <algorithm>
 
 using namespace room_reports;
 using crbuy_sale_room::Trbuy_sale_room;
@@ -845,7 +847,11 @@ TEST_F(RoomReportTest, TheMenuItemsOpenANewWindowEachTime)
         ASSERT_TRUE(s);
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->Tag, 1);
-        EXPECT_EQ(s->pos(), QPoint(2, 5)) << "at the top left";
+        // At the top left, moved in only as far as a screen narrower than
+        // the window needs.
+        const QRect area = s->screen()->availableGeometry();
+        const int left = std::max(area.left(), std::min(2, area.right() + 1 - s->frameGeometry().width()));
+        EXPECT_EQ(s->frameGeometry().topLeft(), QPoint(left, 5)) << "at the top left";
     }
     window.mms_rep_incomeClick();
     const QPointer<Trbuy_sale_room> second = crbuy_sale_room::rbuy_sale_room;

@@ -1,0 +1,145 @@
+#include "display_support.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace display {
+
+bool showActive(QWidget* window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    window->raise();
+    const bool active = QTest::qWaitForWindowActive(window);
+    settle();
+    return active;
+}
+
+void settle(int ms)
+{
+    QTest::qWait(ms);
+    QApplication::processEvents();
+}
+
+QList<QWidget*> tabCycle(Qt::Key key, int limit)
+{
+    QList<QWidget*> reached;
+    QWidget* start = QApplication::focusWidget();
+    for (int i = 0; i < limit && start != nullptr; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key,
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        settle(5);
+        QWidget* focus = QApplication::focusWidget();
+        reached.append(focus);
+        if (focus == start || focus == nullptr)
+            break;
+    }
+    return reached;
+}
+
+bool seenAtItsPlace(const QWidget* widget)
+{
+    if (!widget->isVisible())
+        return false;
+    const QWidget* window = widget->window();
+    const QWidget* at = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return at != nullptr && (at == widget || widget->isAncestorOf(at) || at->isAncestorOf(widget));
+}
+
+void clickOn(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    settle(30);
+}
+
+QString nameOf(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    }
+    return widget == nullptr ? QStringLiteral("(none)") : QString::fromLatin1(widget->metaObject()->className());
+}
+
+QRect frameOf(const QWidget* window)
+{
+    return window->frameGeometry();
+}
+
+bool hasFocus(const QWidget* widget)
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f != nullptr && (f == widget || widget->isAncestorOf(f));
+}
+
+namespace {
+
+QStringList namesOf(const QList<QWidget*>& widgets)
+{
+    QStringList list;
+    for (const QWidget* w : widgets)
+        list << nameOf(w);
+    list.sort();
+    list.removeDuplicates();
+    return list;
+}
+
+}  // namespace
+
+void expectWholeTabOrder(const QList<QWidget*>& fields)
+{
+    const QList<QWidget*> forward = tabCycle(Qt::Key_Tab);
+    const QList<QWidget*> backward = tabCycle(Qt::Key_Backtab);
+    ASSERT_FALSE(forward.isEmpty());
+    for (QWidget* reached : forward) {
+        ASSERT_NE(nullptr, reached);
+        EXPECT_TRUE(seenAtItsPlace(reached)) << "Tab reached " << nameOf(reached).toStdString()
+                                             << ", hidden from the user";
+        EXPECT_TRUE(reached->isEnabled()) << nameOf(reached).toStdString();
+    }
+    EXPECT_EQ(namesOf(forward).join(u' ').toStdString(), namesOf(backward).join(u' ').toStdString())
+        << "Shift+Tab and Tab reach different controls";
+    for (QWidget* field : fields) {
+        EXPECT_TRUE(std::any_of(forward.begin(), forward.end(),
+                                [field](QWidget* w) { return w == field || field->isAncestorOf(w); }))
+            << "Tab never reached " << nameOf(field).toStdString();
+    }
+}
+
+void expectBacktabInView(int presses)
+{
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        settle(5);
+        const QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(nullptr, f);
+        EXPECT_TRUE(seenAtItsPlace(f)) << "Shift+Tab reached the hidden " << nameOf(f).toStdString();
+    }
+}
+
+void expectClicksFocus(const QList<QWidget*>& fields)
+{
+    for (QWidget* field : fields) {
+        clickOn(field);
+        EXPECT_TRUE(hasFocus(field)) << "a click did not give " << nameOf(field).toStdString()
+                                     << " the focus; it is on " << nameOf(QApplication::focusWidget()).toStdString();
+    }
+}
+
+void expectOnTheDesk(const QWidget* window, const char* what)
+{
+    const QRect frame = frameOf(window);
+    EXPECT_NE(frame, window->geometry()) << what << ": no frame from the window manager";
+    EXPECT_TRUE(deskArea.contains(frame)) << what << ": frame " << frame.x() << "," << frame.y() << " "
+                                          << frame.width() << "x" << frame.height()
+                                          << " leaves 1366 x 728";
+    EXPECT_GE(frame.top(), 0) << what << ": title bar off the screen";
+}
+
+}  // namespace display

@@ -1,0 +1,61 @@
+#pragma once
+// What a test on a real display with a window manager needs: a window shown
+// and made active as the desk shows it, the keyboard's order read back with
+// real Tab and Shift+Tab presses, clicks at a control's place, and the
+// window's frame as the window manager placed it.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace display {
+
+// Shows `window` and waits until the window manager has framed and
+// activated it; false when it never did.
+bool showActive(QWidget* window);
+
+// Lets queued handlers and the window manager catch up for `ms`.
+void settle(int ms = 50);
+
+// Presses `key` (Tab or Backtab) from the focus until the focus comes back
+// to where it started; the widgets reached in order, the start last. Stops
+// after `limit` presses.
+QList<QWidget*> tabCycle(Qt::Key key, int limit = 200);
+
+// True when a user sees `widget` at its own place: the widget (or a child
+// of it) is what lies at its centre, no panel over it.
+bool seenAtItsPlace(const QWidget* widget);
+
+// Clicks the middle of `widget` with the mouse, as the user does.
+void clickOn(QWidget* widget);
+
+// The name the tests print for a widget: its own, or its nearest named
+// parent's.
+QString nameOf(const QWidget* widget);
+
+// True when `widget` or one of its children has the focus.
+bool hasFocus(const QWidget* widget);
+
+// Tab round the window from the focus, and back with Shift+Tab: every
+// control reached is one the user sees at its place, both ways reach the
+// same controls, and `fields` are among them.
+void expectWholeTabOrder(const QList<QWidget*>& fields);
+
+// Shift+Tab pressed `presses` times from the focus reaches only controls the
+// user sees.
+void expectBacktabInView(int presses);
+
+// A click on each of `fields` gives it the focus.
+void expectClicksFocus(const QList<QWidget*>& fields);
+
+// The window's frame lies within the desk's screen (less its task bar).
+void expectOnTheDesk(const QWidget* window, const char* what);
+
+// The window's frame, title bar included, on the screen.
+QRect frameOf(const QWidget* window);
+
+// The desk's screen less its task bar.
+inline constexpr QRect deskArea{0, 0, 1366, 728};
+
+}  // namespace display

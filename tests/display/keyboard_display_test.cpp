@@ -1,0 +1,152 @@
+// The keyboard rules every window shares, on a real display: a field
+// reached by Enter or Tab has its text typed over, a radio item chosen with
+// the arrows acts as a click on it (the focus move included), and Esc in a
+// panel does what its close button does.
+
+#include "display_support.h"
+
+#include "platform/controls.h"
+#include "platform/keyboard.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+TEST(KeyboardDisplay, AFieldReachedByEnterOrTabIsTypedOver)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* code = new QLineEdit(QStringLiteral("P001"));
+    auto* quantity = new QLineEdit(QStringLiteral("1"));
+    auto* price = new QLineEdit(QStringLiteral("50"));
+    for (QLineEdit* e : {code, quantity, price})
+        layout->addWidget(e);
+    platform::enterMovesAlong({code, quantity, price});
+    ASSERT_TRUE(display::showActive(&window));
+
+    code->setFocus(Qt::MouseFocusReason);
+    display::settle(5);
+    QTest::keyClick(code, Qt::Key_Return);
+    display::settle(5);
+    ASSERT_TRUE(quantity->hasFocus());
+    QTest::keyClicks(quantity, QStringLiteral("3"));
+    EXPECT_EQ(QStringLiteral("3"), quantity->text()) << "typed after the old quantity";
+
+    QTest::keyClick(quantity, Qt::Key_Tab);
+    display::settle(5);
+    ASSERT_TRUE(price->hasFocus());
+    QTest::keyClicks(price, QStringLiteral("48"));
+    EXPECT_EQ(QStringLiteral("48"), price->text());
+
+    // A click puts the cursor where it is clicked: the text stays.
+    display::clickOn(quantity);
+    QTest::keyClick(quantity, Qt::Key_End);
+    QTest::keyClicks(quantity, QStringLiteral("0"));
+    EXPECT_EQ(QStringLiteral("30"), quantity->text());
+}
+
+TEST(KeyboardDisplay, ARadioItemChosenWithTheArrowsActsAsAClick)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* group = new platform::RadioGroup;
+    group->setObjectName(QStringLiteral("group"));
+    group->setItems({QStringLiteral("all"), QStringLiteral("one room"), QStringLiteral("by name")});
+    group->setItemIndex(0);
+    auto* text = new QLineEdit;
+    layout->addWidget(group);
+    layout->addWidget(text);
+    std::vector<int> clicks;
+    // As the screens do: a click reloads and sends the focus on.
+    QObject::connect(group, &platform::RadioGroup::clicked, text, [&clicks, text](int index) {
+        clicks.push_back(index);
+        text->setFocus();
+    });
+    ASSERT_TRUE(display::showActive(&window));
+
+    QWidget* first = group->findChild<QWidget*>(QStringLiteral("group_0"));
+    ASSERT_NE(nullptr, first);
+    first->setFocus(Qt::TabFocusReason);
+    display::settle(5);
+    QTest::keyClick(first, Qt::Key_Down);
+    display::settle(5);
+    EXPECT_EQ(1, group->itemIndex());
+    EXPECT_EQ(std::vector<int>{1}, clicks);
+    EXPECT_TRUE(text->hasFocus()) << "focus left on " << display::nameOf(QApplication::focusWidget()).toStdString();
+
+    QWidget* second = group->findChild<QWidget*>(QStringLiteral("group_1"));
+    second->setFocus(Qt::TabFocusReason);
+    display::settle(5);
+    QTest::keyClick(second, Qt::Key_Up);
+    display::settle(5);
+    EXPECT_EQ(0, group->itemIndex());
+    EXPECT_EQ((std::vector<int>{1, 0}), clicks);
+    EXPECT_TRUE(text->hasFocus());
+}
+
+TEST(KeyboardDisplay, EscInAPanelDoesWhatItsCloseButtonDoes)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* field = new QLineEdit(&window);
+    QFrame* panel = platform::floatingPanel(&window, "panel");
+    auto* inside = new QLineEdit(panel);
+    auto* close = new QPushButton(QStringLiteral("close"), panel);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->addWidget(inside);
+    panelLayout->addWidget(close);
+    panel->setGeometry(0, 0, 300, 200);
+    int closed = 0;
+    QObject::connect(close, &QPushButton::clicked, panel, [&closed, panel] {
+        ++closed;
+        panel->hide();
+    });
+    platform::escapeCloses(panel, [close] { close->click(); });
+    ASSERT_TRUE(display::showActive(&window));
+    inside->setFocus();
+    display::settle(5);
+    QTest::keyClick(inside, Qt::Key_Escape);
+    display::settle(5);
+    EXPECT_EQ(1, closed);
+    EXPECT_FALSE(panel->isVisible());
+
+    // Outside the panel, Esc is the field's own.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(1, closed);
+}
+
+TEST(KeyboardDisplay, APanelCoversOnlyWhatLiesUnderItWhereverItIsMoved)
+{
+    QWidget window;
+    window.resize(600, 300);
+    auto* left = new QLineEdit(&window);
+    auto* right = new QLineEdit(&window);
+    left->setGeometry(10, 10, 150, 30);
+    right->setGeometry(400, 10, 150, 30);
+    QFrame* panel = platform::floatingPanel(&window, "panel");
+    panel->setGeometry(0, 0, 200, 100);
+    // Shown at its first place, then moved, as the screens do.
+    ASSERT_TRUE(display::showActive(&window));
+    display::settle(20);
+    EXPECT_EQ(Qt::NoFocus, left->focusPolicy());
+    EXPECT_NE(Qt::NoFocus, right->focusPolicy());
+
+    panel->move(380, 0);
+    display::settle(20);
+    EXPECT_NE(Qt::NoFocus, left->focusPolicy()) << "a field the panel left is still out of the tab order";
+    EXPECT_EQ(Qt::NoFocus, right->focusPolicy());
+
+    panel->hide();
+    display::settle(20);
+    EXPECT_EQ(Qt::StrongFocus, left->focusPolicy());
+    EXPECT_EQ(Qt::StrongFocus, right->focusPolicy());
+}
+
+}  // namespace

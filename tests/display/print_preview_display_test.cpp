@@ -1,0 +1,136 @@
+// A print preview on a real display: the clerk prints from the keyboard
+// (Ctrl+P, or Enter on the print button, which has the focus when the
+// preview opens and is a tab stop), and what goes through the print dialog
+// keeps its own paper, whatever the dialog set.
+
+#include "display_support.h"
+
+#include "platform/report.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A bill-sized print-out: 210 x 137 mm.
+report::Report slip()
+{
+    report::Report r;
+    r.name = QStringLiteral("slip");
+    r.paper = {210, 137};
+    r.margins = {5, 5, 5, 5};
+    r.title.height = 10;
+    r.title.text({0, 0, 100, 8}, QStringLiteral("ใบเสร็จรับเงิน Receipt"));
+    r.rows = {report::Row()};
+    return r;
+}
+
+// The page size of each page of a PDF file, in points.
+QList<QSizeF> pdfPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString content = QString::fromLatin1(file.readAll());
+    QList<QSizeF> pages;
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    for (auto it = box.globalMatch(content); it.hasNext();) {
+        const auto m = it.next();
+        pages << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return pages;
+}
+
+class PrintPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        pdf = dir.filePath(QStringLiteral("slip.pdf"));
+        // The dialog as the clerk uses it: a PDF file chosen, on the paper
+        // the dialog offers first (Letter, landscape).
+        report::setPrintDialogHandler([this](QPrinter& printer) {
+            ++dialogs;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return true;
+        });
+    }
+    void TearDown() override { report::setPrintDialogHandler({}); }
+
+    // Opens the preview and runs `keys` in it once it is shown.
+    void previewWith(const std::function<void(QPrintPreviewDialog*)>& keys)
+    {
+        QTimer::singleShot(0, [this, keys] {
+            QPrintPreviewDialog* preview = nullptr;
+            for (int wait = 0; wait < 200 && preview == nullptr; ++wait) {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* p = qobject_cast<QPrintPreviewDialog*>(w); p && p->isVisible())
+                        preview = p;
+                }
+                if (preview == nullptr)
+                    QTest::qWait(20);
+            }
+            if (preview == nullptr) {
+                ADD_FAILURE() << "no preview shown";
+                return;
+            }
+            QTest::qWaitForWindowActive(preview);
+            display::settle(100);
+            keys(preview);
+            display::settle(100);
+            if (preview->isVisible()) {
+                ADD_FAILURE() << "the preview is still open: nothing printed";
+                preview->reject();
+            }
+        });
+        report::preview(slip(), nullptr, true);
+    }
+
+    void expectPrintedOnItsOwnPaper()
+    {
+        EXPECT_EQ(1, dialogs);
+        const QList<QSizeF> pages = pdfPages(pdf);
+        ASSERT_EQ(1, pages.size()) << "no PDF written";
+        // 210 x 137 mm in points, wider than high.
+        EXPECT_NEAR(595.3, pages[0].width(), 1.5);
+        EXPECT_NEAR(388.3, pages[0].height(), 1.5);
+    }
+
+    QTemporaryDir dir;
+    QString pdf;
+    int dialogs = 0;
+};
+
+TEST_F(PrintPreviewTest, CtrlPPrintsOnTheSlipsOwnPaper)
+{
+    previewWith([](QPrintPreviewDialog* preview) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : preview, Qt::Key_P,
+                        Qt::ControlModifier);
+    });
+    expectPrintedOnItsOwnPaper();
+}
+
+TEST_F(PrintPreviewTest, ThePrintButtonHasTheFocusAndEnterPrints)
+{
+    previewWith([](QPrintPreviewDialog* preview) {
+        QWidget* button = preview->findChild<QWidget*>(QStringLiteral("previewPrint"));
+        ASSERT_NE(nullptr, button);
+        EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << "the print button is no tab stop";
+        EXPECT_EQ(button, QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    expectPrintedOnItsOwnPaper();
+}
+
+}  // namespace

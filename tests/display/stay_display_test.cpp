@@ -1,0 +1,144 @@
+// The stay screen on a real display with a window manager, each test on the
+// screen's first opening in a fresh process: the keyboard reaches every
+// field the clerk sees and nothing hidden, a click gives a field the focus,
+// and Shift+Tab walks back past the fields that only hand the focus on.
+
+#include "display_support.h"
+#include "documents/cmobile_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class StayDisplayTest : public StayScreenTest {
+protected:
+    // The stay window as the menu opens it: created and shown, its first
+    // activation left to the window system.
+    Tmobile* openFirst(const char* para)
+    {
+        myVar::M_PARA = QString::fromLatin1(para);
+        myVar::M_LANGQUE = QStringLiteral("0");
+        auto* w = new Tmobile;
+        windows.push_back(w);
+        EXPECT_TRUE(display::showActive(w));
+        return w;
+    }
+};
+
+TEST_F(StayDisplayTest, FirstOpeningOfTheAddWindowTakesTabAndClicksOnEveryHeaderField)
+{
+    Tmobile* w = openFirst("1");
+    display::clickOn(w->SpeedButton1);
+    chooseRoom(w, "0001");
+    display::settle();
+    ASSERT_EQ(Mode::Add, w->MYMODE);
+
+    // The fields an Add opens for typing once the room is chosen.
+    const QList<QWidget*> header = {w->DBEdit1, w->DateTimePicker2, w->DBEdit3, w->DBEdit6, w->Memo2};
+    display::expectClicksFocus(header);
+    w->DBEdit1->setFocus(Qt::OtherFocusReason);
+    display::expectWholeTabOrder(header);
+    // Typing goes where the click put the focus.
+    display::clickOn(w->DBEdit3);
+    ASSERT_TRUE(display::hasFocus(w->DBEdit3)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    w->DBEdit3->clear();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("RQ7"));
+    EXPECT_EQ(QStringLiteral("RQ7"), w->DBEdit3->text());
+}
+
+TEST_F(StayDisplayTest, FirstOpeningOfTheEditWindowTakesTabAndClicks)
+{
+    addDocument({"INVN1000001"});
+    Tmobile* w = openFirst("0");
+    ASSERT_EQ(Mode::Normal, w->MYMODE);
+    w->MPASS_EDIT = true;
+    display::clickOn(w->SpeedButton4);
+    display::settle();
+    ASSERT_EQ(Mode::Edit, w->MYMODE);
+
+    const QList<QWidget*> header = {w->DBEdit1, w->DBEdit3, w->DBEdit6, w->Memo2};
+    display::expectClicksFocus(header);
+    w->DBEdit1->setFocus(Qt::OtherFocusReason);
+    display::expectWholeTabOrder(header);
+}
+
+TEST_F(StayDisplayTest, ShiftTabWalksBackPastTheTermAndStaffWhileBrowsing)
+{
+    addDocument({"INVN1000001"});
+    Tmobile* w = openFirst("0");
+    ASSERT_EQ(Mode::Normal, w->MYMODE);
+
+    // Forward, the term and the staff list hand the focus on.
+    w->DBEdit1->setFocus(Qt::OtherFocusReason);
+    display::settle(5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    display::settle(5);
+    EXPECT_TRUE(display::hasFocus(w->DBEdit4)) << display::nameOf(QApplication::focusWidget()).toStdString();
+
+    // Backward, they never send it forward again.
+    for (QWidget* from : {static_cast<QWidget*>(w->DBEdit4), static_cast<QWidget*>(w->DBEdit3)}) {
+        from->setFocus(Qt::OtherFocusReason);
+        display::settle(5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        display::settle(5);
+        QWidget* now = QApplication::focusWidget();
+        EXPECT_FALSE(display::hasFocus(from)) << "Shift+Tab trapped at " << display::nameOf(from).toStdString();
+        EXPECT_FALSE(display::hasFocus(w->ComboBox1) || display::hasFocus(w->ComboBox3))
+            << "a browsing list kept the focus: " << display::nameOf(now).toStdString();
+    }
+}
+
+TEST_F(StayDisplayTest, TheLinePanelsFirstOpeningHidesNoTabStopAndEscClosesIt)
+{
+    addDocument({"INVN1000001"});
+    Tmobile* w = openFirst("0");
+    w->MPASS_EDIT = true;
+    display::clickOn(w->BitBtn1);
+    display::settle(100);
+    ASSERT_TRUE(w->Panel8->isVisible());
+    ASSERT_TRUE(display::hasFocus(w->MaskEdit1)) << display::nameOf(QApplication::focusWidget()).toStdString();
+
+    // Shift+Tab from the code field never reaches a button under the panel.
+    display::expectBacktabInView(3);
+    w->MaskEdit1->setFocus(Qt::OtherFocusReason);
+    display::expectWholeTabOrder({w->MaskEdit1});
+
+    w->MaskEdit1->setFocus(Qt::OtherFocusReason);
+    display::settle(5);
+    QTest::keyClick(w->MaskEdit1, Qt::Key_Escape);
+    display::settle(20);
+    EXPECT_FALSE(w->Panel8->isVisible()) << "Esc left the line panel open";
+    EXPECT_TRUE(display::hasFocus(w->DBGrid2));
+}
+
+TEST_F(StayDisplayTest, EscOnTheCashTabGoesBackAsCancelDoes)
+{
+    addDocument({.inv_no = "INVN1000001", .sum_total = 1800});
+    Tmobile* w = openFirst("0");
+    display::clickOn(w->Button20);
+    ASSERT_EQ(w->cash, w->PageControl1->currentWidget());
+    ASSERT_TRUE(display::hasFocus(w->Edit21));
+    QTest::keyClicks(w->Edit21, QStringLiteral("500"));
+    QTest::keyClick(w->Edit21, Qt::Key_Escape);
+    display::settle(20);
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_DOUBLE_EQ(0, folder->stored("invoice", "cash", "inv_no", "INVN1000001").toDouble())
+        << "Esc took the amount";
+}
+
+TEST_F(StayDisplayTest, ARefusedSaveSendsTheFocusToTheFieldAtFault)
+{
+    Tmobile* w = openFirst("1");
+    display::clickOn(w->SpeedButton1);
+    chooseRoom(w, "0001");
+    display::settle();
+    ASSERT_EQ(Mode::Add, w->MYMODE);
+    w->ComboBox3->setEditText(QString());
+    display::clickOn(w->Button88);
+    display::settle(20);
+    EXPECT_EQ(QStringLiteral("ข้อมูล พนักงาน ไม่ถูกต้อง ..."), dialogs->lastText());
+    EXPECT_TRUE(display::hasFocus(w->ComboBox3)) << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
+}
+
+}  // namespace

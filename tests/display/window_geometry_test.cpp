@@ -1,0 +1,134 @@
+// Every window the menu opens stands wholly on the desk's screen above a
+// 40 pixel task bar (1366 x 728), its title bar included, on its first
+// opening with a window manager; and it stays there as its panels open and
+// close.
+
+#include "display_support.h"
+
+#include "app/cmain.h"
+#include "core/cmain.h"
+#include "core/myVar.h"
+#include "platform/pascal.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+class WindowGeometryTest : public ProgramTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        pascal::setToday(QDate(2026, 3, 10));
+        cmain::MPASS = 1;
+        myVar::M_USER_NAME = QStringLiteral("ผู้ดูแลระบบ");
+    }
+    void TearDown() override
+    {
+        // The main window is deleted, not closed: closing it asks for a backup.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != main_)
+                w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete main_;
+        cmain::MPASS = 0;
+        myVar::M_USER_NAME.clear();
+        pascal::setToday(QDate());
+        ProgramTest::TearDown();
+    }
+
+    cmain::Tmain* openMain()
+    {
+        main_ = new cmain::Tmain;
+        main_->FormCreate();
+        EXPECT_TRUE(display::showActive(main_));
+        return main_;
+    }
+
+    // The window a menu item opens, shown and framed.
+    QWidget* openFromMenu(const char* item)
+    {
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        QAction* action = main_->menuItem(QString::fromLatin1(item));
+        if (action == nullptr) {
+            ADD_FAILURE() << "no menu item " << item;
+            return nullptr;
+        }
+        action->setEnabled(true);
+        action->trigger();
+        for (int wait = 0; wait < 100; ++wait) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!before.contains(w) && w->isVisible() && w->isWindow()
+                    && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup
+                    && QTest::qWaitForWindowExposed(w)) {
+                    waitForFrame(w);
+                    return w;
+                }
+            }
+            display::settle(20);
+        }
+        ADD_FAILURE() << "the menu item " << item << " opened no window";
+        return nullptr;
+    }
+
+    // The window manager frames a window a little after it shows, and the
+    // program may place it again then.
+    static void waitForFrame(QWidget* window)
+    {
+        for (int wait = 0; wait < 300 && window->frameGeometry() == window->geometry(); ++wait)
+            display::settle(20);
+        display::settle(300);
+    }
+
+    cmain::Tmain* main_ = nullptr;
+};
+
+TEST_F(WindowGeometryTest, TheDeskLeavesRoomForTheTaskBar)
+{
+    EXPECT_EQ(display::deskArea, QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+TEST_F(WindowGeometryTest, TheMainWindowOpensOnTheDesk)
+{
+    display::expectOnTheDesk(openMain(), "main window");
+}
+
+TEST_P(WindowGeometryTest, TheWindowOfTheMenuItemOpensOnTheDeskAndStaysThere)
+{
+    openMain();
+    QWidget* window = openFromMenu(GetParam());
+    ASSERT_NE(nullptr, window);
+    display::expectOnTheDesk(window, GetParam());
+    // Coming back to the window leaves it where it is.
+    const QPoint at = window->frameGeometry().topLeft();
+    const QPoint moved = at + QPoint(at.x() >= 10 ? -10 : 10, 0);
+    window->windowHandle()->setFramePosition(moved);
+    display::settle(200);
+    const QPoint placed = window->frameGeometry().topLeft();
+    main_->activateWindow();
+    display::settle(200);
+    window->activateWindow();
+    display::settle(300);
+    EXPECT_EQ(placed, window->frameGeometry().topLeft()) << "moved again on activation";
+    display::expectOnTheDesk(window, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuItems, WindowGeometryTest,
+    ::testing::Values("mmlogin1", "RoomRack1", "mmroom_status", "mminstock", "mmbooking", "mmoutstock",
+                      "mmedit", "mmcash", "mmroomregist", "mmroom_type", "mmcust_tuor", "mmvender",
+                      "mmstaff", "mmref_agent", "mmproduct", "moffice", "mmsetting", "mms_rep_instock",
+                      "mms_rep_outstock", "mms_rep_outstock_on_date", "mms_rep_income", "mmrep_booking_lock",
+                      "mm_rep_room_status", "mms_rep_cust", "mms_rep_sale", "mms_rep_agent",
+                      "mms_rep_product", "mms_rep_product_buy", "mms_rep_product_sale", "mmrepin_out",
+                      "mmabout_program"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace

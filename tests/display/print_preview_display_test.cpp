@@ -85,7 +85,7 @@ protected:
                 ADD_FAILURE() << "no preview shown";
                 return;
             }
-            QTest::qWaitForWindowActive(preview);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(preview)) << "the preview never became active";
             display::settle(100);
             keys(preview);
             display::settle(100);

@@ -82,7 +82,7 @@ protected:
     // program may place it again then.
     static void waitForFrame(QWidget* window)
     {
-        for (int wait = 0; wait < 300 && window->frameGeometry() == window->geometry(); ++wait)
+        for (int wait = 0; wait < 750 && window->frameGeometry() == window->geometry(); ++wait)
             display::settle(20);
         display::settle(300);
     }

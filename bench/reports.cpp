@@ -2,7 +2,8 @@
 // and the grid on screen, on the shared large database
 // (bench/support/large_database.h), over one month and over the whole three
 // years, each against its floor measured in the same run: the same rows of
-// the same statement read through SQLite's C API alone. Month runs are also
+// the same statements (the lines and, where the report has them, the header
+// discounts) read through SQLite's C API alone. Month runs are also
 // measured on the file without the added indexes. Then the memory of a
 // whole-file sales line listing (resident size and peak after each of three
 // Processes, and what is left after the window closes), how long a stay
@@ -62,7 +63,8 @@ struct Report {
     QString* modeGlobal;  // null: the report has no mode
     const char* mode;
     std::function<std::unique_ptr<reports::ReportScreen>()> open;
-    std::function<reports::Statement(const reports::ReportScreen&)> statement;
+    // The statements Process reads: the lines and the header discounts.
+    std::function<std::vector<reports::Statement>(const reports::ReportScreen&)> statements;
     // What Process reads inside its read transaction, and nothing else.
     std::function<void(reports::ReportScreen&)> read;
 };
@@ -72,7 +74,11 @@ Report report(const char* name, QString* modeGlobal = nullptr, const char* mode 
 {
     return {name, modeGlobal, mode, [] { return std::make_unique<Measured<Screen>>(); },
             [](const reports::ReportScreen& screen) {
-                return static_cast<const Measured<Screen>&>(screen).lineStatement();
+                const auto& measured = static_cast<const Measured<Screen>&>(screen);
+                std::vector<reports::Statement> statements = {measured.lineStatement()};
+                if (const auto discount = measured.discountStatement())
+                    statements.push_back(*discount);
+                return statements;
             },
             [](reports::ReportScreen& screen) {
                 auto& measured = static_cast<Measured<Screen>&>(screen);
@@ -172,12 +178,21 @@ long long readBare(sqlite3* db, const reports::Statement& statement)
     return touched;
 }
 
-// The statement a report's Process runs for that period.
-reports::Statement statementOf(const Report& r, const QString& file, bool whole)
+// The statements a report's Process runs for that period.
+std::vector<reports::Statement> statementsOf(const Report& r, const QString& file, bool whole)
 {
     auto screen = openReport(r, file, whole);
     screen->PROCESS_SERVICE();
-    return r.statement(*screen);
+    return r.statements(*screen);
+}
+
+// Every statement read through the engine alone.
+long long readBare(sqlite3* db, const std::vector<reports::Statement>& statements)
+{
+    long long touched = 0;
+    for (const reports::Statement& statement : statements)
+        touched += readBare(db, statement);
+    return touched;
 }
 
 sqlite3* openReadOnly(const QString& file)
@@ -191,10 +206,10 @@ void measureBare(benchmark::State& state, const Report& r)
 {
     const bool whole = state.range(0) != 0;
     const QString file = bench::largeDatabaseFile(true);
-    const reports::Statement statement = statementOf(r, file, whole);
+    const std::vector<reports::Statement> statements = statementsOf(r, file, whole);
     sqlite3* db = openReadOnly(file);
     for (auto _ : state)
-        benchmark::DoNotOptimize(readBare(db, statement));
+        benchmark::DoNotOptimize(readBare(db, statements));
     sqlite3_close_v2(db);
 }
 
@@ -294,15 +309,15 @@ int otherDeskSave(int goFd, int resultFd, const char* file, const std::string& n
 
 // How long a stay save (BEGIN IMMEDIATE, header and line, COMMIT) takes in a
 // second process that starts it 50 ms into a whole-file Process, beside the
-// report's bare statement on the same file: the save waits for the read
-// only, so it should take no longer than the statement.
+// report's bare statements on the same file: the save waits for the read
+// only, so it should take no longer than the statements.
 void measureSaveDuringProcess(benchmark::State& state, const Report& r)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     bench::makeLargeProgramFolder(folder);
     const QString file = folder + QStringLiteral("dat_hotel.s3db");
-    const reports::Statement statement = statementOf(r, file, true);
+    const std::vector<reports::Statement> statements = statementsOf(r, file, true);
     double saveMs = 0, statementMs = 0, processMs = 0;
     int n = 0;
     for (auto _ : state) {
@@ -310,7 +325,7 @@ void measureSaveDuringProcess(benchmark::State& state, const Report& r)
             sqlite3* db = openReadOnly(file);
             QElapsedTimer bare;
             bare.start();
-            benchmark::DoNotOptimize(readBare(db, statement));
+            benchmark::DoNotOptimize(readBare(db, statements));
             statementMs = double(bare.nsecsElapsed()) / 1e6;
             sqlite3_close_v2(db);
         }

@@ -2,11 +2,14 @@
 // and the grid on screen, on the shared large database
 // (bench/support/large_database.h), over one month and over the whole three
 // years, each against its floor measured in the same run: the same rows of
-// the same statement read through SQLite's C API alone. Month runs are also
+// the same statements (the lines and, where the report has them, the header
+// discounts) read through SQLite's C API alone. Month runs are also
 // measured on the file without the added indexes. Then the memory of a
 // whole-file sales line listing (resident size and peak after each of three
-// Processes, and what is left after the window closes), and how long a stay
-// save from a second process waits while each whole-file Process reads.
+// Processes, and what is left after the window closes), how long a stay
+// save from a second process waits while each whole-file Process reads, and
+// the read transaction of each whole-file Process alone against its bare
+// statement.
 // Run: build/bench_reports
 
 #include "core/myVar.h"
@@ -31,6 +34,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +52,10 @@ using bench::largeDatabase;
 template <class Screen>
 class Measured : public Screen {
 public:
+    using Screen::discountStatement;
     using Screen::lineStatement;
+    using Screen::setup;
+    using Screen::Database1;
 };
 
 struct Report {
@@ -55,7 +63,10 @@ struct Report {
     QString* modeGlobal;  // null: the report has no mode
     const char* mode;
     std::function<std::unique_ptr<reports::ReportScreen>()> open;
-    std::function<reports::Statement(const reports::ReportScreen&)> statement;
+    // The statements Process reads: the lines and the header discounts.
+    std::function<std::vector<reports::Statement>(const reports::ReportScreen&)> statements;
+    // What Process reads inside its read transaction, and nothing else.
+    std::function<void(reports::ReportScreen&)> read;
 };
 
 template <class Screen>
@@ -63,7 +74,20 @@ Report report(const char* name, QString* modeGlobal = nullptr, const char* mode 
 {
     return {name, modeGlobal, mode, [] { return std::make_unique<Measured<Screen>>(); },
             [](const reports::ReportScreen& screen) {
-                return static_cast<const Measured<Screen>&>(screen).lineStatement();
+                const auto& measured = static_cast<const Measured<Screen>&>(screen);
+                std::vector<reports::Statement> statements = {measured.lineStatement()};
+                if (const auto discount = measured.discountStatement())
+                    statements.push_back(*discount);
+                return statements;
+            },
+            [](reports::ReportScreen& screen) {
+                auto& measured = static_cast<Measured<Screen>&>(screen);
+                reports::ReadTransaction moment(measured.Database1);
+                const reports::ReportRows rows = moment.rows(measured.lineStatement(), measured.setup().fields);
+                if (const auto discount = measured.discountStatement())
+                    benchmark::DoNotOptimize(moment.firstColumn(*discount));
+                moment.end();
+                benchmark::DoNotOptimize(rows.count());
             }};
 }
 
@@ -154,12 +178,21 @@ long long readBare(sqlite3* db, const reports::Statement& statement)
     return touched;
 }
 
-// The statement a report's Process runs for that period.
-reports::Statement statementOf(const Report& r, const QString& file, bool whole)
+// The statements a report's Process runs for that period.
+std::vector<reports::Statement> statementsOf(const Report& r, const QString& file, bool whole)
 {
     auto screen = openReport(r, file, whole);
     screen->PROCESS_SERVICE();
-    return r.statement(*screen);
+    return r.statements(*screen);
+}
+
+// Every statement read through the engine alone.
+long long readBare(sqlite3* db, const std::vector<reports::Statement>& statements)
+{
+    long long touched = 0;
+    for (const reports::Statement& statement : statements)
+        touched += readBare(db, statement);
+    return touched;
 }
 
 sqlite3* openReadOnly(const QString& file)
@@ -173,11 +206,21 @@ void measureBare(benchmark::State& state, const Report& r)
 {
     const bool whole = state.range(0) != 0;
     const QString file = bench::largeDatabaseFile(true);
-    const reports::Statement statement = statementOf(r, file, whole);
+    const std::vector<reports::Statement> statements = statementsOf(r, file, whole);
     sqlite3* db = openReadOnly(file);
     for (auto _ : state)
-        benchmark::DoNotOptimize(readBare(db, statement));
+        benchmark::DoNotOptimize(readBare(db, statements));
     sqlite3_close_v2(db);
+}
+
+// Process's read transaction alone: what the other desk waits for.
+void measureRead(benchmark::State& state, const Report& r)
+{
+    auto screen = openReport(r, bench::largeDatabaseFile(true), state.range(0) != 0);
+    // The statements are those of the period a Process has taken.
+    screen->PROCESS_SERVICE();
+    for (auto _ : state)
+        r.read(*screen);
 }
 
 // A figure of this process's memory from /proc/self/status, in MB.
@@ -235,17 +278,46 @@ void BM_WholeFileListingMemory(benchmark::State& state)
     state.counters["kept_after_close_MB"] = after - before;
 }
 
+// The argument that makes this program the other desk of
+// measureSaveDuringProcess: otherDeskSave(go, result, file, number).
+constexpr const char* OTHER_DESK = "--other-desk-save";
+
+// The other desk: nothing of Qt, only the engine. Waits for the go byte on
+// `goFd`, saves a stay 50 ms later and writes how long the save took (-1 when
+// it failed) to `resultFd`, where a byte first tells it has started.
+int otherDeskSave(int goFd, int resultFd, const char* file, const std::string& number)
+{
+    char byte = 1;
+    if (::write(resultFd, &byte, 1) != 1 || ::read(goFd, &byte, 1) != 1)
+        return 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file, &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 10000);
+    const std::string save =
+        "BEGIN IMMEDIATE; insert into invoice (inv_no, inv_date, of_no) values ('" + number
+        + "', '01/03/2025', '000'); insert into invoice1 (inv_no, pro_no, price) values ('"
+        + number + "', 'P00001', 100); COMMIT;";
+    const auto start = std::chrono::steady_clock::now();
+    const int rc = sqlite3_exec(db, save.c_str(), nullptr, nullptr, nullptr);
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    sqlite3_close_v2(db);
+    const double sent = rc == SQLITE_OK ? ms : -1;
+    return ::write(resultFd, &sent, sizeof sent) == sizeof sent ? 0 : 1;
+}
+
 // How long a stay save (BEGIN IMMEDIATE, header and line, COMMIT) takes in a
 // second process that starts it 50 ms into a whole-file Process, beside the
-// report's bare statement on the same file: the save waits for the read
-// only, so it should take no longer than the statement.
+// report's bare statements on the same file: the save waits for the read
+// only, so it should take no longer than the statements.
 void measureSaveDuringProcess(benchmark::State& state, const Report& r)
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
     bench::makeLargeProgramFolder(folder);
     const QString file = folder + QStringLiteral("dat_hotel.s3db");
-    const reports::Statement statement = statementOf(r, file, true);
+    const std::vector<reports::Statement> statements = statementsOf(r, file, true);
     double saveMs = 0, statementMs = 0, processMs = 0;
     int n = 0;
     for (auto _ : state) {
@@ -253,7 +325,7 @@ void measureSaveDuringProcess(benchmark::State& state, const Report& r)
             sqlite3* db = openReadOnly(file);
             QElapsedTimer bare;
             bare.start();
-            benchmark::DoNotOptimize(readBare(db, statement));
+            benchmark::DoNotOptimize(readBare(db, statements));
             statementMs = double(bare.nsecsElapsed()) / 1e6;
             sqlite3_close_v2(db);
         }
@@ -262,28 +334,25 @@ void measureSaveDuringProcess(benchmark::State& state, const Report& r)
         if (pipe(go) != 0 || pipe(result) != 0)
             throw std::runtime_error("no pipe");
         const std::string number = "BNCH" + std::to_string(++n) + "_" + std::to_string(getpid());
+        // The other desk is a program of its own, as a second front-desk
+        // computer is: a forked copy would share this process's pages, and
+        // every page the Process writes would be copied first.
+        const std::string self = QCoreApplication::applicationFilePath().toStdString();
+        const std::string goFd = std::to_string(go[0]), resultFd = std::to_string(result[1]);
+        const std::string path = file.toStdString();
         const pid_t desk = fork();
         if (desk == 0) {
-            // The other desk: nothing of the parent's Qt, only the engine.
-            char byte = 0;
-            if (::read(go[0], &byte, 1) != 1)
-                _exit(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            sqlite3* db = nullptr;
-            sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_busy_timeout(db, 10000);
-            const std::string save =
-                "BEGIN IMMEDIATE; insert into invoice (inv_no, inv_date, of_no) values ('" + number
-                + "', '01/03/2025', '000'); insert into invoice1 (inv_no, pro_no, price) values ('"
-                + number + "', 'P00001', 100); COMMIT;";
-            const auto start = std::chrono::steady_clock::now();
-            const int rc = sqlite3_exec(db, save.c_str(), nullptr, nullptr, nullptr);
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            sqlite3_close_v2(db);
-            const double sent = rc == SQLITE_OK ? ms : -1;
-            _exit(::write(result[1], &sent, sizeof sent) == sizeof sent ? 0 : 1);
+            execl(self.c_str(), self.c_str(), OTHER_DESK, goFd.c_str(), resultFd.c_str(), path.c_str(),
+                  number.c_str(), static_cast<char*>(nullptr));
+            _exit(1);
         }
+        // Only the other desk writes the results and reads the go: a desk
+        // that fails ends the read below.
+        ::close(go[0]);
+        ::close(result[1]);
+        char started = 0;
+        if (::read(result[0], &started, 1) != 1)
+            throw std::runtime_error("the other desk did not start");
         QElapsedTimer process;
         process.start();
         const char byte = 1;
@@ -294,7 +363,7 @@ void measureSaveDuringProcess(benchmark::State& state, const Report& r)
         if (::read(result[0], &saveMs, sizeof saveMs) != sizeof saveMs)
             saveMs = -1;
         waitpid(desk, nullptr, 0);
-        for (int fd : {go[0], go[1], result[0], result[1]})
+        for (int fd : {go[1], result[0]})
             ::close(fd);
     }
     state.counters["save_ms"] = saveMs;
@@ -312,6 +381,11 @@ void registerAll()
             ->Args({0, 1})
             ->Args({0, 0})
             ->Args({1, 1})
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_Read_") + r.name).c_str(),
+                                     [&r](benchmark::State& s) { measureRead(s, r); })
+            ->ArgNames({"whole"})
+            ->Arg(1)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("BM_Bare_") + r.name).c_str(),
                                      [&r](benchmark::State& s) { measureBare(s, r); })
@@ -334,6 +408,8 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
+    if (argc == 6 && std::strcmp(argv[1], OTHER_DESK) == 0)
+        return otherDeskSave(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -342,6 +418,10 @@ int main(int argc, char** argv)
     registerAll();
     bench::runWithRatios([](const bench::RatioReporter& reporter) {
         // Each Process against its bare statement: how many times slower.
+        for (const Report& r : allReports())
+            reporter.printRatio(std::string(r.name) + "/whole:1 bare statement vs the read of Process",
+                                std::string("BM_Bare_") + r.name + "/whole:1", "bare statement",
+                                std::string("BM_Read_") + r.name + "/whole:1", "read");
         for (const Report& r : allReports())
             for (const char* period : {"/whole:0", "/whole:1"})
                 reporter.printRatio(std::string(r.name) + period + " bare statement vs Process",

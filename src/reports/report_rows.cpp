@@ -226,7 +226,8 @@ void ReportRows::makeNumber(Column& c)
 
 void ReportRows::makeText(Column& c)
 {
-    std::vector<quint32> texts(size_t(count_), 0);
+    Cells<quint32> texts;
+    texts.assign(size_t(count_), 0);
     if (c.kind == Kind::Number) {
         for (size_t row = 0; row < c.numbers.size(); ++row) {
             const double number = c.numbers[row];
@@ -290,11 +291,8 @@ QString ReportRows::textOf(quint32 text) const
 
 void ReportRows::finish()
 {
-    for (Column& c : columns_) {
+    for (Column& c : columns_)
         c.last = 0;
-        c.numbers.shrink_to_fit();
-        c.texts.shrink_to_fit();
-    }
 }
 
 void CalcRow::set(const QString& field, const QVariant& value)

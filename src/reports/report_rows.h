@@ -17,11 +17,13 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <bit>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -50,8 +52,9 @@ struct Field {
 
 // A report's rows, kept by column and compactly, because a whole file's
 // lines must fit in a front-desk computer's memory: a column of numbers is
-// one array of doubles, a column of texts one array of references into one
-// store of UTF-8 bytes (a text that repeats the row before's is kept once). A cell is read back as the value the statement
+// an array of doubles, a column of texts an array of references into one
+// store of UTF-8 bytes (a text that repeats the row before's is kept once),
+// each array in blocks that never move. A cell is read back as the value the statement
 // gave (whole numbers as whole numbers) or as null. Field names are matched
 // without regard to case, as data sets match them.
 class ReportRows {
@@ -93,12 +96,70 @@ private:
     // The read fills the rows straight from the statement, a row at a time.
     friend class ReadTransaction;
     enum class Kind : unsigned char { Empty, Number, Text };
+
+    // A column's cells in blocks that never move: the first holds FIRST
+    // cells and each next one as many as all before it, so growing while the
+    // file is held only takes a new block and copies nothing, and no more
+    // than half of the last block goes unused.
+    template <class T>
+    class Cells {
+    public:
+        Cells() = default;
+        Cells(Cells&& other) noexcept { *this = std::move(other); }
+        Cells& operator=(Cells&& other) noexcept
+        {
+            blocks_ = std::exchange(other.blocks_, {});
+            next_ = std::exchange(other.next_, nullptr);
+            end_ = std::exchange(other.end_, nullptr);
+            size_ = std::exchange(other.size_, 0);
+            return *this;
+        }
+
+        size_t size() const { return size_; }
+        T& operator[](size_t index) { return *cell(index); }
+        const T& operator[](size_t index) const { return *cell(index); }
+        void push_back(T value)
+        {
+            if (next_ == end_)
+                grow();
+            *next_++ = value;
+            ++size_;
+        }
+        void assign(size_t count, T value)
+        {
+            *this = {};
+            for (size_t i = 0; i < count; ++i)
+                push_back(value);
+        }
+
+    private:
+        static constexpr int FIRST_BITS = 8;
+        static constexpr size_t FIRST = size_t(1) << FIRST_BITS;
+        T* cell(size_t index) const
+        {
+            const auto block = size_t(std::bit_width(index >> FIRST_BITS));
+            const size_t start = block == 0 ? 0 : FIRST << (block - 1);
+            return blocks_[block].get() + (index - start);
+        }
+        void grow()
+        {
+            const size_t cells = blocks_.empty() ? FIRST : FIRST << (blocks_.size() - 1);
+            blocks_.push_back(std::make_unique_for_overwrite<T[]>(cells));
+            next_ = blocks_.back().get();
+            end_ = next_ + cells;
+        }
+        std::vector<std::unique_ptr<T[]>> blocks_;
+        T* next_ = nullptr;
+        T* end_ = nullptr;
+        size_t size_ = 0;
+    };
+
     struct Column {
         Kind kind = Kind::Empty;
-        bool whole = true;             // every number read was a whole number
-        std::vector<double> numbers;   // NaN: null
-        std::vector<quint32> texts;    // 0: null, else a text of the store
-        quint32 last = 0;              // the last text set: a document's lines repeat its header's
+        bool whole = true;        // every number read was a whole number
+        Cells<double> numbers;    // NaN: null
+        Cells<quint32> texts;     // 0: null, else a text of the store
+        quint32 last = 0;         // the last text set: a document's lines repeat its header's
     };
     void makeNumber(Column& column);
     void makeText(Column& column);

@@ -106,7 +106,8 @@ TEST_F(ReportRowsTest, ManyRowsReadBackInTheirOrder)
                                  "case when i = 70000 then 'text' else i end as m from s",
                                  fields);
     ASSERT_EQ(rows.count(), 100000);
-    for (int row : {0, 255, 256, 767, 768, 1791, 1792, 65279, 65280, 70000, 99999}) {
+    for (int row : {0, 255, 256, 511, 512, 767, 768, 1023, 1024, 1791, 1792, 65279, 65280,
+                    65535, 65536, 70000, 99999}) {
         EXPECT_EQ(rows.value(row, 0), QVariant(qlonglong(row))) << row;
         EXPECT_QSTRING_EQ(QStringLiteral("row %1").arg(row), rows.text(row, 1));
         EXPECT_QSTRING_EQ(row == 70000 ? QStringLiteral("text") : QString::number(row),

@@ -3,9 +3,13 @@
 #include "platform/paths.h"
 
 #include <QAtomicInteger>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QSqlDriver>
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcDatabase, "ruravevira.database")
 
@@ -42,6 +46,33 @@ Fault faultOf(const QSqlError& error)
     const QString message = errorText(error);
     qCWarning(lcDatabase).noquote() << "statement failed:" << sql << "--" << message;
     throw DbError(message, faultOf(error));
+}
+
+// SQLite's own busy wait sleeps up to 100 ms between its tries, so a save
+// could stand idle long after the other desk's read let the file go. This one
+// asks again every two milliseconds until the connection's timeout has passed.
+constexpr int BUSY_RETRY_MS = 2;
+
+int retryWhileBusy(void* timeoutMs, int triesSoFar)
+{
+    // One wait at a time: the program asks the file from one thread.
+    static QElapsedTimer waited;
+    if (triesSoFar == 0)
+        waited.start();
+    if (waited.elapsed() >= static_cast<qint64>(reinterpret_cast<quintptr>(timeoutMs)))
+        return 0;
+    sqlite3_sleep(BUSY_RETRY_MS);
+    return 1;
+}
+
+void waitOftenWhileBusy(const QSqlDatabase& db, int timeoutMs)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    sqlite3* native = *static_cast<sqlite3* const*>(handle.constData());
+    if (native != nullptr)
+        sqlite3_busy_handler(native, retryWhileBusy, reinterpret_cast<void*>(static_cast<quintptr>(timeoutMs)));
 }
 
 }  // namespace
@@ -83,6 +114,7 @@ QSqlDatabase Connection::database()
     db.setConnectOptions(options);
     if (!db.open())
         fail(QStringLiteral("open ") + file, db.lastError());
+    waitOftenWhileBusy(db, busyTimeoutMs);
     return db;
 }
 

@@ -939,7 +939,7 @@ const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอีย�
 const captions::Texts SAVE_BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...", ""};
 const captions::Texts SAVE_LAST_BEFORE_FIRST = {"คืนสุดท้ายอยู่ก่อนคืนแรก...",
                                                 "The end night is before the start night...", ""};
-const QString UNKNOWN_CUSTOMER = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");
+const captions::Texts UNKNOWN_CUSTOMER = {"ไม่พบ รหัสลูกค้านี้..", "ไม่พบ รหัสลูกค้านี้..", "ไม่พบ รหัสลูกค้านี้.."};
 const captions::Texts UNKNOWN_ROOM = {"ไม่พบห้องพักนี้ ไม่สามารถบันทึกได้...",
                                       "No such room, cannot save...",
                                       "ບໍ່ພົບຫ້ອງພັກນີ້ ບໍ່ສາມາດບັນທຶກໄດ້..."};
@@ -951,24 +951,6 @@ const captions::Texts ROOM_OCCUPIED_SUFFIX = {"  ต้องการให้�
                                               "  ຕ້ອງການໃຫ້ເຂົ້າພັກຫ້ອງດຽວກັນນຳບໍ່ ?"};
 const captions::Texts BOOKING_ENDED_PREFIX = {"ปรับให้สิ้นสุดการจอง ใบสำคัญที่ : ", "Reserve no : ", ""};
 const captions::Texts BOOKING_ENDED_SUFFIX = {"", " Successfully... ", ""};
-
-const captions::Texts& saveCheckText(SaveCheck check)
-{
-    switch (check) {
-    case SaveCheck::BadDate:
-        return SAVE_BAD_DATE;
-    case SaveCheck::NoCreditTerm:
-        return SAVE_NO_TERM;
-    case SaveCheck::NoStaff:
-        return SAVE_NO_STAFF;
-    case SaveCheck::NoCustomer:
-        return SAVE_NO_CUSTOMER;
-    case SaveCheck::BadDueDate:
-        return SAVE_BAD_DUE_DATE;
-    default:
-        return SAVE_LAST_BEFORE_FIRST;
-    }
-}
 
 }  // namespace
 
@@ -1040,16 +1022,6 @@ void Tmobile::Button88Click()
     if (!saved)
         return;
     const SaveResult& result = *saved;
-    if (result.check == SaveCheck::UnknownCustomer) {
-        dialogs::showMessage(UNKNOWN_CUSTOMER);
-        Edit2->setFocus();
-        return;
-    }
-    if (result.check == SaveCheck::UnknownRoom) {
-        say(UNKNOWN_ROOM);
-        Combobox2->setFocus();
-        return;
-    }
     if (result.check == SaveCheck::RoomOccupied) {
         // Yes saves again, sharing the room with that stay only; No leaves
         // everything unsaved and offers the rooms free now.
@@ -1064,12 +1036,15 @@ void Tmobile::Button88Click()
         showRoomLabels(QString());
         return;
     }
-    if (result.check != SaveCheck::Passed) {
-        dialogs::showMessage(thaiOrEnglish(saveCheckText(result.check)));
-        if (result.check == SaveCheck::BadDueDate)
-            DBEdit4->setFocus();
+    if (refusedSave(result.check, {{SaveCheck::UnknownCustomer, &UNKNOWN_CUSTOMER, Edit2},
+                                   {SaveCheck::UnknownRoom, &UNKNOWN_ROOM, Combobox2},
+                                   {SaveCheck::BadDate, &SAVE_BAD_DATE},
+                                   {SaveCheck::NoCreditTerm, &SAVE_NO_TERM},
+                                   {SaveCheck::NoStaff, &SAVE_NO_STAFF},
+                                   {SaveCheck::NoCustomer, &SAVE_NO_CUSTOMER},
+                                   {SaveCheck::BadDueDate, &SAVE_BAD_DUE_DATE, DBEdit4},
+                                   {SaveCheck::LastBeforeFirst, &SAVE_LAST_BEFORE_FIRST}}))
         return;
-    }
 
     if (result.endedBookId > 0) {
         const QString prefix = inScreenLanguage(BOOKING_ENDED_PREFIX);

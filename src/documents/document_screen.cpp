@@ -173,6 +173,14 @@ void DocumentScreen::say(const captions::Texts& texts) const
     captions::say(texts, language());
 }
 
+void DocumentScreen::showRefusal(const captions::Texts& text, QWidget* field) const
+{
+    const QString shown = inScreenLanguage(text);
+    dialogs::showMessage(shown.isEmpty() ? captions::message(text, QStringLiteral("1")) : shown);
+    if (field)
+        field->setFocus();
+}
+
 void DocumentScreen::showSavedNotice()
 {
     if (savedNotice_.text) {

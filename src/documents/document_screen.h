@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <type_traits>
 
@@ -547,4 +548,34 @@ protected:
     // A header saved: the toolbar and the screen back to browsing, before
     // the screen shows the saved document.
     void browseSaved();
+
+    // A header save its checks refused: each check's message and the field
+    // the focus goes to, so that the user mends it.
+    template <typename Check>
+    struct Refusal {
+        Check check;
+        const captions::Texts* text;
+        QWidget* focus = nullptr;
+    };
+    // False when `check` passed; else the refusal the screen's table gives
+    // it is shown (the table's last row answers a check it does not name)
+    // and true is returned.
+    template <typename Check>
+    bool refusedSave(Check check, std::initializer_list<Refusal<Check>> table) const
+    {
+        if (check == Check::Passed || table.size() == 0)
+            return false;
+        const Refusal<Check>* shown = std::prev(table.end());
+        for (const Refusal<Check>& r : table) {
+            if (r.check == check) {
+                shown = &r;
+                break;
+            }
+        }
+        showRefusal(*shown->text, shown->focus);
+        return true;
+    }
+    // A refusal's message in the screen language, in English where the
+    // language has none; then the focus on `field`.
+    void showRefusal(const captions::Texts& text, QWidget* field) const;
 };

@@ -68,21 +68,6 @@ const char* const HAS_LINES = "มีข้อมูลรายละเอี�
 const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
                                       "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
 
-// The message of a check that refused a save.
-const captions::Texts& saveCheckText(SaveCheck check)
-{
-    switch (check) {
-    case SaveCheck::BadDate:
-        return BAD_DATE;
-    case SaveCheck::NoCreditTerm:
-        return NO_CREDIT;
-    case SaveCheck::NoStaff:
-        return NO_STAFF;
-    default:
-        return BAD_CREDIT;
-    }
-}
-
 // A message given in Thai whatever the screen language.
 void sayThai(const char* text)
 {
@@ -533,28 +518,22 @@ void Tinstock::Button88Click()
     const SaveCheck check = headerCheck(fields);
     if (check >= SaveCheck::VendorTyped)
         PageControl1->setCurrentWidget(TabSheet1);
-    switch (check) {
-    case SaveCheck::Passed:
-        break;
-    case SaveCheck::VendorTyped:
+    if (check == SaveCheck::VendorTyped) {
         // Looked up as Enter would (its term and discount shown), then the
         // save runs again on what the fields show now.
         if (lookUpTypedVendor())
             Button88Click();
         return;
-    case SaveCheck::NoVendor:
-        if (Edit2->text().isEmpty())
-            clearVendor();
-        say(NO_VENDOR);
-        return;
-    case SaveCheck::BadDueDate:
-        say(BAD_DUE_DATE);
-        DBEdit4->setFocus();
-        return;
-    default:
-        say(saveCheckText(check));
-        return;
     }
+    if (check == SaveCheck::NoVendor && Edit2->text().isEmpty())
+        clearVendor();
+    if (refusedSave(check, {{SaveCheck::BadDate, &BAD_DATE},
+                            {SaveCheck::NoCreditTerm, &NO_CREDIT},
+                            {SaveCheck::NoStaff, &NO_STAFF},
+                            {SaveCheck::NoVendor, &NO_VENDOR},
+                            {SaveCheck::BadDueDate, &BAD_DUE_DATE, DBEdit4},
+                            {SaveCheck::BadCreditTerm, &BAD_CREDIT}}))
+        return;
     const bool typedDueDate = term == documents::TERM_TYPED;
     if (!Nuvikfunc::VALIDFLOAT(DBEdit6->text()))
         return;

@@ -17,6 +17,8 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcDocumentScreen, "ruravevira.documents")
 
 DocumentScreen::DocumentScreen(documents::NumberingScreen screen, int kind, QWidget* parent)
@@ -396,7 +398,31 @@ void DocumentScreen::FormCreate()
         w->hide();
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);
+    connectButtons();
     formCreated();
+}
+
+void DocumentScreen::connectButtons()
+{
+    const std::pair<QAbstractButton*, void (DocumentScreen::*)()> handlers[] = {
+        {toolbar_.add, &DocumentScreen::SpeedButton1Click},
+        {toolbar_.edit, &DocumentScreen::SpeedButton4Click},
+        {toolbar_.remove, &DocumentScreen::SpeedButton3Click},
+        {toolbar_.search, &DocumentScreen::SpeedButton5Click},
+        {toolbar_.exit, &DocumentScreen::SpeedButton2Click},
+        {toolbar_.discard, &DocumentScreen::SpeedButton6Click},
+        {toolbar_.save, &DocumentScreen::Button88Click},
+        {header_.partyPicker, &DocumentScreen::Button10Click},
+        {linePanel_.buttons.add, &DocumentScreen::BitBtn1Click},
+        {linePanel_.buttons.edit, &DocumentScreen::BitBtn3Click},
+        {linePanel_.buttons.remove, &DocumentScreen::BitBtn2Click},
+        {linePanel_.buttons.close, &DocumentScreen::Button1Click},
+        {lineFields_.post, &DocumentScreen::Button2Click},
+    };
+    for (const auto& [button, handler] : handlers) {
+        if (button)
+            connect(button, &QAbstractButton::clicked, this, handler);
+    }
 }
 
 void DocumentScreen::SpeedButton2Click()
@@ -406,8 +432,10 @@ void DocumentScreen::SpeedButton2Click()
 
 void DocumentScreen::enableToolbar(bool on)
 {
-    for (QWidget* w : toolbar_.buttons)
-        w->setEnabled(on && (w != toolbar_.add || mayAdd()));
+    for (QAbstractButton* b : {toolbar_.add, toolbar_.edit, toolbar_.remove, toolbar_.search, toolbar_.exit}) {
+        if (b)
+            b->setEnabled(on && (b != toolbar_.add || mayAdd()));
+    }
 }
 
 void DocumentScreen::SpeedButton4Click()

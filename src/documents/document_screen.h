@@ -33,6 +33,7 @@
 #include <optional>
 #include <type_traits>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QCloseEvent;
 class QComboBox;
@@ -273,6 +274,15 @@ protected:
         QLineEdit* codeField = nullptr;
         QAbstractItemView* lines = nullptr;
         const captions::Texts* noLineToEdit = nullptr;
+        // The buttons that add lines, edit the chosen one, delete it, and
+        // close the panel: BitBtn1Click, BitBtn3Click, BitBtn2Click,
+        // Button1Click.
+        struct {
+            QAbstractButton* add = nullptr;
+            QAbstractButton* edit = nullptr;
+            QAbstractButton* remove = nullptr;
+            QAbstractButton* close = nullptr;
+        } buttons;
     };
     LinePanel linePanel_;
     // The panel closes, the screen back to browsing its lines.
@@ -321,6 +331,9 @@ public:
     // activation shows hidden until then; then the screen's own steps.
     void FormCreate();
     void SpeedButton2Click();  // Exit
+    // Save: the screen reads its fields, saves them through saveHeader and
+    // shows what came of it.
+    virtual void Button88Click() = 0;
     // Edit: the screen's checks, then the document entered as it stands.
     void SpeedButton4Click();
     // Delete: the permission where the screen asks it, then CANCELPRODUCT.
@@ -373,6 +386,7 @@ protected:
         QList<QLabel*> totals;          // blank on a new document
         QString* dateValue = nullptr;
         QString* dueValue = nullptr;
+        QAbstractButton* partyPicker = nullptr;  // runs Button10Click
     };
     HeaderControls header_;
     // Add's own steps, once the header fields are empty and the temporary
@@ -397,9 +411,18 @@ protected:
     QList<QWidget*> hiddenUntilActive_;
     virtual void formCreated() {}
 
+    // The toolbar: Add, Edit, Delete, Search and Exit are closed while a
+    // line is entered, Add open only where mayAdd; Discard and Save stand
+    // where the screen puts them. Each runs its handler from the window's
+    // creation on.
     struct Toolbar {
-        QList<QWidget*> buttons;  // closed while a line is entered
-        QWidget* add = nullptr;   // one of them: open only where mayAdd
+        QAbstractButton* add = nullptr;
+        QAbstractButton* edit = nullptr;
+        QAbstractButton* remove = nullptr;
+        QAbstractButton* search = nullptr;
+        QAbstractButton* exit = nullptr;
+        QAbstractButton* discard = nullptr;
+        QAbstractButton* save = nullptr;
     };
     Toolbar toolbar_;
     virtual bool mayAdd() const { return true; }
@@ -450,6 +473,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The buttons of the tables above connected to the base's handlers.
+    void connectButtons();
     void closeAroundLinePanel(bool closed);
     // Add or Edit left unsaved: the screen back to browsing.
     void stopEntering();
@@ -497,7 +522,7 @@ protected:
         QList<QLineEdit*> numbers;                 // each must hold a number before a post
         QList<QLineEdit*> emptiedForNewLine;       // what a new line starts without
         QList<QWidget*> shownWithCode;             // shown once the code field is entered
-        QWidget* post = nullptr;                   // OK
+        QAbstractButton* post = nullptr;           // OK, running Button2Click
         const captions::Texts* noLineToDelete = nullptr;  // said in Thai or English
     };
     LineFields lineFields_;

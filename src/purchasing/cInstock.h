@@ -113,7 +113,7 @@ public:
     void Button22Click();
 
     // Header.
-    void Button88Click();
+    void Button88Click() override;
     void ComboBox1Click();
     void DBEdit6KeyPress();
     void ComboBox3Exit();

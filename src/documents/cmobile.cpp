@@ -514,14 +514,8 @@ void Tmobile::SWAP_EDIT()
 
 void Tmobile::SWAP_CUST()
 {
-    Edit2->setText(cust.MCUST_NO);
-    Edit3->setText(cust.MCUST_NAME);
-    Edit4->setText(cust.MCUST_ADD1);
-    Edit9->setText(cust.MCUST_ADD2);
-    Edit11->setText(cust.MCUST_ADD4);
-    Edit12->setText(cust.MCUST_ZIP);
-    Edit13->setText(cust.MCUST_TEL);
-    Edit14->setText(cust.MCUST_FAX);
+    showParty({cust.MCUST_NO, cust.MCUST_NAME, cust.MCUST_ADD1, cust.MCUST_ADD2, cust.MCUST_ADD4, cust.MCUST_ZIP,
+               cust.MCUST_TEL, cust.MCUST_FAX});
 }
 
 bool Tmobile::eventFilter(QObject* watched, QEvent* e)

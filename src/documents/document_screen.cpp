@@ -590,6 +590,14 @@ void DocumentScreen::Edit2KeyPress()
         lookUpPartyCode();
 }
 
+void DocumentScreen::showParty(const PartyTexts& party)
+{
+    const std::array<QString, 8> texts = {party.code, party.name, party.address1, party.address2,
+                                          party.address4, party.zip, party.phone, party.fax};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        header_.partyFields[i]->setText(texts[i]);
+}
+
 void DocumentScreen::refuseUnknownParty()
 {
     dialogs::showMessage(QStringLiteral("ไม่พบ รหัสลูกค้านี้.."));

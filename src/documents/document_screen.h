@@ -27,6 +27,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -387,6 +388,8 @@ protected:
         QString* dateValue = nullptr;
         QString* dueValue = nullptr;
         QAbstractButton* partyPicker = nullptr;  // runs Button10Click
+        // The party's code, name, address lines 1, 2 and 4, zip, phone, fax.
+        std::array<QLineEdit*, 8> partyFields{};
     };
     HeaderControls header_;
     // Add's own steps, once the header fields are empty and the temporary
@@ -401,6 +404,11 @@ protected:
     virtual void lookUpPartyCode() {}
     // A party code no register entry has: said, emptied and typed again.
     void refuseUnknownParty();
+    // The party's texts, shown in header_.partyFields.
+    struct PartyTexts {
+        QString code, name, address1, address2, address4, zip, phone, fax;
+    };
+    void showParty(const PartyTexts& party);
     // The header value's own texts, shown in the fields of the table.
     struct HeaderTexts {
         QString number, date, due, reference, term, discount;

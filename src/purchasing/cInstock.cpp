@@ -198,23 +198,16 @@ void Tinstock::enableNavigation(bool enabled)
 
 void Tinstock::SWAP_EDIT()
 {
-    Edit2->setText(MCUST_NO);
-    Edit3->setText(MCUST_NAME);
+    showVendor();
     Edit23->setText(MCUST_ATTN);
     Edit24->setText(MCUST_CARD);
-    setVendorFields();
     showHeaderTexts({T.TINV_NO, T.TINV_DATE, T.TDUE_DATE, T.TREF_ORDER, T.TCUST_CRE, plain(T.TCUST_DISC)});
     ComboBox3->setText(MSALE_NAME);
 }
 
-void Tinstock::setVendorFields()
+void Tinstock::showVendor()
 {
-    Edit4->setText(MCUST_ADD1);
-    Edit9->setText(MCUST_ADD2);
-    Edit11->setText(MCUST_ADD4);
-    Edit12->setText(MCUST_ZIP);
-    Edit13->setText(MCUST_TEL);
-    Edit14->setText(MCUST_FAX);
+    showParty({MCUST_NO, MCUST_NAME, MCUST_ADD1, MCUST_ADD2, MCUST_ADD4, MCUST_ZIP, MCUST_TEL, MCUST_FAX});
 }
 
 void Tinstock::SHOW_NO_DATA()
@@ -345,10 +338,8 @@ void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
     if (vendorPickerStage_ != stage_ || MYMODE == Mode::Normal)
         return;
     documents::takePickedContact(*this, vendor);
-    Edit2->setText(MCUST_NO);
-    Edit3->setText(MCUST_NAME);
+    showVendor();
     Edit24->setText(MCUST_CARD);
-    setVendorFields();
     // The register finds the stored term only in the list of the screen
     // language; the term typed on a screen of the other language is found by
     // its text, as the typed vendor code finds it. The office shows as when

@@ -284,7 +284,7 @@ private:
     cInstock::LineRecord lineToPost() const;
 
     bool isKind4() const { return HMPARAMETER == 4; }
-    void setVendorFields();
+    void showVendor();  // the vendor's code, name, address, phone and fax shown
     void clearVendor();
     void takeVendorRecord(const QSqlRecord& vendor);
     bool lookUpTypedVendor();

@@ -516,14 +516,8 @@ void Tmobile::SWAP_EDIT()
 
 void Tmobile::SWAP_CUST()
 {
-    Edit2->setText(cust.MCUST_NO);
-    Edit3->setText(cust.MCUST_NAME);
-    Edit4->setText(cust.MCUST_ADD1);
-    Edit9->setText(cust.MCUST_ADD2);
-    Edit11->setText(cust.MCUST_ADD4);
-    Edit12->setText(cust.MCUST_ZIP);
-    Edit13->setText(cust.MCUST_TEL);
-    Edit14->setText(cust.MCUST_FAX);
+    showParty({cust.MCUST_NO, cust.MCUST_NAME, cust.MCUST_ADD1, cust.MCUST_ADD2, cust.MCUST_ADD4, cust.MCUST_ZIP,
+               cust.MCUST_TEL, cust.MCUST_FAX});
 }
 
 bool Tmobile::eventFilter(QObject* watched, QEvent* e)
@@ -927,7 +921,7 @@ const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอีย�
 const captions::Texts SAVE_BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...", ""};
 const captions::Texts SAVE_LAST_BEFORE_FIRST = {"คืนสุดท้ายอยู่ก่อนคืนแรก...",
                                                 "The end night is before the start night...", ""};
-const QString UNKNOWN_CUSTOMER = QStringLiteral("ไม่พบ รหัสลูกค้านี้..");
+const captions::Texts UNKNOWN_CUSTOMER = {"ไม่พบ รหัสลูกค้านี้..", "ไม่พบ รหัสลูกค้านี้..", "ไม่พบ รหัสลูกค้านี้.."};
 const captions::Texts UNKNOWN_ROOM = {"ไม่พบห้องพักนี้ ไม่สามารถบันทึกได้...",
                                       "No such room, cannot save...",
                                       "ບໍ່ພົບຫ້ອງພັກນີ້ ບໍ່ສາມາດບັນທຶກໄດ້..."};
@@ -939,24 +933,6 @@ const captions::Texts ROOM_OCCUPIED_SUFFIX = {"  ต้องการให้�
                                               "  ຕ້ອງການໃຫ້ເຂົ້າພັກຫ້ອງດຽວກັນນຳບໍ່ ?"};
 const captions::Texts BOOKING_ENDED_PREFIX = {"ปรับให้สิ้นสุดการจอง ใบสำคัญที่ : ", "Reserve no : ", ""};
 const captions::Texts BOOKING_ENDED_SUFFIX = {"", " Successfully... ", ""};
-
-const captions::Texts& saveCheckText(SaveCheck check)
-{
-    switch (check) {
-    case SaveCheck::BadDate:
-        return SAVE_BAD_DATE;
-    case SaveCheck::NoCreditTerm:
-        return SAVE_NO_TERM;
-    case SaveCheck::NoStaff:
-        return SAVE_NO_STAFF;
-    case SaveCheck::NoCustomer:
-        return SAVE_NO_CUSTOMER;
-    case SaveCheck::BadDueDate:
-        return SAVE_BAD_DUE_DATE;
-    default:
-        return SAVE_LAST_BEFORE_FIRST;
-    }
-}
 
 }  // namespace
 
@@ -1028,16 +1004,6 @@ void Tmobile::Button88Click()
     if (!saved)
         return;
     const SaveResult& result = *saved;
-    if (result.check == SaveCheck::UnknownCustomer) {
-        dialogs::showMessage(UNKNOWN_CUSTOMER);
-        Edit2->setFocus();
-        return;
-    }
-    if (result.check == SaveCheck::UnknownRoom) {
-        say(UNKNOWN_ROOM);
-        Combobox2->setFocus();
-        return;
-    }
     if (result.check == SaveCheck::RoomOccupied) {
         // Yes saves again, sharing the room with that stay only; No leaves
         // everything unsaved and offers the rooms free now.
@@ -1052,20 +1018,15 @@ void Tmobile::Button88Click()
         showRoomLabels(QString());
         return;
     }
-    if (result.check != SaveCheck::Passed) {
-        dialogs::showMessage(thaiOrEnglish(saveCheckText(result.check)));
-        // Back to the field at fault, for the clerk to mend.
-        const std::pair<SaveCheck, QWidget*> faults[] = {
-            {SaveCheck::BadDate, DBEdit1},   {SaveCheck::NoCreditTerm, ComboBox1},
-            {SaveCheck::NoStaff, ComboBox3}, {SaveCheck::NoCustomer, Edit2},
-            {SaveCheck::LastBeforeFirst, DateTimePicker2}, {SaveCheck::BadDueDate, DBEdit4},
-        };
-        for (const auto& [check, field] : faults) {
-            if (check == result.check)
-                field->setFocus();
-        }
+    if (refusedSave(result.check, {{SaveCheck::UnknownCustomer, &UNKNOWN_CUSTOMER, Edit2},
+                                   {SaveCheck::UnknownRoom, &UNKNOWN_ROOM, Combobox2},
+                                   {SaveCheck::BadDate, &SAVE_BAD_DATE, DBEdit1},
+                                   {SaveCheck::NoCreditTerm, &SAVE_NO_TERM, ComboBox1},
+                                   {SaveCheck::NoStaff, &SAVE_NO_STAFF, ComboBox3},
+                                   {SaveCheck::NoCustomer, &SAVE_NO_CUSTOMER, Edit2},
+                                   {SaveCheck::BadDueDate, &SAVE_BAD_DUE_DATE, DBEdit4},
+                                   {SaveCheck::LastBeforeFirst, &SAVE_LAST_BEFORE_FIRST, DateTimePicker2}}))
         return;
-    }
 
     if (result.endedBookId > 0) {
         const QString prefix = inScreenLanguage(BOOKING_ENDED_PREFIX);

@@ -126,7 +126,7 @@ public:
     void DBGrid1CellClick();
     void Button7Click();        // customer list: take the customer
     void Button3Click();        // customer list: leave
-    void Button88Click();       // Save
+    void Button88Click() override;
     void ComboBox1KeyPress();
     void ComboBox3Change();
     void MaskEdit1KeyPress() override;

@@ -92,11 +92,12 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
                 {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton2, SpeedButton5, Button20, Button14,
                  Button33, Image1},
                 {BitBtn1, BitBtn2, BitBtn3}};
-    linePanel_ = {Panel8, Panel2, {Panel17, PageControl2}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT};
+    linePanel_ = {Panel8, Panel2, {Panel17, PageControl2}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT,
+                  {BitBtn1, BitBtn3, BitBtn2, Button1}};
     header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, Edit2, ComboBox3, {Label19, Label55, Label16, Panel3},
-               &T.TINV_DATE, &T.TDUE_DATE};
+               &T.TINV_DATE, &T.TDUE_DATE, Button10, {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14}};
     hiddenUntilActive_ = {Panel2, PageControl1};
-    toolbar_ = {{SpeedButton5, SpeedButton3, SpeedButton4, SpeedButton2, SpeedButton1}, SpeedButton1};
+    toolbar_ = {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2, SpeedButton6, Button88};
     permissionPlaces_ = {QPoint(170, 298), QPoint(162, 3)};
     setUpDocumentDelete();
 
@@ -163,11 +164,6 @@ void Tmobile::buildToolbar()
     bar->addStretch();
     bar->addWidget(SpeedButton2);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &Tmobile::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &Tmobile::SpeedButton2Click);
-    connect(SpeedButton5, &QToolButton::clicked, this, &Tmobile::SpeedButton5Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &Tmobile::SpeedButton4Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &Tmobile::SpeedButton3Click);
     connect(Button20, &QPushButton::clicked, this, &Tmobile::Button20Click);
     connect(Button14, &QPushButton::clicked, this, &Tmobile::Button14Click);
     connect(Button33, &QPushButton::clicked, this, &Tmobile::Button33Click);
@@ -423,7 +419,6 @@ void Tmobile::buildWorkingTab()
     page->addLayout(lineButtons);
     page->addWidget(DBGrid2, 1);
 
-    connect(SpeedButton6, &QToolButton::clicked, this, &Tmobile::SpeedButton6Click);
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Tmobile::DataSource4DataChange);
     connect(Image1, &platform::Image::clicked, this, &Tmobile::Image1Click);
@@ -431,12 +426,7 @@ void Tmobile::buildWorkingTab()
     connect(Button23, &QPushButton::clicked, this, &Tmobile::Button23Click);
     connect(Button31, &QPushButton::clicked, this, &Tmobile::Button31Click);
     connect(ComboBox1, &QComboBox::activated, this, &Tmobile::ComboBox1CloseUp);
-    connect(Button10, &QPushButton::clicked, this, &Tmobile::Button10Click);
-    connect(Button88, &QPushButton::clicked, this, &Tmobile::Button88Click);
     connect(Button13, &QPushButton::clicked, this, &Tmobile::Button13Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &Tmobile::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &Tmobile::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tmobile::BitBtn2Click);
     platform::enterMovesTo(DBEdit2, DBEdit1);
     platform::enterMovesTo(DBEdit1, ComboBox1);
     connect(DBEdit1, &QLineEdit::editingFinished, this, &Tmobile::DBEdit1Exit);
@@ -809,8 +799,6 @@ void Tmobile::buildLinePanel()
     platform::enterMovesTo(Edit7, Edit10);
     platform::enterMovesTo(Edit10, Edit6);
     platform::enterMovesTo(Edit6, Button2);
-    connect(Button2, &QPushButton::clicked, this, &Tmobile::Button2Click);
-    connect(Button1, &QPushButton::clicked, this, &Tmobile::Button1Click);
     connect(Button21, &QPushButton::clicked, this, &Tmobile::Button21Click);
 }
 

@@ -20,6 +20,8 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcDocumentScreen, "ruravevira.documents")
 
 DocumentScreen::DocumentScreen(documents::NumberingScreen screen, int kind, QWidget* parent)
@@ -174,6 +176,14 @@ QString DocumentScreen::thaiOrEnglish(const captions::Texts& texts) const
 void DocumentScreen::say(const captions::Texts& texts) const
 {
     captions::say(texts, language());
+}
+
+void DocumentScreen::showRefusal(const captions::Texts& text, QWidget* field) const
+{
+    const QString shown = inScreenLanguage(text);
+    dialogs::showMessage(shown.isEmpty() ? captions::message(text, QStringLiteral("1")) : shown);
+    if (field)
+        field->setFocus();
 }
 
 void DocumentScreen::showSavedNotice()
@@ -392,7 +402,31 @@ void DocumentScreen::FormCreate()
         w->hide();
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);
+    connectButtons();
     formCreated();
+}
+
+void DocumentScreen::connectButtons()
+{
+    const std::pair<QAbstractButton*, void (DocumentScreen::*)()> handlers[] = {
+        {toolbar_.add, &DocumentScreen::SpeedButton1Click},
+        {toolbar_.edit, &DocumentScreen::SpeedButton4Click},
+        {toolbar_.remove, &DocumentScreen::SpeedButton3Click},
+        {toolbar_.search, &DocumentScreen::SpeedButton5Click},
+        {toolbar_.exit, &DocumentScreen::SpeedButton2Click},
+        {toolbar_.discard, &DocumentScreen::SpeedButton6Click},
+        {toolbar_.save, &DocumentScreen::Button88Click},
+        {header_.partyPicker, &DocumentScreen::Button10Click},
+        {linePanel_.buttons.add, &DocumentScreen::BitBtn1Click},
+        {linePanel_.buttons.edit, &DocumentScreen::BitBtn3Click},
+        {linePanel_.buttons.remove, &DocumentScreen::BitBtn2Click},
+        {linePanel_.buttons.close, &DocumentScreen::Button1Click},
+        {lineFields_.post, &DocumentScreen::Button2Click},
+    };
+    for (const auto& [button, handler] : handlers) {
+        if (button)
+            connect(button, &QAbstractButton::clicked, this, handler);
+    }
 }
 
 void DocumentScreen::SpeedButton2Click()
@@ -402,8 +436,10 @@ void DocumentScreen::SpeedButton2Click()
 
 void DocumentScreen::enableToolbar(bool on)
 {
-    for (QWidget* w : toolbar_.buttons)
-        w->setEnabled(on && (w != toolbar_.add || mayAdd()));
+    for (QAbstractButton* b : {toolbar_.add, toolbar_.edit, toolbar_.remove, toolbar_.search, toolbar_.exit}) {
+        if (b)
+            b->setEnabled(on && (b != toolbar_.add || mayAdd()));
+    }
 }
 
 void DocumentScreen::SpeedButton4Click()
@@ -565,6 +601,14 @@ void DocumentScreen::Edit2KeyPress()
         partyCodeEmpty();
     else if (code != QLatin1String("+"))
         lookUpPartyCode();
+}
+
+void DocumentScreen::showParty(const PartyTexts& party)
+{
+    const std::array<QString, 8> texts = {party.code, party.name, party.address1, party.address2,
+                                          party.address4, party.zip, party.phone, party.fax};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        header_.partyFields[i]->setText(texts[i]);
 }
 
 void DocumentScreen::refuseUnknownParty()

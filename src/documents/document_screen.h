@@ -28,11 +28,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <type_traits>
 
+class QAbstractButton;
 class QAbstractItemView;
 class QCloseEvent;
 class QComboBox;
@@ -273,6 +276,15 @@ protected:
         QLineEdit* codeField = nullptr;
         QAbstractItemView* lines = nullptr;
         const captions::Texts* noLineToEdit = nullptr;
+        // The buttons that add lines, edit the chosen one, delete it, and
+        // close the panel: BitBtn1Click, BitBtn3Click, BitBtn2Click,
+        // Button1Click.
+        struct {
+            QAbstractButton* add = nullptr;
+            QAbstractButton* edit = nullptr;
+            QAbstractButton* remove = nullptr;
+            QAbstractButton* close = nullptr;
+        } buttons;
     };
     LinePanel linePanel_;
     // The panel closes, the screen back to browsing its lines.
@@ -321,6 +333,9 @@ public:
     // activation shows hidden until then; then the screen's own steps.
     void FormCreate();
     void SpeedButton2Click();  // Exit
+    // Save: the screen reads its fields, saves them through saveHeader and
+    // shows what came of it.
+    virtual void Button88Click() = 0;
     // Edit: the screen's checks, then the document entered as it stands.
     void SpeedButton4Click();
     // Delete: the permission where the screen asks it, then CANCELPRODUCT.
@@ -373,6 +388,9 @@ protected:
         QList<QLabel*> totals;          // blank on a new document
         QString* dateValue = nullptr;
         QString* dueValue = nullptr;
+        QAbstractButton* partyPicker = nullptr;  // runs Button10Click
+        // The party's code, name, address lines 1, 2 and 4, zip, phone, fax.
+        std::array<QLineEdit*, 8> partyFields{};
     };
     HeaderControls header_;
     // Add's own steps, once the header fields are empty and the temporary
@@ -387,6 +405,11 @@ protected:
     virtual void lookUpPartyCode() {}
     // A party code no register entry has: said, emptied and typed again.
     void refuseUnknownParty();
+    // The party's texts, shown in header_.partyFields.
+    struct PartyTexts {
+        QString code, name, address1, address2, address4, zip, phone, fax;
+    };
+    void showParty(const PartyTexts& party);
     // The header value's own texts, shown in the fields of the table.
     struct HeaderTexts {
         QString number, date, due, reference, term, discount;
@@ -397,9 +420,18 @@ protected:
     QList<QWidget*> hiddenUntilActive_;
     virtual void formCreated() {}
 
+    // The toolbar: Add, Edit, Delete, Search and Exit are closed while a
+    // line is entered, Add open only where mayAdd; Discard and Save stand
+    // where the screen puts them. Each runs its handler from the window's
+    // creation on.
     struct Toolbar {
-        QList<QWidget*> buttons;  // closed while a line is entered
-        QWidget* add = nullptr;   // one of them: open only where mayAdd
+        QAbstractButton* add = nullptr;
+        QAbstractButton* edit = nullptr;
+        QAbstractButton* remove = nullptr;
+        QAbstractButton* search = nullptr;
+        QAbstractButton* exit = nullptr;
+        QAbstractButton* discard = nullptr;
+        QAbstractButton* save = nullptr;
     };
     Toolbar toolbar_;
     virtual bool mayAdd() const { return true; }
@@ -450,6 +482,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The buttons of the tables above connected to the base's handlers.
+    void connectButtons();
     void closeAroundLinePanel(bool closed);
     // Add or Edit left unsaved: the screen back to browsing.
     void stopEntering();
@@ -500,7 +534,7 @@ protected:
         QList<QLineEdit*> numbers;                 // each must hold a number before a post
         QList<QLineEdit*> emptiedForNewLine;       // what a new line starts without
         QList<QWidget*> shownWithCode;             // shown once the code field is entered
-        QWidget* post = nullptr;                   // OK
+        QAbstractButton* post = nullptr;           // OK, running Button2Click
         const captions::Texts* noLineToDelete = nullptr;  // said in Thai or English
     };
     LineFields lineFields_;
@@ -551,4 +585,34 @@ protected:
     // A header saved: the toolbar and the screen back to browsing, before
     // the screen shows the saved document.
     void browseSaved();
+
+    // A header save its checks refused: each check's message and the field
+    // the focus goes to, so that the user mends it.
+    template <typename Check>
+    struct Refusal {
+        Check check;
+        const captions::Texts* text;
+        QWidget* focus = nullptr;
+    };
+    // False when `check` passed; else the refusal the screen's table gives
+    // it is shown (the table's last row answers a check it does not name)
+    // and true is returned.
+    template <typename Check>
+    bool refusedSave(Check check, std::initializer_list<Refusal<Check>> table) const
+    {
+        if (check == Check::Passed || table.size() == 0)
+            return false;
+        const Refusal<Check>* shown = std::prev(table.end());
+        for (const Refusal<Check>& r : table) {
+            if (r.check == check) {
+                shown = &r;
+                break;
+            }
+        }
+        showRefusal(*shown->text, shown->focus);
+        return true;
+    }
+    // A refusal's message in the screen language, in English where the
+    // language has none; then the focus on `field`.
+    void showRefusal(const captions::Texts& text, QWidget* field) const;
 };

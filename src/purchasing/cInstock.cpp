@@ -68,21 +68,6 @@ const char* const HAS_LINES = "มีข้อมูลรายละเอี�
 const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
                                       "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
 
-// The message of a check that refused a save.
-const captions::Texts& saveCheckText(SaveCheck check)
-{
-    switch (check) {
-    case SaveCheck::BadDate:
-        return BAD_DATE;
-    case SaveCheck::NoCreditTerm:
-        return NO_CREDIT;
-    case SaveCheck::NoStaff:
-        return NO_STAFF;
-    default:
-        return BAD_CREDIT;
-    }
-}
-
 // A message given in Thai whatever the screen language.
 void sayThai(const char* text)
 {
@@ -213,23 +198,16 @@ void Tinstock::enableNavigation(bool enabled)
 
 void Tinstock::SWAP_EDIT()
 {
-    Edit2->setText(MCUST_NO);
-    Edit3->setText(MCUST_NAME);
+    showVendor();
     Edit23->setText(MCUST_ATTN);
     Edit24->setText(MCUST_CARD);
-    setVendorFields();
     showHeaderTexts({T.TINV_NO, T.TINV_DATE, T.TDUE_DATE, T.TREF_ORDER, T.TCUST_CRE, plain(T.TCUST_DISC)});
     ComboBox3->setText(MSALE_NAME);
 }
 
-void Tinstock::setVendorFields()
+void Tinstock::showVendor()
 {
-    Edit4->setText(MCUST_ADD1);
-    Edit9->setText(MCUST_ADD2);
-    Edit11->setText(MCUST_ADD4);
-    Edit12->setText(MCUST_ZIP);
-    Edit13->setText(MCUST_TEL);
-    Edit14->setText(MCUST_FAX);
+    showParty({MCUST_NO, MCUST_NAME, MCUST_ADD1, MCUST_ADD2, MCUST_ADD4, MCUST_ZIP, MCUST_TEL, MCUST_FAX});
 }
 
 void Tinstock::SHOW_NO_DATA()
@@ -360,10 +338,8 @@ void Tinstock::takeVendor(const cRef_Supply_Sql::PickedVendor& vendor)
     if (vendorPickerStage_ != stage_ || MYMODE == Mode::Normal)
         return;
     documents::takePickedContact(*this, vendor);
-    Edit2->setText(MCUST_NO);
-    Edit3->setText(MCUST_NAME);
+    showVendor();
     Edit24->setText(MCUST_CARD);
-    setVendorFields();
     // The register finds the stored term only in the list of the screen
     // language; the term typed on a screen of the other language is found by
     // its text, as the typed vendor code finds it. The office shows as when
@@ -533,36 +509,22 @@ void Tinstock::Button88Click()
     const SaveCheck check = headerCheck(fields);
     if (check >= SaveCheck::VendorTyped)
         PageControl1->setCurrentWidget(TabSheet1);
-    switch (check) {
-    case SaveCheck::Passed:
-        break;
-    case SaveCheck::VendorTyped:
+    if (check == SaveCheck::VendorTyped) {
         // Looked up as Enter would (its term and discount shown), then the
         // save runs again on what the fields show now.
         if (lookUpTypedVendor())
             Button88Click();
         return;
-    case SaveCheck::NoVendor:
-        if (Edit2->text().isEmpty())
-            clearVendor();
-        say(NO_VENDOR);
-        return;
-    case SaveCheck::BadDueDate:
-        say(BAD_DUE_DATE);
-        DBEdit4->setFocus();
-        return;
-    default: {
-        say(saveCheckText(check));
-        // Back to the field at fault, for the clerk to mend.
-        const std::pair<SaveCheck, QWidget*> faults[] = {
-            {SaveCheck::BadDate, DBEdit1}, {SaveCheck::NoCreditTerm, ComboBox1}, {SaveCheck::NoStaff, ComboBox3}};
-        for (const auto& [fault, field] : faults) {
-            if (fault == check)
-                field->setFocus();
-        }
-        return;
     }
-    }
+    if (check == SaveCheck::NoVendor && Edit2->text().isEmpty())
+        clearVendor();
+    if (refusedSave(check, {{SaveCheck::BadDate, &BAD_DATE, DBEdit1},
+                            {SaveCheck::NoCreditTerm, &NO_CREDIT, ComboBox1},
+                            {SaveCheck::NoStaff, &NO_STAFF, ComboBox3},
+                            {SaveCheck::NoVendor, &NO_VENDOR},
+                            {SaveCheck::BadDueDate, &BAD_DUE_DATE, DBEdit4},
+                            {SaveCheck::BadCreditTerm, &BAD_CREDIT}}))
+        return;
     const bool typedDueDate = term == documents::TERM_TYPED;
     if (!Nuvikfunc::VALIDFLOAT(DBEdit6->text()))
         return;

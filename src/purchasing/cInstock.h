@@ -111,7 +111,7 @@ public:
     void Button22Click();
 
     // Header.
-    void Button88Click();
+    void Button88Click() override;
     void ComboBox1Click();
     void DBEdit6KeyPress();
     void ComboBox3Exit();
@@ -282,7 +282,7 @@ private:
     cInstock::LineRecord lineToPost() const;
 
     bool isKind4() const { return HMPARAMETER == 4; }
-    void setVendorFields();
+    void showVendor();  // the vendor's code, name, address, phone and fax shown
     void clearVendor();
     void takeVendorRecord(const QSqlRecord& vendor);
     bool lookUpTypedVendor();

@@ -206,11 +206,12 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
     buttons_ = {{SpeedButton6, Button88, Button10, Button26},
                 {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2},
                 {Panel9}};
-    linePanel_ = {Panel8, Panel2, {}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT};
+    linePanel_ = {Panel8, Panel2, {}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT, {BitBtn1, BitBtn3, BitBtn2, Button1}};
     header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, Edit2, ComboBox3,
-               {Label55, Label16, LabelGrandTotal, Panel3}, &T.TINV_DATE, &T.TDUE_DATE};
+               {Label55, Label16, LabelGrandTotal, Panel3}, &T.TINV_DATE, &T.TDUE_DATE, Button10,
+               {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14}};
     hiddenUntilActive_ = {Panel2, PageControl1};
-    toolbar_ = {buttons_.whileBrowsing, SpeedButton1};
+    toolbar_ = {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2, SpeedButton6, Button88};
     setUpSupervisorPanel({Panel17, Edit18, Edit19, Button15, {Label49, Edit18, Label57, Edit19, Button16, Label12},
                           {Label13}, Button16, Button17},
                          myVar::MPASS_EDIT);
@@ -288,13 +289,6 @@ void Tinstock::buildToolbar()
     bar->addWidget(SpeedButton9);
     bar->addWidget(SpeedButton2);
 
-    connect(SpeedButton5, &QToolButton::clicked, this, &Tinstock::SpeedButton5Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &Tinstock::SpeedButton1Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &Tinstock::SpeedButton4Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &Tinstock::SpeedButton3Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &Tinstock::SpeedButton6Click);
-    connect(Button88, &QPushButton::clicked, this, &Tinstock::Button88Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &Tinstock::SpeedButton2Click);
     connect(Button20, &QPushButton::clicked, this, &Tinstock::Button20Click);
     connect(Button18, &QPushButton::clicked, this, &Tinstock::Button18Click);
     connect(Button19, &QPushButton::clicked, this, &Tinstock::Button19Click);
@@ -362,7 +356,6 @@ void Tinstock::buildHeader()
     row(7, 3, Edit24);
     grid->addWidget(Image1, 0, 6, 4, 1, Qt::AlignTop | Qt::AlignRight);
 
-    connect(Button10, &QPushButton::clicked, this, &Tinstock::Button10Click);
     connect(Button26, &QPushButton::clicked, this, &Tinstock::Button26Click);
     connect(Edit2, &QLineEdit::returnPressed, this, &Tinstock::Edit2KeyPress);
     connect(DBEdit1, &QLineEdit::editingFinished, this, &Tinstock::DBEdit1Exit);
@@ -437,9 +430,6 @@ void Tinstock::buildLines()
     Panel19->hide();
     savedNotice_ = {Panel19, &Timer1};
 
-    connect(BitBtn1, &QPushButton::clicked, this, &Tinstock::BitBtn1Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &Tinstock::BitBtn3Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &Tinstock::BitBtn2Click);
 
     DBGrid2->setModel(&Table4);
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -642,8 +632,6 @@ void Tinstock::buildLinePanel()
     platform::choicePanel(Panel18, DBGrid5, [this] { Button14Click(); }, [this] { Button13Click(); });
     platform::keepCoveredFieldsOutOfTabOrder(Panel8);
     platform::keepCoveredFieldsOutOfTabOrder(Panel18);
-    connect(Button1, &QPushButton::clicked, this, &Tinstock::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &Tinstock::Button2Click);
     connect(Button12, &QPushButton::clicked, this, &Tinstock::Button12Click);
     connect(Button13, &QPushButton::clicked, this, &Tinstock::Button13Click);
     connect(Button14, &QPushButton::clicked, this, &Tinstock::Button14Click);

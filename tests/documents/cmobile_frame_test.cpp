@@ -2,6 +2,7 @@
 // language, Add and Cancel.
 
 #include "cmobile_fixture.h"
+#include "registries/cRef_Cust_Sql.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -233,6 +234,81 @@ TEST_F(FrameTest, AVatScreenAddsWithTheVatRate)
     w->SpeedButton1Click();
     EXPECT_EQ(7.0, w->T.TTAX_RATE);
     EXPECT_QSTRING_EQ("2", w->T.TINV_TYPE);
+}
+
+// Each button runs its step when the user clicks it: Edit, Save and Discard,
+// the lines' buttons and the line panel's, Search, Delete, Exit, Add and the
+// customer picker.
+TEST_F(FrameTest, EachButtonRunsItsStepWhenClicked)
+{
+    addCustomer("0000001", "Alpha");
+    addDocument({"INVN1000001", "0005"});
+    addLine("INVN1000001", "P1", 1, 100);
+    addLine("INVN1000001", "P2", 2, 50);
+    QPointer<Tmobile> w = open("0");
+    w->show();
+    ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
+
+    w->SpeedButton4->click();
+    EXPECT_EQ(Mode::Edit, w->MYMODE);
+    w->DBEdit3->setText("group B");
+    w->Button88->click();
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
+    EXPECT_QSTRING_EQ("group B", header("ref_order"));
+
+    w->SpeedButton4->click();
+    w->DBEdit3->setText("not kept");
+    w->SpeedButton6->click();
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
+    EXPECT_QSTRING_EQ("group B", header("ref_order"));
+
+    w->BitBtn3->click();
+    EXPECT_EQ(Mode::Edit, w->MYMODE2);
+    EXPECT_TRUE(w->Panel8->isVisible());
+    w->Button1->click();
+    EXPECT_FALSE(w->Panel8->isVisible());
+    w->BitBtn1->click();
+    EXPECT_EQ(Mode::Add, w->MYMODE2);
+    EXPECT_TRUE(w->Panel8->isVisible());
+    dialogs->clear();
+    w->Button2->click();  // OK on an empty line names no product
+    EXPECT_EQ(1u, dialogs->shown().size());
+    EXPECT_EQ(2, folder->count("invoice1"));
+    w->Button1->click();
+
+    dialogs->clear();
+    dialogs->answer(dialogs::mrNo);
+    w->BitBtn2->click();  // the line delete asks first; No keeps the line
+    EXPECT_EQ(1u, dialogs->shown().size());
+    EXPECT_EQ(2, folder->count("invoice1"));
+
+    w->SpeedButton5->click();
+    EXPECT_EQ(w->Inv_Seek, w->PageControl1->currentWidget());
+    w->Button6Click();
+
+    dialogs->clear();
+    dialogs->answer(dialogs::mrNo);
+    w->SpeedButton3->click();  // the delete asks first; No keeps the stay
+    EXPECT_EQ(1u, dialogs->shown().size());
+    EXPECT_EQ(1, folder->count("invoice"));
+
+    w->SpeedButton2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+
+    // Add is for the add menu's screen.
+    w = open("1");
+    w->show();
+    w->SpeedButton1->click();
+    EXPECT_EQ(Mode::Add, w->MYMODE);
+    chooseRoom(w, "0007");
+    w->Button23Click();
+    w->Button10->click();
+    QPointer<TRef_Cust_Sql> picker = cRef_Cust_Sql::Ref_Cust_Sql;
+    ASSERT_FALSE(picker.isNull());
+    picker->close();
+    w->SpeedButton6->click();
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -33,7 +34,7 @@ public:
         price = new QLineEdit(panel);
         discount = new QLineEdit(panel);
         lot = new QLineEdit(panel);
-        post = new QWidget(panel);
+        post = new QPushButton(panel);
         linePanel_ = {panel, header, {extra}, codeField, lines, &NO_LINE};
         lineFields_ = {quantity, price, discount, {quantity, discount}, {codeField, lot}, {}, post, &NO_LINE_TO_DELETE};
         lines->setModel(&lineRows);
@@ -59,7 +60,7 @@ public:
     QLineEdit* price = nullptr;
     QLineEdit* discount = nullptr;
     QLineEdit* lot = nullptr;
-    QWidget* post = nullptr;
+    QPushButton* post = nullptr;
 
     bool permitted = true;
     bool productNamed = true;
@@ -68,6 +69,8 @@ public:
     // "empty", "chosen", "closed", "mode Add", "product", "stock", "post",
     // "delete"...
     std::vector<QString> steps;
+
+    void Button88Click() override {}
 
 protected:
     void refineButtons(bool) override {}

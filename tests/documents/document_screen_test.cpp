@@ -26,7 +26,7 @@ public:
     {
         headerFields_ = {{number, vendor}, {vendor}, {number}, number};
         buttons_ = {{save}, {add}, {}};
-        toolbar_ = {{add, exit}, add};
+        toolbar_ = {.add = add, .exit = exit};
         documentDelete_ = {false,
                            &DELETE_QUESTION,
                            QStringLiteral("the delete's own lock text"),
@@ -53,6 +53,8 @@ public:
     using DocumentScreen::commitConfirmed;
     using DocumentScreen::saveHeader;
     using DocumentScreen::browseSaved;
+
+    void Button88Click() override {}
 
 protected:
     void refineButtons(bool) override {}

@@ -164,6 +164,36 @@ TEST_F(PurchaseHeaderTest, SaveChecksInOrderAndWritesNothingWhenOneRefuses)
     }
 }
 
+// A refusal speaks the screen language; where the language has no text of
+// its own (the date on a Lao screen) the English one is shown.
+TEST_F(PurchaseHeaderTest, ASaveRefusalIsShownInTheScreenLanguage)
+{
+    struct Case {
+        const char* langque;
+        const char* badDate;
+        const char* badDueDate;
+    } const languages[] = {{"1", "Data Date Error ...", "Due date error ..."},
+                           {"2", "Data Date Error ...", "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."}};
+    for (const Case& language : languages) {
+        SCOPED_TRACE(language.langque);
+        Tinstock* screen = open(language.langque);
+        startDocument(screen, "V001", 24);
+        screen->DBEdit1->setText("31/02/2024");
+        dialogs->clear();
+        screen->Button88Click();
+        EXPECT_EQ(QStringList{QString::fromUtf8(language.badDate)}, dialogs->texts());
+
+        screen->DBEdit1->setText("01/03/2025");
+        screen->DBEdit4->setText("31/02/2025");
+        dialogs->clear();
+        screen->Button88Click();
+        EXPECT_EQ(QStringList{QString::fromUtf8(language.badDueDate)}, dialogs->texts());
+        EXPECT_EQ(0, folder->count("order0"));
+        EXPECT_EQ(Mode::Add, screen->MYMODE);
+        screen->close();
+    }
+}
+
 TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)
 {
     folder->exec("create trigger refuse before insert on order0 begin select raise(abort, 'refused'); end");

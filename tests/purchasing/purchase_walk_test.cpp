@@ -110,6 +110,18 @@ TEST_P(PurchaseWalkTest, APurchaseFromAddToDelete)
     grab(screen, "4-permission");
     screen->Button16->click();
     ASSERT_TRUE(myVar::MPASS_EDIT);
+    screen->BitBtn3->click();
+    EXPECT_EQ(Mode::Edit, screen->MYMODE2);
+    EXPECT_FALSE(screen->Panel8->isHidden());
+    screen->Button1->click();
+    EXPECT_TRUE(screen->Panel8->isHidden());
+    screen->SpeedButton4->click();
+    EXPECT_EQ(Mode::Edit, screen->MYMODE);
+    screen->SpeedButton6->click();
+    EXPECT_EQ(Mode::Normal, screen->MYMODE);
+    screen->SpeedButton5->click();
+    EXPECT_EQ(screen->Inv_Seek, screen->PageControl1->currentWidget());
+    screen->Button6Click();
     for (int left = 2; left > 0; --left) {
         dialogs->answer(dialogs::mrYes);
         screen->BitBtn2->click();
@@ -122,6 +134,10 @@ TEST_P(PurchaseWalkTest, APurchaseFromAddToDelete)
     EXPECT_EQ(0, folder->count("order0"));
     EXPECT_QSTRING_EQ("", screen->DBEdit2->text());
     grab(screen, "6-deleted");
+
+    screen->SpeedButton2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(opened.isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PurchaseWalkTest,

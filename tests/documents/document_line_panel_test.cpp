@@ -35,7 +35,7 @@ public:
         discount = new QLineEdit(panel);
         lot = new QLineEdit(panel);
         post = new QPushButton(panel);
-        linePanel_ = {panel, header, {extra}, codeField, lines, &NO_LINE};
+        linePanel_ = {panel, header, {extra}, codeField, lines, &NO_LINE, {}};
         lineFields_ = {quantity, price, discount, {quantity, discount}, {codeField, lot}, {}, post, &NO_LINE_TO_DELETE};
         lines->setModel(&lineRows);
         showLines(1);

@@ -28,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -318,9 +319,15 @@ void measureSaveDuringProcess(benchmark::State& state, const Report& r)
     bench::makeLargeProgramFolder(folder);
     const QString file = folder + QStringLiteral("dat_hotel.s3db");
     const std::vector<reports::Statement> statements = statementsOf(r, file, true);
-    double saveMs = 0, statementMs = 0, processMs = 0;
+    // Each run's figures; the median run is reported, as one run on a busy
+    // machine may wait for anything.
+    struct Run {
+        double saveMs = 0, statementMs = 0, processMs = 0;
+    };
+    std::vector<Run> runs;
     int n = 0;
     for (auto _ : state) {
+        double saveMs = 0, statementMs = 0, processMs = 0;
         {
             sqlite3* db = openReadOnly(file);
             QElapsedTimer bare;
@@ -365,11 +372,16 @@ void measureSaveDuringProcess(benchmark::State& state, const Report& r)
         waitpid(desk, nullptr, 0);
         for (int fd : {go[1], result[0]})
             ::close(fd);
+        runs.push_back({saveMs, statementMs, processMs});
     }
-    state.counters["save_ms"] = saveMs;
-    state.counters["bare_statement_ms"] = statementMs;
-    state.counters["process_ms"] = processMs;
-    state.counters["save_vs_bare"] = saveMs / statementMs;
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+        return a.saveMs / a.statementMs < b.saveMs / b.statementMs;
+    });
+    const Run& median = runs[runs.size() / 2];
+    state.counters["save_ms"] = median.saveMs;
+    state.counters["bare_statement_ms"] = median.statementMs;
+    state.counters["process_ms"] = median.processMs;
+    state.counters["save_vs_bare"] = median.saveMs / median.statementMs;
 }
 
 void registerAll()
@@ -400,7 +412,7 @@ void registerAll()
     for (const Report& r : allReports())
         benchmark::RegisterBenchmark((std::string("BM_StaySaveDuringWholeFileProcess_") + r.name).c_str(),
                                      [&r](benchmark::State& s) { measureSaveDuringProcess(s, r); })
-            ->Iterations(3)
+            ->Iterations(5)
             ->Unit(benchmark::kMillisecond);
 }
 

@@ -256,7 +256,7 @@ quint32 ReportRows::store(std::string_view utf8)
     const size_t need = sizeof(quint32) + utf8.size();
     if (blocks_.empty() || used_ + need > BLOCK) {
         // A text longer than a block has a block of its own.
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(std::max(BLOCK, need)));
+        blocks_.push_back(platform::readyArray<char>(std::max(BLOCK, need)));
         used_ = 0;
     }
     if (blocks_.size() >= (size_t(1) << (32 - PLACE_BITS)))

@@ -9,6 +9,7 @@
 #include "platform/currency.h"
 #include "platform/database.h"
 #include "platform/errors.h"
+#include "platform/memory.h"
 #include "platform/report.h"
 
 #include <QHash>
@@ -144,11 +145,11 @@ private:
         void grow()
         {
             const size_t cells = blocks_.empty() ? FIRST : FIRST << (blocks_.size() - 1);
-            blocks_.push_back(std::make_unique_for_overwrite<T[]>(cells));
+            blocks_.push_back(platform::readyArray<T>(cells));
             next_ = blocks_.back().get();
             end_ = next_ + cells;
         }
-        std::vector<std::unique_ptr<T[]>> blocks_;
+        std::vector<platform::ReadyArray<T>> blocks_;
         T* next_ = nullptr;
         T* end_ = nullptr;
         size_t size_ = 0;
@@ -180,7 +181,7 @@ private:
     QHash<QString, int> exact_;  // name -> position
     QHash<QString, int> index_;  // lower-case name -> position
     std::vector<Column> columns_;
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::vector<platform::ReadyArray<char>> blocks_;
     size_t used_ = 0;  // bytes used of the last block
     int count_ = 0;
 };

@@ -287,13 +287,30 @@ void DocumentScreen::FormClose()
     Database2.close();
 }
 
-void DocumentScreen::showTotalLabels(std::initializer_list<TotalLabel> totals,
-                                     std::initializer_list<QWidget*> taxOnly, bool withTax)
+void DocumentScreen::showTotalAmounts(const TotalAmounts& amounts)
 {
-    for (const TotalLabel& total : totals)
-        total.label->setText(pascal::FormatFloat(QStringLiteral("##,###,##0.00"), total.amount));
-    for (QWidget* w : taxOnly)
+    const auto show = [](QLabel* label, double amount) {
+        if (label)
+            label->setText(pascal::FormatFloat(QStringLiteral("##,###,##0.00"), amount));
+    };
+    show(totals_.net, amounts.net);
+    show(totals_.discount, amounts.discount);
+    show(totals_.tax, amounts.tax);
+    for (QLabel* grand : totals_.grand)
+        show(grand, amounts.grand);
+    const bool withTax = HMPARAMETER == 2 || HMPARAMETER == 4;
+    for (QWidget* w : totals_.taxOnly)
         w->setVisible(withTax);
+}
+
+QList<QLabel*> DocumentScreen::totalAmountLabels() const
+{
+    QList<QLabel*> labels = totals_.grand;
+    for (QLabel* label : {totals_.net, totals_.discount, totals_.tax}) {
+        if (label)
+            labels << label;
+    }
+    return labels;
 }
 
 void DocumentScreen::closeEvent(QCloseEvent* e)
@@ -476,6 +493,14 @@ void DocumentScreen::CANCELPRODUCT()
         d.shown(*outcome);
 }
 
+const QString DocumentScreen::DOCUMENT_HAS_LINES = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
+
+bool DocumentScreen::deleteRefused(const QString& why)
+{
+    dialogs::showMessage(why);
+    return true;
+}
+
 void DocumentScreen::SpeedButton5Click()
 {
     search_->open();
@@ -551,7 +576,7 @@ void DocumentScreen::SpeedButton1Click()
     header_.term->setCurrentIndex(0);
     showTemporaryNumber();
     startNewDocument(pascal::DateToStr(pascal::Date()));
-    for (QLabel* l : header_.totals)
+    for (QLabel* l : totalAmountLabels())
         l->clear();
 }
 

@@ -66,17 +66,10 @@ const captions::Texts ADD_PRODUCT_HINT = {
 const captions::Texts CONFIRM_DELETE_DOCUMENT = {
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ",
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ", ""};
-const char* const HAS_LINES = "มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...";
 const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
                                       "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
 const captions::Texts NOT_A_NUMBER = {Nuvikfunc::NOT_A_NUMBER, Nuvikfunc::NOT_A_NUMBER,
                                       Nuvikfunc::NOT_A_NUMBER};
-
-// A message given in Thai whatever the screen language.
-void sayThai(const char* text)
-{
-    dialogs::showMessage(QString::fromUtf8(text));
-}
 
 // The credit-term entries of this screen in index order: the Thai texts on
 // Thai and Lao screens, on English ones the spellings the due-date rule reads.
@@ -488,11 +481,7 @@ DocumentTotals Tinstock::storedTotals(platform::Connection& db, const QString& i
 
 void Tinstock::showTotals()
 {
-    showTotalLabels({{Label55, MSUMNET.toDouble()},
-                     {Label16, MSUMTAX.toDouble()},
-                     {LabelGrandTotal, MGRANDTOTAL.toDouble()},
-                     {Panel3, MGRANDTOTAL.toDouble()}},
-                    {Label16, Label60, Label62}, isKind4());
+    showTotalAmounts({.net = MSUMNET.toDouble(), .tax = MSUMTAX.toDouble(), .grand = MGRANDTOTAL.toDouble()});
 }
 
 // ---------------------------------------------------------------------------
@@ -563,25 +552,20 @@ void Tinstock::Button88Click()
 
 void Tinstock::setUpDocumentDelete()
 {
-    // A document with lines is refused with this message.
-    const auto refuseWithLines = [] {
-        sayThai(HAS_LINES);
-        return true;
-    };
     // The delete and the counters are one transaction: a failure changed
     // nothing. A second question answered No still rewrites the counters.
     documentDelete_ = {
         false,
         &CONFIRM_DELETE_DOCUMENT,
         QString(),
-        [this, refuseWithLines] { return Table4.rowCount() > 0 && refuseWithLines(); },
-        [this, refuseWithLines](bool confirmedAgain) {
+        [this] { return Table4.rowCount() > 0 && deleteRefused(DOCUMENT_HAS_LINES); },
+        [this](bool confirmedAgain) {
             const QString number = loadedHeader.value(QStringLiteral("inv_no")).toString();
             switch (cInstock::CANCELPRODUCT(Database1, confirmedAgain ? number : QString())) {
             case DocumentDelete::Deleted:
                 return DeleteOutcome::Deleted;
             case DocumentDelete::HasLines:
-                refuseWithLines();
+                deleteRefused(DOCUMENT_HAS_LINES);
                 return DeleteOutcome::Refused;
             default:
                 return DeleteOutcome::NotDeleted;

@@ -56,6 +56,7 @@ protected:
                      .staffText = QStringLiteral("ผู้ดูแลระบบ"),
                      .vendorCode = QStringLiteral("V002"),
                      .vendorShown = QStringLiteral("V002"),
+                     .dueDateText = QString(),
                      .discountText = QStringLiteral("0")};
         in.timeOfDay = QStringLiteral("09:05:07");
         return in;

@@ -220,8 +220,6 @@ void Tmobile::formCreated()
     DateTimePicker1->setDate(pascal::Date());
     DateTimePicker2->setDate(pascal::Date());
     SWITCH_LANGUAGE();
-    // The saved notice's timer runs once as the screen opens.
-    Timer2.start();
 }
 
 void Tmobile::SWITCH_LANGUAGE()

@@ -656,7 +656,6 @@ void Tmobile::buildFloatingPanels()
     Panel19->resize(260, 40);
     Panel19->move(400, 300);
     Panel19->hide();
-    Timer2.setInterval(500);
     connect(&Timer2, &QTimer::timeout, this, &Tmobile::Timer2Timer);
     savedNotice_ = {Panel19, &Timer2, &SAVED_NOTICE};
 }

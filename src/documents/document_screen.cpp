@@ -421,6 +421,11 @@ void DocumentScreen::FormCreate()
     Database2.setDatabaseName(myVar::MPROVIDER);
     connectButtons();
     formCreated();
+    // The saved notice's timer runs once as the screen opens.
+    if (savedNotice_.timer) {
+        savedNotice_.timer->setInterval(500);
+        savedNotice_.timer->start();
+    }
 }
 
 void DocumentScreen::connectButtons()

@@ -169,7 +169,7 @@ protected:
     // The saved notice: a label shown for a moment after a save, its text
     // in the screen language (the label keeps its caption where the
     // language has none, or where the screen gives no text), hidden when
-    // the timer runs out.
+    // the timer runs out; the screen connects the timer to its handler.
     struct SavedNotice {
         QLabel* label = nullptr;
         QTimer* timer = nullptr;

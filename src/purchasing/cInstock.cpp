@@ -106,12 +106,6 @@ QString Tinstock::plain(Currency value)
     return pascal::FloatToStr(value.toDouble());
 }
 
-void Tinstock::formCreated()
-{
-    Timer1.setInterval(500);
-    Timer1.start();
-}
-
 void Tinstock::firstActivation()
 {
     HMPARAMETER = cmain::MPARAMETER;

@@ -317,7 +317,6 @@ private:
     void openForBrowsing() override;
     void emptyWorkingLine() override;
     void firstActivation() override;
-    void formCreated() override;
     void editBegun() override;
     void startNewDocument(const QString& today) override;
     void openPartyPicker() override;

@@ -197,6 +197,7 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
     buildLines();
     buildLinePanel();
     buildPermissionPanel();
+    layOutWorkingTab();
     buildSearch();
     headerFields_ = {{Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3,
                       DBEdit4, DBEdit6, ComboBox3},
@@ -671,7 +672,10 @@ void Tinstock::buildPermissionPanel()
         layout->addWidget(w);
     layout->addStretch();
     layout->addWidget(Button17);
+}
 
+void Tinstock::layOutWorkingTab()
+{
     // The permission panel stands beside the header, not above the lines:
     // with the line panel open too the window still fits a screen of 768
     // lines with a task bar.

@@ -59,11 +59,13 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
 {
     SaveResult result;
     const SaveFields& f = in.fields;
+    // The fields need nothing of the file: a typing slip is told at once,
+    // even while another desk holds the file.
+    result.check = headerCheck(f);
+    if (result.check != SaveCheck::Passed)
+        return result;
     PurchaseHeader h = in.header;
     db.transaction([&] {
-        result.check = headerCheck(f);
-        if (result.check != SaveCheck::Passed)
-            return;
         if (!in.add)
             requireLoadedHeader(in.loaded, requireHeader(db, h.TINV_NO));
         if (vendor(db, f.vendorShown).isEmpty()) {

@@ -71,8 +71,8 @@ struct SaveResult {
     PurchaseHeader saved;   // the header as written (its number included)
 };
 
-// POST_MASTER: checks the fields, then, in one write transaction, that an
-// edit's stored header is still the one the window loaded
+// POST_MASTER: checks the fields, then, inside one write transaction, that
+// an edit's stored header is still the one the window loaded
 // (requireLoadedHeader) and that the vendor is in the file; numbers a new
 // document (the counter row written), computes the due date, the staff
 // code, the totals of the stored lines with the header's bill discount and

@@ -255,6 +255,23 @@ TEST_F(PurchaseSaveTest, ASaveRefusedByACheckWritesNothingAndAsksNoFirstNumber)
     }
 }
 
+// The fields are checked before the save waits for the file: a slip is told
+// at once while another desk holds it.
+TEST_F(PurchaseSaveTest, AFieldRefusedIsToldWhileAnotherDeskHoldsTheFile)
+{
+    platform::Connection::setBusyTimeout(100);
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock();
+    HeaderInput in = newDocument();
+    in.fields.dateText = QStringLiteral("31/02/2025");
+    SaveResult result;
+    ASSERT_NO_THROW(result = POST_MASTER(db, in));
+    EXPECT_EQ(SaveCheck::BadDate, result.check);
+    other.commitAfter(std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.committed());
+    EXPECT_EQ(0, folder->count("order0"));
+}
+
 // The vendor is looked up inside the save's transaction: one that another
 // desk deletes while this save waits for the file is refused, nothing
 // written; had it been looked up before, the header would name a vendor

@@ -220,13 +220,19 @@ bool VALIDTHAIDATE(const QString& TDATE)
     return splitDate(TDATE, 0).has_value();
 }
 
-bool VALIDFLOAT(const QString& TEXT)
+bool holdsAmount(const QString& TEXT)
 {
     // The entries are kept in the money type, so a number beyond its range is
     // refused like any other text that is no amount.
-    if (double value = 0; pascal::TryStrToFloat(TEXT, value) && pascal::Currency::holds(value))
+    double value = 0;
+    return pascal::TryStrToFloat(TEXT, value) && pascal::Currency::holds(value);
+}
+
+bool VALIDFLOAT(const QString& TEXT)
+{
+    if (holdsAmount(TEXT))
         return true;
-    dialogs::showMessage(QStringLiteral("ตัวเลข...ไม่ถูกต้อง "));
+    dialogs::showMessage(QString::fromUtf8(NOT_A_NUMBER));
     return false;
 }
 

@@ -77,8 +77,11 @@ QDate TTOE(const QString& TDATE);
 bool VALIDTHAIDATE(const QString& TDATE);
 
 // True when the text is a number the money type holds; otherwise shows
-// "ตัวเลข...ไม่ถูกต้อง " (in Thai on every screen) and gives false.
+// NOT_A_NUMBER (in Thai on every screen) and gives false.
 bool VALIDFLOAT(const QString& TEXT);
+inline constexpr const char* NOT_A_NUMBER = "ตัวเลข...ไม่ถูกต้อง ";
+// VALIDFLOAT's rule, showing nothing.
+bool holdsAmount(const QString& TEXT);
 
 // The printed text of a credit term given by its index ("0".."24"; "สด" and
 // "CASH" also mean cash) in the screen language myVar::M_LANGQUE: Thai for "0"

@@ -220,8 +220,6 @@ void Tmobile::formCreated()
     DateTimePicker1->setDate(pascal::Date());
     DateTimePicker2->setDate(pascal::Date());
     SWITCH_LANGUAGE();
-    // The saved notice's timer runs once as the screen opens.
-    Timer2.start();
 }
 
 void Tmobile::SWITCH_LANGUAGE()
@@ -703,12 +701,7 @@ void Tmobile::showTotals()
     const Totals totals = TOTAL_PRICE(lines_, HMPARAMETER, MTYPE_VAT, T.TCUST_DISC, T.TEARN);
     MGRANDTOTAL = totals.MGRANDTOTAL;
     // Without a stay on screen every total reads nought.
-    const auto shown = [this](double amount) { return currentHeader_ ? amount : 0.0; };
-    showTotalLabels({{Label55, shown(T.TTOTAL)},
-                     {Label19, shown(T.TDISCOUNT)},
-                     {Label16, shown(T.TTAX)},
-                     {Panel3, shown(T.TSUM_TOTAL)}},
-                    {Label60, Label16, Label62}, HMPARAMETER == KIND_VAT);
+    showTotalAmounts(currentHeader_ ? TotalAmounts{T.TTOTAL, T.TDISCOUNT, T.TTAX, T.TSUM_TOTAL} : TotalAmounts{});
 }
 
 // ---------------------------------------------------------------------------

@@ -94,8 +94,9 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
                 {BitBtn1, BitBtn2, BitBtn3}};
     linePanel_ = {Panel8, Panel2, {Panel17, PageControl2}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT,
                   {BitBtn1, BitBtn3, BitBtn2, Button1}};
-    header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, Edit2, ComboBox3, {Label19, Label55, Label16, Panel3},
-               &T.TINV_DATE, &T.TDUE_DATE, Button10, {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14}};
+    header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, Edit2, ComboBox3, &T.TINV_DATE, &T.TDUE_DATE, Button10,
+               {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14}};
+    totals_ = {Label55, Label19, Label16, {Panel3}, {Label60, Label16, Label62}};
     hiddenUntilActive_ = {Panel2, PageControl1};
     toolbar_ = {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2, SpeedButton6, Button88};
     permissionPlaces_ = {QPoint(170, 298), QPoint(162, 3)};
@@ -655,7 +656,6 @@ void Tmobile::buildFloatingPanels()
     Panel19->resize(260, 40);
     Panel19->move(400, 300);
     Panel19->hide();
-    Timer2.setInterval(500);
     connect(&Timer2, &QTimer::timeout, this, &Tmobile::Timer2Timer);
     savedNotice_ = {Panel19, &Timer2, &SAVED_NOTICE};
 }

@@ -50,7 +50,6 @@ const captions::Texts CONFIRM_DELETE = {
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ",
     "Confirm Delete Yes or No ? ", ""};
 const QString NOT_CLOSED = QStringLiteral("ยังไม่ปิดบัญชี  ไม่สามารถลบข้อมูลได้...");
-const QString HAS_LINES = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
 
 }  // namespace
 
@@ -202,10 +201,8 @@ void Tmobile::setUpDocumentDelete()
     // A stay is deleted only once closed and empty, and only with the
     // second question answered Yes.
     static const auto refused = [](DeleteRefusal refusal) {
-        if (refusal == DeleteRefusal::None)
-            return false;
-        dialogs::showMessage(refusal == DeleteRefusal::HasLines ? HAS_LINES : NOT_CLOSED);
-        return true;
+        return refusal != DeleteRefusal::None
+               && deleteRefused(refusal == DeleteRefusal::HasLines ? DOCUMENT_HAS_LINES : NOT_CLOSED);
     };
     documentDelete_ = {
         true,

@@ -287,13 +287,30 @@ void DocumentScreen::FormClose()
     Database2.close();
 }
 
-void DocumentScreen::showTotalLabels(std::initializer_list<TotalLabel> totals,
-                                     std::initializer_list<QWidget*> taxOnly, bool withTax)
+void DocumentScreen::showTotalAmounts(const TotalAmounts& amounts)
 {
-    for (const TotalLabel& total : totals)
-        total.label->setText(pascal::FormatFloat(QStringLiteral("##,###,##0.00"), total.amount));
-    for (QWidget* w : taxOnly)
+    const auto show = [](QLabel* label, double amount) {
+        if (label)
+            label->setText(pascal::FormatFloat(QStringLiteral("##,###,##0.00"), amount));
+    };
+    show(totals_.net, amounts.net);
+    show(totals_.discount, amounts.discount);
+    show(totals_.tax, amounts.tax);
+    for (QLabel* grand : totals_.grand)
+        show(grand, amounts.grand);
+    const bool withTax = HMPARAMETER == 2 || HMPARAMETER == 4;
+    for (QWidget* w : totals_.taxOnly)
         w->setVisible(withTax);
+}
+
+QList<QLabel*> DocumentScreen::totalAmountLabels() const
+{
+    QList<QLabel*> labels = totals_.grand;
+    for (QLabel* label : {totals_.net, totals_.discount, totals_.tax}) {
+        if (label)
+            labels << label;
+    }
+    return labels;
 }
 
 void DocumentScreen::closeEvent(QCloseEvent* e)
@@ -404,6 +421,11 @@ void DocumentScreen::FormCreate()
     Database2.setDatabaseName(myVar::MPROVIDER);
     connectButtons();
     formCreated();
+    // The saved notice's timer runs once as the screen opens.
+    if (savedNotice_.timer) {
+        savedNotice_.timer->setInterval(500);
+        savedNotice_.timer->start();
+    }
 }
 
 void DocumentScreen::connectButtons()
@@ -474,6 +496,14 @@ void DocumentScreen::CANCELPRODUCT()
         d.lockText, [&](const platform::Error&) { d.shown(DeleteOutcome::Failed); });
     if (outcome)
         d.shown(*outcome);
+}
+
+const QString DocumentScreen::DOCUMENT_HAS_LINES = QStringLiteral("มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...");
+
+bool DocumentScreen::deleteRefused(const QString& why)
+{
+    dialogs::showMessage(why);
+    return true;
 }
 
 void DocumentScreen::SpeedButton5Click()
@@ -551,7 +581,7 @@ void DocumentScreen::SpeedButton1Click()
     header_.term->setCurrentIndex(0);
     showTemporaryNumber();
     startNewDocument(pascal::DateToStr(pascal::Date()));
-    for (QLabel* l : header_.totals)
+    for (QLabel* l : totalAmountLabels())
         l->clear();
 }
 

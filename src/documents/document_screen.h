@@ -169,7 +169,7 @@ protected:
     // The saved notice: a label shown for a moment after a save, its text
     // in the screen language (the label keeps its caption where the
     // language has none, or where the screen gives no text), hidden when
-    // the timer runs out.
+    // the timer runs out; the screen connects the timer to its handler.
     struct SavedNotice {
         QLabel* label = nullptr;
         QTimer* timer = nullptr;
@@ -315,15 +315,24 @@ protected:
     // where the screen has no better way, as Discard shows it.
     virtual void showStoredDocument() { showAfterDiscard(); }
 
-    // The totals under the lines grid: each label gets its amount in the
-    // money mask; the labels that only mean something on a document with
-    // tax are shown with `withTax`.
-    struct TotalLabel {
-        QLabel* label;
-        double amount;
+    // The totals under the lines grid: the labels of the net, the discount
+    // (none where the screen shows no discount total), the tax and the grand
+    // total (on each of its labels); and the labels that only mean something
+    // on a document with tax. A new document shows the amounts blank.
+    struct TotalLabels {
+        QLabel* net = nullptr;
+        QLabel* discount = nullptr;
+        QLabel* tax = nullptr;
+        QList<QLabel*> grand;
+        QList<QWidget*> taxOnly;
     };
-    static void showTotalLabels(std::initializer_list<TotalLabel> totals,
-                                std::initializer_list<QWidget*> taxOnly, bool withTax);
+    TotalLabels totals_;
+    struct TotalAmounts {
+        double net = 0, discount = 0, tax = 0, grand = 0;
+    };
+    // Each amount in the money mask on its labels; the tax labels shown on
+    // the kinds that carry VAT (2 and 4).
+    void showTotalAmounts(const TotalAmounts& amounts);
 
     // ---- The document shown: creation, toolbar, header, search tab and
     // permission. The screens fill the tables below as they build their
@@ -385,7 +394,6 @@ protected:
         QLineEdit* discount = nullptr;  // the bill discount
         QLineEdit* party = nullptr;     // the customer's or vendor's code
         QWidget* staff = nullptr;
-        QList<QLabel*> totals;          // blank on a new document
         QString* dateValue = nullptr;
         QString* dueValue = nullptr;
         QAbstractButton* partyPicker = nullptr;  // runs Button10Click
@@ -455,6 +463,11 @@ protected:
         std::function<void(DeleteOutcome)> shown;   // what is left, shown after
     };
     DeleteSteps documentDelete_;
+    // A delete refused: `why` is said, in Thai on every screen, and true
+    // returned (what DeleteSteps::refused answers).
+    static bool deleteRefused(const QString& why);
+    // Why a document that has lines may not be deleted.
+    static const QString DOCUMENT_HAS_LINES;
 
     // The term is for adding and editing: while browsing, the focus it gets
     // goes on to the due date.
@@ -484,6 +497,8 @@ protected:
 private:
     // The buttons of the tables above connected to the base's handlers.
     void connectButtons();
+    // The labels of totals_ that show an amount.
+    QList<QLabel*> totalAmountLabels() const;
     void closeAroundLinePanel(bool closed);
     // Add or Edit left unsaved: the screen back to browsing.
     void stopEntering();

@@ -8,7 +8,6 @@
 #include "core/captions.h"
 #include "core/cmain.h"
 #include "core/myVar.h"
-#include "documents/document_rules.h"
 #include "documents/picked_party.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -26,6 +25,9 @@
 #include <QSqlRecord>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace cInstock {
 QPointer<Tinstock> instock;
@@ -64,15 +66,10 @@ const captions::Texts ADD_PRODUCT_HINT = {
 const captions::Texts CONFIRM_DELETE_DOCUMENT = {
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ",
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ", ""};
-const char* const HAS_LINES = "มีข้อมูลรายละเอียดอยู่ ต้องลบข้อมูลออกก่อน...";
 const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
                                       "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
-
-// A message given in Thai whatever the screen language.
-void sayThai(const char* text)
-{
-    dialogs::showMessage(QString::fromUtf8(text));
-}
+const captions::Texts NOT_A_NUMBER = {Nuvikfunc::NOT_A_NUMBER, Nuvikfunc::NOT_A_NUMBER,
+                                      Nuvikfunc::NOT_A_NUMBER};
 
 // The credit-term entries of this screen in index order: the Thai texts on
 // Thai and Lao screens, on English ones the spellings the due-date rule reads.
@@ -107,12 +104,6 @@ void Tinstock::showField(QWidget* field, bool shown)
 QString Tinstock::plain(Currency value)
 {
     return pascal::FloatToStr(value.toDouble());
-}
-
-void Tinstock::formCreated()
-{
-    Timer1.setInterval(500);
-    Timer1.start();
 }
 
 void Tinstock::firstActivation()
@@ -484,11 +475,7 @@ DocumentTotals Tinstock::storedTotals(platform::Connection& db, const QString& i
 
 void Tinstock::showTotals()
 {
-    showTotalLabels({{Label55, MSUMNET.toDouble()},
-                     {Label16, MSUMTAX.toDouble()},
-                     {LabelGrandTotal, MGRANDTOTAL.toDouble()},
-                     {Panel3, MGRANDTOTAL.toDouble()}},
-                    {Label16, Label60, Label62}, isKind4());
+    showTotalAmounts({.net = MSUMNET.toDouble(), .tax = MSUMTAX.toDouble(), .grand = MGRANDTOTAL.toDouble()});
 }
 
 // ---------------------------------------------------------------------------
@@ -496,22 +483,41 @@ void Tinstock::showTotals()
 
 void Tinstock::Button88Click()
 {
-    SaveFields fields;
-    fields.dateText = DBEdit1->text();
-    fields.creditText = ComboBox1->currentText();
+    HeaderInput in;
+    describeSave(in);
+    in.MTYPE_VAT = MTYPE_VAT;
     const int term = ComboBox1->currentIndex();
-    fields.creditListed = term >= 0 && ComboBox1->itemText(term) == fields.creditText;
-    fields.term = term;
-    fields.staffText = ComboBox3->text();
-    fields.vendorCode = Edit2->text();
-    fields.vendorShown = MCUST_NO;
-    fields.dueDateText = DBEdit4->text();
-    const SaveCheck check = headerCheck(fields);
-    if (check >= SaveCheck::VendorTyped)
+    in.fields = {.dateText = DBEdit1->text(),
+                 .creditText = ComboBox1->currentText(),
+                 .creditListed = term >= 0 && ComboBox1->itemText(term) == ComboBox1->currentText(),
+                 .term = term,
+                 .staffText = ComboBox3->text(),
+                 .vendorCode = Edit2->text(),
+                 .vendorShown = MCUST_NO,
+                 .dueDateText = DBEdit4->text(),
+                 .discountText = DBEdit6->text()};
+    in.header = T;
+    in.header.TCUST_NAME = MCUST_NAME;
+    in.header.TCUST_CARD = MCUST_CARD;
+    in.header.TREF_ORDER = DBEdit3->text();
+    in.loaded = readHeader(loadedHeader);
+
+    const std::optional<SaveResult> saved =
+        saveHeader(in, [this](const HeaderInput& input) { return POST_MASTER(Database1, input); });
+    if (!saved)
+        return;
+    const SaveCheck check = saved->check;
+    // These refusals show the main tab first; the others are said on the
+    // tab the user is on.
+    static constexpr SaveCheck ON_MAIN_TAB[] = {SaveCheck::VendorTyped, SaveCheck::NoVendor,
+                                                SaveCheck::BadCreditTerm, SaveCheck::BadDueDate,
+                                                SaveCheck::UnknownVendor};
+    if (std::ranges::find(ON_MAIN_TAB, check) != std::end(ON_MAIN_TAB))
         PageControl1->setCurrentWidget(TabSheet1);
-    if (check == SaveCheck::VendorTyped) {
-        // Looked up as Enter would (its term and discount shown), then the
-        // save runs again on what the fields show now.
+    if (check == SaveCheck::VendorTyped || check == SaveCheck::UnknownVendor) {
+        // Looked up as Enter would (its term and discount shown; a vendor
+        // gone is said so and its code emptied), then the save runs again on
+        // what the fields show now.
         if (lookUpTypedVendor())
             Button88Click();
         return;
@@ -523,42 +529,14 @@ void Tinstock::Button88Click()
                             {SaveCheck::NoStaff, &NO_STAFF, ComboBox3},
                             {SaveCheck::NoVendor, &NO_VENDOR},
                             {SaveCheck::BadDueDate, &BAD_DUE_DATE, DBEdit4},
+                            {SaveCheck::BadDiscount, &NOT_A_NUMBER},
                             {SaveCheck::BadCreditTerm, &BAD_CREDIT}}))
         return;
-    const bool typedDueDate = term == documents::TERM_TYPED;
-    if (!Nuvikfunc::VALIDFLOAT(DBEdit6->text()))
-        return;
-    MDISC_MAIN_BATH = isKind4() ? Currency() : Currency::fromDouble(pascal::StrToFloat(DBEdit6->text()));
 
-    HeaderInput in;
-    describeSave(in);
-    in.MTYPE_VAT = MTYPE_VAT;
-    in.header = T;
-    in.loaded = readHeader(loadedHeader);
-    in.header.TINV_DATE = DBEdit1->text();
-    in.header.TCUST_NO = MCUST_NO;
-    in.header.TCUST_NAME = MCUST_NAME;
-    in.header.TCUST_CARD = MCUST_CARD;
-    in.header.TSALE_NAME = ComboBox3->text();
-    in.header.TSALE_NO = DECODE_SALE_NO(in.header.TSALE_NAME);
-    in.header.TREF_ORDER = DBEdit3->text();
-    in.header.TFG_OK = term == 0 ? 1 : 0;
-    in.header.TCUST_CRE = QString::number(term);
-    in.header.TCUST_DISC = MDISC_MAIN_BATH;
-    in.header.TFG_BILL = 0;
-    in.term = term;
-    in.typedDueDate = typedDueDate;
-    in.dueDateText = DBEdit4->text();
-
-    const std::optional<PurchaseHeader> saved =
-        saveHeader(in, [this](const HeaderInput& input) { return POST_MASTER(Database1, input); });
-    if (!saved)
-        return;
-    const PurchaseHeader& h = *saved;
-
-    T = h;
+    T = saved->saved;
+    MDISC_MAIN_BATH = T.TCUST_DISC;
     browseSaved();
-    showDocument(h.TINV_NO);
+    showDocument(T.TINV_NO);
     if (in.add)
         say(ADD_PRODUCT_HINT);
 }
@@ -568,25 +546,20 @@ void Tinstock::Button88Click()
 
 void Tinstock::setUpDocumentDelete()
 {
-    // A document with lines is refused with this message.
-    const auto refuseWithLines = [] {
-        sayThai(HAS_LINES);
-        return true;
-    };
     // The delete and the counters are one transaction: a failure changed
     // nothing. A second question answered No still rewrites the counters.
     documentDelete_ = {
         false,
         &CONFIRM_DELETE_DOCUMENT,
         QString(),
-        [this, refuseWithLines] { return Table4.rowCount() > 0 && refuseWithLines(); },
-        [this, refuseWithLines](bool confirmedAgain) {
+        [this] { return Table4.rowCount() > 0 && deleteRefused(DOCUMENT_HAS_LINES); },
+        [this](bool confirmedAgain) {
             const QString number = loadedHeader.value(QStringLiteral("inv_no")).toString();
             switch (cInstock::CANCELPRODUCT(Database1, confirmedAgain ? number : QString())) {
             case DocumentDelete::Deleted:
                 return DeleteOutcome::Deleted;
             case DocumentDelete::HasLines:
-                refuseWithLines();
+                deleteRefused(DOCUMENT_HAS_LINES);
                 return DeleteOutcome::Refused;
             default:
                 return DeleteOutcome::NotDeleted;

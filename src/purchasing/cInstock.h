@@ -271,6 +271,9 @@ private:
     void buildSearch();
     void buildLinePanel();
     void buildPermissionPanel();
+    // The header, the permission panel, the lines with the line panel and
+    // the totals on the working tab.
+    void layOutWorkingTab();
     QList<QLineEdit*> sellingPriceFields() const;
     QList<QLabel*> sellingPriceCaptions() const;
     // Shows or hides a field with the label that captions it.
@@ -317,7 +320,6 @@ private:
     void openForBrowsing() override;
     void emptyWorkingLine() override;
     void firstActivation() override;
-    void formCreated() override;
     void editBegun() override;
     void startNewDocument(const QString& today) override;
     void openPartyPicker() override;

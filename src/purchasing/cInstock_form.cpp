@@ -197,6 +197,7 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
     buildLines();
     buildLinePanel();
     buildPermissionPanel();
+    layOutWorkingTab();
     buildSearch();
     headerFields_ = {{Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14, DBEdit1, DBEdit2, DBEdit3,
                       DBEdit4, DBEdit6, ComboBox3},
@@ -207,9 +208,9 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
                 {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2},
                 {Panel9}};
     linePanel_ = {Panel8, Panel2, {}, MaskEdit1, DBGrid2, &NO_LINE_TO_EDIT, {BitBtn1, BitBtn3, BitBtn2, Button1}};
-    header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, Edit2, ComboBox3,
-               {Label55, Label16, LabelGrandTotal, Panel3}, &T.TINV_DATE, &T.TDUE_DATE, Button10,
+    header_ = {DBEdit1, ComboBox1, DBEdit4, DBEdit3, DBEdit6, Edit2, ComboBox3, &T.TINV_DATE, &T.TDUE_DATE, Button10,
                {Edit2, Edit3, Edit4, Edit9, Edit11, Edit12, Edit13, Edit14}};
+    totals_ = {Label55, nullptr, Label16, {LabelGrandTotal, Panel3}, {Label16, Label60, Label62}};
     hiddenUntilActive_ = {Panel2, PageControl1};
     toolbar_ = {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2, SpeedButton6, Button88};
     setUpSupervisorPanel({Panel17, Edit18, Edit19, Button15, {Label49, Edit18, Label57, Edit19, Button16, Label12},
@@ -671,7 +672,10 @@ void Tinstock::buildPermissionPanel()
         layout->addWidget(w);
     layout->addStretch();
     layout->addWidget(Button17);
+}
 
+void Tinstock::layOutWorkingTab()
+{
     // The permission panel stands beside the header, not above the lines:
     // with the line panel open too the window still fits a screen of 768
     // lines with a task bar.

@@ -50,22 +50,43 @@ SaveCheck headerCheck(const SaveFields& f)
         return SaveCheck::BadCreditTerm;
     if (!documents::dueDateAccepted(f.term, f.dueDateText))
         return SaveCheck::BadDueDate;
+    if (!Nuvikfunc::holdsAmount(f.discountText))
+        return SaveCheck::BadDiscount;
     return SaveCheck::Passed;
 }
 
-PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& in)
+SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
 {
+    SaveResult result;
+    const SaveFields& f = in.fields;
+    // The fields need nothing of the file: a typing slip is told at once,
+    // even while another desk holds the file.
+    result.check = headerCheck(f);
+    if (result.check != SaveCheck::Passed)
+        return result;
     PurchaseHeader h = in.header;
-    if (in.add)
-        h.TINV_TIME = in.timeOfDay;
     db.transaction([&] {
-        if (in.add)
-            h.TINV_NO = issueNumber(db, in);
-        else
+        if (!in.add)
             requireLoadedHeader(in.loaded, requireHeader(db, h.TINV_NO));
+        if (vendor(db, f.vendorShown).isEmpty()) {
+            result.check = SaveCheck::UnknownVendor;
+            return;
+        }
+        if (in.add) {
+            h.TINV_NO = issueNumber(db, in);
+            h.TINV_TIME = in.timeOfDay;
+        }
+        h.TINV_DATE = f.dateText;
+        h.TCUST_NO = f.vendorShown;
+        h.TSALE_NAME = f.staffText;
+        h.TSALE_NO = documents::DECODE_SALE_NO(db, f.staffText);
+        h.TCUST_CRE = QString::number(f.term);
+        h.TFG_OK = f.term == 0 ? 1 : 0;
+        h.TFG_BILL = 0;
+        // A VAT document takes no bill discount.
+        h.TCUST_DISC = in.kind == 4 ? Currency() : Currency::fromDouble(pascal::StrToFloat(f.discountText));
         // A due date the calendar cannot give (past 9999) stops the save here.
-        h.TDUE_DATE = documents::dueDate(
-            h.TINV_DATE, QString::number(in.typedDueDate ? documents::TERM_TYPED : in.term), in.dueDateText);
+        h.TDUE_DATE = documents::dueDate(h.TINV_DATE, QString::number(f.term), f.dueDateText);
         if (in.add)
             documents::writeCounter(db, documents::NumberingScreen::Purchase, in.kind, h.TINV_NO);
         const DocumentTotals totals = totalsOf(db, in.kind, in.MTYPE_VAT, h.TCUST_DISC, h.TINV_NO);
@@ -80,8 +101,9 @@ PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& in)
             insertHeader(db, h);
         else
             updateHeader(db, h);
+        result.saved = h;
     });
-    return h;
+    return result;
 }
 
 void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_VAT,

@@ -15,7 +15,8 @@ namespace cInstock {
 // ---------------------------------------------------------------------------
 // Header save
 
-// What the header's fields and the window's vendor hold when Save is pressed.
+// What the header's fields and the window's vendor hold when Save is pressed:
+// what the checks read, and the values of those fields the header takes.
 struct SaveFields {
     QString dateText;       // the document date field
     QString creditText;     // the credit-term field's text
@@ -25,6 +26,7 @@ struct SaveFields {
     QString vendorCode;     // the vendor code field
     QString vendorShown;    // the code of the vendor the window holds (MCUST_NO)
     QString dueDateText;    // the due-date field, typed under the term "M"
+    QString discountText;   // the bill discount field
 };
 
 // The checks of a save, in the order they run; the first that fails ends the
@@ -34,18 +36,20 @@ enum class SaveCheck {
     BadDate,        // the document date is no date text
     NoCreditTerm,   // the credit-term field is empty
     NoStaff,
-    // The checks from here on are of the fields on the main tab.
     VendorTyped,    // a code typed without Enter: looked up first, then saved
     NoVendor,
     BadCreditTerm,  // the term typed is no entry of the list
     BadDueDate,     // under the term "M", the due date typed is no date
+    BadDiscount,    // the bill discount is no amount the money type holds
+    // Checked in the file, inside the save's transaction: another desk may
+    // have deleted the vendor since the window took it.
+    UnknownVendor,
 };
 
-// The header checks before a save (the stay's twin), without a widget.
+// The checks of the fields, in their order, without a widget or the file.
 SaveCheck headerCheck(const SaveFields& fields);
 
-// What the screen's fields and the window's state hold when Save is pressed,
-// after the screen's own checks of its fields have passed.
+// What the screen's fields and the window's state hold when Save is pressed.
 struct HeaderInput {
     bool add = true;        // a new document, or the shown one rewritten
     int kind = 3;           // HMPARAMETER
@@ -53,21 +57,27 @@ struct HeaderInput {
     QString NEW_NO;         // the first number typed for a new series; null
                             // until the screen asked
     QString MTYPE_VAT;
-    // The window's header values with the fields' values in them (date,
-    // vendor, staff, reference, credit term, fg_ok, bill discount).
+    SaveFields fields;      // checked, then written: date, credit term, due
+                            // date, staff, vendor code, bill discount
+    // The window's header values beside the fields: the number, time, office
+    // and kind of the document, its vendor's name and card, the reference.
     PurchaseHeader header;
     PurchaseHeader loaded;  // an edit: the header as the window loaded it
-    int term = 0;           // the credit-term index
-    bool typedDueDate = false;
-    QString dueDateText;    // the due-date field, taken when typedDueDate
     QString timeOfDay;      // "HH:MM:SS" of the save (add)
 };
 
-// POST_MASTER: numbers a new document (the counter row written), computes
-// the due date, the totals of the stored lines with the header's bill
-// discount and the billing-group key, and inserts or rewrites the header, in
-// one write transaction; returns the header as written. An edit writes only
-// while the stored header is the one the window loaded (requireLoadedHeader).
+struct SaveResult {
+    SaveCheck check = SaveCheck::Passed;
+    PurchaseHeader saved;   // the header as written (its number included)
+};
+
+// POST_MASTER: checks the fields, then, inside one write transaction, that
+// an edit's stored header is still the one the window loaded
+// (requireLoadedHeader) and that the vendor is in the file; numbers a new
+// document (the counter row written), computes the due date, the staff
+// code, the totals of the stored lines with the header's bill discount and
+// the billing-group key, and inserts or rewrites the header. A check that
+// fails is answered in `check`, nothing written.
 // Throws documents::NumberingError of reason NoFirstNumber when the series is
 // new and `NEW_NO` is null (the screen asks and calls again), another
 // numbering failure as platform::Error of kind NumberRefused,
@@ -75,7 +85,7 @@ struct HeaderInput {
 // platform::DbError when a write fails or changes no row, or of kind
 // ChangedElsewhere when another desk changed the header; nothing stays
 // written then.
-PurchaseHeader POST_MASTER(platform::Connection& db, const HeaderInput& input);
+SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& input);
 
 // ---------------------------------------------------------------------------
 // Lines

@@ -46,6 +46,22 @@ TEST_F(LoadingTest, LoadsAnOpenDocumentWithItsCustomerLinesAndTotals)
     EXPECT_TRUE(w->BitBtn1->isEnabled());
 }
 
+// Add shows every total blank, none of the stay shown before.
+TEST_F(LoadingTest, AddBlanksTheTotalsOfTheDocumentShownBefore)
+{
+    Doc d{"INVN1000001", "0004"};
+    d.sum_total = 1234.5;
+    addDocument(d);
+    Tmobile* w = open();
+    ASSERT_QSTRING_EQ("1,234.50", w->Label55->text());
+    ASSERT_QSTRING_EQ("0.00", w->Label19->text());
+    ASSERT_QSTRING_EQ("1,234.50", w->Panel3->text());
+
+    w->SpeedButton1Click();
+    for (QLabel* total : {w->Label55, w->Label19, w->Label16, w->Panel3})
+        EXPECT_QSTRING_EQ("", total->text()) << total->objectName().toStdString();
+}
+
 TEST_F(LoadingTest, LoadsAClosedDocumentAndOneWhoseCustomerIsGone)
 {
     Doc d{"INVN1000001", "0004", "0"};

@@ -348,6 +348,57 @@ TEST_F(PurchaseHeaderTest, VendorTypedWithoutEnterIsLookedUpAtSave)
     EXPECT_EQ(Mode::Add, screen->MYMODE);
 }
 
+// Another desk deleted the vendor after this window took it: Save looks the
+// code up again as Enter does, says no vendor has it and empties it for
+// another, with nothing written and no first number asked; the vendor typed
+// then is saved.
+TEST_F(PurchaseHeaderTest, AVendorDeletedAtAnotherDeskIsRefusedAtSaveAsAnUnknownCode)
+{
+    Tinstock* screen = open();
+    startDocument(screen, "V002", 0);
+    ASSERT_QSTRING_EQ("Lao Trading", screen->Edit3->text());
+    folder->exec("delete from supply where cust_no = 'V002'");
+    dialogs->clear();
+    save(screen);
+    EXPECT_EQ(QStringList{"ไม่พบ รหัสลูกค้านี้.."}, dialogs->texts());
+    EXPECT_EQ(0, folder->count("order0"));
+    EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
+    EXPECT_EQ(Mode::Add, screen->MYMODE);
+    EXPECT_QSTRING_EQ("", screen->Edit2->text());
+    EXPECT_QSTRING_EQ("", screen->MCUST_NO);
+
+    screen->Edit2->setText("V001");
+    screen->Edit2KeyPress();
+    save(screen, "000001");
+    EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));
+    EXPECT_QSTRING_EQ("Siam Supply", stored("select cust_name from order0"));
+    EXPECT_EQ(Mode::Normal, screen->MYMODE);
+}
+
+// A bill discount that is no amount is refused after the header's checks,
+// where the user is, with nothing written.
+TEST_F(PurchaseHeaderTest, ABillDiscountThatIsNoAmountIsRefusedAfterTheHeaderChecks)
+{
+    Tinstock* screen = open("1");
+    startDocument(screen, "V001");
+    screen->DBEdit6->setText("1,5");
+    screen->DBEdit1->setText("31/02/2024");
+    dialogs->clear();
+    save(screen);
+    EXPECT_EQ(QStringList{"Data Date Error ..."}, dialogs->texts());
+
+    screen->DBEdit1->setText("15/01/2025");
+    dialogs->clear();
+    save(screen);
+    EXPECT_EQ(QStringList{"ตัวเลข...ไม่ถูกต้อง "}, dialogs->texts());
+    EXPECT_EQ(0, folder->count("order0"));
+    EXPECT_EQ(Mode::Add, screen->MYMODE);
+
+    screen->DBEdit6->setText("12.5");
+    save(screen, "000001");
+    EXPECT_EQ(12.5, folder->scalar("select cust_disc from order0").toDouble());
+}
+
 TEST_F(PurchaseHeaderTest, AddClearsThePreviousVendorSoSavingWithoutOneIsRefused)
 {
     addHeader("PURN3000001", "V001");

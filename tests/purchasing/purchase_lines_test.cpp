@@ -150,6 +150,24 @@ TEST_F(PurchaseLinesTest, APostShowsThePostedDocumentAtItsPlaceInTheSeries)
     EXPECT_QSTRING_EQ(before + "0", screen->DBEdit2->text());
 }
 
+// The grand total stands on both its labels; Add shows every total blank,
+// none of the document shown before.
+TEST_F(PurchaseLinesTest, TheGrandTotalShowsOnBothItsLabelsAndAddBlanksEveryTotal)
+{
+    addProduct("P001", "Coffee", "1");
+    Tinstock* screen = documentWithPanel("1", "0");
+    post(screen, "P001", "2", "50");
+    screen->Button1Click();
+    EXPECT_QSTRING_EQ("100.00", screen->Label55->text());
+    EXPECT_QSTRING_EQ("7.00", screen->Label16->text());
+    EXPECT_QSTRING_EQ("107.00", screen->LabelGrandTotal->text());
+    EXPECT_QSTRING_EQ("107.00", screen->Panel3->text());
+
+    screen->SpeedButton1Click();
+    for (QLabel* total : {screen->Label55, screen->Label16, screen->LabelGrandTotal, screen->Panel3})
+        EXPECT_QSTRING_EQ("", total->text()) << total->objectName().toStdString();
+}
+
 TEST_F(PurchaseLinesTest, KindThreeBillDiscountStaysWhenTheLastLineIsDeleted)
 {
     addProduct("P001", "Coffee", "1");

@@ -6,9 +6,11 @@
 
 #include "purchase_fixture.h"
 
+#include "core/Nuvikfunc.h"
 #include "documents/document_numbering.h"
 #include "documents/document_rules.h"
 #include "platform/errors.h"
+#include "other_desk.h"
 #include "purchasing/purchase_save.h"
 
 #include <QSqlQuery>
@@ -37,8 +39,7 @@ protected:
     }
 
     // A new document of a kind (3 without VAT, 4 with) for vendor V002 on the
-    // credit term `term`, as the screen hands it over once its field checks
-    // have passed.
+    // credit term `term`, its fields as the screen hands them over.
     HeaderInput newDocument(int term = 0, int kind = 3) const
     {
         HeaderInput in;
@@ -47,13 +48,32 @@ protected:
         in.MTYPE_VAT = QStringLiteral("0");
         in.header.TINV_TYPE = QString::number(kind);
         in.header.TOF_NO = QStringLiteral("000");
-        in.header.TINV_DATE = QStringLiteral("15/01/2025");
-        in.header.TCUST_NO = QStringLiteral("V002");
         in.header.TCUST_NAME = QStringLiteral("Lao Trading");
-        in.header.TSALE_NAME = QStringLiteral("ผู้ดูแลระบบ");
-        in.header.TCUST_CRE = QString::number(term);
-        in.term = term;
+        in.fields = {.dateText = QStringLiteral("15/01/2025"),
+                     .creditText = Nuvikfunc::creditTermList(QStringLiteral("0")).at(term),
+                     .creditListed = true,
+                     .term = term,
+                     .staffText = QStringLiteral("ผู้ดูแลระบบ"),
+                     .vendorCode = QStringLiteral("V002"),
+                     .vendorShown = QStringLiteral("V002"),
+                     .dueDateText = QString(),
+                     .discountText = QStringLiteral("0")};
         in.timeOfDay = QStringLiteral("09:05:07");
+        return in;
+    }
+
+    // An edit of the stored document `invNo`, its fields showing the stored
+    // header as the screen shows it.
+    HeaderInput editOf(const QString& invNo)
+    {
+        const PurchaseHeader stored = storedHeader(invNo);
+        HeaderInput in = newDocument(stored.TCUST_CRE.toInt(), stored.TINV_TYPE.toInt());
+        in.add = false;
+        in.header = in.loaded = stored;
+        in.fields.dateText = stored.TINV_DATE;
+        in.fields.staffText = stored.TSALE_NAME;
+        in.fields.vendorCode = in.fields.vendorShown = stored.TCUST_NO;
+        in.fields.discountText = pascal::FloatToStr(stored.TCUST_DISC.toDouble());
         return in;
     }
 
@@ -77,7 +97,7 @@ protected:
     QString firstDocument(HeaderInput in)
     {
         in.NEW_NO = QStringLiteral("000001");
-        return POST_MASTER(db, in).TINV_NO;
+        return POST_MASTER(db, in).saved.TINV_NO;
     }
 
     // A line of P001 on PURN3000001 as the line panel computes it.
@@ -133,7 +153,8 @@ TEST(PurchaseHeaderCheck, TheFirstFailingCheckEndsTheSave)
                              .staffText = QStringLiteral("ผู้ดูแลระบบ"),
                              .vendorCode = QStringLiteral("V001"),
                              .vendorShown = QStringLiteral("V001"),
-                             .dueDateText = QStringLiteral("14/02/2025")};
+                             .dueDateText = QStringLiteral("14/02/2025"),
+                             .discountText = QStringLiteral("0")};
     const struct {
         const char* name;
         void (*spoil)(SaveFields&);
@@ -187,6 +208,99 @@ TEST(PurchaseHeaderCheck, TheFirstFailingCheckEndsTheSave)
     }
 }
 
+// The save runs the checks itself and answers the first that fails with
+// nothing written; a new series is not numbered, nor its first number asked,
+// before the checks have passed.
+TEST_F(PurchaseSaveTest, ASaveRefusedByACheckWritesNothingAndAsksNoFirstNumber)
+{
+    addHeader("PURN3000001", "V002");
+    const struct {
+        const char* name;
+        bool add;
+        void (*spoil)(HeaderInput&);
+        SaveCheck check;
+    } cases[] = {
+        {"no date", true, [](HeaderInput& in) { in.fields.dateText = "31/02/2025"; }, SaveCheck::BadDate},
+        {"no staff", false, [](HeaderInput& in) { in.fields.staffText.clear(); }, SaveCheck::NoStaff},
+        {"a code typed without Enter", true, [](HeaderInput& in) { in.fields.vendorCode = "V001"; },
+         SaveCheck::VendorTyped},
+        {"a discount that is no number", true, [](HeaderInput& in) { in.fields.discountText = "1,5"; },
+         SaveCheck::BadDiscount},
+        {"a discount beyond the money range", false, [](HeaderInput& in) { in.fields.discountText = "1e20"; },
+         SaveCheck::BadDiscount},
+        // The date comes before the discount, as the user is told.
+        {"no date and no discount", false,
+         [](HeaderInput& in) {
+             in.fields.dateText = "1/1/2025";
+             in.fields.discountText = "abc";
+         },
+         SaveCheck::BadDate},
+        {"a vendor no longer in the file", true,
+         [](HeaderInput& in) { in.fields.vendorCode = in.fields.vendorShown = "V009"; }, SaveCheck::UnknownVendor},
+        {"an edit whose vendor is gone", false,
+         [](HeaderInput& in) { in.fields.vendorCode = in.fields.vendorShown = "V009"; }, SaveCheck::UnknownVendor},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A new document of a kind whose series is new: NEW_NO stays null.
+        HeaderInput in = c.add ? newDocument(0, 4) : editOf("PURN3000001");
+        in.header.TREF_ORDER = QStringLiteral("typed here");
+        c.spoil(in);
+        SaveResult result;
+        ASSERT_NO_THROW(result = POST_MASTER(db, in));
+        EXPECT_EQ(c.check, result.check);
+        EXPECT_EQ(1, folder->count("order0"));
+        EXPECT_EQ(0, folder->count("order0", "ref_order = 'typed here'"));
+        EXPECT_QSTRING_EQ("", stored("select que_ord_v from que"));
+    }
+}
+
+// The fields are checked before the save waits for the file: a slip is told
+// at once while another desk holds it.
+TEST_F(PurchaseSaveTest, AFieldRefusedIsToldWhileAnotherDeskHoldsTheFile)
+{
+    platform::Connection::setBusyTimeout(100);
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock();
+    HeaderInput in = newDocument();
+    in.fields.dateText = QStringLiteral("31/02/2025");
+    SaveResult result;
+    ASSERT_NO_THROW(result = POST_MASTER(db, in));
+    EXPECT_EQ(SaveCheck::BadDate, result.check);
+    other.commitAfter(std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.committed());
+    EXPECT_EQ(0, folder->count("order0"));
+}
+
+// The vendor is looked up inside the save's transaction: one that another
+// desk deletes while this save waits for the file is refused, nothing
+// written; had it been looked up before, the header would name a vendor
+// that no longer exists.
+TEST_F(PurchaseSaveTest, AVendorDeletedAtAnotherDeskWhileTheSaveWaitsIsRefused)
+{
+    addHeader("PURN3000001", "V002");
+    folder->exec("update que set que_ord_n = 'PURN3000001'");
+    for (const bool add : {true, false}) {
+        SCOPED_TRACE(add ? "new document" : "edit");
+        // The window took V002 when it loaded the document or looked the
+        // code up.
+        HeaderInput in = add ? newDocument() : editOf("PURN3000001");
+        in.header.TREF_ORDER = QStringLiteral("typed here");
+        OtherDesk other(folder->databaseFile());
+        other.holdWriteLock({"delete from supply where cust_no = 'V002'"});
+        other.commitWhenWaiting(db);
+
+        const SaveResult result = POST_MASTER(db, in);
+
+        ASSERT_TRUE(other.committed());
+        EXPECT_EQ(SaveCheck::UnknownVendor, result.check);
+        EXPECT_EQ(1, folder->count("order0"));
+        EXPECT_EQ(0, folder->count("order0", "ref_order = 'typed here'"));
+        EXPECT_QSTRING_EQ("PURN3000001", stored("select que_ord_n from que"));
+        addVendor("V002", "Lao Trading", "Cash", 0);
+    }
+}
+
 TEST_F(PurchaseSaveTest, ANewSeriesWantsItsFirstNumberThenTheSeriesContinues)
 {
     HeaderInput in = newDocument(5);  // "30 ว."
@@ -200,7 +314,7 @@ TEST_F(PurchaseSaveTest, ANewSeriesWantsItsFirstNumberThenTheSeriesContinues)
     EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
 
     in.NEW_NO = QStringLiteral("000001");
-    const PurchaseHeader saved = POST_MASTER(db, in);
+    const PurchaseHeader saved = POST_MASTER(db, in).saved;
     EXPECT_QSTRING_EQ("PURN3000001", saved.TINV_NO);
     EXPECT_QSTRING_EQ("PURN3000001", stored("select que_ord_n from que"));
     EXPECT_QSTRING_EQ("PURN3000001", stored("select inv_no from order0"));
@@ -212,7 +326,7 @@ TEST_F(PurchaseSaveTest, ANewSeriesWantsItsFirstNumberThenTheSeriesContinues)
     // An empty text is stored as the empty text.
     EXPECT_EQ(1, folder->count("order0", "ref_order = ''"));
 
-    const PurchaseHeader next = POST_MASTER(db, newDocument());
+    const PurchaseHeader next = POST_MASTER(db, newDocument()).saved;
     EXPECT_QSTRING_EQ("PURN3000002", next.TINV_NO);
     EXPECT_QSTRING_EQ("PURN3000002", stored("select que_ord_n from que"));
     EXPECT_QSTRING_EQ("15/01/2025", stored("select due_date from order0 where inv_no = 'PURN3000002'"));
@@ -228,14 +342,13 @@ TEST_F(PurchaseSaveTest, AnEditRewritesTheHeaderWithTheTotalsOfItsStoredLines)
     addLine("order1", "PURN3000002", "P001", 9, "", 2, 99);
     folder->exec("update que set que_ord_n = 'PURN3000007'");
 
-    HeaderInput in = newDocument();
-    in.add = false;
-    in.header = in.loaded = storedHeader("PURN3000001");
-    in.header.TCUST_DISC = c(5);
+    HeaderInput in = editOf("PURN3000001");
+    in.fields.discountText = QStringLiteral("5");
     in.header.TREF_ORDER = QStringLiteral("PO-'; drop table order0; --");
-    in.typedDueDate = true;
-    in.dueDateText = QStringLiteral("31/03/2025");
-    const PurchaseHeader saved = POST_MASTER(db, in);
+    in.fields.term = documents::TERM_TYPED;
+    in.fields.creditText = QStringLiteral("M");
+    in.fields.dueDateText = QStringLiteral("31/03/2025");
+    const PurchaseHeader saved = POST_MASTER(db, in).saved;
 
     EXPECT_QSTRING_EQ("PURN3000001", saved.TINV_NO);
     EXPECT_EQ(1, folder->count("order0"));
@@ -264,7 +377,7 @@ TEST_F(PurchaseSaveTest, AFailedSaveLeavesTheCounterAndTheHeadersAsTheyWere)
 
     // A due date the calendar cannot give stops the save with nothing used.
     HeaderInput late = newDocument(5);
-    late.header.TINV_DATE = QStringLiteral("20/12/9999");
+    late.fields.dateText = QStringLiteral("20/12/9999");
     EXPECT_THROW(POST_MASTER(db, late), platform::Error);
     EXPECT_QSTRING_EQ("PURN3000004", stored("select que_ord_n from que"));
     EXPECT_EQ(0, folder->count("order0"));
@@ -281,7 +394,7 @@ TEST_F(PurchaseSaveTest, AFailedSaveLeavesTheCounterAndTheHeadersAsTheyWere)
     }
     EXPECT_EQ(0, folder->count("order0"));
 
-    EXPECT_QSTRING_EQ("PURN3000005", POST_MASTER(db, newDocument()).TINV_NO);
+    EXPECT_QSTRING_EQ("PURN3000005", POST_MASTER(db, newDocument()).saved.TINV_NO);
     EXPECT_QSTRING_EQ("PURN3000005", stored("select que_ord_n from que"));
 }
 
@@ -297,7 +410,7 @@ TEST_F(PurchaseSaveTest, ARefusedFirstSaveLeavesTheSeriesNewForTheRetry)
     EXPECT_EQ(0, folder->count("order0"));
 
     folder->exec("drop trigger refuse");
-    EXPECT_QSTRING_EQ("PURN3000001", POST_MASTER(db, in).TINV_NO);
+    EXPECT_QSTRING_EQ("PURN3000001", POST_MASTER(db, in).saved.TINV_NO);
     EXPECT_QSTRING_EQ("PURN3000001", stored("select inv_no from order0"));
 }
 
@@ -315,7 +428,7 @@ TEST_F(PurchaseSaveTest, TheBillDiscountLowersTheGrandTotalOfADocumentWithoutVat
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         HeaderInput in = newDocument(0, c.kind);
-        in.header.TCUST_DISC = Currency::fromDouble(50);
+        in.fields.discountText = QStringLiteral("50");
         const QString number = firstDocument(in);
         EXPECT_DOUBLE_EQ(c.discount, header("discount", qPrintable(number)));
         EXPECT_DOUBLE_EQ(c.grand, header("sum_total", qPrintable(number)));
@@ -383,7 +496,7 @@ TEST_F(PurchaseSaveTest, ALinePostStoresTheDocumentsTotalsByKindAndVatMode)
         folder->exec("update que set que_ord_n = '', que_ord_v = ''");
         HeaderInput in = newDocument(0, c.kind);
         in.MTYPE_VAT = QString::fromLatin1(c.vatMode);
-        in.header.TCUST_DISC = Currency::fromDouble(c.billDiscount);
+        in.fields.discountText = pascal::FloatToStr(c.billDiscount);
         const QString number = firstDocument(in);
 
         LineRecord line = newLine(c.qty, c.price, "");
@@ -405,10 +518,8 @@ TEST_F(PurchaseSaveTest, ALinePostTakesTheBillDiscountTheHeaderHolds)
 {
     addProduct("P001", "Coffee", "1");
     ASSERT_QSTRING_EQ("PURN3000001", firstDocument(newDocument()));
-    HeaderInput edit = newDocument();
-    edit.add = false;
-    edit.header = edit.loaded = storedHeader("PURN3000001");
-    edit.header.TCUST_DISC = Currency::fromDouble(50);
+    HeaderInput edit = editOf("PURN3000001");
+    edit.fields.discountText = QStringLiteral("50");
     POST_MASTER(db, edit);
     ASSERT_DOUBLE_EQ(50.0, header("cust_disc"));
 
@@ -443,9 +554,7 @@ TEST_F(PurchaseSaveTest, AnEditIsRefusedWhenAnotherDeskChangedTheHeaderSinceItWa
         folder->exec("delete from order0");
         folder->exec("update que set que_ord_n = ''");
         ASSERT_QSTRING_EQ("PURN3000001", firstDocument(newDocument()));
-        HeaderInput edit = newDocument();
-        edit.add = false;
-        edit.header = edit.loaded = storedHeader("PURN3000001");
+        HeaderInput edit = editOf("PURN3000001");
         edit.header.TREF_ORDER = QStringLiteral("typed here");
         folder->exec(c.otherDesk);
         const PurchaseHeader otherDesk = storedHeader("PURN3000001");

@@ -20,7 +20,7 @@ using pascal::Currency;
 
 namespace {
 
-Currency c(double v)
+Currency currency(double v)
 {
     return Currency::fromDouble(v);
 }
@@ -109,13 +109,13 @@ protected:
         line.M1PRO_NO = QStringLiteral("P001");
         line.M1PRO_NAME = QStringLiteral("Coffee");
         line.M1ATTRIB = QString::fromUtf8(lot);
-        line.M1PRO_QTY = c(qty);
-        line.M1UNIT_PRICE = c(price);
-        line.M1TAX_RATE = c(7);
+        line.M1PRO_QTY = currency(qty);
+        line.M1UNIT_PRICE = currency(price);
+        line.M1TAX_RATE = currency(7);
         line.M1TYPE_PRICE = QStringLiteral("1");
-        line.M1PRO_SPRICE = c(25);
-        line.M1PRO_SP2 = c(24);
-        line.M1STK_POST = c(2);
+        line.M1PRO_SPRICE = currency(25);
+        line.M1PRO_SP2 = currency(24);
+        line.M1STK_POST = currency(2);
         line.M1CUT_STOCK = QString::fromLatin1(cutStock);
         priceLine(line);
         return line;
@@ -607,7 +607,7 @@ TEST_F(PurchaseSaveTest, ALinePostTakesTheVendorDateAndTimeOfTheStoredHeader)
     folder->exec("update order0 set cust_no = 'V001', inv_date = '21/01/2025'");
     LineRecord edited = line;
     edited.M1AUTO = added.M1AUTO;
-    edited.M1PRO_QTY = c(3);
+    edited.M1PRO_QTY = currency(3);
     priceLine(edited);
     EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, edited));
     const LineRecord after = storedLine("attrib = 'L1'");
@@ -631,7 +631,7 @@ TEST_F(PurchaseSaveTest, OnlyALineThatCountsStockGivesItsProductThePricesOfItsLa
     LineRecord first = newLine(1, 12, "");
     for (Currency* selling : {&first.M1PRO_SPRICE, &first.M1PRO_SP2, &first.M1PRO_SP3, &first.M1PRO_SP4,
                               &first.M1PRO_SP5})
-        *selling = c(30);
+        *selling = currency(30);
     EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, first));
     EXPECT_DOUBLE_EQ(12.0, product("pro_bprice", "P001"));
     EXPECT_DOUBLE_EQ(30.0, product("pro_sp5", "P001"));
@@ -648,7 +648,7 @@ TEST_F(PurchaseSaveTest, OnlyALineThatCountsStockGivesItsProductThePricesOfItsLa
 
     // Posting the older line again makes its price the product's.
     LineRecord older = storedLine("unit_price = 12");
-    older.M1UNIT_PRICE = c(13);
+    older.M1UNIT_PRICE = currency(13);
     priceLine(older);
     EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, older));
     EXPECT_DOUBLE_EQ(13.0, product("pro_bprice", "P001"));

@@ -8,7 +8,7 @@
 namespace {
 
 // The purchase screen as the staff picker sees it.
-class PurchaseWindow : public QWidget, public StaffReceiver {
+class StaffAskingWindow : public QWidget, public StaffReceiver {
 public:
     void takeStaff(const cRef_Sale_Sql::PickedStaff& staff) override { received.push_back(staff); }
     std::vector<cRef_Sale_Sql::PickedStaff> received;
@@ -143,7 +143,7 @@ TEST_F(StaffRegisterTest, PickerHandsOverTheFieldTexts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PurchaseWindow purchase;
+        StaffAskingWindow purchase;
         myVar::M_SALE_ADD = "1";
         open(&purchase);
         EXPECT_QSTRING_EQ("กลับใช้ข้อมูลนี้", screen->SpeedButton2->text());
@@ -158,12 +158,12 @@ TEST_F(StaffRegisterTest, PickerHandsOverTheFieldTexts)
     EXPECT_QSTRING_EQ("ข้อมูล ถูกยกเลิก... ", dialogs->lastText());
 
     // Nothing reaches an opener that has closed, nor one opened from the menu.
-    auto purchase = std::make_unique<PurchaseWindow>();
+    auto purchase = std::make_unique<StaffAskingWindow>();
     open(purchase.get());
     purchase.reset();
     close();
     myVar::M_SALE_ADD = "0";
-    PurchaseWindow unasked;
+    StaffAskingWindow unasked;
     open(&unasked);
     close();
     EXPECT_TRUE(unasked.received.empty());

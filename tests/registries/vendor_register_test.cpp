@@ -10,7 +10,7 @@
 namespace {
 
 // The purchase screen as the vendor picker sees it.
-class PurchaseWindow : public QWidget, public VendorReceiver {
+class VendorAskingWindow : public QWidget, public VendorReceiver {
 public:
     void takeVendor(const cRef_Supply_Sql::PickedVendor& vendor) override
     {
@@ -255,7 +255,7 @@ TEST_F(VendorRegisterTest, PickerHandsTheCurrentVendorToItsOpener)
 {
     addVendor("V0001", "Alpha");
     addVendor("V0005", "Bravo", 5, "30 ว.");
-    auto purchase = std::make_unique<PurchaseWindow>();
+    auto purchase = std::make_unique<VendorAskingWindow>();
     myVar::M_SUPPLY_ADD = "1";
     open(purchase.get());
     screen->DBNavigator1->last();
@@ -289,8 +289,8 @@ TEST_F(VendorRegisterTest, PickerHandsNothingOverWhenItShouldNot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto purchase = std::make_unique<PurchaseWindow>();
-        PurchaseWindow* watched = purchase.get();
+        auto purchase = std::make_unique<VendorAskingWindow>();
+        VendorAskingWindow* watched = purchase.get();
         myVar::M_SUPPLY_ADD = "1";
         open(purchase.get());
         if (c.cancel) {

@@ -421,8 +421,7 @@ void ReportScreen::PROCESS_SERVICE()
         read.finish();
         rows = std::make_shared<const ReportRows>(std::move(read));
     }
-    const QString& typeVat = setup_.typeVat ? *setup_.typeVat : myVar::MTYPE_VAT;
-    const Totals totals = computeTotals(*rows, setup_.totals, discounts, typeVat);
+    const Totals totals = computeTotals(*rows, setup_.totals, discounts);
 
     model_->setRows(rows);
     totals_ = totals;

@@ -60,16 +60,13 @@
 //                      where they stand; this is the CSV file's column order;
 //        columns       the grid columns (GridColumn: field, titles, mask,
 //                      shown); titles are set at the first activation;
-//        totals        the amount and VAT fields and the arithmetic;
+//        totals        the net amount and VAT fields and the arithmetic;
 //        totalsMask    the footer's display mask;
 //        sharedTotals  true: Process also writes myVar::MSUM .. MGRAND_TOTAL;
 //        modeGlobal    the mode global read as Tag at the first activation
 //                      (nullptr: Tag := fixedTag);
 //        csvButton, csvFiles   the CSV button's name and the file names
 //                      (Thai, English, Lao; "" writes nothing);
-//        typeVat       the VAT mode of a line stored without its own
-//                      (default the shared myVar::MTYPE_VAT, read at each
-//                      Process);
 //        hasPeriod, hasOffices, hasFooter   false for a report that takes
 //                      the pattern without its period, office choice (no
 //                      office list, M_BRANCH left alone) or totals footer;
@@ -149,9 +146,6 @@ struct ReportSetup {
     captions::Texts csvFiles;
     // Shown when the export fails in a way it does not report itself.
     captions::Texts csvFailure = {"ไม่สามารถดำเนินการได้...", "Cannot process...", ""};
-    // The VAT mode of a line stored without its own; null reads
-    // myVar::MTYPE_VAT at each Process.
-    const QString* typeVat = nullptr;
     bool hasPeriod = true;
     bool hasOffices = true;
     bool hasFooter = true;

@@ -121,21 +121,26 @@ void calculate(reports::CalcRow& row, Family family, const QString& haveVat,
                const QString& typeVat)
 {
     // Decided before TOTAL is replaced: a purchase line's stored total shows it.
-    const QString mode = reports::resolveLineMode(
-        row, family == Family::Purchases ? vat::LineTable::Purchase : vat::LineTable::Stay,
-        QStringLiteral("TAX"), QStringLiteral("TOTAL"), typeVat);
+    const bool included =
+        reports::rowVatMode(row,
+                            family == Family::Purchases ? vat::LineTable::Purchase
+                                                        : vat::LineTable::Stay,
+                            QStringLiteral("TAX"), QStringLiteral("TOTAL"), typeVat)
+        == QLatin1String(vat::INCLUDED);
     const Currency price = row.money(QStringLiteral("PRICE"));
     Currency vat;
     row.set(QStringLiteral("tt_price"),
             row.money(QStringLiteral("PRO_QTY")) * row.money(QStringLiteral("UNIT_PRICE")));
-    row.set(QStringLiteral("Total_price"), price);
     if (haveVat == QLatin1String("1")) {
         vat = row.money(QStringLiteral("TAX"));
         row.set(QStringLiteral("mvat"), vat.roundedTo2());
     }
     row.set(QStringLiteral("Total_rate_vat"), vat);
-    // With VAT included the amount already holds its VAT.
-    row.set(QStringLiteral("TOTAL"), mode == QLatin1String("1") ? price : price + vat);
+    // An amount with its VAT included already holds it: the line's total is
+    // the amount, its net the amount less the VAT.
+    const Currency total = included ? price : price + vat;
+    row.set(QStringLiteral("Total_price"), total - vat);
+    row.set(QStringLiteral("TOTAL"), total);
 }
 
 double detailHeight(const report::Context& context)

@@ -610,68 +610,63 @@ LineSplit splitLine(double qty, double unitPrice, double price, double tax, doub
     return split;
 }
 
-QString resolveLineMode(CalcRow& row, vat::LineTable table, const QString& taxField,
-                        const QString& totalField, const QString& typeVat)
+QString rowVatMode(const CalcRow& row, vat::LineTable table, const QString& taxField,
+                   const QString& totalField, const QString& typeVat)
 {
-    const QString lineVat = QString::fromLatin1(LINE_VAT);
-    const QString mode = vat::lineMode(
-        table,
-        {row.text(lineVat), row.number(QStringLiteral("PRICE")), row.number(taxField),
-         row.number(totalField)},
-        typeVat);
-    row.set(lineVat, mode);
-    return mode;
+    return vat::lineMode(table,
+                         {row.text(QString::fromLatin1(LINE_VAT)), row.number(QStringLiteral("PRICE")),
+                          row.number(taxField), row.number(totalField)},
+                         typeVat);
 }
 
+namespace {
+
+// An amount as the footer shows it: to the satang, rounded as the display
+// masks round (pascal::FormatFloat).
+pascal::Currency satang(double amount)
+{
+    return pascal::Currency::fromRaw(pascal::scaledDecimal(amount, 2, pascal::Halves::AwayFromZero)
+                                     * 100);
+}
+
+}  // namespace
+
 Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
-                     const std::vector<double>& discounts, const QString& typeVat)
+                     const std::vector<double>& discounts)
 {
     const int amount = *rule.amountField ? rows.indexOf(QString::fromLatin1(rule.amountField)) : -1;
     const int vat = *rule.vatField ? rows.indexOf(QString::fromLatin1(rule.vatField)) : -1;
-    const int mode = rows.indexOf(QString::fromLatin1(LINE_VAT));
-    // The VAT of a line that holds it in its amount is not added again.
-    const auto onTop = [&](int row) {
-        return !vat::included(vat::LineTable::Stay, {rows.text(row, mode)}, typeVat);
-    };
     Totals totals;
     if (rule.arithmetic == Arithmetic::FixedPoint) {
         using pascal::Currency;
-        Currency sum, tax, added, disc;
+        Currency sum, tax, disc;
         for (int row = 0; row < rows.count(); ++row) {
             if (amount >= 0)
                 sum += money(rows.number(row, amount));
-            if (vat >= 0) {
-                const Currency line = money(rows.number(row, vat));
-                tax += line;
-                if (onTop(row))
-                    added += line;
-            }
+            if (vat >= 0)
+                tax += money(rows.number(row, vat));
         }
         for (double d : discounts)
             disc += money(d);
-        const Currency afterDisc = sum - disc;
-        totals.MSUM = sum.toDouble();
         totals.MDISC = disc.toDouble();
-        totals.MAFTER_DISC = afterDisc.toDouble();
         totals.MTAX = tax.toDouble();
-        totals.MGRAND_TOTAL = (afterDisc + added).toDouble();
-        return totals;
-    }
-    double added = 0;
-    for (int row = 0; row < rows.count(); ++row) {
-        if (amount >= 0)
-            totals.MSUM += rows.number(row, amount);
-        if (vat >= 0) {
-            const double line = rows.number(row, vat);
-            totals.MTAX += line;
-            if (onTop(row))
-                added += line;
+        totals.MGRAND_TOTAL = (sum - disc + tax).toDouble();
+    } else {
+        double net = 0;
+        for (int row = 0; row < rows.count(); ++row) {
+            if (amount >= 0)
+                net += rows.number(row, amount);
+            if (vat >= 0)
+                totals.MTAX += rows.number(row, vat);
         }
+        for (double d : discounts)
+            totals.MDISC += d;
+        totals.MGRAND_TOTAL = net - totals.MDISC + totals.MTAX;
     }
-    for (double d : discounts)
-        totals.MDISC += d;
-    totals.MAFTER_DISC = totals.MSUM - totals.MDISC;
-    totals.MGRAND_TOTAL = totals.MAFTER_DISC + added;
+    // Shown to the satang, the footer adds up as the user reads it.
+    const pascal::Currency afterDisc = satang(totals.MGRAND_TOTAL) - satang(totals.MTAX);
+    totals.MAFTER_DISC = afterDisc.toDouble();
+    totals.MSUM = (afterDisc + satang(totals.MDISC)).toDouble();
     return totals;
 }
 

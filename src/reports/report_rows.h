@@ -296,17 +296,16 @@ struct LineSplit {
 LineSplit splitLine(double qty, double unitPrice, double price, double tax, double total,
                     const QString& haveVat, const QString& lineVat);
 
-// The field that holds a line's v_status as read, and once its calculated
-// fields are made, its VAT mode as resolveLineMode decided it.
+// The field that holds a line's v_status as read.
 inline constexpr const char* LINE_VAT = "V_STATUS";
 
-// Decides a row's VAT mode ("0" on top, "1" included) by vat::lineMode, from
-// its LINE_VAT, PRICE and the line's VAT and total fields (`taxField`,
+// A row's VAT mode ("0" on top, "1" included) by vat::lineMode, from its
+// LINE_VAT, PRICE and the line's VAT and total fields (`taxField`,
 // `totalField`: a statement that selects the header's first names them
-// TAX_1, TOTAL_1), keeps it in LINE_VAT for the totals, and gives it.
-// `typeVat` decides only for a line that tells nothing itself.
-QString resolveLineMode(CalcRow& row, vat::LineTable table, const QString& taxField,
-                        const QString& totalField, const QString& typeVat);
+// TAX_1, TOTAL_1). `typeVat` decides only for a line that tells nothing
+// itself.
+QString rowVatMode(const CalcRow& row, vat::LineTable table, const QString& taxField,
+                  const QString& totalField, const QString& typeVat);
 
 // The report totals of the last Process.
 struct Totals {
@@ -320,21 +319,24 @@ struct Totals {
 
 enum class Arithmetic { Floating, FixedPoint };
 
-// How a report totals its rows: the field summed into MSUM, the field summed
-// into MTAX ("" sums nothing), in floating or four-decimal fixed point.
+// How a report totals its rows: the field of each line's net amount (its
+// VAT out, whatever its VAT mode) summed into MSUM, the field of its VAT
+// summed into MTAX ("" sums nothing), in floating or four-decimal fixed point.
 struct TotalsRule {
     const char* amountField = "";
     const char* vatField = "";
     Arithmetic arithmetic = Arithmetic::Floating;
 };
 
-// MSUM and MTAX over the rows, MDISC over the header discounts, MAFTER_DISC =
-// MSUM - MDISC, and MGRAND_TOTAL = MAFTER_DISC + the VAT of the lines whose
-// VAT is added on top: a line with VAT included already holds it in its
-// amount. Each line's mode is its LINE_VAT field as resolveLineMode left it
-// (`typeVat` for a row whose mode was not resolved and is stored empty).
+// The totals of the rows: MTAX over the lines' VAT, MDISC over the header
+// discounts, MGRAND_TOTAL = the lines' net - MDISC + MTAX (what the lines
+// cost with their VAT, on top or included). The footer shows each figure to
+// the satang and adds up as shown: MSUM is the Grand Total to the satang
+// with the Tax taken out and the discount put back, MAFTER_DISC the Grand
+// Total with the Tax taken out: the lines' net, and that less MDISC, to
+// within a satang (a VAT kept to four decimals is where they part).
 Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
-                     const std::vector<double>& discounts, const QString& typeVat);
+                     const std::vector<double>& discounts);
 
 // The five shown totals (MSUM, MDISC, MAFTER_DISC, MTAX, MGRAND_TOTAL)
 // formatted with a mask.

@@ -116,8 +116,8 @@ void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typ
         row.number(QStringLiteral("PRO_QTY")), row.number(QStringLiteral("UNIT_PRICE")),
         row.number(QStringLiteral("PRICE")), row.number(QStringLiteral("TAX_1")),
         row.number(QStringLiteral("TOTAL_1")), haveVat,
-        reports::resolveLineMode(row, vat::LineTable::Stay, QStringLiteral("TAX_1"),
-                                 QStringLiteral("TOTAL_1"), typeVat));
+        reports::rowVatMode(row, vat::LineTable::Stay, QStringLiteral("TAX_1"),
+                            QStringLiteral("TOTAL_1"), typeVat));
     row.set(QStringLiteral("Tt_price"), split.tt_price);
     row.set(QStringLiteral("Total_price"), split.total_price);
     row.set(QStringLiteral("Total_rate_vat"), split.total_rate_vat);

@@ -111,12 +111,14 @@ TEST_F(LineListingTest, VatOnTopIsAddedAndVatIncludedIsNotAddedAgain)
     struct Case {
         const char* typeVat;
         double lineTotal;
+        double net;
         QStringList footer;
     } cases[] = {
         // The stored VAT counts as stored; a header discount of a VAT
         // document subtracts nothing.
-        {"0", 28.7663, {"54.00", "0.00", "54.00", "3.53", "57.53"}},
-        {"1", 27, {"54.00", "0.00", "54.00", "3.53", "54.00"}},
+        {"0", 28.7663, 27, {"54.00", "0.00", "54.00", "3.53", "57.53"}},
+        // Included: the net is the amount less its VAT, and so is the Sum.
+        {"1", 27, 25.2337, {"50.47", "0.00", "50.47", "3.53", "54.00"}},
     };
     for (const Case& c : cases) {
         // Two lines of 27.00 with VAT of 1.7663 stored (7 % of 27.00 inside
@@ -131,6 +133,7 @@ TEST_F(LineListingTest, VatOnTopIsAddedAndVatIncludedIsNotAddedAgain)
         EXPECT_DOUBLE_EQ(screen->rows().number(0, "Total_rate_vat"), 1.7663) << c.typeVat;
         EXPECT_DOUBLE_EQ(screen->rows().number(0, "mvat"), 1.77) << c.typeVat;
         EXPECT_DOUBLE_EQ(screen->rows().number(0, "TOTAL"), c.lineTotal) << c.typeVat;
+        EXPECT_DOUBLE_EQ(screen->rows().number(0, "Total_price"), c.net) << c.typeVat;
         EXPECT_EQ(footer(screen), c.footer) << c.typeVat;
     }
 }

@@ -148,7 +148,7 @@ TEST_F(ReportReadingTest, EachLineKeepsTheVatModeItWasPostedWithWhateverTheSetti
             ReportScreen* screen = opening(report);
             ASSERT_TRUE(process(screen)) << report.name;
             ASSERT_EQ(screen->rows().count(), 2) << report.name;
-            EXPECT_EQ(footer(screen), QStringList({"207.00", "0.00", "207.00", "14.00", "214.00"}))
+            EXPECT_EQ(footer(screen), QStringList({"200.00", "0.00", "200.00", "14.00", "214.00"}))
                 << report.name << " under setting " << typeVat;
             EXPECT_EQ(screen->totals().MGRAND_TOTAL, 214) << report.name << " " << typeVat;
             EXPECT_EQ(screen->rows().fields().indexOf("V_STATUS"), -1)
@@ -177,7 +177,7 @@ TEST_F(ReportReadingTest, APurchaseLineIsCountedByTheModeItsAmountsShow)
         ASSERT_TRUE(process(listing));
         ASSERT_EQ(column(listing, "INV_NO"), QStringList({"ORDV4000001", "ORDV4000002"}));
         EXPECT_EQ(column(listing, "TOTAL"), QStringList({"107", "107"})) << typeVat;
-        EXPECT_EQ(footer(listing), QStringList({"207.00", "0.00", "207.00", "14.00", "214.00"}))
+        EXPECT_EQ(footer(listing), QStringList({"200.00", "0.00", "200.00", "14.00", "214.00"}))
             << "under setting " << typeVat;
     }
 }

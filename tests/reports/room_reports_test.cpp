@@ -403,8 +403,8 @@ TEST_F(RoomReportTest, EachLineAddsItsOwnRoundedVatOnTopOrIncluded)
         QStringList footer;
     } cases[] = {
         {"0", 999.99, 1069.99, {"1,106.99", "0.00", "1,106.99", "77.00", "1,183.99"}},
-        // Included: the amounts hold the VAT already.
-        {"1", 929.99, 1069.9893, {"1,106.99", "0.00", "1,106.99", "77.00", "1,106.99"}},
+        // Included: the amounts hold the VAT already, which Sum leaves out.
+        {"1", 929.99, 1069.9893, {"1,029.99", "0.00", "1,029.99", "77.00", "1,106.99"}},
     };
     for (const Case& c : cases) {
         myVar::MTYPE_VAT = c.typeVat;

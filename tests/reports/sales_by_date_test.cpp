@@ -14,6 +14,10 @@ using report::Section;
 
 namespace {
 
+// The room reports' test, compiled in one unit with this one, names their
+// own Sort.
+using crbuy_sale_name::Sort;
+
 class SalesByDateTest : public ReportTest {
 protected:
     void SetUp() override
@@ -197,7 +201,8 @@ TEST_F(SalesByDateTest, EachLineAddsItsOwnRoundedVatOnTopOrIncluded)
         // Three VATs of 0.70, not one of 2.11; a VAT document's discount
         // subtracts nothing.
         {"0", 10.7, 11.4, {"32.10", "0.00", "32.10", "2.10", "34.20"}},
-        {"1", 10.0, 11.4049, {"32.10", "0.00", "32.10", "2.10", "32.10"}},
+        // Included: the amounts hold the VAT, which Sum leaves out.
+        {"1", 10.0, 11.4049, {"30.00", "0.00", "30.00", "2.10", "32.10"}},
     };
     for (const Case& c : cases) {
         myVar::MTYPE_VAT = c.typeVat;

@@ -73,7 +73,9 @@ const char* const HEADER_OFFICE = " and invoice.of_no = :pbranch ";
 const char* const KIND = " and substr(invoice.Inv_No,5,1)=:pkind ";
 const char* const ROOM = " and invoice.accessory_no like :proom ";
 const char* const ONE_AGENT = " and invoice.broker_no like :pbroker ";
-const char* const NO_AGENT = " and invoice.broker_no = :pbroker ";
+// No agent is no agent stored: a stay saved without one holds NULL, files of
+// earlier builds may hold the empty text.
+const char* const NO_AGENT = " and ifnull(invoice.broker_no, '') = :pbroker ";
 
 // The sorts in the order of the choices, the date's apart. A date sorts by
 // its key, so that days of two months or years come in calendar order; room
@@ -98,7 +100,7 @@ const char* const BOOKINGS_SQL =
     "  and substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2) <= :mpEnd ";
 const char* const BOOKING_ROOM = " and room_no like :proom ";
 const char* const BOOKING_ONE_AGENT = " and broker_name like :pbroker ";
-const char* const BOOKING_NO_AGENT = " and broker_no = :pbroker ";
+const char* const BOOKING_NO_AGENT = " and ifnull(broker_no, '') = :pbroker ";
 // The "+" keeps the order from steering the search away from the nights'
 // index: the period's few bookings are found first, then sorted.
 const char* const BOOKING_ORDER = " order by +book_id ";

@@ -214,9 +214,9 @@ TEST_F(RoomReportTest, TheAgentChoiceOfRoomIncome)
                                 "INVN1000005", "INVN1000006"}},
         {AgentChoice::One, "B0", {"INVN1000001", "INVN1000002"}},
         {AgentChoice::One, "B1", {"INVN1000003"}},
-        // Only the empty code: a document whose agent was never written is not
-        // one without agent.
-        {AgentChoice::NoAgent, "", {"INVN1000004"}},
+        // No agent stored: the empty code of earlier files and the NULL a
+        // stay saved without agent holds.
+        {AgentChoice::NoAgent, "", {"INVN1000004", "INVN1000005"}},
     };
     for (const Case& c : cases) {
         chooseAgent(s, c.choice, c.text);
@@ -245,7 +245,7 @@ TEST_F(RoomReportTest, TheBookingAgentChoiceComparesTheStartOfTheName)
         {AgentChoice::One, "A", {"1", "2"}},
         {AgentChoice::One, "Asia", {"2"}},
         {AgentChoice::One, "B0", {}},  // a code is no name
-        {AgentChoice::NoAgent, "", {"4"}},
+        {AgentChoice::NoAgent, "", {"4", "5"}},
         {AgentChoice::All, "", {"1", "2", "3", "4", "5"}},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/memory.h"
 #include "platform/pascal.h"
+#include "platform/paths.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -122,8 +123,10 @@ std::optional<ReportRows> readReportRows(platform::Connection& connection,
     return rows;
 }
 
-void exportCsv(const QString& path, const ReportRows& rows)
+void exportCsv(const QString& name, const ReportRows& rows)
 {
+    // The saved message names the file as this system writes its path.
+    const QString path = paths::nativePath(myVar::M_PATH + QStringLiteral("CSV\\") + name);
     Nuvikfunc::EXPORTTOCSV(path, rows.fields(), rows.count(), [&rows](int row, int field) {
         return rows.exportedValue(row, field);
     });
@@ -491,7 +494,7 @@ void ReportScreen::csvButtonClick()
     if (name.isEmpty())
         return;
     try {
-        exportCsv(myVar::M_PATH + QStringLiteral("CSV\\") + name, rows());
+        exportCsv(name, rows());
     } catch (const std::exception&) {
         dialogs::showMessage(captions::caption(setup_.csvFailure, myVar::M_LANGQUE));
     }

@@ -35,7 +35,8 @@
 //     application's error box shows it): the cursor comes back, and the
 //     grid, the totals and the buttons keep the last good run;
 //   - the CSV export of those same rows through Nuvikfunc::EXPORTTOCSV, its
-//     file M_PATH + "CSV\" + csvFileName(), nothing when that is empty (Lao),
+//     file M_PATH + "CSV\" + csvFileName() (its saved message shows the
+//     path with this system's separators), nothing when that is empty (Lao),
 //     a failure escaping it shown as ReportSetup::csvFailure (by default
 //     "ไม่สามารถดำเนินการได้..." / "Cannot process...");
 //   - the first activation (once): Tag from the mode global, captions, print
@@ -279,9 +280,10 @@ bool readAtOneMoment(platform::Connection& connection,
 std::optional<ReportRows> readReportRows(platform::Connection& connection,
                                          const Statement& statement,
                                          std::span<const Field> fields);
-// Writes the rows' exported fields to the CSV file `path`
-// (Nuvikfunc::EXPORTTOCSV), straight from where the rows are kept.
-void exportCsv(const QString& path, const ReportRows& rows);
+// Writes the rows' exported fields to the CSV file `name` in the program
+// folder's CSV folder (Nuvikfunc::EXPORTTOCSV), straight from where the rows
+// are kept.
+void exportCsv(const QString& name, const ReportRows& rows);
 // The report window: fixed size, minimise and close only, freed when closed,
 // its frame placed at `at` when it is first shown (and left where the user
 // moves it after that).

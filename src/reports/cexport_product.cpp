@@ -290,7 +290,7 @@ void Texport_product::Button1Click()
     const QString name = productCsvName(myVar::M_LANGQUE);
     if (name.isEmpty())
         return;
-    reports::exportCsv(myVar::M_PATH + QStringLiteral("CSV\\") + name, rows());
+    reports::exportCsv(name, rows());
 }
 
 void Texport_product::Button2Click()
@@ -302,7 +302,7 @@ void Texport_product::Button2Click()
     const reports::Statement s = barcodeStatement(choice(), sort(), Edit1->text());
     if (const std::optional<reports::ReportRows> read =
             reports::readReportRows(Database1, s, BARCODE_FIELDS))
-        reports::exportCsv(myVar::M_PATH + QStringLiteral("CSV\\") + name, *read);
+        reports::exportCsv(name, *read);
 }
 
 }  // namespace cexport_product

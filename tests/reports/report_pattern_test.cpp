@@ -223,7 +223,7 @@ TEST_F(ReportPatternTest, CsvGoesUnderTheCsvFolderExceptOnLaoScreens)
         const QString name = QString::fromUtf8(c.file);
         EXPECT_EQ(csvLines(csvText(name)).size(), 4) << c.language;
         EXPECT_EQ(dialogs->texts(),
-                  QStringList{QString::fromUtf8(c.message).arg(folder->path() + "CSV\\" + name)});
+                  QStringList{QString::fromUtf8(c.message).arg(folder->path() + "CSV/" + name)});
     }
 
     QDir csv(folder->path() + "CSV");

@@ -99,14 +99,15 @@ bool ReportModel::setHeaderData(int section, Qt::Orientation orientation, const 
 // Pieces of the pattern
 
 bool readAtOneMoment(platform::Connection& connection,
-                     const std::function<void(ReadTransaction&)>& read)
+                     const std::function<void(ReadTransaction&)>& read, OnLock onLock)
 {
     try {
         ReadTransaction moment(connection);
         read(moment);
         moment.end();
     } catch (const ReadLocked&) {
-        dialogs::showMessage(lockMessage(myVar::M_LANGQUE));
+        if (onLock == OnLock::Say)
+            dialogs::showMessage(lockMessage(myVar::M_LANGQUE));
         return false;
     }
     return true;
@@ -163,15 +164,18 @@ QDateEdit* periodPicker(QWidget* parent, const char* name)
 
 bool readFirst(platform::Connection& connection,
                const std::function<void(ReadTransaction&)>& settings, QComboBox* offices,
-               const QString& officesSql, const QString& language)
+               const QString& officesSql, const QString& language, OnLock onLock)
 {
     QStringList codes;
-    const bool read = readAtOneMoment(connection, [&](ReadTransaction& moment) {
-        if (settings)
-            settings(moment);
-        if (offices)
-            codes = moment.firstTexts({officesSql, {}});
-    });
+    const bool read = readAtOneMoment(
+        connection,
+        [&](ReadTransaction& moment) {
+            if (settings)
+                settings(moment);
+            if (offices)
+                codes = moment.firstTexts({officesSql, {}});
+        },
+        onLock);
     if (offices) {
         offices->clear();
         const QString all = allOfficesWord(language);

@@ -267,13 +267,19 @@ private:
 // The pieces of the pattern for the report screens that take only some of it
 // (the register and product reports, sales against purchases).
 
+// What a read stopped by a lock does: say the report's lock message, or keep
+// quiet where the window has said it already.
+enum class OnLock { Say, KeepQuiet };
+
 // Runs `read` inside one read transaction on `connection` (report_rows.h
 // ReadTransaction), ended before this returns, so that what is shown after is
 // of one moment and the other desk waits only while it reads. A lock held
 // past the connection's wait shows the report's lock message in the screen
-// language and gives false; any other failure throws.
+// language (unless `onLock` keeps quiet) and gives false; any other failure
+// throws.
 bool readAtOneMoment(platform::Connection& connection,
-                     const std::function<void(ReadTransaction&)>& read);
+                     const std::function<void(ReadTransaction&)>& read,
+                     OnLock onLock = OnLock::Say);
 // The rows of one statement, read at one moment (readAtOneMoment) with
 // their calculated fields left null; nothing when a lock stopped the read
 // (its message shown).
@@ -299,11 +305,12 @@ QDateEdit* periodPicker(QWidget* parent, const char* name);
 // gives, in one read transaction that waits for a lock as Process does.
 // The office choice gets the "all" word of the language (none in Lao), then
 // the codes, the first item chosen. A lock held past the wait shows the
-// report's lock message in the screen language, leaves the choice with its
-// "all" word and gives false, so that the window reads again later.
+// report's lock message in the screen language (unless `onLock` keeps
+// quiet), leaves the choice with its "all" word and gives false, so that the
+// window reads again later.
 bool readFirst(platform::Connection& connection,
                const std::function<void(ReadTransaction&)>& settings, QComboBox* offices,
-               const QString& officesSql, const QString& language);
+               const QString& officesSql, const QString& language, OnLock onLock = OnLock::Say);
 // The grid `name` showing the rows of a model over `columns` (hidden columns
 // hidden, whole rows selected).
 QTableView* reportGrid(QWidget* parent, const char* name, ReportModel* model);

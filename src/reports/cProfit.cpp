@@ -130,10 +130,17 @@ void Tprofit::FormActivate()
     if (language == QLatin1String("1"))
         captions::apply(this, CAPTIONS, language);
     // A lock that stops the read leaves the first activation to the next one.
-    MFIRSTRUN = !reports::readFirst(
+    // Its message is said once: the message's own event loop and its closing
+    // activate the window again, and under the same lock each would say it
+    // again.
+    MFIRSTRUN = false;
+    const bool read = reports::readFirst(
         Database1,
         [](reports::ReadTransaction& moment) { myVar::MTYPE_VAT = settingsTypeVat(moment); },
-        ComboBox2, QString::fromLatin1(reports::SALES_OFFICES), language);
+        ComboBox2, QString::fromLatin1(reports::SALES_OFFICES), language,
+        lockSaid_ ? reports::OnLock::KeepQuiet : reports::OnLock::Say);
+    lockSaid_ = lockSaid_ || !read;
+    MFIRSTRUN = !read;
 }
 
 void Tprofit::SpeedButton3Click()

@@ -52,6 +52,7 @@ public:
     void SpeedButton1Click() { close(); }
 
 private:
+    bool lockSaid_ = false;  // the first read's lock message, said once
     platform::Connection Database1{platform::Connection::Mode::ReadOnly};
 };
 

@@ -12,6 +12,7 @@
 #include "reports/crepcust.h"
 #include "second_desk.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <functional>
 
@@ -159,6 +160,57 @@ TEST_F(ScreenReadingTest, SalesAgainstPurchasesOpenedUnderALockSaysSoAndReadsAga
     EXPECT_TRUE(dialogs->shown().empty());
     EXPECT_EQ(comboItems(screen->ComboBox2), QStringList({"All", "000"}));
     EXPECT_QSTRING_EQ("1", myVar::MTYPE_VAT);
+}
+
+// The boxes as the desk shows them to the sales-against-purchases window: the
+// first box's own event loop activates the window while it is up, as the
+// window manager does; every box is answered OK and its text kept.
+class ActivatingBoxes : public dialogs::Handler {
+public:
+    dialogs::Result ask(const dialogs::Box& box) override
+    {
+        texts << box.text;
+        if (texts.size() == 1)
+            activateProfitWindows();
+        return dialogs::mrOk;
+    }
+    std::optional<QString> input(const dialogs::Input&) override { return std::nullopt; }
+
+    // Closing a box activates the window under it again.
+    static void activateProfitWindows()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<cProfit::Tprofit*>(window)) {
+                QEvent activate(QEvent::WindowActivate);
+                QCoreApplication::sendEvent(window, &activate);
+            }
+    }
+
+    QStringList texts;
+};
+
+TEST_F(ScreenReadingTest, SalesAgainstPurchasesOpenedUnderALockSaysItOnce)
+{
+    const ShortLockWait wait;
+    addMarch();
+    myVar::M_LANGQUE = QStringLiteral("1");
+    ActivatingBoxes boxes;
+    dialogs::setHandler(&boxes);
+    Desk desk(folder->databaseFile());
+    ASSERT_EQ(desk.run("BEGIN EXCLUSIVE"), SQLITE_OK);
+    auto* screen = openOn<cProfit::Tprofit>();
+    // The box is closed, and the user comes back to the window while the
+    // other desk still holds the file.
+    ActivatingBoxes::activateProfitWindows();
+    ActivatingBoxes::activateProfitWindows();
+    const QStringList once = {"Another user is locking the data. Please wait a moment and try again."};
+    EXPECT_EQ(boxes.texts, once);
+    desk.run("ROLLBACK");
+
+    ActivatingBoxes::activateProfitWindows();
+    EXPECT_EQ(comboItems(screen->ComboBox2), QStringList({"All", "000"}));
+    EXPECT_EQ(boxes.texts, once);
+    dialogs::setHandler(dialogs.get());
 }
 
 TEST_F(ScreenReadingTest, TheProductFilesAreWrittenFromRowsReadBeforeTheLock)

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace reports {
 
@@ -356,11 +357,40 @@ void ReportScreen::FormActivate()
     captions::apply(this, setup_.captions, language);
     model_->setTitles(language);
     enableRowButtons(false);
+    orderTabs();
     // The report's filters stand left, next to the period.
     filterRow_->addStretch(1);
     firstActivation();
     MFIRSTRUN = false;
     readSettingsAndOffices();
+}
+
+void ReportScreen::orderTabs()
+{
+    // The work's order: the period and the report's choices, then the bar
+    // as it stands (Process, the print buttons, Export CSV, the report's own
+    // buttons, Exit), then the grid. The order of creation would put the
+    // buttons and choices a report adds after the base's bar and grid.
+    std::vector<QWidget*> work;
+    for (int i = 0; i < buttonBar_->count(); ++i)
+        if (QWidget* widget = buttonBar_->itemAt(i)->widget())
+            work.push_back(widget);
+    work.push_back(DBGrid1);
+    const auto inWork = [&work](const QWidget* widget) {
+        return std::any_of(work.begin(), work.end(), [widget](const QWidget* w) {
+            return w == widget || w->isAncestorOf(widget);
+        });
+    };
+    QWidget* lastChoice = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !inWork(w))
+            lastChoice = w;
+    QWidget* before = lastChoice;
+    for (QWidget* widget : work) {
+        if (before)
+            setTabOrder(before, widget);
+        before = widget;
+    }
 }
 
 bool ReportScreen::readSettingsAndOffices()

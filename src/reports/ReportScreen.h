@@ -17,7 +17,9 @@
 //     and the codes of officeListSql(), the first item chosen;
 //   - the button bar: SpeedButton3 Process, the print buttons the report adds
 //     with addPrintButton(), the CSV button (ReportSetup::csvButton), the
-//     report's own buttons (addButton()), SpeedButton2 Exit;
+//     report's own buttons (addButton()), SpeedButton2 Exit; Tab takes them
+//     in that order after the period and the report's choices, then the
+//     grid;
 //   - the grid DBGrid1 over the rows of the last Process, its columns as
 //     ReportSetup::columns states (field, titles, mask, shown), whole rows
 //     selected; the footer Label11/Label12 sum, Label9/Label10 discount,
@@ -248,6 +250,7 @@ protected:
     platform::Connection Database1{platform::Connection::Mode::ReadOnly};
 
 private:
+    void orderTabs();
     bool readSettingsAndOffices();
     void clearRows();
     void showTotals();

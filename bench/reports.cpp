@@ -9,7 +9,8 @@
 // Processes, and what is left after the window closes), how long a stay
 // save from a second process waits while each whole-file Process reads, and
 // the read transaction of each whole-file Process alone against its bare
-// statement.
+// statement. The booking history is also measured against the bookings
+// read by one scan of the table in the file's order, with no order clause.
 // Run: build/bench_reports
 
 #include "core/myVar.h"
@@ -214,6 +215,37 @@ void measureBare(benchmark::State& state, const Report& r)
     sqlite3_close_v2(db);
 }
 
+// The booking history's floor: the bookings whose nights meet the period,
+// the overlap written as the three ways nights meet it (one scan of the
+// table reads it, no index serves it), in the file's own order, with no
+// order clause; the periods are those of openReport.
+reports::Statement unorderedBookings(bool whole)
+{
+    const QString key = QStringLiteral("substr(%1,7,4)||substr(%1,4,2)||substr(%1,1,2)");
+    const QString beg = key.arg(QStringLiteral("book_beg"));
+    const QString end = key.arg(QStringLiteral("book_end"));
+    return {QStringLiteral(" select book_id , room_no, mem_no, book_date, book_beg , book_end , "
+                           "broker_no , broker_name , fg_book , mem_name , mem_add1, mem_add2 , "
+                           "mem_add4 , mem_zip , mem_tel , mem_fax , mem_email , mem_cre , mem_com , "
+                           "book_earn , book_rem from h_booking_detail "
+                           " where (( :mpBegin1 between %1 and %2 ) and ( :mpEnd1 between %1 and %2 ) "
+                           " or (%1 between :mpBegin and :mpEnd or %2 between :mpBegin and :mpEnd)) ")
+                .arg(beg, end),
+            {{QStringLiteral(":mpBegin1"), whole ? "20240101" : "20250301"},
+             {QStringLiteral(":mpBegin"), whole ? "20240101" : "20250301"},
+             {QStringLiteral(":mpEnd1"), whole ? "20261231" : "20250331"},
+             {QStringLiteral(":mpEnd"), whole ? "20261231" : "20250331"}}};
+}
+
+void BM_BareUnordered_BookingHistory(benchmark::State& state)
+{
+    const reports::Statement statement = unorderedBookings(state.range(0) != 0);
+    sqlite3* db = openReadOnly(bench::largeDatabaseFile(true));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readBare(db, statement));
+    sqlite3_close_v2(db);
+}
+
 // Process's read transaction alone: what the other desk waits for.
 void measureRead(benchmark::State& state, const Report& r)
 {
@@ -406,6 +438,11 @@ void registerAll()
             ->Arg(1)
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("BM_BareUnordered_BookingHistory", BM_BareUnordered_BookingHistory)
+        ->ArgNames({"whole"})
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_WholeFileListingMemory", BM_WholeFileListingMemory)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
@@ -440,6 +477,14 @@ int main(int argc, char** argv)
                                     std::string("BM_Bare_") + r.name + period, "bare statement",
                                     std::string("BM_Process_") + r.name + period + "/indexed:1",
                                     "Process");
+        // The booking history against the bookings read by one scan in the
+        // file's order, whatever form its statement takes.
+        for (const char* period : {"/whole:0", "/whole:1"})
+            reporter.printRatio(std::string("BookingHistory") + period + " unordered scan vs Process",
+                                std::string("BM_BareUnordered_BookingHistory") + period,
+                                "unordered scan",
+                                std::string("BM_Process_BookingHistory") + period + "/indexed:1",
+                                "Process");
     });
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/database.h"
 #include "reports/sales_by_date.h"
 
+#include <QDate>
 #include <span>
 
 namespace room_reports {
@@ -93,17 +94,30 @@ const char* const BOOKINGS_SQL =
     "broker_name , fg_book ,  "
     " mem_name , mem_add1, mem_add2 , mem_add4 , mem_zip , mem_tel , mem_fax , mem_email , "
     "mem_cre ,  "
-    " mem_com , book_earn , book_rem from h_booking_detail  "
-    // Nights that meet the period, both ends counted: the last night on or
-    // after its first day and the first night on or before its last.
+    " mem_com , book_earn , book_rem from h_booking_detail  ";
+// Nights that meet the period, both ends counted: the last night on or
+// after its first day and the first night on or before its last. Two forms
+// of the same condition and order, for the two ways of finding the bookings.
+// A short period finds its few bookings through the nights' index, then
+// sorts them ("+": the order must not steer the search away from the
+// index). A long one finds most of the file's: reading the table in booking
+// order, the key's own order, costs less than finding each through the index
+// and sorting them all ("+": the nights must not steer the search to it).
+const char* const NIGHTS_BY_INDEX =
     "  where substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2) >= :mpBegin "
     "  and substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2) <= :mpEnd ";
+const char* const ORDER_AFTER_INDEX = " order by +book_id ";
+const char* const NIGHTS_BY_SCAN =
+    "  where +(substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2)) >= :mpBegin "
+    "  and +(substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2)) <= :mpEnd ";
+const char* const ORDER_OF_SCAN = " order by book_id ";
+// Periods up to a quarter are read through the index: on a file of a few
+// years a longer one lists more than about a tenth of its bookings, where
+// the scan in booking order is the cheaper way.
+constexpr qint64 INDEXED_PERIOD_DAYS = 92;
 const char* const BOOKING_ROOM = " and room_no like :proom ";
 const char* const BOOKING_ONE_AGENT = " and broker_name like :pbroker ";
 const char* const BOOKING_NO_AGENT = " and ifnull(broker_no, '') = :pbroker ";
-// The "+" keeps the order from steering the search away from the nights'
-// index: the period's few bookings are found first, then sorted.
-const char* const BOOKING_ORDER = " order by +book_id ";
 
 void add(Statement& s, const char* sql, const char* name, const QVariant& value)
 {
@@ -131,13 +145,23 @@ RoomQuery choicesOf(RoomReport report, RoomQuery query)
     return query;
 }
 
+bool readThroughIndex(const RoomQuery& query)
+{
+    const QString format = QStringLiteral("yyyyMMdd");
+    const QDate from = QDate::fromString(query.fromKey, format);
+    const QDate to = QDate::fromString(query.toKey, format);
+    return from.isValid() && to.isValid() && from.daysTo(to) < INDEXED_PERIOD_DAYS;
+}
+
 Statement bookingStatement(const RoomQuery& query)
 {
-    Statement s{QString::fromLatin1(BOOKINGS_SQL),
+    const bool indexed = readThroughIndex(query);
+    Statement s{QString::fromLatin1(BOOKINGS_SQL)
+                    + QString::fromLatin1(indexed ? NIGHTS_BY_INDEX : NIGHTS_BY_SCAN),
                 {{QStringLiteral(":mpBegin"), query.fromKey},
                  {QStringLiteral(":mpEnd"), query.toKey}}};
     addRoomAndAgent(s, query, BOOKING_ROOM, BOOKING_ONE_AGENT, BOOKING_NO_AGENT);
-    s.sql += QString::fromLatin1(BOOKING_ORDER);
+    s.sql += QString::fromLatin1(indexed ? ORDER_AFTER_INDEX : ORDER_OF_SCAN);
     return s;
 }
 

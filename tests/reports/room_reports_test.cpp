@@ -509,6 +509,89 @@ TEST_F(RoomReportTest, ABookingIsListedWhenItsNightsMeetThePeriod)
     }
 }
 
+// A short period finds its bookings through the nights' index, a long one
+// reads the table in booking order: the same bookings, in booking order,
+// every field as the bookings' own statement gives it.
+TEST_F(RoomReportTest, ShortAndLongPeriodsListTheSameBookingsInBookingOrder)
+{
+    // Booked in an order other than their nights', some agents NULL.
+    folder->exec(
+        "with recursive n(i) as (select 0 union all select i + 1 from n where i < 299) "
+        "insert into h_booking_detail (room_no, mem_no, mem_name, book_date, book_beg, book_end, "
+        " broker_no, broker_name, fg_book, mem_tel, book_earn) "
+        "select '1' || (i % 5), 'C01', 'Guest ' || i, '01/02/2024', "
+        " strftime('%d/%m/%Y', '2024-01-01', '+' || (i * 37 % 1000) || ' days'), "
+        " strftime('%d/%m/%Y', '2024-01-01', '+' || (i * 37 % 1000 + i % 9) || ' days'), "
+        " case when i % 3 = 0 then null else 'B' || (i % 4) end, 'Agent ' || (i % 4), '1', "
+        " '0812345678', 500 from n");
+    platform::Connection db(platform::Connection::Mode::ReadOnly);
+    db.setDatabaseName(folder->databaseFile());
+    const QString key = QStringLiteral("substr(%1,7,4)||substr(%1,4,2)||substr(%1,1,2)");
+    struct Case {
+        QDate from;
+        QDate to;
+        bool throughIndex;
+    } cases[] = {
+        {QDate(2025, 3, 1), QDate(2025, 3, 31), true},    // a month
+        {QDate(2025, 1, 1), QDate(2025, 3, 31), true},    // a quarter
+        {QDate(2025, 1, 1), QDate(2025, 4, 30), false},   // four months
+        {QDate(2024, 1, 1), QDate(2026, 12, 31), false},  // the whole file
+    };
+    Troom_history_book* s = screen<Troom_history_book>();
+    for (const Case& c : cases) {
+        for (bool oneRoom : {false, true}) {
+            SCOPED_TRACE(c.from.toString().toStdString() + " to " + c.to.toString().toStdString()
+                         + (oneRoom ? " room 12" : ""));
+            setPeriod(s, c.from, c.to);
+            s->RadioGroup1->setItemIndex(oneRoom ? 1 : 0);
+            s->Edit1->setText(oneRoom ? "12" : "");
+            ASSERT_TRUE(process(s));
+            const reports::ReportRows& rows = s->rows();
+            QString sql = QStringLiteral(
+                              " select book_id , room_no, mem_no, book_date, book_beg , book_end , "
+                              "broker_no , broker_name , fg_book , mem_name , mem_add1, mem_add2 , "
+                              "mem_add4 , mem_zip , mem_tel , mem_fax , mem_email , mem_cre , "
+                              "mem_com , book_earn , book_rem from h_booking_detail "
+                              " where ((:b between %1 and %2) and (:e between %1 and %2) "
+                              " or (%1 between :b and :e or %2 between :b and :e)) ")
+                              .arg(key.arg("book_beg"), key.arg("book_end"));
+            if (oneRoom)
+                sql += QStringLiteral(" and room_no like '12%' ");
+            QSqlQuery expected = db.exec(sql + QStringLiteral(" order by book_id "),
+                                         {{":b", c.from.toString("yyyyMMdd")},
+                                          {":e", c.to.toString("yyyyMMdd")}});
+            int row = 0;
+            for (; expected.next(); ++row) {
+                ASSERT_LT(row, rows.count());
+                for (int field = 0; field < rows.fields().size(); ++field)
+                    EXPECT_EQ(rows.exportedValue(row, field).toString(),
+                              expected.value(field).toString())
+                        << "row " << row << " " << rows.fields()[field].toStdString();
+            }
+            EXPECT_EQ(rows.count(), row);
+            EXPECT_GT(row, 0);
+
+            const reports::Statement statement = lineStatement(
+                RoomReport::Bookings,
+                {.fromKey = c.from.toString("yyyyMMdd"), .toKey = c.to.toString("yyyyMMdd"),
+                 .branch = {}, .haveVat = {}, .oneRoom = oneRoom, .room = "12",
+                 .agent = AgentChoice::All, .agentText = {}});
+            QSqlQuery plan = db.exec("explain query plan " + statement.sql, statement.params);
+            QStringList steps;
+            while (plan.next())
+                steps << plan.value(3).toString();
+            const QString read = steps.join(" | ");
+            if (c.throughIndex) {
+                EXPECT_TRUE(read.contains("USING INDEX h_booking_detail_nights")) << read.toStdString();
+            } else {
+                EXPECT_TRUE(read.contains("SCAN h_booking_detail")) << read.toStdString();
+                EXPECT_FALSE(read.contains("USING INDEX")) << read.toStdString();
+                EXPECT_FALSE(read.contains("TEMP B-TREE")) << read.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(RoomReportTest, EveryBookingIsListedWhateverItsStateOfficeOrSort)
 {
     booking({.room_no = "201", .book_beg = "05/03/2024", .book_end = "07/03/2024"});

@@ -204,10 +204,15 @@ TEST_F(ProductReportTest, TheProductFileHoldsEveryFieldAndTheBarcodeFileTheCurre
 
     myVar::M_LANGQUE = "1";
     Texport_product* english = find(5);
+    dialogs->clear();
     english->Button1->click();
     english->Button2->click();
     EXPECT_EQ(csvLines(csvText("Report_Product.csv")).size(), 3);
     EXPECT_EQ(csvLines(csvText("Report_Barcode.csv")).size(), 3);
+    // The saved messages name each file with this system's separators.
+    EXPECT_EQ(dialogs->texts(),
+              QStringList({"Save  " + folder->path() + "CSV/Report_Product.csv OK...",
+                           "Save  " + folder->path() + "CSV/Report_Barcode.csv OK..."}));
 }
 
 TEST_F(ProductReportTest, ALaoScreenWritesNoFile)

@@ -571,22 +571,26 @@ TEST_F(RoomReportTest, ShortAndLongPeriodsListTheSameBookingsInBookingOrder)
             EXPECT_EQ(rows.count(), row);
             EXPECT_GT(row, 0);
 
-            const reports::Statement statement = lineStatement(
-                RoomReport::Bookings,
-                {.fromKey = c.from.toString("yyyyMMdd"), .toKey = c.to.toString("yyyyMMdd"),
-                 .branch = {}, .haveVat = {}, .oneRoom = oneRoom, .room = "12",
-                 .agent = AgentChoice::All, .agentText = {}});
-            QSqlQuery plan = db.exec("explain query plan " + statement.sql, statement.params);
-            QStringList steps;
-            while (plan.next())
-                steps << plan.value(3).toString();
-            const QString read = steps.join(" | ");
-            if (c.throughIndex) {
-                EXPECT_TRUE(read.contains("USING INDEX h_booking_detail_nights")) << read.toStdString();
-            } else {
-                EXPECT_TRUE(read.contains("SCAN h_booking_detail")) << read.toStdString();
-                EXPECT_FALSE(read.contains("USING INDEX")) << read.toStdString();
-                EXPECT_FALSE(read.contains("TEMP B-TREE")) << read.toStdString();
+            // With or without an agent, the bookings are found the same way.
+            for (AgentChoice agent : {AgentChoice::All, AgentChoice::One, AgentChoice::NoAgent}) {
+                const reports::Statement statement = lineStatement(
+                    RoomReport::Bookings,
+                    {.fromKey = c.from.toString("yyyyMMdd"), .toKey = c.to.toString("yyyyMMdd"),
+                     .branch = {}, .haveVat = {}, .oneRoom = oneRoom, .room = "12",
+                     .agent = agent, .agentText = "Agent"});
+                QSqlQuery plan = db.exec("explain query plan " + statement.sql, statement.params);
+                QStringList steps;
+                while (plan.next())
+                    steps << plan.value(3).toString();
+                const QString read = steps.join(" | ");
+                if (c.throughIndex) {
+                    EXPECT_TRUE(read.contains("USING INDEX h_booking_detail_nights"))
+                        << read.toStdString();
+                } else {
+                    EXPECT_TRUE(read.contains("SCAN h_booking_detail")) << read.toStdString();
+                    EXPECT_FALSE(read.contains("USING INDEX")) << read.toStdString();
+                    EXPECT_FALSE(read.contains("TEMP B-TREE")) << read.toStdString();
+                }
             }
         }
     }

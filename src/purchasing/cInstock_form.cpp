@@ -618,9 +618,9 @@ void Tinstock::buildLinePanel()
     panel->addLayout(lists, 2);
     panel->addLayout(entry, 3);
 
-    picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11}, *this,
-                    ProductPicker::Config{QStringLiteral(" select pro_no, pro_name, pro_group from product "),
-                                          DBGRID3_COLUMNS});
+    setUpProductPicker(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11},
+                       ProductPicker::Config{QStringLiteral(" select pro_no, pro_name, pro_group from product "),
+                                             DBGRID3_COLUMNS});
     lineFields_ = {Edit5,
                    Edit10,
                    Edit6,

@@ -196,13 +196,13 @@ void Tinstock::AFTER_QUERY()
     if (!product)
         return;
     const int lineRow = DBGrid2->currentIndex().row();
-    PickInput in{MYMODE2,
-                 M1,
-                 lineRow >= 0 ? std::optional(readLine(Table4.record(lineRow))) : std::nullopt,
-                 M_OLD_PRO_NO,
-                 T.TOF_NO,
-                 myVar::M_OF_NO,
-                 {MSCALE1, MSCALE2, MSCALE3, MSCALE4, MSCALE5}};
+    const PickInput in{.lineMode = MYMODE2,
+                       .working = M1,
+                       .shownLine = lineRow >= 0 ? std::optional(readLine(Table4.record(lineRow))) : std::nullopt,
+                       .oldProNo = M_OLD_PRO_NO,
+                       .documentOfNo = T.TOF_NO,
+                       .officeNo = myVar::M_OF_NO,
+                       .thresholds = {MSCALE1, MSCALE2, MSCALE3, MSCALE4, MSCALE5}};
     const PickedLine picked = takeProduct(Database1, *product, in);
     M1 = picked.line;
     const Currency prices[] = {M1.M1PRO_SPRICE, M1.M1PRO_SP2, M1.M1PRO_SP3, M1.M1PRO_SP4, M1.M1PRO_SP5};

@@ -779,8 +779,8 @@ void Tmobile::buildLinePanel()
     picture->insertWidget(picture->indexOf(Label20) + 1, Panel18);
     Panel18->hide();
 
-    picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11, Image2, Label20}, *this,
-                    ProductPicker::Config{PRODUCT_LIST_SQL, PRODUCT_COLUMNS, true});
+    setUpProductPicker(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11, Image2, Label20},
+                       ProductPicker::Config{PRODUCT_LIST_SQL, PRODUCT_COLUMNS, true});
     lineFields_ = {Edit5,
                    Edit10,
                    Edit6,

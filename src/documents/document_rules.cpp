@@ -2,6 +2,7 @@
 
 #include "core/Nuvikfunc.h"
 #include "documents/document_store.h"
+#include "platform/currency.h"
 #include "platform/errors.h"
 
 #include <QSqlQuery>
@@ -35,6 +36,19 @@ const QString PRODUCT_BY_CODE_SQL = QStringLiteral(" Select * from Product  wher
 const QString PRODUCT_BY_NAME_SQL = QStringLiteral(" Select * from Product  where Pro_Name =:m_Pro_No ");
 const QString SCALE_SQL = QStringLiteral("select * from scale");
 const QString STAFF_SQL = QStringLiteral("select  sale_no , sale_name from sale");
+
+const QString PURCHASED_INTO_STOCK_SQL = QStringLiteral(
+    " select auto, pro_no, ifnull(attrib,'') as lot, pro_qty from order1 where stk_post = 2.00 ");
+const QString SOLD_FROM_STOCK_SQL = QStringLiteral(
+    " select auto, pro_no, ifnull(attrib,'') as lot, pro_qty from invoice1 where stk_post = 1.00 ");
+
+QList<double> quantities(QSqlQuery& query)
+{
+    QList<double> quantities;
+    while (query.next())
+        quantities << query.value(0).toDouble();
+    return quantities;
+}
 
 std::optional<Product> productFrom(QSqlQuery query)
 {
@@ -77,6 +91,46 @@ bool lineDiscountAllowed(double discount)
     return discount >= 0 && discount <= 100;
 }
 
+void requireLineFigures(double quantity, double unitPrice, double discount)
+{
+    if (!lineDiscountAllowed(discount))
+        throw platform::Error(QStringLiteral("The line discount %1 % is outside 0 to 100").arg(discount));
+    const double amount = quantity * unitPrice;
+    const double discountAmount = amount * discount / 100;
+    for (const double figure : {amount, discountAmount, amount - discountAmount}) {
+        if (!pascal::Currency::holds(figure))
+            throw platform::Error(QStringLiteral("The line amount %1 x %2 less %3 % is beyond the money range")
+                                      .arg(quantity)
+                                      .arg(unitPrice)
+                                      .arg(discount),
+                                  platform::Fault::AmountTooLarge);
+    }
+}
+
+QString purchasedIntoStockSql()
+{
+    return PURCHASED_INTO_STOCK_SQL;
+}
+
+QString soldFromStockSql()
+{
+    return SOLD_FROM_STOCK_SQL;
+}
+
+StockMoves stockMoves(platform::Connection& db, const QString& proNo, const QString& lot, int exceptSaleLine)
+{
+    StockMoves moves;
+    moves.purchased = quantities(db.execPrepared(
+        QStringLiteral(" select pro_qty from (") + PURCHASED_INTO_STOCK_SQL + QStringLiteral(") where pro_no = :pro_no "),
+        {{QStringLiteral(":pro_no"), proNo}}));
+    moves.sold = quantities(db.execPrepared(
+        QStringLiteral(" select pro_qty from (") + SOLD_FROM_STOCK_SQL
+            + QStringLiteral(") where pro_no = :pro_no and lot = :lot and auto <> :except "),
+        {{QStringLiteral(":pro_no"), proNo}, {QStringLiteral(":lot"), lotText(lot)},
+         {QStringLiteral(":except"), exceptSaleLine}}));
+    return moves;
+}
+
 QString DECODE_SALE_NO(platform::Connection& db, const QString& name)
 {
     QSqlQuery staff = db.exec(STAFF_SQL);
@@ -99,6 +153,11 @@ QString dueDate(const QString& documentDate, const QString& term, const QString&
         throw platform::ConvertError(QStringLiteral("\"%1\" is not a valid date").arg(typedDue),
                                      platform::Fault::DateOutOfRange);
     return typedDue;
+}
+
+QString billingGroupKey(const QString& dueDate, const QString& invNo, const QString& custNo)
+{
+    return QStringLiteral("0") + dueDate.mid(8, 2) + dueDate.mid(3, 2) + invNo.mid(4, 1) + custNo;
 }
 
 }  // namespace documents

@@ -362,6 +362,14 @@ void DocumentScreen::MaskEdit1Enter()
     picker_->enableList();
 }
 
+void DocumentScreen::setUpProductPicker(const ProductPicker::Controls& controls, ProductPicker::Config config)
+{
+    picker_.emplace(controls, Database2, [this] { return language(); }, std::move(config),
+                    ProductPicker::Handlers{[this] { RadioGroup1Click(); }, [this] { MaskEdit1KeyPress(); },
+                                            [this] { DBGrid3CellClick(); }, [this] { DBGrid3KeyPress(); },
+                                            [this] { Button11Click(); }});
+}
+
 void DocumentScreen::Button2Click()
 {
     if (!takeLineProduct())

@@ -540,6 +540,9 @@ public:
 
 protected:
     std::optional<ProductPicker> picker_;  // the line panel's product list and lookup
+    // The picker set up on the read-only connection, in the screen's
+    // language, its controls tied to the handlers above.
+    void setUpProductPicker(const ProductPicker::Controls& controls, ProductPicker::Config config);
 
     // The line panel's fields the base fills, checks and shows.
     struct LineFields {

@@ -1,7 +1,6 @@
 #include "documents/product_picker.h"
 
 #include "core/myVar.h"
-#include "documents/document_screen.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
@@ -21,8 +20,9 @@ const QString CODE_COLUMN = QStringLiteral("pro_no");
 
 }  // namespace
 
-ProductPicker::ProductPicker(Controls controls, DocumentScreen& screen, Config config)
-    : c_(controls), screen_(screen), config_(std::move(config))
+ProductPicker::ProductPicker(Controls controls, platform::Connection& db, std::function<QString()> language,
+                             Config config, const Handlers& handlers)
+    : c_(controls), db_(db), language_(std::move(language)), config_(std::move(config))
 {
     c_.list->setModel(&model_);
     const int columns = static_cast<int>(config_.columns.size());
@@ -30,11 +30,11 @@ ProductPicker::ProductPicker(Controls controls, DocumentScreen& screen, Config c
     c_.searchBy->setColumns(columns);
     c_.searchBy->setItemIndex(0);
 
-    QObject::connect(c_.searchBy, &platform::RadioGroup::clicked, &screen, [&screen] { screen.RadioGroup1Click(); });
-    QObject::connect(c_.typed, &QLineEdit::returnPressed, &screen, [&screen] { screen.MaskEdit1KeyPress(); });
-    QObject::connect(c_.list, &QTableView::clicked, &screen, [&screen] { screen.DBGrid3CellClick(); });
-    platform::choiceList(c_.list, [&screen] { screen.DBGrid3KeyPress(); });
-    QObject::connect(c_.refresh, &QPushButton::clicked, &screen, [&screen] { screen.Button11Click(); });
+    QObject::connect(c_.searchBy, &platform::RadioGroup::clicked, c_.searchBy, [h = handlers] { h.searchByChanged(); });
+    QObject::connect(c_.typed, &QLineEdit::returnPressed, c_.typed, [h = handlers] { h.typedEntered(); });
+    QObject::connect(c_.list, &QTableView::clicked, c_.list, [h = handlers] { h.listClicked(); });
+    platform::choiceList(c_.list, handlers.listEntered);
+    QObject::connect(c_.refresh, &QPushButton::clicked, c_.refresh, [h = handlers] { h.refresh(); });
 }
 
 int ProductPicker::searchedBy() const
@@ -49,10 +49,10 @@ QString ProductPicker::searchedColumn() const
 
 void ProductPicker::reload()
 {
-    model_.setQuery(screen_.Database2.exec(config_.listSql + QStringLiteral(" order by ") + searchedColumn()
+    model_.setQuery(db_.exec(config_.listSql + QStringLiteral(" order by ") + searchedColumn()
                                            + QLatin1Char(' ')));
     platform::fetchAll(model_);
-    captions::arrangeColumns(c_.list, config_.columns, screen_.language());
+    captions::arrangeColumns(c_.list, config_.columns, language_());
     platform::setCurrentRow(c_.list, 0);
 }
 
@@ -87,7 +87,7 @@ std::optional<documents::Product> ProductPicker::productAt(int row)
 {
     if (row < 0)
         return std::nullopt;
-    return documents::productByCode(screen_.Database2, codeAt(row));
+    return documents::productByCode(db_, codeAt(row));
 }
 
 bool ProductPicker::locateCode(const QString& code)

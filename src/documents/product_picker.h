@@ -3,12 +3,14 @@
 // switch that chooses what it is ordered and searched by (code, name, and on
 // some screens more), the lookup of what is typed in the code field, and the
 // product picture. The screen builds the controls in its own layout and hands
-// them here with its list statement and columns; the picker gives the switch
-// its items and ties the controls to the screen's handlers. What a picked
-// product does to the screen's working line stays the screen's own.
+// them here with its read connection, its language, its list statement and
+// columns and its handlers; the picker gives the switch its items and ties
+// the controls to the handlers. What a picked product does to the screen's
+// working line stays the screen's own.
 
 #include "core/captions.h"
 #include "documents/document_rules.h"
+#include "platform/database.h"
 
 #include <QSqlQueryModel>
 #include <QString>
@@ -16,7 +18,6 @@
 #include <optional>
 #include <span>
 
-class DocumentScreen;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,7 +45,21 @@ public:
         bool wholeCode = false;
     };
 
-    ProductPicker(Controls controls, DocumentScreen& screen, Config config);
+    // What the screen does when the switch is clicked, Enter is pressed in
+    // the code field, a row of the list is clicked or taken with Enter, and
+    // Refresh is pressed.
+    struct Handlers {
+        std::function<void()> searchByChanged;
+        std::function<void()> typedEntered;
+        std::function<void()> listClicked;
+        std::function<void()> listEntered;
+        std::function<void()> refresh;
+    };
+
+    // `db` is the connection the list and the products are read on;
+    // `language` gives the screen's language as it is when the list is read.
+    ProductPicker(Controls controls, platform::Connection& db, std::function<QString()> language,
+                  Config config, const Handlers& handlers);
 
     // The item of the switch chosen, and the column it orders and searches by.
     int searchedBy() const;
@@ -86,7 +101,8 @@ public:
 
 private:
     Controls c_;
-    DocumentScreen& screen_;
+    platform::Connection& db_;
+    std::function<QString()> language_;
     Config config_;
     QSqlQueryModel model_;
 };

@@ -5,16 +5,10 @@
 #include "documents/document_rules.h"
 #include "platform/pascal.h"
 
-#include <QSqlQuery>
 
 namespace cmobile {
 namespace {
 
-const QString PURCHASED_SQL = QStringLiteral(
-    " select Pro_No , Pro_Qty, Stk_Post from Order1 where pro_No = :mPro_No and stk_post = 2.00 ");
-const QString SOLD_SQL = QStringLiteral(
-    " select Pro_No , Pro_Qty, Stk_Post from invoice1 where pro_No = :mPro_No "
-    "and ifnull(attrib, '') = :mAttrib and stk_post = 1.00 and auto <> :pauto ");
 const QString TOTALS_SQL = QStringLiteral(
     " update invoice  set  total=:ptotal,discount=:pdiscount,tax=:ptax,sum_total=:psum_total "
     " where inv_no =:pinv_no ");
@@ -23,11 +17,11 @@ const QString DELETE_LINE_SQL = QStringLiteral(" delete from invoice1  where aut
 // The night unit of a room charge line in each screen language.
 const char* const NIGHT_UNITS[] = {"คืน", "night", "ຕືນ"};
 
-double sumOfQuantities(QSqlQuery query)
+double sumOf(const QList<double>& quantities)
 {
     double sum = 0;
-    while (query.next())
-        sum += query.value(1).toDouble();
+    for (const double quantity : quantities)
+        sum += quantity;
     return sum;
 }
 
@@ -117,12 +111,8 @@ double BALANCE_STOCK(platform::Connection& db, const QString& M1CUT_STOCK, const
 {
     if (M1CUT_STOCK != QLatin1String("1"))
         return 0;
-    const double purchased =
-        sumOfQuantities(db.exec(PURCHASED_SQL, {{QStringLiteral(":mPro_No"), proNo}}));
-    const double sold = sumOfQuantities(db.exec(SOLD_SQL, {{QStringLiteral(":mPro_No"), proNo},
-                                                           {QStringLiteral(":mAttrib"), documents::lotText(lot)},
-                                                           {QStringLiteral(":pauto"), exceptLine}}));
-    return purchased - sold;
+    const documents::StockMoves moves = documents::stockMoves(db, proNo, lot, exceptLine);
+    return sumOf(moves.purchased) - sumOf(moves.sold);
 }
 
 double availableStock(platform::Connection& db, const Product& product, const QString& lot, int exceptLine)
@@ -193,6 +183,7 @@ PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const P
         // A line without a lot is stored under the empty lot, so the stock
         // counts it.
         line.M1ATTRIB = documents::lotText(line.M1ATTRIB);
+        documents::requireLineFigures(line.M1PRO_QTY, line.M1UNIT_PRICE, line.M1DISCOUNT);
         if (line.M1CUT_STOCK == QLatin1String("1")) {
             result.available = availableStock(db, entry.TBPart, line.M1ATTRIB, entry.edit ? line.M1AUTO : 0);
             if (!stockCheck(line.M1PRO_QTY, result.available, line.M1CUT_STOCK)) {

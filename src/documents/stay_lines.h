@@ -122,7 +122,8 @@ struct PostResult {
 };
 
 // POSTINVOICE: writes the line and the document's totals in one write
-// transaction. The line takes date, time, customer and room of the document's
+// transaction, once documents::requireLineFigures took the line's quantity,
+// price and discount (it throws, nothing written, otherwise). The line takes date, time, customer and room of the document's
 // stored header; a room charge line (type 0) takes the document's room,
 // stored nights and VAT rate and counts no stock; a line of FREE_TEXT_CODE
 // posts the typed name with the document's VAT rate, no stock and no

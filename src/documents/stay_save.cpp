@@ -183,8 +183,7 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
             h.TREM = remarkTyped ? in.rem : stored->TREM;
         }
         h.TCASH = in.cashReceived ? *in.cashReceived : stored ? stored->TCASH : 0;
-        h.TP_BILL = QStringLiteral("0") + h.TDUE_DATE.mid(8, 2) + h.TDUE_DATE.mid(3, 2)
-                    + h.TINV_NO.mid(4, 1) + h.TCUST_NO;
+        h.TP_BILL = documents::billingGroupKey(h.TDUE_DATE, h.TINV_NO, h.TCUST_NO);
         result.totals = TOTAL_PRICE(OPEN_DETAIL(db, h.TINV_NO), in.kind, in.typeVat,
                                     in.MDISC_MAIN_BATH, in.MEARN_BATH);
         h.TTOTAL = result.totals.MSUMNET;

@@ -529,7 +529,7 @@ void Tinstock::Button88Click()
                             {SaveCheck::NoStaff, &NO_STAFF, ComboBox3},
                             {SaveCheck::NoVendor, &NO_VENDOR},
                             {SaveCheck::BadDueDate, &BAD_DUE_DATE, DBEdit4},
-                            {SaveCheck::BadDiscount, &NOT_A_NUMBER},
+                            {SaveCheck::BadDiscount, &NOT_A_NUMBER, DBEdit6},
                             {SaveCheck::BadCreditTerm, &BAD_CREDIT}}))
         return;
 

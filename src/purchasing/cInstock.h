@@ -28,6 +28,7 @@
 class DBNavigator;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -270,6 +271,12 @@ private:
     void buildLines();
     void buildSearch();
     void buildLinePanel();
+    // The line panel's parts, in the order its controls are made.
+    void createLineControls(QWidget* p);
+    void createEarlierPricesPanel(QWidget* p);
+    QGridLayout* lineFieldsLayout(QWidget* p);
+    void layOutLinePanel(QWidget* p);
+    void connectLinePanel(QWidget* p);
     void buildPermissionPanel();
     // The header, the permission panel, the lines with the line panel and
     // the totals on the working tab.

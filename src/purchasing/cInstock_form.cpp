@@ -490,7 +490,14 @@ void Tinstock::buildLinePanel()
     Panel8->setFrameShape(QFrame::Panel);
     Panel8->setFrameShadow(QFrame::Raised);
     Panel8->hide();
-    QWidget* p = Panel8;
+    createLineControls(Panel8);
+    createEarlierPricesPanel(Panel8);
+    layOutLinePanel(Panel8);
+    connectLinePanel(Panel8);
+}
+
+void Tinstock::createLineControls(QWidget* p)
+{
     RadioGroup1 = named(new platform::RadioGroup(p), "RadioGroup1");
     auto edit = [p](const char* name, int maxLength = 0) { return lineEdit(p, name, maxLength); };
     MaskEdit1 = edit("MaskEdit1");
@@ -527,7 +534,11 @@ void Tinstock::buildLinePanel()
     Button2 = named(new QPushButton(p), "Button2");
     Button12 = named(new QPushButton(p), "Button12");
     Button23 = named(new QPushButton(p), "Button23");
+}
 
+// The earlier prices of the product with their buttons, and its lots.
+void Tinstock::createEarlierPricesPanel(QWidget* p)
+{
     Panel18 = named(new QFrame(p), "Panel18");
     Panel18->setFrameShape(QFrame::StyledPanel);
     Panel18->hide();
@@ -545,12 +556,12 @@ void Tinstock::buildLinePanel()
     DBGrid6 = platform::listGrid(p, "DBGrid6");
     DBGrid6->setModel(&list_serial);
     DBGrid6->hide();
+}
 
-    auto* search = new QHBoxLayout;
-    search->addWidget(MaskEdit1Label);
-    search->addWidget(MaskEdit1, 1);
-    search->addWidget(Button11);
-
+// The lot, detail, expiry, warranty, stock, quantity, unit, price and
+// discount fields with their captions, and the stock indicator.
+QGridLayout* Tinstock::lineFieldsLayout(QWidget* p)
+{
     auto* fields = new QGridLayout;
     auto row = [&](int r, int c, QWidget* field) {
         fields->addWidget(fieldLabel(p, field), r, c);
@@ -575,6 +586,17 @@ void Tinstock::buildLinePanel()
     showField(Edit1, false);
     DBEdit19->hide();
     Label12->hide();
+    return fields;
+}
+
+void Tinstock::layOutLinePanel(QWidget* p)
+{
+    auto* search = new QHBoxLayout;
+    search->addWidget(MaskEdit1Label);
+    search->addWidget(MaskEdit1, 1);
+    search->addWidget(Button11);
+
+    QGridLayout* fields = lineFieldsLayout(p);
 
     auto* prices = new QGridLayout;
     prices->addWidget(named(new QLabel(p), "LabelSalePrice"), 1, 0);
@@ -617,10 +639,13 @@ void Tinstock::buildLinePanel()
     auto* panel = new QHBoxLayout(p);
     panel->addLayout(lists, 2);
     panel->addLayout(entry, 3);
+}
 
-    picker_.emplace(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11}, *this,
-                    ProductPicker::Config{QStringLiteral(" select pro_no, pro_name, pro_group from product "),
-                                          DBGRID3_COLUMNS});
+void Tinstock::connectLinePanel(QWidget* p)
+{
+    setUpProductPicker(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11},
+                       ProductPicker::Config{QStringLiteral(" select pro_no, pro_name, pro_group from product "),
+                                             DBGRID3_COLUMNS});
     lineFields_ = {Edit5,
                    Edit10,
                    Edit6,

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "purchasing/purchase_lines.h"
 #include "purchasing/purchase_save.h"
 
 #include <QFrame>
@@ -50,7 +51,6 @@ const captions::Texts NOT_UPDATE_STOCK = {"<Not Update Stock>", "<Not Update Sto
 const captions::Texts LOTS_OPEN = {"เปิด Lot-S/N", "Open Lot-S/N", ""};
 const captions::Texts LOTS_CLOSE = {"ปิด Lot-S/N", "Close Lot-S/N", ""};
 const char* const ENTER_EXIT = "Enter Exit";
-const char* const GRADE_CAPTIONS[] = {"เกรด A", "เกรด B", "เกรด C", "เกรด D", "เกรด E"};
 
 // The posted document's row of the document list, found by its number.
 const char* const POSTED_DOCUMENT_SQL =
@@ -195,64 +195,28 @@ void Tinstock::AFTER_QUERY()
     const std::optional<documents::Product> product = picker_->productAt(row);
     if (!product)
         return;
-    const documents::Product& p = *product;
-    M1.M1PRO_NO = p.pro_no;
-    M1.M1PRO_NAME = p.pro_name;
-    M1.M1TAX_RATE = Currency::fromDouble(p.tax_rate);
-    M1.M1TYPE_PRICE = p.type_price;
-
-    const Currency thresholds[] = {MSCALE1, MSCALE2, MSCALE3, MSCALE4, MSCALE5};
-    for (int i = 0; i < 5; ++i) {
-        sellingPriceCaptions()[i]->setText(M1.M1TYPE_PRICE == QLatin1String("1")
-                                               ? QString::fromUtf8(GRADE_CAPTIONS[i])
-                                               : QStringLiteral("x ") + plain(thresholds[i]));
-        sellingPriceFields()[i]->setText(QStringLiteral("0"));
-    }
-
     const int lineRow = DBGrid2->currentIndex().row();
-    const QSqlRecord stored = lineRow >= 0 ? Table4.record(lineRow) : QSqlRecord();
-    if (MYMODE2 == Mode::Edit) {
-        const LineRecord line = readLine(stored);
-        M1.M1ATTRIB = line.M1ATTRIB;
-        M1.M1PRO_UNIT = line.M1PRO_UNIT;
-        M1.M1CUT_STOCK = line.M1CUT_STOCK;
-        M1.M1PRO_QTY = line.M1PRO_QTY;
-        M1.M1S_PRICE = Currency();
-        M1.M1UNIT_PRICE = line.M1UNIT_PRICE;
-        M1.M1PRO_SPRICE = line.M1PRO_SPRICE;
-        M1.M1PRO_SP2 = line.M1PRO_SP2;
-        M1.M1PRO_SP3 = line.M1PRO_SP3;
-        M1.M1PRO_SP4 = line.M1PRO_SP4;
-        M1.M1PRO_SP5 = line.M1PRO_SP5;
-        M1.M1TYPE_PRICE = line.M1TYPE_PRICE;
-        M1.M1DISCOUNT = line.M1DISCOUNT;
-        M1.M1OF_NO = T.TOF_NO;
-    } else {
-        M1.M1ATTRIB.clear();
-        M1.M1PRO_UNIT = p.pro_unit;
-        M1.M1CUT_STOCK = p.cut_stock;
-        M1.M1PRO_QTY = M1.M1PRO_NO == M_OLD_PRO_NO && !stored.isEmpty()
-                           ? Currency::fromDouble(stored.value(QStringLiteral("pro_qty")).toDouble())
-                           : Currency::fromDouble(1);
-        M1.M1UNIT_PRICE = Currency::fromDouble(p.pro_bprice);
-        M1.M1DISCOUNT = Currency();
-        M1.M1OF_NO = myVar::M_OF_NO;
-        M1.M1PRO_SPRICE = Currency::fromDouble(p.pro_sprice);
-        M1.M1PRO_SP2 = Currency::fromDouble(p.pro_sp2);
-        M1.M1PRO_SP3 = Currency::fromDouble(p.pro_sp3);
-        M1.M1PRO_SP4 = Currency::fromDouble(p.pro_sp4);
-        M1.M1PRO_SP5 = Currency::fromDouble(p.pro_sp5);
-    }
+    const PickInput in{.lineMode = MYMODE2,
+                       .working = M1,
+                       .shownLine = lineRow >= 0 ? std::optional(readLine(Table4.record(lineRow))) : std::nullopt,
+                       .oldProNo = M_OLD_PRO_NO,
+                       .documentOfNo = T.TOF_NO,
+                       .officeNo = myVar::M_OF_NO,
+                       .thresholds = {MSCALE1, MSCALE2, MSCALE3, MSCALE4, MSCALE5}};
+    const PickedLine picked = takeProduct(Database1, *product, in);
+    M1 = picked.line;
     const Currency prices[] = {M1.M1PRO_SPRICE, M1.M1PRO_SP2, M1.M1PRO_SP3, M1.M1PRO_SP4, M1.M1PRO_SP5};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        sellingPriceCaptions()[i]->setText(picked.priceCaptions[size_t(i)]);
         sellingPriceFields()[i]->setText(plain(prices[i]));
-    if (M1.M1CUT_STOCK == QLatin1String("0"))
-        showIndicator(Shape4, Label25, "white", NOT_UPDATE_STOCK);
-    else
+    }
+    if (picked.countsStock)
         showIndicator(Shape4, Label25, "blue", UPDATE_STOCK);
+    else
+        showIndicator(Shape4, Label25, "white", NOT_UPDATE_STOCK);
     MOLD_QTY = M1.M1PRO_QTY;
-    if (MYMODE2 == Mode::Add || MYMODE2 == Mode::Edit) {
-        MHAVE = Currency::fromDouble(p.pro_total) + BALANCE_STOCK(Database1, M1.M1PRO_NO, documents::lotText(M1.M1ATTRIB));
+    if (picked.available) {
+        MHAVE = *picked.available;
         showStock();
     }
     Edit5->setText(plain(M1.M1PRO_QTY));
@@ -266,7 +230,7 @@ void Tinstock::AFTER_QUERY()
         MaskEdit1->setText(M1.M1PRO_NAME);
     DBEdit17->setText(M1.M1ATTRIB);
     DBEdit18->setText(M1.M1ATTRIB2);
-    DBEdit19->setText(p.warn_term);
+    DBEdit19->setText(product->warn_term);
     M1PICKED = M1.M1PRO_NO;
     pickedText = MaskEdit1->text();
 }
@@ -400,11 +364,6 @@ LineRecord Tinstock::lineToPost() const
     line.M1PRO_SP5 = number(Edit22);
     line.M1EXP_DATE = Edit8->text();
     line.M1S_PRICE = Currency();
-    const LineAmounts amounts =
-        lineAmounts(HMPARAMETER, MTYPE_VAT, {line.M1PRO_QTY, line.M1UNIT_PRICE, line.M1DISCOUNT, line.M1TAX_RATE});
-    line.M1PRICE = amounts.price;
-    line.M1TAX = amounts.tax;
-    line.M1TOTAL = amounts.total;
     line.M1ATTRIB = DBEdit17->text();
     line.M1ATTRIB2 = DBEdit18->text();
     return line;
@@ -415,18 +374,26 @@ void Tinstock::postLine()
     if (MUPSTOCK == QLatin1String("0"))
         Edit1->setText(Edit5->text());
     const bool adding = MYMODE2 == Mode::Add;
-    LineRecord line;
-    const std::optional<LineRefusal> refusal = commit("line post", [&] {
+    LineRecord entered;
+    const std::optional<LinePost> post = commit("line post", [&] {
         // An amount beyond the money range stops the post here.
-        line = lineToPost();
-        return cInstock::POSTINVOICE(Database1, HMPARAMETER, MTYPE_VAT, adding, line);
+        entered = lineToPost();
+        return cInstock::POSTINVOICE(Database1, HMPARAMETER, MTYPE_VAT, adding, entered);
     });
-    if (!refusal)
+    if (!post)
         return;
-    if (*refusal == LineRefusal::DuplicateLot) {
-        dialogs::showMessage(duplicateLotText(line.M1PRO_NO, line.M1ATTRIB));
+    if (post->refusal == LineRefusal::DuplicateLot) {
+        dialogs::showMessage(duplicateLotText(entered.M1PRO_NO, entered.M1ATTRIB));
         return;
     }
+    if (post->refusal == LineRefusal::NotEnoughStock) {
+        // Sold at another desk since the panel showed the stock.
+        MHAVE = post->available;
+        showStock();
+        say(QTY_NOT_ENOUGH);
+        return;
+    }
+    const LineRecord& line = post->posted;
     M1 = line;
     MaskEdit1->clear();
     M1PICKED.clear();

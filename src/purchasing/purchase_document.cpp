@@ -127,11 +127,6 @@ int lineCount(platform::Connection& db, const QString& invNo)
         .toInt();
 }
 
-QString billingGroupKey(const QString& dueDate, const QString& invNo, const QString& custNo)
-{
-    return QStringLiteral("0") + dueDate.mid(8, 2) + dueDate.mid(3, 2) + invNo.mid(4, 1) + custNo;
-}
-
 int countSeries(platform::Connection& db, const QString& key)
 {
     return db.scalar(QStringLiteral(" select count(*) as ct from order0 ") + SERIES_WHERE,
@@ -193,6 +188,16 @@ int creditTermIndex(const QString& term)
 LineRecord readLine(const QSqlRecord& row)
 {
     return readRow(row, LINE_TABLE);
+}
+
+LineRecord requireLine(platform::Connection& db, int autoNo)
+{
+    QSqlQuery row = db.exec(QStringLiteral(" select * from order1 where auto = :pauto "),
+                            {{QStringLiteral(":pauto"), autoNo}});
+    if (!row.next())
+        throw platform::DbError(lineName(autoNo) + QStringLiteral(" is no longer there"),
+                                platform::Fault::DocumentGone);
+    return readLine(row.record());
 }
 
 int insertLine(platform::Connection& db, const LineRecord& line)

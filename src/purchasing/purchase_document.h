@@ -79,10 +79,6 @@ void deleteHeader(platform::Connection& db, const QString& invNo);
 // The number of lines of a document.
 int lineCount(platform::Connection& db, const QString& invNo);
 
-// The billing-group key p_bill: "0", the due date's two last year digits and
-// its month, the kind digit of the number and the vendor code.
-QString billingGroupKey(const QString& dueDate, const QString& invNo, const QString& custNo);
-
 // The series (the documents whose number begins with `key`), ordered by number.
 int countSeries(platform::Connection& db, const QString& key);
 // The statement of the series list (inv_no, inv_date, cust_name) with its
@@ -146,6 +142,9 @@ struct LineRecord {
 
 // The line from an order1 row.
 LineRecord readLine(const QSqlRecord& row);
+// The stored line of that auto. Throws platform::DbError of kind
+// DocumentGone when it is not there.
+LineRecord requireLine(platform::Connection& db, int autoNo);
 // Inserts the line (its M1AUTO is ignored) and gives the new line's auto.
 int insertLine(platform::Connection& db, const LineRecord& line);
 // Rewrites the line M1AUTO, which must exist.

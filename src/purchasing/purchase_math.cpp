@@ -1,6 +1,7 @@
 #include "purchasing/purchase_math.h"
 
 #include "core/line_vat.h"
+#include "documents/document_rules.h"
 #include "platform/errors.h"
 
 #include <QSqlQuery>
@@ -113,23 +114,20 @@ std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv
 
 Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const QString& FSN)
 {
-    const auto sumOf = [&db](const QString& sql, const QVariantMap& params) {
-        QSqlQuery& q = db.execPrepared(sql, params);
+    const auto sumOf = [](const QList<double>& quantities) {
         Currency sum;
-        while (q.next())
-            sum += Currency::fromDoubleHalfEven(q.value(0).toDouble());
+        for (const double quantity : quantities)
+            sum += Currency::fromDoubleHalfEven(quantity);
         return sum;
     };
-    const Currency bought = sumOf(QStringLiteral(" select Pro_Qty from Order1 "
-                                                 " where pro_No = :mPro_No "
-                                                 " and stk_post = 2.00 "),
-                                  {{QStringLiteral(":mPro_No"), FPRO_NO}});
-    const Currency sold = sumOf(QStringLiteral(" select Pro_Qty from invoice1 "
-                                               " where pro_No = :mPro_No "
-                                               " and attrib =:p_sn "
-                                               " and stk_post = 1.00 "),
-                                {{QStringLiteral(":mPro_No"), FPRO_NO}, {QStringLiteral(":p_sn"), FSN}});
-    return bought - sold;
+    const documents::StockMoves moves = documents::stockMoves(db, FPRO_NO, FSN);
+    return sumOf(moves.purchased) - sumOf(moves.sold);
+}
+
+Currency stockOnHand(platform::Connection& db, const QString& proNo, const QString& lot)
+{
+    const std::optional<documents::Product> product = documents::productByCode(db, proNo);
+    return Currency::fromDouble(product ? product->pro_total : 0) + BALANCE_STOCK(db, proNo, lot);
 }
 
 bool editLeavesTooLittleStock(Currency MOLD_QTY, Currency MHAVE, Currency MNEW_QTY)

@@ -70,11 +70,17 @@ DocumentTotals TOTAL_PRICE(const PurchaseDocument& document);
 // them, each with its VAT mode; an empty figure reads as 0.
 std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv_no);
 
-// The movement balance of a product and a lot: the quantities of the
-// product's purchase lines that count into stock (stk_post 2, any lot) less
-// those of its sale lines of exactly that lot (stk_post 1). Each quantity is
-// taken to four decimals, halves to even, before it is added. Reads only.
+// The movement balance of a product and a lot, of the lines
+// documents::stockMoves gives (its purchase lines counted into stock, any
+// lot, less its sale lines of that lot, a line without a lot in the empty
+// lot). Each quantity is taken to four decimals, halves to even, before it
+// is added. Reads only.
 Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const QString& FSN);
+
+// The stock on hand the line panel shows for a product and a lot, and an
+// edited line is checked against: the product's opening quantity pro_total
+// (none for a product no longer in the file) plus BALANCE_STOCK.
+Currency stockOnHand(platform::Connection& db, const QString& proNo, const QString& lot);
 
 // A line edited from its stored quantity MOLD_QTY to MNEW_QTY is refused
 // when that would leave the stock shown (MHAVE) below zero.

@@ -50,7 +50,7 @@ SaveCheck headerCheck(const SaveFields& f)
         return SaveCheck::BadCreditTerm;
     if (!documents::dueDateAccepted(f.term, f.dueDateText))
         return SaveCheck::BadDueDate;
-    if (!Nuvikfunc::holdsAmount(f.discountText))
+    if (!Nuvikfunc::holdsAmount(f.discountText) || pascal::StrToFloat(f.discountText) < 0)
         return SaveCheck::BadDiscount;
     return SaveCheck::Passed;
 }
@@ -72,6 +72,16 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
             result.check = SaveCheck::UnknownVendor;
             return;
         }
+        // A VAT document takes no bill discount.
+        h.TCUST_DISC = in.kind == 4 ? Currency() : Currency::fromDouble(pascal::StrToFloat(f.discountText));
+        // Against the lines as stored now: another desk may have deleted
+        // some since the window showed the total. A new document has no
+        // lines yet and takes the vendor's standing discount as the lookup
+        // filled it in; its first line posts bring its total.
+        if (!in.add && h.TCUST_DISC > totalsOf(db, in.kind, in.MTYPE_VAT, Currency(), h.TINV_NO).MSUMNET) {
+            result.check = SaveCheck::BadDiscount;
+            return;
+        }
         if (in.add) {
             h.TINV_NO = issueNumber(db, in);
             h.TINV_TIME = in.timeOfDay;
@@ -83,8 +93,6 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
         h.TCUST_CRE = QString::number(f.term);
         h.TFG_OK = f.term == 0 ? 1 : 0;
         h.TFG_BILL = 0;
-        // A VAT document takes no bill discount.
-        h.TCUST_DISC = in.kind == 4 ? Currency() : Currency::fromDouble(pascal::StrToFloat(f.discountText));
         // A due date the calendar cannot give (past 9999) stops the save here.
         h.TDUE_DATE = documents::dueDate(h.TINV_DATE, QString::number(f.term), f.dueDateText);
         if (in.add)
@@ -96,7 +104,7 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
         // The header's discount is the one the totals took (none on VAT
         // documents), as a line post stores it.
         h.TDISCOUNT = totals.MSUMDISCOUNT;
-        h.TP_BILL = billingGroupKey(h.TDUE_DATE, h.TINV_NO, h.TCUST_NO);
+        h.TP_BILL = documents::billingGroupKey(h.TDUE_DATE, h.TINV_NO, h.TCUST_NO);
         if (in.add)
             insertHeader(db, h);
         else
@@ -113,29 +121,45 @@ void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_
     storeTotals(db, stored.TINV_NO, totals.MSUMNET, totals.MSUMDISCOUNT, totals.MSUMTAX, totals.MGRANDTOTAL);
 }
 
-LineRefusal POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
-                        const LineRecord& entered)
+LinePost POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
+                     const LineRecord& entered)
 {
-    LineRefusal refusal = LineRefusal::None;
+    LinePost post;
     db.transaction([&] {
         const PurchaseHeader header = requireHeader(db, entered.M1INV_NO);
         LineRecord line = entered;
         document_store::takeStoredHeader(line, header);
         if (!add)
             line.M1OF_NO = header.TOF_NO;
+        documents::requireLineFigures(line.M1PRO_QTY.toDouble(), line.M1UNIT_PRICE.toDouble(),
+                                      line.M1DISCOUNT.toDouble());
+        const LineAmounts amounts =
+            lineAmounts(kind, MTYPE_VAT, {line.M1PRO_QTY, line.M1UNIT_PRICE, line.M1DISCOUNT, line.M1TAX_RATE});
+        line.M1PRICE = amounts.price;
+        line.M1TAX = amounts.tax;
+        line.M1TOTAL = amounts.total;
         if (add && !line.M1ATTRIB.isEmpty() && lotPurchased(db, line.M1PRO_NO, line.M1ATTRIB)) {
-            refusal = LineRefusal::DuplicateLot;
+            post.refusal = LineRefusal::DuplicateLot;
             return;
         }
+        if (!add) {
+            const LineRecord stored = requireLine(db, line.M1AUTO);
+            post.available = stockOnHand(db, line.M1PRO_NO, stored.M1ATTRIB);
+            if (editLeavesTooLittleStock(stored.M1PRO_QTY, post.available, line.M1PRO_QTY)) {
+                post.refusal = LineRefusal::NotEnoughStock;
+                return;
+            }
+        }
         if (add)
-            insertLine(db, line);
+            line.M1AUTO = insertLine(db, line);
         else
             updateLine(db, line);
         if (line.M1CUT_STOCK == QLatin1String("1"))
             refreshProductPrices(db, line);
         storeStoredTotals(db, kind, MTYPE_VAT, header);
+        post.posted = line;
     });
-    return refusal;
+    return post;
 }
 
 bool lineMayBeDeleted(platform::Connection& db, const LineRecord& line)

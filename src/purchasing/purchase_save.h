@@ -40,7 +40,9 @@ enum class SaveCheck {
     NoVendor,
     BadCreditTerm,  // the term typed is no entry of the list
     BadDueDate,     // under the term "M", the due date typed is no date
-    BadDiscount,    // the bill discount is no amount the money type holds
+    BadDiscount,    // the bill discount is no amount the money type holds or
+                    // below none; inside the save's transaction, an edited
+                    // document without VAT whose stored lines total less
     // Checked in the file, inside the save's transaction: another desk may
     // have deleted the vendor since the window took it.
     UnknownVendor,
@@ -73,7 +75,8 @@ struct SaveResult {
 
 // POST_MASTER: checks the fields, then, inside one write transaction, that
 // an edit's stored header is still the one the window loaded
-// (requireLoadedHeader) and that the vendor is in the file; numbers a new
+// (requireLoadedHeader), that the vendor is in the file and that an edit's
+// bill discount is no more than the total of its lines stored now; numbers a new
 // document (the counter row written), computes the due date, the staff
 // code, the totals of the stored lines with the header's bill discount and
 // the billing-group key, and inserts or rewrites the header. A check that
@@ -99,16 +102,29 @@ void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_
 enum class LineRefusal {
     None,           // posted (or deleted)
     DuplicateLot,   // a new line with a lot a stock line of the product has
-    NotEnoughStock, // deleting would leave the lot's balance below zero
+    NotEnoughStock, // deleting, or lowering an edited line, would leave the
+                    // stock below zero
+};
+
+struct LinePost {
+    LineRefusal refusal = LineRefusal::None;
+    LineRecord posted;   // the line as written: amounts, header values, key
+    Currency available;  // an edit: the stock on hand of its product and lot now
 };
 
 // POSTINVOICE: inserts the new line `line` (when `add`) or rewrites it,
 // refreshes the product's prices from a stock-counting line and stores the
 // document's totals, in one write transaction. The line takes the number,
 // date, time and vendor of its document's stored header (and an edited line
-// its establishment code), whatever the window remembered.
-LineRefusal POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
-                        const LineRecord& line);
+// its establishment code), whatever the window remembered, and its amounts
+// computed from its quantity, price and discount once
+// documents::requireLineFigures took them (it throws, nothing written,
+// otherwise). An edit is refused when lowering the stored line to the new
+// quantity would leave the stock on hand of its product and stored lot, as
+// it stands inside the transaction, below zero (editLeavesTooLittleStock):
+// another desk may have sold since the panel showed the stock.
+LinePost POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
+                     const LineRecord& line);
 
 // True while the balance of the line's product and lot, the line included,
 // still covers its quantity. Reads only.

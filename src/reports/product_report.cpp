@@ -1,6 +1,7 @@
 #include "reports/product_report.h"
 
 #include "core/captions.h"
+#include "documents/document_rules.h"
 #include "reports/report_print.h"
 
 namespace cexport_product {
@@ -29,15 +30,19 @@ const std::array<reports::Field, 2> BARCODE_FIELDS = {{{"pro_no"}, {"pro_name"}}
 namespace {
 
 // Each product's purchases and sales are summed once, in one pass over the
-// lines, and joined to the products: the lines' stock index serves it, and a
-// file without that index still gives the list in one pass.
-const char* const PRODUCTS =
-    " select  ifnull(product.pro_total,0) + ifnull(bought.qty,0) - ifnull(sold.qty,0) "
-    "as m_pro_total, null as m_price_in, product.* from product "
-    " left join (select pro_no, sum(pro_qty) as qty from order1 where stk_post = 2.00 "
-    "group by pro_no) as bought on bought.pro_no = product.pro_no "
-    " left join (select pro_no, sum(pro_qty) as qty from invoice1 where stk_post = 1.00 "
-    "group by pro_no) as sold on sold.pro_no = product.pro_no ";
+// lines that move stock, and joined to the products: the lines' stock index
+// serves it, and a file without that index still gives the list in one pass.
+QString productsSql()
+{
+    return QStringLiteral(" select  ifnull(product.pro_total,0) + ifnull(bought.qty,0) - ifnull(sold.qty,0) "
+                          "as m_pro_total, null as m_price_in, product.* from product "
+                          " left join (select pro_no, sum(pro_qty) as qty from (")
+           + documents::purchasedIntoStockSql()
+           + QStringLiteral(") group by pro_no) as bought on bought.pro_no = product.pro_no "
+                            " left join (select pro_no, sum(pro_qty) as qty from (")
+           + documents::soldFromStockSql()
+           + QStringLiteral(") group by pro_no) as sold on sold.pro_no = product.pro_no ");
+}
 const char* const BARCODES = " select pro_no, pro_name from product ";
 
 // The search clause by choice; All has none.
@@ -54,21 +59,27 @@ const char* const ORDER[] = {
     " order by  product.Pro_Group ",
 };
 
-// A line's lot is the empty text where it has none, and each lot's
-// purchases and sales are summed once for the product.
-const char* const LOTS =
-    " select order1.auto, order1.inv_no, order1.pro_no, order1.pro_name, order1.attrib, "
-    "order1.unit_price, order1.pro_sprice, order1.pro_sp2, order1.pro_sp3, order1.pro_sp4, "
-    "order1.pro_sp5, ifnull(bought.qty,0) - ifnull(sold.qty,0) as m_pro_total from order1 "
-    " left join (select attrib, sum(pro_qty) as qty from order1 where pro_no = :ppro_no "
-    "and stk_post = 2.00 group by attrib) as bought on bought.attrib = ifnull(order1.attrib,'') "
-    " left join (select attrib, sum(pro_qty) as qty from invoice1 where pro_no = :ppro_no "
-    "and stk_post = 1.00 group by attrib) as sold on sold.attrib = ifnull(order1.attrib,'') "
-    " where order1.pro_no = :ppro_no order by order1.auto ";
-
-reports::Statement search(const char* start, Choice choice, Sort sort, const QString& text)
+// Each lot's purchases and sales are summed once for the product, a line
+// without a lot in the empty lot, as every stock figure counts it.
+QString lotsSql()
 {
-    reports::Statement s{QString::fromLatin1(start), {}};
+    return QStringLiteral(" select order1.auto, order1.inv_no, order1.pro_no, order1.pro_name, order1.attrib, "
+                          "order1.unit_price, order1.pro_sprice, order1.pro_sp2, order1.pro_sp3, order1.pro_sp4, "
+                          "order1.pro_sp5, ifnull(bought.qty,0) - ifnull(sold.qty,0) as m_pro_total from order1 "
+                          " left join (select lot, sum(pro_qty) as qty from (")
+           + documents::purchasedIntoStockSql()
+           + QStringLiteral(") where pro_no = :ppro_no group by lot) as bought "
+                            "on bought.lot = ifnull(order1.attrib,'') "
+                            " left join (select lot, sum(pro_qty) as qty from (")
+           + documents::soldFromStockSql()
+           + QStringLiteral(") where pro_no = :ppro_no group by lot) as sold "
+                            "on sold.lot = ifnull(order1.attrib,'') "
+                            " where order1.pro_no = :ppro_no order by order1.auto ");
+}
+
+reports::Statement search(const QString& start, Choice choice, Sort sort, const QString& text)
+{
+    reports::Statement s{start, {}};
     if (choice != Choice::All) {
         s.sql += QString::fromLatin1(SEARCH[int(choice)]);
         const QString value = choice == Choice::PartOfName ? QLatin1Char('%') + text + QLatin1Char('%')
@@ -84,17 +95,17 @@ reports::Statement search(const char* start, Choice choice, Sort sort, const QSt
 
 reports::Statement productStatement(Choice choice, Sort sort, const QString& text)
 {
-    return search(PRODUCTS, choice, sort, text);
+    return search(productsSql(), choice, sort, text);
 }
 
 reports::Statement barcodeStatement(Choice choice, Sort sort, const QString& text)
 {
-    return search(BARCODES, choice, sort, text);
+    return search(QString::fromLatin1(BARCODES), choice, sort, text);
 }
 
 reports::Statement lotStatement(const QString& proNo)
 {
-    return {QString::fromLatin1(LOTS), {{QStringLiteral(":ppro_no"), proNo}}};
+    return {lotsSql(), {{QStringLiteral(":ppro_no"), proNo}}};
 }
 
 namespace {

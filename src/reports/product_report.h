@@ -6,7 +6,9 @@
 // Stock here is the report's own rule: a product's stock is its opening
 // quantity pro_total plus its purchase lines (stk_post 2) less its sale
 // lines (stk_post 1), every lot counted and whatever its stock flag; a lot's
-// stock is that lot's purchases less its sales, without pro_total. Each list
+// stock is that lot's purchases less its sales, without pro_total, a line
+// stored without a lot counted in the empty lot. The lines counted are
+// those of documents::purchasedIntoStockSql and soldFromStockSql. Each list
 // is one statement, whatever the number of products or lines.
 
 #include "reports/report_rows.h"

@@ -283,6 +283,54 @@ TEST_F(StayLinesTest, APostBeyondTheStockIsRefusedAndWritesNothing)
     EXPECT_DOUBLE_EQ(5, number("select pro_qty from invoice1 where auto = :a", {{":a", sold.posted.M1AUTO}}));
 }
 
+// Purchases of 10 and 5 of the empty lot, sales of 4 stored without a lot (as
+// files of earlier builds hold it) and 3 of the empty lot: 8 on hand, the
+// figure the purchase screen and the product report count too.
+TEST_F(StayLinesTest, SalesStoredWithoutALotCountAgainstTheEmptyLotAsEverywhere)
+{
+    addProduct("P1", "Water", "1");
+    addPurchase("P1", 10);
+    addPurchase("P1", 5);
+    folder->exec("update order1 set attrib = ''");
+    addStay({DOC});
+    addLine(DOC, "P1", 4, 10);
+    addLine(DOC, "P1", 3, 10, 1, "");
+    ASSERT_EQ(1, folder->count("invoice1", "attrib is null"));
+    EXPECT_DOUBLE_EQ(8, availableStock(db, *productByCode(db, "P1"), ""));
+    EXPECT_TRUE(POSTINVOICE(db, productEntry("P1", 9, 10), context(DOC, 1)).notEnoughStock);
+    EXPECT_FALSE(POSTINVOICE(db, productEntry("P1", 8, 10), context(DOC, 1)).notEnoughStock);
+}
+
+// A line whose amount the money type cannot hold, or whose discount is
+// outside 0 to 100 %, is refused before anything is written, whichever
+// screen posts it: 99999999999999 x 12.5 would store 1.25e15.
+TEST_F(StayLinesTest, ALineBeyondTheMoneyRangeOrTheDiscountRangeWritesNothing)
+{
+    addProduct("P1", "Massage", "0", 0);
+    addStay({DOC});
+    const struct {
+        double qty, price, discount;
+        platform::Fault fault;
+    } cases[] = {
+        {99999999999999, 12.5, 0, platform::Fault::AmountTooLarge},
+        {3, 20, -10, platform::Fault::Other},
+        {3, 20, 101, platform::Fault::Other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.qty << " x " << c.price << " less " << c.discount);
+        LineEntry entry = productEntry("P1", c.qty, c.price);
+        entry.line.M1DISCOUNT = c.discount;
+        try {
+            POSTINVOICE(db, entry, context(DOC, 1));
+            ADD_FAILURE() << "posted";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(c.fault, e.fault());
+        }
+        EXPECT_EQ(0, lineCount(DOC));
+        EXPECT_DOUBLE_EQ(0, number("select sum_total from invoice where inv_no = :i", {{":i", DOC}}));
+    }
+}
+
 TEST_F(StayLinesTest, NewLineTakesItsDocumentsStoredHeaderAndWritesItsTotals)
 {
     addCustomer("C001", "Somchai");

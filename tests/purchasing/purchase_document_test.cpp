@@ -5,6 +5,8 @@
 #include "purchasing/purchase_document.h"
 #include "test_support.h"
 
+#include "documents/document_rules.h"
+
 #include "platform/errors.h"
 
 #include <QSqlQuery>
@@ -34,7 +36,7 @@ TEST_F(PurchaseDocumentTest, AHeaderIsWrittenAndReadBackColumnForColumn)
     PurchaseHeader h;
     h.TINV_NO = "PURV4000001";
     h.TOF_NO = "000";
-    h.TP_BILL = billingGroupKey("28/02/2025", h.TINV_NO, "V001");
+    h.TP_BILL = documents::billingGroupKey("28/02/2025", h.TINV_NO, "V001");
     h.TINV_TYPE = "4";
     h.TINV_DATE = "15/01/2025";
     h.TINV_TIME = "09:05:07";

@@ -294,6 +294,8 @@ TEST_F(PurchaseHeaderTest, EditSaveKeepsTheNumberAndRewritesTheHeader)
 TEST_F(PurchaseHeaderTest, AnEditOfADocumentAnotherWindowSavedSinceItWasShownIsRefused)
 {
     addHeader("PURN3000001", "V002");
+    // Lines enough to take A's bill discount.
+    addLine("order1", "PURN3000001", "P001", 2, "", 2);
     Tinstock* a = open("1");
     Tinstock* b = open("1");
     b->SpeedButton4Click();
@@ -415,6 +417,32 @@ TEST_F(PurchaseHeaderTest, AddClearsThePreviousVendorSoSavingWithoutOneIsRefused
     EXPECT_EQ(1, folder->count("order0"));
 }
 
+// A bill discount below none, or above the total of the document's stored
+// lines, is refused with the screen's number box and nothing written; the
+// whole total may be taken off.
+TEST_F(PurchaseHeaderTest, ABillDiscountBelowNoneOrAboveTheTotalIsRefused)
+{
+    addHeader("PURN3000001", "V002");
+    addLine("order1", "PURN3000001", "P001", 3, "", 2, 10);
+    Tinstock* screen = open();
+    for (const char* discount : {"-1", "30.01"}) {
+        SCOPED_TRACE(discount);
+        screen->SpeedButton4Click();
+        screen->DBEdit6->setText(QString::fromLatin1(discount));
+        dialogs->clear();
+        save(screen);
+        EXPECT_EQ(QStringList{"ตัวเลข...ไม่ถูกต้อง "}, dialogs->texts());
+        EXPECT_EQ(0.0, folder->scalar("select cust_disc from order0").toDouble());
+        EXPECT_EQ(Mode::Edit, screen->MYMODE);
+        screen->SpeedButton6Click();
+    }
+    screen->SpeedButton4Click();
+    screen->DBEdit6->setText("30");
+    save(screen);
+    EXPECT_EQ(30.0, folder->scalar("select cust_disc from order0").toDouble());
+    EXPECT_EQ(0.0, folder->scalar("select sum_total from order0").toDouble());
+}
+
 TEST_F(PurchaseHeaderTest, VendorLookupAndPickerSetTheBillDiscountByKind)
 {
     Tinstock* noVat = open("0", "0");
@@ -495,7 +523,9 @@ TEST_F(PurchaseHeaderTest, TermMLetsTheDueDateBeTyped)
     EXPECT_QSTRING_EQ("025033V001", stored("select p_bill from order0"));
 
     // Edit of a document with the term "M" lets its due date be typed again;
-    // with another term it stays computed.
+    // with another term it stays computed. Its lines take the vendor's bill
+    // discount.
+    addLine("order1", "PURN3000001", "P001", 5, "", 2);
     screen->SpeedButton4Click();
     EXPECT_FALSE(screen->DBEdit4->isReadOnly());
     screen->DBEdit4->setText("25/03/2025");

@@ -4,6 +4,7 @@
 
 #include "purchase_fixture.h"
 
+#include "other_desk.h"
 #include "platform/controls.h"
 
 #include <QFrame>
@@ -219,9 +220,12 @@ TEST_F(PurchaseLinesTest, ALinePostedFromAWindowOpenedEarlierTakesTheStoredHeade
     editing->Edit2KeyPress();
     editing->DBEdit1->setText("20/01/2025");
     editing->DBEdit1Exit();
-    editing->DBEdit6->setText("5");
+    // The document has no lines yet to take a bill discount off; the
+    // discount comes from another desk that saved one once it had.
+    editing->DBEdit6->setText("0");
     save(editing);
     ASSERT_QSTRING_EQ("V001", stored("select cust_no from order0"));
+    folder->exec("update order0 set cust_disc = 5");
 
     post(posting, "P001", "2", "10");
     post(posting, "P001", "1", "10");
@@ -340,6 +344,38 @@ TEST_F(PurchaseLinesTest, EditOfALineIsRefusedWhenItWouldLeaveTheShownStockBelow
     screen->Edit5->setText("6");
     screen->Button2Click();
     EXPECT_DOUBLE_EQ(6.0, line("pro_qty"));
+}
+
+// Opening stock 2 and a purchase line of 10: the edit shows 12. Another desk
+// sells 9 while the post waits for the file; lowering the line to 1 is
+// refused in the screen's words with the fresh figure shown, nothing
+// written.
+TEST_F(PurchaseLinesTest, AnEditIsRefusedWhenAnotherDeskSoldSinceThePanelShowedTheStock)
+{
+    addProduct("P001", "Coffee", "1", 2);
+    addHeader("PURN3000001");
+    addLine("order1", "PURN3000001", "P001", 10, "", 2);
+    grantPermission();
+    Tinstock* screen = open();
+    screen->BitBtn3Click();
+    ASSERT_QSTRING_EQ("12", screen->Edit1->text());
+    screen->Edit5->setText("1");
+
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock({"insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) "
+                         "values ('INVN1000001', 'P001', '', 9, 1)"});
+    other.commitWhenWaiting(screen->Database1);
+    dialogs->clear();
+    screen->Button2Click();
+    ASSERT_TRUE(other.committed());
+    EXPECT_EQ(QStringList{"จำนวนไม่พอ..."}, dialogs->texts());
+    EXPECT_QSTRING_EQ("3", screen->Edit1->text());
+    EXPECT_DOUBLE_EQ(10.0, line("pro_qty"));
+    EXPECT_FALSE(screen->Panel8->isHidden());
+
+    screen->Edit5->setText("7");
+    screen->Button2Click();
+    EXPECT_DOUBLE_EQ(7.0, line("pro_qty"));
 }
 
 TEST_F(PurchaseLinesTest, DeleteOfALineIsRefusedWhenItsLotWasSoldWhateverTheOpeningQuantity)

@@ -136,6 +136,23 @@ TEST_F(PurchaseStockTest, PurchasesOfEveryLotLessSalesOfTheLot)
     EXPECT_EQ(c(2), BALANCE_STOCK(db, "O'Neil", "lot 'x'"));
 }
 
+// Purchases of 10 and 5 of the empty lot, sales of 4 stored without a lot (as
+// files of earlier builds hold it) and 3 of the empty lot: 8, as the stay
+// screen and the product report count it.
+TEST_F(PurchaseStockTest, ASaleStoredWithoutALotIsOfTheEmptyLot)
+{
+    bought("P1", "", 10);
+    bought("P1", "", 5);
+    sold("P1", "", 4);
+    sold("P1", "", 3);
+    folder->exec("update invoice1 set attrib = null where pro_qty = 4");
+    EXPECT_EQ(c(8), BALANCE_STOCK(db, "P1", ""));
+    EXPECT_EQ(c(8), BALANCE_STOCK(db, "P1", QString()));
+    EXPECT_EQ(c(8), stockOnHand(db, "P1", "")) << "no product: the balance alone";
+    folder->exec("insert into product (pro_no, pro_total) values ('P1', 2)");
+    EXPECT_EQ(c(10), stockOnHand(db, "P1", ""));
+}
+
 TEST_F(PurchaseStockTest, EachQuantityRoundsHalvesToEvenBeforeItIsAdded)
 {
     bought("Q1", "", 0.00004);

@@ -199,6 +199,15 @@ TEST(PurchaseHeaderCheck, TheFirstFailingCheckEndsTheSave)
          },
          SaveCheck::Passed},
         {"a due date left by another term", [](SaveFields& f) { f.dueDateText = "no date"; }, SaveCheck::Passed},
+        {"a bill discount below none", [](SaveFields& f) { f.discountText = "-1"; }, SaveCheck::BadDiscount},
+        {"a bill discount beyond the money range", [](SaveFields& f) { f.discountText = "1e15"; },
+         SaveCheck::BadDiscount},
+        {"no vendor before a bill discount below none",
+         [](SaveFields& f) {
+             f.vendorCode.clear();
+             f.discountText = "-1";
+         },
+         SaveCheck::NoVendor},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -444,7 +453,7 @@ TEST_F(PurchaseSaveTest, ALinePostStoresTheLineThePricesAndTheTotalsOfTheStoredH
     // Saved meanwhile by another window: the post takes the header's discount.
     folder->exec("update order0 set cust_disc = 10");
 
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(2, 50, "L1")));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(2, 50, "L1")).refusal);
     EXPECT_EQ(1, folder->count("order1"));
     EXPECT_DOUBLE_EQ(100.0, header("total"));
     EXPECT_DOUBLE_EQ(10.0, header("discount"));
@@ -455,20 +464,20 @@ TEST_F(PurchaseSaveTest, ALinePostStoresTheLineThePricesAndTheTotalsOfTheStoredH
     EXPECT_QSTRING_EQ("LOT0", stored("select lot_default from product"));
 
     // The same lot again is refused on a new line, with nothing written.
-    EXPECT_EQ(LineRefusal::DuplicateLot, POSTINVOICE(db, 3, "0", true, newLine(1, 70, "L1")));
+    EXPECT_EQ(LineRefusal::DuplicateLot, POSTINVOICE(db, 3, "0", true, newLine(1, 70, "L1")).refusal);
     EXPECT_EQ(1, folder->count("order1"));
     EXPECT_DOUBLE_EQ(90.0, header("sum_total"));
 
     // An edit keeps its lot and its document, and counts again.
     LineRecord edited = newLine(3, 50, "L1");
     edited.M1AUTO = storedLine("attrib = 'L1'").M1AUTO;
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, edited));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, edited).refusal);
     EXPECT_EQ(1, folder->count("order1"));
     EXPECT_DOUBLE_EQ(3.0, folder->scalar("select pro_qty from order1").toDouble());
     EXPECT_DOUBLE_EQ(140.0, header("sum_total"));
 
     // A line that does not count stock leaves the product's prices.
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 99, "", "0")));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 99, "", "0")).refusal);
     EXPECT_DOUBLE_EQ(50.0, folder->scalar("select pro_bprice from product").toDouble());
     EXPECT_DOUBLE_EQ(249.0, header("total"));
 }
@@ -503,7 +512,7 @@ TEST_F(PurchaseSaveTest, ALinePostStoresTheDocumentsTotalsByKindAndVatMode)
         line.M1INV_NO = number;
         line.M1DISCOUNT = Currency::fromDouble(c.lineDiscount);
         priceLine(line, c.kind, c.vatMode);
-        EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, c.kind, in.MTYPE_VAT, true, line));
+        EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, c.kind, in.MTYPE_VAT, true, line).refusal);
         EXPECT_EQ(1, folder->count("order1"));
         EXPECT_DOUBLE_EQ(c.net, header("total", qPrintable(number)));
         EXPECT_DOUBLE_EQ(c.vat, header("tax", qPrintable(number)));
@@ -518,12 +527,11 @@ TEST_F(PurchaseSaveTest, ALinePostTakesTheBillDiscountTheHeaderHolds)
 {
     addProduct("P001", "Coffee", "1");
     ASSERT_QSTRING_EQ("PURN3000001", firstDocument(newDocument()));
-    HeaderInput edit = editOf("PURN3000001");
-    edit.fields.discountText = QStringLiteral("50");
-    POST_MASTER(db, edit);
+    // Saved by the other window once the document had lines to take it.
+    folder->exec("update order0 set cust_disc = 50");
     ASSERT_DOUBLE_EQ(50.0, header("cust_disc"));
 
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 100, "")));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 100, "")).refusal);
     EXPECT_EQ(1, folder->count("order1"));
     EXPECT_DOUBLE_EQ(100.0, header("total"));
     EXPECT_DOUBLE_EQ(50.0, header("discount"));
@@ -596,7 +604,7 @@ TEST_F(PurchaseSaveTest, ALinePostTakesTheVendorDateAndTimeOfTheStoredHeader)
     line.M1OF_NO = QStringLiteral("000");
     folder->exec("update order0 set cust_no = 'V002', inv_date = '20/01/2025', inv_time = '10:30:00'");
 
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, line));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, line).refusal);
     const LineRecord added = storedLine("attrib = 'L1'");
     EXPECT_QSTRING_EQ("V002", added.M1CUST_NO);
     EXPECT_QSTRING_EQ("20/01/2025", added.M1INV_DATE);
@@ -609,7 +617,7 @@ TEST_F(PurchaseSaveTest, ALinePostTakesTheVendorDateAndTimeOfTheStoredHeader)
     edited.M1AUTO = added.M1AUTO;
     edited.M1PRO_QTY = currency(3);
     priceLine(edited);
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, edited));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, edited).refusal);
     const LineRecord after = storedLine("attrib = 'L1'");
     EXPECT_QSTRING_EQ("V001", after.M1CUST_NO);
     EXPECT_QSTRING_EQ("21/01/2025", after.M1INV_DATE);
@@ -632,17 +640,17 @@ TEST_F(PurchaseSaveTest, OnlyALineThatCountsStockGivesItsProductThePricesOfItsLa
     for (Currency* selling : {&first.M1PRO_SPRICE, &first.M1PRO_SP2, &first.M1PRO_SP3, &first.M1PRO_SP4,
                               &first.M1PRO_SP5})
         *selling = currency(30);
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, first));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, first).refusal);
     EXPECT_DOUBLE_EQ(12.0, product("pro_bprice", "P001"));
     EXPECT_DOUBLE_EQ(30.0, product("pro_sp5", "P001"));
     EXPECT_QSTRING_EQ("LOT0", stored("select lot_default from product where pro_no = 'P001'"));
 
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 15, "")));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 15, "")).refusal);
     EXPECT_DOUBLE_EQ(15.0, product("pro_bprice", "P001"));
 
     LineRecord napkins = newLine(1, 99, "", "0");
     napkins.M1PRO_NO = QStringLiteral("P002");
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, napkins));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, napkins).refusal);
     EXPECT_DOUBLE_EQ(10.0, product("pro_bprice", "P002"));
     EXPECT_DOUBLE_EQ(20.0, product("pro_sprice", "P002"));
 
@@ -650,7 +658,7 @@ TEST_F(PurchaseSaveTest, OnlyALineThatCountsStockGivesItsProductThePricesOfItsLa
     LineRecord older = storedLine("unit_price = 12");
     older.M1UNIT_PRICE = currency(13);
     priceLine(older);
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, older));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, older).refusal);
     EXPECT_DOUBLE_EQ(13.0, product("pro_bprice", "P001"));
     EXPECT_EQ(3, folder->count("order1"));
 }
@@ -661,16 +669,16 @@ TEST_F(PurchaseSaveTest, OnlyANewLineWithALotIsCheckedForADuplicate)
 {
     addProduct("P001", "Coffee", "1");
     addHeader("PURN3000001", "V002");
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "L1")));
-    EXPECT_EQ(LineRefusal::DuplicateLot, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "L1")));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "L1")).refusal);
+    EXPECT_EQ(LineRefusal::DuplicateLot, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "L1")).refusal);
     EXPECT_EQ(1, folder->count("order1"));
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "")));
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "")));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "")).refusal);
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1, 10, "")).refusal);
     EXPECT_EQ(3, folder->count("order1"));
 
     LineRecord edited = storedLine("attrib = ''");
     edited.M1ATTRIB = QStringLiteral("L1");
-    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, edited));
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, edited).refusal);
     EXPECT_EQ(2, folder->count("order1", "attrib = 'L1'"));
 }
 
@@ -726,6 +734,125 @@ TEST_F(PurchaseSaveTest, ALineDeleteChecksTheLotsStockAndStoresTheTotals)
     } catch (const platform::Error& e) {
         EXPECT_EQ(platform::Fault::DocumentGone, e.fault());
     }
+}
+
+// Purchases of 10 and 5 of the empty lot, sales of 4 stored without a lot (as
+// files of earlier builds hold it) and 3 of the empty lot: 8 on hand, so the
+// line of 10 cannot go.
+TEST_F(PurchaseSaveTest, ASaleStoredWithoutALotKeepsThePurchaseLineItWasSoldFrom)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001", "V002");
+    addLine("order1", "PURN3000001", "P001", 10, "", 2);
+    addLine("order1", "PURN3000001", "P001", 5, "", 2);
+    addLine("invoice1", "INVN1000001", "P001", 4, "", 1);
+    addLine("invoice1", "INVN1000001", "P001", 3, "", 1);
+    folder->exec("update invoice1 set attrib = null where pro_qty = 4");
+    const LineRecord ten = storedLine("pro_qty = 10");
+
+    EXPECT_EQ(currency(8), stockOnHand(db, "P001", ""));
+    EXPECT_FALSE(lineMayBeDeleted(db, ten));
+    EXPECT_EQ(LineRefusal::NotEnoughStock, DELETE_LINE(db, 3, "0", "PURN3000001", ten));
+    EXPECT_EQ(2, folder->count("order1"));
+}
+
+// Opening stock 2 and a purchase line of 10: the line panel shows 12. While
+// the edit lowering the line to 1 waits for the file, another desk sells 9:
+// the edit, checked inside its transaction, is refused with the stock as it
+// stands then (3), nothing written; lowering it to 7 then passes.
+TEST_F(PurchaseSaveTest, AnEditLoweringALineIsCheckedAgainstTheStockInsideItsTransaction)
+{
+    addProduct("P001", "Coffee", "1", 2);
+    addHeader("PURN3000001", "V002");
+    addLine("order1", "PURN3000001", "P001", 10, "", 2);
+    LineRecord edited = storedLine("pro_no = 'P001'");
+    ASSERT_EQ(currency(12), stockOnHand(db, "P001", edited.M1ATTRIB));
+    edited.M1PRO_QTY = currency(1);
+    priceLine(edited);
+
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock({"insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) "
+                         "values ('INVN1000001', 'P001', '', 9, 1)"});
+    other.commitWhenWaiting(db);
+    const LinePost refused = POSTINVOICE(db, 3, "0", false, edited);
+    ASSERT_TRUE(other.committed());
+    EXPECT_EQ(LineRefusal::NotEnoughStock, refused.refusal);
+    EXPECT_EQ(currency(3), refused.available);
+    EXPECT_DOUBLE_EQ(10.0, folder->scalar("select pro_qty from order1").toDouble());
+    EXPECT_DOUBLE_EQ(0.0, header("total"));
+
+    edited.M1PRO_QTY = currency(7);
+    const LinePost posted = POSTINVOICE(db, 3, "0", false, edited);
+    EXPECT_EQ(LineRefusal::None, posted.refusal);
+    EXPECT_EQ(currency(70), posted.posted.M1PRICE);
+    EXPECT_DOUBLE_EQ(7.0, folder->scalar("select pro_qty from order1").toDouble());
+    EXPECT_DOUBLE_EQ(70.0, header("total"));
+}
+
+// The line post computes the amounts it stores from the line's figures and
+// refuses a discount outside 0 to 100 % or an amount beyond the money range
+// before anything is written, whoever calls it.
+TEST_F(PurchaseSaveTest, ALinePostRefusesADiscountOrAnAmountOutOfRange)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001", "V002");
+    const struct {
+        double qty, price, discount;
+        platform::Fault fault;
+    } cases[] = {
+        {3, 20, -10, platform::Fault::Other},
+        {3, 20, 100.5, platform::Fault::Other},
+        {99999999999999, 12.5, 0, platform::Fault::AmountTooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.qty << " x " << c.price << " less " << c.discount);
+        LineRecord line = newLine(1, 1, "");
+        line.M1PRO_QTY = currency(c.qty);
+        line.M1UNIT_PRICE = currency(c.price);
+        line.M1DISCOUNT = currency(c.discount);
+        try {
+            POSTINVOICE(db, 3, "0", true, line);
+            ADD_FAILURE() << "posted";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(c.fault, e.fault());
+        }
+        EXPECT_EQ(0, folder->count("order1"));
+    }
+    // Amounts the caller left out are the line's own.
+    LineRecord line = newLine(3, 10, "");
+    line.M1DISCOUNT = currency(10);
+    line.M1PRICE = line.M1TOTAL = Currency();
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, line).refusal);
+    EXPECT_DOUBLE_EQ(27.0, folder->scalar("select price from order1").toDouble());
+    EXPECT_DOUBLE_EQ(27.0, folder->scalar("select total from order1").toDouble());
+}
+
+// An edit's bill discount is checked against the document's lines as stored
+// inside the save's transaction: a line deleted at another desk meanwhile
+// leaves 30 where the window showed 130, so 50 is refused with nothing
+// written; the discount up to the total passes.
+TEST_F(PurchaseSaveTest, AnEditsBillDiscountAboveTheStoredTotalIsRefused)
+{
+    addProduct("P001", "Coffee", "1");
+    ASSERT_QSTRING_EQ("PURN3000001", firstDocument(newDocument()));
+    addLine("order1", "PURN3000001", "P001", 3, "", 2, 10);
+    addLine("order1", "PURN3000001", "P001", 1, "", 2, 100);
+    HeaderInput edit = editOf("PURN3000001");
+    edit.fields.discountText = QStringLiteral("50");
+    edit.header.TREF_ORDER = QStringLiteral("typed here");
+
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock({"delete from order1 where unit_price = 100"});
+    other.commitWhenWaiting(db);
+    EXPECT_EQ(SaveCheck::BadDiscount, POST_MASTER(db, edit).check);
+    ASSERT_TRUE(other.committed());
+    EXPECT_DOUBLE_EQ(0.0, header("cust_disc"));
+    EXPECT_EQ(0, folder->count("order0", "ref_order = 'typed here'"));
+
+    edit.fields.discountText = QStringLiteral("30");
+    EXPECT_EQ(SaveCheck::Passed, POST_MASTER(db, edit).check);
+    EXPECT_DOUBLE_EQ(30.0, header("cust_disc"));
+    EXPECT_DOUBLE_EQ(0.0, header("sum_total"));
 }
 
 TEST_F(PurchaseSaveTest, ADocumentDeleteRewritesTheCountersFromWhatRemains)

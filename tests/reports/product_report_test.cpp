@@ -107,6 +107,8 @@ TEST_F(ProductReportTest, EachPurchaseLineShowsItsLotsStockWithoutTheOpeningQuan
     EXPECT_TRUE(dialogs->shown().empty());
 }
 
+// A line stored without a lot (null, as files of earlier builds hold it) is
+// of the empty lot, on the purchase side as on the sale side.
 TEST_F(ProductReportTest, ALotlessLineCountsTheLinesWithAnEmptyLot)
 {
     addProduct("P01", "Soap", 0);
@@ -115,7 +117,22 @@ TEST_F(ProductReportTest, ALotlessLineCountsTheLinesWithAnEmptyLot)
     bought({.inv_no = "ORDN3000002", .pro_no = "P01", .pro_qty = 4.0, .stk_post = 2, .attrib = ""});
     sold({.inv_no = "INVN1000001", .pro_no = "P01", .pro_qty = 1.0, .attrib = ""});
     Texport_product* screen = find(5);
-    EXPECT_EQ(lots(screen, 0), QStringList({"=3", "=3"}));
+    EXPECT_EQ(lots(screen, 0), QStringList({"=8", "=8"}));
+}
+
+// Purchases of 10 and 5 of the empty lot, sales of 4 without a lot and 3 of
+// the empty lot: 8 on hand for the product and for its lot, as the stay and
+// the purchase screens count it.
+TEST_F(ProductReportTest, SalesWithoutALotBelongToTheEmptyLot)
+{
+    addProduct("P01", "Soap", 0);
+    bought({.inv_no = "ORDN3000001", .pro_no = "P01", .pro_qty = 10.0, .stk_post = 2, .attrib = ""});
+    bought({.inv_no = "ORDN3000002", .pro_no = "P01", .pro_qty = 5.0, .stk_post = 2, .attrib = ""});
+    sold({.inv_no = "INVN1000001", .pro_no = "P01", .pro_qty = 4.0, .attrib = QVariant()});
+    sold({.inv_no = "INVN1000002", .pro_no = "P01", .pro_qty = 3.0, .attrib = ""});
+    Texport_product* screen = find(5);
+    EXPECT_DOUBLE_EQ(stock(screen, "P01"), 8);
+    EXPECT_EQ(lots(screen, 0), QStringList({"=8", "=8"}));
 }
 
 TEST_F(ProductReportTest, PartOfCodeIsAPrefixAndPartOfNameIsAnywhere)

@@ -484,7 +484,20 @@ void Tpasswd_full::setLevel(int level)
 
 void Tpasswd_full::buildControls()
 {
-    // Login panel.
+    buildLoginPanel();
+    buildUserPanel();
+    buildSearchPanel();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Panel1);
+    layout->addWidget(Panel2);
+    layout->addWidget(Panel4, 1);
+    layout->addStretch();
+    connectControls();
+}
+
+void Tpasswd_full::buildLoginPanel()
+{
     Panel1 = panel(this, "Panel1");
     Label1 = named(new QLabel(Panel1), "Label1");
     Edit1 = named(new QLineEdit(Panel1), "Edit1");
@@ -526,8 +539,10 @@ void Tpasswd_full::buildControls()
     loginButtons->addWidget(Button2);
     loginButtons->addWidget(Button3);
     loginGrid->addLayout(loginButtons, 4, 0, 1, 3);
+}
 
-    // User panel.
+void Tpasswd_full::buildUserPanel()
+{
     Panel2 = panel(this, "Panel2");
     Panel3 = panel(Panel2, "Panel3");
     Button4 = named(new QPushButton(Panel3), "Button4");
@@ -595,8 +610,10 @@ void Tpasswd_full::buildControls()
 
     // The user panel shows after an administrator's login.
     Panel2->hide();
+}
 
-    // Staff search panel.
+void Tpasswd_full::buildSearchPanel()
+{
     Panel4 = panel(this, "Panel4");
     RadioGroup1 = named(new QGroupBox(Panel4), "RadioGroup1");
     RadioGroup1Code = named(new QRadioButton(RadioGroup1), "RadioGroup1Code");
@@ -622,13 +639,10 @@ void Tpasswd_full::buildControls()
     searchGrid->addWidget(Button9, 3, 1, Qt::AlignRight);
     // The search panel shows only while the window is made tall for it.
     Panel4->hide();
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Panel1);
-    layout->addWidget(Panel2);
-    layout->addWidget(Panel4, 1);
-    layout->addStretch();
-
+void Tpasswd_full::connectControls()
+{
     // Enter moves on: name to password to Login (which a further Enter
     // presses); the user's names to the user name, it to the password.
     platform::enterMovesTo(Edit1, Edit2);

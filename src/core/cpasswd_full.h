@@ -123,7 +123,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's panels, one a function, and what their controls do.
     void buildControls();
+    void buildLoginPanel();   // Panel1: name, password, Login
+    void buildUserPanel();    // Panel2: the user list's toolbar and fields
+    void buildSearchPanel();  // Panel4: the staff search
+    void connectControls();
     void applyMenuRights();
     void setButtons(const int (&state)[6]);
     void openUserList(const QList<users::User>& rows);

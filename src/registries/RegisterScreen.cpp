@@ -701,6 +701,11 @@ void RegisterScreen::Button8Click()
         codeField_->setFocus();
         return;
     }
+    if (saved.refusal == registers::SaveRefusal::BadNumber) {
+        QWidget* field = boundField(saved.column);
+        refuse(field, registers::badNumberMessage(fieldCaption(field, saved.column)));
+        return;
+    }
     M_NO = saved.code;
     // The row is written: the screen leaves "add"/"edit" even when the list
     // cannot be read again (that error goes to the standard error box), so a
@@ -749,6 +754,25 @@ registers::RegisterEntry RegisterScreen::readEntry()
             entry.loaded.insert(editedRow_.fieldName(i), registers::displayText(editedRow_.value(i)));
     }
     return entry;
+}
+
+QWidget* RegisterScreen::boundField(const QString& column) const
+{
+    for (const Binding& b : bindings_) {
+        if (b.column == column)
+            return b.field;
+    }
+    return nullptr;
+}
+
+QString RegisterScreen::fieldCaption(const QWidget* field, const QString& otherwise) const
+{
+    // The label of a row names its field as its buddy (FieldGrid::addRow).
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() == field && !label->text().trimmed().isEmpty())
+            return label->text();
+    }
+    return otherwise;
 }
 
 QString RegisterScreen::writeRow(const registers::RegisterEntry& entry)

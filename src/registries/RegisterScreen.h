@@ -101,6 +101,10 @@
 //     is: in picker mode to Exit ("Use selected"), which hands the saved row
 //     over; after an add to Add (the next new row; Edit on a register
 //     without Add); after an edit to the navigator's Next.
+//   - Save refuses a number field that holds no number, or one beyond the
+//     money range (registers::badNumberColumn), before anything is written:
+//     badNumberMessage() names the field by its label's caption and the
+//     focus goes to it; the mode stays.
 //   - Typed codes (codeLookupSql set): Save also refuses, with
 //     DUPLICATE_CODE, a code that another row has, whether typed by Add or
 //     changed by Edit, so that two rows can never share a code. The test
@@ -412,6 +416,10 @@ private:
     void focusAfterSave(Mode saved);
     int column(const QString& name) const;
     registers::Language language() const;
+    // The field bound to `column`.
+    QWidget* boundField(const QString& column) const;
+    // What the window calls `field`: its label's caption, else `otherwise`.
+    QString fieldCaption(const QWidget* field, const QString& otherwise) const;
 
     RegisterSetup setup_;
     QPointer<QWidget> opener_;

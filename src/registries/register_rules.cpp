@@ -1,5 +1,6 @@
 #include "registries/register_rules.h"
 
+#include "core/Nuvikfunc.h"
 #include "platform/errors.h"
 #include "platform/pascal.h"
 #include "platform/paths.h"
@@ -28,6 +29,11 @@ QString captionText(const Caption& caption, Language language, LaoFallback fallb
         return fallback == LaoFallback::English ? caption.en : caption.th;
     }
     return caption.th;
+}
+
+QString badNumberMessage(const QString& field)
+{
+    return QString::fromUtf8(Nuvikfunc::NOT_A_NUMBER) + field.trimmed();
 }
 
 QString cancelNotice(const QString& langque)

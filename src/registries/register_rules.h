@@ -17,6 +17,9 @@ namespace registers {
 inline const QString SAVE_FAILED = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
 inline const QString BAD_CREDIT = QStringLiteral("ข้อมูลเครดิตไม่ถูกต้อง");
 inline const QString DUPLICATE_CODE = QStringLiteral("รหัสข้อมูลซ้ำ ...");
+// A number field that holds no number within the money range, named by the
+// caption of its label: the program's number message, then the field.
+QString badNumberMessage(const QString& field);
 
 // ---------------------------------------------------------------------------
 // Screen language and captions

@@ -1,5 +1,6 @@
 #include "registries/register_save.h"
 
+#include "core/Nuvikfunc.h"
 #include "platform/errors.h"
 #include "platform/pascal.h"
 #include "platform/row_merge.h"
@@ -13,6 +14,11 @@ SavedRow saveRow(platform::Connection& db, const RegisterTable& table, const Reg
                  const RowWrite& write)
 {
     SavedRow saved;
+    saved.column = badNumberColumn(entry);
+    if (!saved.column.isEmpty()) {
+        saved.refusal = SaveRefusal::BadNumber;
+        return saved;
+    }
     // Tested inside the save's write transaction: no other desk can store the
     // code between the test and the write.
     db.transaction([&] {
@@ -24,6 +30,17 @@ SavedRow saveRow(platform::Connection& db, const RegisterTable& table, const Reg
         saved.code = write ? write(db, entry) : writeRow(db, table, entry);
     });
     return saved;
+}
+
+QString badNumberColumn(const RegisterEntry& entry)
+{
+    for (const EnteredValue& v : entry.values) {
+        if (v.kind == ValueKind::Text || (v.kind == ValueKind::NumberOrZero && v.text.isEmpty()))
+            continue;
+        if (!Nuvikfunc::holdsAmount(v.text))
+            return v.column;
+    }
+    return QString();
 }
 
 QString writeRow(platform::Connection& db, const RegisterTable& table, const RegisterEntry& entry)

@@ -21,7 +21,7 @@ namespace registers {
 // How Save binds a field's text.
 enum class ValueKind {
     Text,          // as typed
-    Number,        // a real number; a text that is no number (empty too) fails the save
+    Number,        // a number the money type holds; any other text (empty too) is refused
     NumberOrZero,  // the same, but an empty text is 0
 };
 
@@ -76,6 +76,7 @@ struct RegisterTable {
 enum class SaveRefusal {
     None,
     DuplicateCode,  // another row has the typed code
+    BadNumber,      // a number field holds no number the money type holds
 };
 
 struct SavedRow {
@@ -83,20 +84,27 @@ struct SavedRow {
     // The code under which the list finds the row again: a new row's code,
     // or the code an edited row had when Edit was pressed.
     QString code;
+    // BadNumber: the column of the field refused.
+    QString column;
 };
 
 // A register's own writes in place of the table's insert or update; returns
 // the code the list finds again. Runs inside the save's transaction.
 using RowWrite = std::function<QString(platform::Connection&, const RegisterEntry&)>;
 
-// Save: in one write transaction, refuses a typed code that another row
-// has (an edited row keeps its own), then writes the entry with `write`, by
-// default the table's insert or update (writeRow). Throws
-// platform::ConvertError for a number field that is no number and
-// platform::DbError when a statement fails or an update finds no row;
-// nothing is written then.
+// Save: refuses a number field that badNumberColumn() names; then, in one
+// write transaction, refuses a typed code that another row has (an edited
+// row keeps its own) and writes the entry with `write`, by default the
+// table's insert or update (writeRow). Throws platform::DbError when a
+// statement fails or an update finds no row; nothing is written then.
 SavedRow saveRow(platform::Connection& db, const RegisterTable& table, const RegisterEntry& entry,
                  const RowWrite& write = {});
+
+// The column of the first number field whose text is no number, or a number
+// beyond the money range (a register's prices and rates are amounts the
+// documents take up and add); an empty NumberOrZero field is 0. Empty when
+// every number field holds one.
+QString badNumberColumn(const RegisterEntry& entry);
 
 // The table's insert (Add: the new code bound to the code column) or update
 // (Edit: the old code bound to the old key), inside the caller's transaction.

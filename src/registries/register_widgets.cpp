@@ -103,6 +103,7 @@ void FieldGrid::addRow(QWidget* field, const char* labelName, QWidget* beside)
     if (labelName && *labelName) {
         QLabel* caption = label(labelName);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setBuddy(field);
         grid_->addWidget(caption, row_, 0);
     }
     grid_->addWidget(field, row_, 1);

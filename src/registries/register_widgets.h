@@ -57,7 +57,9 @@ public:
     QLineEdit* edit(const char* name, int maxLength = 0);
     // A label for captions: a note beside a field, a figure.
     QLabel* label(const char* name);
-    // A row; an empty labelName gives a row without label (a second address line).
+    // A row; its label is the field's buddy, which names the field in the
+    // screen's messages. An empty labelName gives a row without label (a
+    // second address line).
     void addRow(QWidget* field, const char* labelName, QWidget* beside = nullptr);
     // Ends the rows: what is left of the page's height stays below them.
     void finish();

@@ -57,8 +57,10 @@ TEST_F(AgentRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
     const std::vector<Case> cases = {
         {"empty code", "", "0", "ไม่มีข้อมูลรหัสลูกค้า ... "},
         {"code taken", "A00001", "0", QStringLiteral("รหัสข้อมูลซ้ำ ...")},
-        {"empty commission", "A00002", "", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
-        {"commission no number", "A00002", "ten", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
+        {"empty commission", "A00002", "", QStringLiteral("ตัวเลข...ไม่ถูกต้อง อัตราคอมมิสชั่น %")},
+        {"commission no number", "A00002", "ten", QStringLiteral("ตัวเลข...ไม่ถูกต้อง อัตราคอมมิสชั่น %")},
+        {"commission beyond the money range", "A00002", "1e20",
+         QStringLiteral("ตัวเลข...ไม่ถูกต้อง อัตราคอมมิสชั่น %")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,6 +75,21 @@ TEST_F(AgentRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
         EXPECT_EQ(Mode::Add, screen->MPROCESS);
         delete screen.data();
     }
+}
+
+// An agent's commission beyond the money range is refused by name with the
+// focus on it, and the stored commission stays.
+TEST_F(AgentRegisterTest, ACommissionBeyondTheMoneyRangeIsNotStored)
+{
+    addAgent("A00001", "Alpha Tours");
+    open();
+    screen->SpeedButton3Click();
+    screen->DBEdit7->setText("1e20");
+    screen->Button8Click();
+    EXPECT_EQ(QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง อัตราคอมมิสชั่น %")}, dialogs->texts());
+    EXPECT_QSTRING_EQ("DBEdit7", focused());
+    EXPECT_EQ(10.0, column("A00001", "broker_com").toDouble());
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
 }
 
 // The update finds the row by its stored code exactly, so a code with blanks

@@ -136,8 +136,10 @@ TEST_F(CustomerRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
          "DBEdit2"},
         {"credit not in the list", "Bravo", "1 ว.", "0", "ข้อมูลเครดิตไม่ถูกต้อง",
          "DBComboBox1"},
-        {"commission no number", "Bravo", "สด", "abc", "ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ",
-         ""},
+        {"commission no number", "Bravo", "สด", "abc", "ตัวเลข...ไม่ถูกต้อง คอมมิสชั่น %",
+         "DBEdit8"},
+        {"commission beyond the money range", "Bravo", "สด", "1e20",
+         "ตัวเลข...ไม่ถูกต้อง คอมมิสชั่น %", "DBEdit8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,5 @@
 // The product register: the code and tax-rate rules, the tier prices, stock
-// on hand and the lots, Add copy, a changed code, the failed save, the
+// on hand and the lots, Add copy, a changed code, a refused number, the
 // picture, the captions and the product's own search panel.
 
 #include "core/myVar.h"
@@ -319,8 +319,10 @@ TEST_F(ProductRegisterTest, EditChangesTheCodeAndRefusesATakenOne)
     EXPECT_QSTRING_EQ("0", screen->Label7->text());
 }
 
-// A save that fails tells the user so and leaves everything as it was typed.
-TEST_F(ProductRegisterTest, FailedSaveIsReportedAndCancelReturns)
+// A number field that is no number, or beyond the money range, is refused
+// by name with the focus on it; nothing is written, the typed row stays, and
+// Cancel returns.
+TEST_F(ProductRegisterTest, ANumberThatIsNoAmountIsRefusedByItsField)
 {
     addProduct("P001", "Alpha");
     addProduct("P005", "Echo");
@@ -329,18 +331,25 @@ TEST_F(ProductRegisterTest, FailedSaveIsReportedAndCancelReturns)
     struct Case {
         const char* field;
         QLineEdit* TRef_Part_Sql::*member;
+        QString text, message;
     };
-    const std::vector<Case> cases = {{"buy price", &TRef_Part_Sql::DBEdit11},
-                                     {"sale price", &TRef_Part_Sql::DBEdit4},
-                                     {"reorder quantity", &TRef_Part_Sql::DBEdit3}};
+    const std::vector<Case> cases = {
+        {"buy price", &TRef_Part_Sql::DBEdit11, "abc", "ตัวเลข...ไม่ถูกต้อง ราคาซื้อ"},
+        {"buy price", &TRef_Part_Sql::DBEdit11, "", "ตัวเลข...ไม่ถูกต้อง ราคาซื้อ"},
+        {"sale price", &TRef_Part_Sql::DBEdit4, "1e20", "ตัวเลข...ไม่ถูกต้อง ราคาขาย/เช่า"},
+        {"sale price", &TRef_Part_Sql::DBEdit4, "", "ตัวเลข...ไม่ถูกต้อง ราคาขาย/เช่า"},
+        {"reorder quantity", &TRef_Part_Sql::DBEdit3, "",
+         "ตัวเลข...ไม่ถูกต้อง จำนวนต่ำสุดที่ต้องสั่งซื้อ"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(std::string(c.field) + " [" + c.text.toStdString() + "]");
         screen->SpeedButton1Click();
         fillNew("P003");
-        (screen->*c.member)->setText("");
+        typeAndLeave(screen->*c.member, c.text, screen->Button8);
         dialogs->clear();
         screen->Button8Click();
-        EXPECT_EQ(QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")}, dialogs->texts());
+        EXPECT_EQ(QStringList{c.message}, dialogs->texts());
+        EXPECT_EQ((screen->*c.member), screen->focusWidget());
         EXPECT_EQ(2, folder->count("product"));
         EXPECT_EQ(Mode::Add, screen->MPROCESS);
         EXPECT_QSTRING_EQ("P003", screen->DBEdit6->text());
@@ -349,6 +358,21 @@ TEST_F(ProductRegisterTest, FailedSaveIsReportedAndCancelReturns)
         EXPECT_EQ(Mode::Normal, screen->MPROCESS);
         EXPECT_QSTRING_EQ("P001", screen->DBEdit6->text());
     }
+
+    // An edit: the stored prices stay, the price can be put right and saved.
+    screen->SpeedButton3Click();
+    screen->DBEdit4->setText("1e20");
+    dialogs->clear();
+    screen->Button8Click();
+    EXPECT_EQ(QStringList{"ตัวเลข...ไม่ถูกต้อง ราคาขาย/เช่า"}, dialogs->texts());
+    EXPECT_EQ(100.0, column("P001", "pro_sprice").toDouble());
+    EXPECT_EQ(95.0, column("P001", "pro_sp2").toDouble());
+    EXPECT_EQ(Mode::Edit, screen->MPROCESS);
+    screen->DBEdit4->setText("120");
+    dialogs->clear();
+    screen->Button8Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(120.0, column("P001", "pro_sprice").toDouble());
 }
 
 TEST_F(ProductRegisterTest, PictureFallsBackToTempJpg)

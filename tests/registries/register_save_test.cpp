@@ -6,6 +6,8 @@
 #include "registries/register_save.h"
 #include "test_support.h"
 
+#include <functional>
+
 namespace {
 
 using registers::RegisterEntry;
@@ -153,21 +155,9 @@ TEST_F(RegisterSaveTest, AFailedSaveThrowsItsKindAndLeavesNothingWritten)
         registers::writeRow(c, table, e);
         throw platform::DbError("the second statement failed");
     };
-    const auto salaryIsNoNumber = [this] {
-        registers::saveRow(db, table, staff(Mode::Add, "S03", "Chai", "abc", "1"));
-    };
-    const auto salaryIsEmpty = [this] {
-        registers::saveRow(db, table, staff(Mode::Add, "S03", "Chai", "", "1"));
-    };
-    const auto editedNumberIsNoNumber = [this] {
-        registers::saveRow(db, table, editAnan("S01", "Anan", "9000", "five"));
-    };
     const auto halfWritten = [&] {
         registers::saveRow(db, table, staff(Mode::Add, "S03", "Chai", "1", "1"), failsHalfWay);
     };
-    EXPECT_THROW(salaryIsNoNumber(), platform::ConvertError);
-    EXPECT_THROW(salaryIsEmpty(), platform::ConvertError);
-    EXPECT_THROW(editedNumberIsNoNumber(), platform::ConvertError);
     EXPECT_THROW(halfWritten(), platform::DbError);
     EXPECT_EQ(2, staffCount());
     EXPECT_EQ(0, folder->count("sale", "sale_no = 'S03'"));
@@ -178,6 +168,46 @@ TEST_F(RegisterSaveTest, AFailedSaveThrowsItsKindAndLeavesNothingWritten)
     EXPECT_THROW(registers::saveRow(db, table, editAnan("S01", "Anan", "9500", "5")),
                  platform::DbError);
     EXPECT_EQ(1, staffCount());
+}
+
+// Every number a register stores is one the money type holds: a field that
+// is no number, or beyond the range, is refused by its column before
+// anything is written, whether a row is added or edited.
+TEST_F(RegisterSaveTest, ANumberFieldThatIsNoAmountIsRefusedByItsColumn)
+{
+    struct Field {
+        const char* column;
+        std::function<RegisterEntry(const QString&)> entry;
+    };
+    const Field fields[] = {
+        {"salary", [](const QString& v) { return staff(Mode::Add, "S03", "Chai", v, "1"); }},
+        {"sale_com", [](const QString& v) { return staff(Mode::Add, "S03", "Chai", "1", v); }},
+        {"salary", [](const QString& v) { return editAnan("S01", "Anan", v, "5"); }},
+        {"sale_com", [](const QString& v) { return editAnan("S01", "Anan", "9000", v); }},
+    };
+    const char* badValues[] = {"abc", "1e20", "-1e20", "1e15", "1,000", "12.5x", " "};
+    for (const Field& f : fields) {
+        for (const char* value : badValues) {
+            SCOPED_TRACE(std::string(f.column) + " [" + value + "]");
+            const auto saved = registers::saveRow(db, table, f.entry(value));
+            EXPECT_EQ(SaveRefusal::BadNumber, saved.refusal);
+            EXPECT_QSTRING_EQ(f.column, saved.column);
+            EXPECT_EQ(2, staffCount());
+            EXPECT_EQ(9000.0, staffColumn("S01", "salary").toDouble());
+            EXPECT_EQ(5.0, staffColumn("S01", "sale_com").toDouble());
+        }
+    }
+    // A number field that may not be empty is refused empty.
+    const auto emptySalary = registers::saveRow(db, table, staff(Mode::Add, "S03", "Chai", "", "1"));
+    EXPECT_EQ(SaveRefusal::BadNumber, emptySalary.refusal);
+    EXPECT_QSTRING_EQ("salary", emptySalary.column);
+    EXPECT_EQ(2, staffCount());
+
+    // The largest amounts within the range are stored.
+    EXPECT_EQ(SaveRefusal::None,
+              registers::saveRow(db, table, staff(Mode::Add, "S03", "Chai", "9e14", "-9e14")).refusal);
+    EXPECT_EQ(9e14, staffColumn("S03", "salary").toDouble());
+    EXPECT_EQ(-9e14, staffColumn("S03", "sale_com").toDouble());
 }
 
 // Another desk saved the row after this desk pressed Edit: what this desk

@@ -65,9 +65,9 @@ TEST_F(StaffRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
     const std::vector<Case> cases = {
         {"empty code", "", "0", "0", "ไม่มีข้อมูลรหัสลูกค้า ... "},
         {"code taken", "00001", "0", "0", QStringLiteral("รหัสข้อมูลซ้ำ ...")},
-        {"empty salary", "S0002", "", "0", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
-        {"commission no number", "S0002", "0", "abc", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
-        {"salary with a thousands separator", "S0002", "1,000", "0", QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")},
+        {"empty salary", "S0002", "", "0", QStringLiteral("ตัวเลข...ไม่ถูกต้อง เงินเดือน")},
+        {"commission no number", "S0002", "0", "abc", QStringLiteral("ตัวเลข...ไม่ถูกต้อง อัตราคอมมิสชั่น %")},
+        {"salary with a thousands separator", "S0002", "1,000", "0", QStringLiteral("ตัวเลข...ไม่ถูกต้อง เงินเดือน")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

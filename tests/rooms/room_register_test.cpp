@@ -181,9 +181,12 @@ TEST_F(RoomRegisterTest, ACodeOrPriceThatIsNoNumberWritesNothingAndKeepsTheEdit)
     addRoom("A12", 999);
     addRoom("$1F", 998);
     open();
-    struct Case { const char* room; int price; const char* text; };
-    for (const Case& c : {Case{"A12", 0, "1"}, Case{"$1F", 0, "1"}, Case{"0007", 0, ""},
-                          Case{"0007", 4, "12a"}, Case{"0007", 2, "1,000"}}) {
+    struct Case { const char* room; int price; const char* text; QString message; };
+    const QString failed = QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ");
+    for (const Case& c : {Case{"A12", 0, "1", failed}, Case{"$1F", 0, "1", failed},
+                          Case{"0007", 0, "", QStringLiteral("ตัวเลข...ไม่ถูกต้อง ราคา1")},
+                          Case{"0007", 4, "12a", QStringLiteral("ตัวเลข...ไม่ถูกต้อง ราคา5")},
+                          Case{"0007", 2, "1,000", QStringLiteral("ตัวเลข...ไม่ถูกต้อง ราคา3")}}) {
         SCOPED_TRACE(std::string(c.room) + " / " + c.text);
         dialogs->clear();
         pick(c.room);
@@ -195,7 +198,7 @@ TEST_F(RoomRegisterTest, ACodeOrPriceThatIsNoNumberWritesNothingAndKeepsTheEdit)
         prices[c.price]->setText(c.text);
         screen->Button8Click();
 
-        EXPECT_EQ(QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")}, dialogs->texts());
+        EXPECT_EQ(QStringList{c.message}, dialogs->texts());
         EXPECT_QSTRING_EQ(name, column(c.room, "accessory_name").toString());
         EXPECT_EQ(slot, column(c.room, "acc_index").toInt());
         EXPECT_EQ(Mode::Edit, screen->MPROCESS);
@@ -214,7 +217,7 @@ TEST_F(RoomRegisterTest, AFailedSaveCanBeCorrectedAndSavedAgain)
     screen->Edit2->setText("corrected");
     screen->Edit5->setText("");
     screen->Button8Click();
-    EXPECT_EQ(QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")}, dialogs->texts());
+    EXPECT_EQ(QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง ราคา3")}, dialogs->texts());
     screen->Edit5->setText("0");
     screen->Button8Click();
     EXPECT_QSTRING_EQ("corrected", column("0004", "accessory_name").toString());

@@ -382,6 +382,8 @@ private:
     void buildPermissionPanel();
     void openForBrowsing() override;
     void showSaved(const QString& invNo, const QString& room);
+    // Another open stay holds the room: asked whether this stay shares it.
+    bool roomShareAgreed(const QString& occupiedBy) const;
     void showProductPicture(const QString& code);
     void showStockFlag(bool counted, const captions::Texts* texts = nullptr);
     void takeProduct(bool ownCaption);

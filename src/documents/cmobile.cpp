@@ -611,7 +611,26 @@ void Tmobile::Data_MasterDataChange()
         return;
     }
 
-    T = loadedHeader = document->header;
+    showStoredHeader(document->header);
+    lines_ = document->lines;
+    showLines();
+    SWAP_EDIT();
+    showTotals();
+}
+
+void Tmobile::takeStoredHeader()
+{
+    const std::optional<Header> stored = currentHeader_ ? readHeader(Database2, T.TINV_NO) : std::nullopt;
+    if (!stored)
+        return;
+    showStoredHeader(*stored);
+    SWAP_EDIT();
+    showTotals();
+}
+
+void Tmobile::showStoredHeader(const Header& stored)
+{
+    T = loadedHeader = stored;
     DBEdit2->setText(T.TINV_NO);
     showRoomLabels(T.TACCESSORY_NO);
     // Nights that are not dates leave the pickers as they are.
@@ -629,9 +648,6 @@ void Tmobile::Data_MasterDataChange()
     // reopened as soon as the main tab is back.
     Button13->setEnabled(closed);
 
-    lines_ = document->lines;
-    showLines();
-
     MSALE_NO = T.TSALE_NO;
     MSALE_NAME = T.TSALE_NAME;
     const std::optional<Customer> customer = customerByCode(Database2, T.TCUST_NO, HMPARAMETER);
@@ -640,9 +656,6 @@ void Tmobile::Data_MasterDataChange()
         cust = *customer;
     cust.MCUST_CRE = T.TCUST_CRE;
     cust.MCUST_DISC = T.TCUST_DISC;
-
-    SWAP_EDIT();
-    showTotals();
 }
 
 void Tmobile::showLines()

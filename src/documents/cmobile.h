@@ -404,6 +404,10 @@ private:
     bool takeLineProduct() override;
     bool lineStockAllows() override;
     void postLine() override;
+    void takeStoredHeader() override;
+    // The stored header taken as the window's and the one it loaded, and
+    // shown with its number, room, nights, state, staff and customer.
+    void showStoredHeader(const cmobile::Header& stored);
     void deleteChosenLine() override;
     void afterLineChange(const cmobile::Totals& totals);
     void showPriceLevels(bool on);

@@ -377,6 +377,7 @@ void DocumentScreen::Button2Click()
     if (!lineStockAllows())
         return;
     postLine();
+    takeStoredHeader();
 }
 
 void DocumentScreen::BitBtn2Click()
@@ -388,6 +389,7 @@ void DocumentScreen::BitBtn2Click()
         return;
     }
     deleteChosenLine();
+    takeStoredHeader();
 }
 
 void DocumentScreen::backToBrowsing()

@@ -576,6 +576,12 @@ protected:
     virtual bool lineStockAllows() = 0;
     // The working line posted through commit, and the screen shown after it.
     virtual void postLine() = 0;
+    // After a line post or delete of the window's own: the header as stored
+    // now (the totals it wrote, and what another desk saved meanwhile)
+    // becomes the one the window holds, shows in its fields and compares an
+    // edit with. A screen whose line writes load the stored document again
+    // has nothing more to do.
+    virtual void takeStoredHeader() {}
     // The chosen line deleted: the screen's question and its write, through
     // commitConfirmed, and the lines and totals shown again.
     virtual void deleteChosenLine() = 0;

@@ -1015,3 +1015,43 @@ TEST_F(SaveTest, ABillDiscountBelowZeroOrAboveTheTotalIsRefusedNamingIt)
         EXPECT_QSTRING_EQ("0", header("sum_total"));
     }
 }
+
+// Another desk saved a bill discount of 10 on the stay this window shows
+// with none. A line posted or deleted here shows the stored header in its
+// fields and takes it as loaded: an Edit then Save is not refused as
+// changed at another desk.
+TEST_F(SaveTest, ALineWriteShowsTheHeaderAsStoredAndTakesItAsLoaded)
+{
+    for (const bool deleting : {false, true}) {
+        SCOPED_TRACE(deleting ? "line delete" : "line post");
+        folder->exec("delete from invoice");
+        folder->exec("delete from invoice1");
+        addDocument({"INVN1000001", "0005"});
+        addLine("INVN1000001", "P1", 2, 50);
+        addLine("INVN1000001", "P1", 1, 50);
+        Tmobile* w = open("0");
+        ASSERT_QSTRING_EQ("0", w->DBEdit6->text());
+        folder->exec("update invoice set cust_disc = 10, ref_order = 'other desk'");
+
+        if (deleting) {
+            dialogs->answer(dialogs::mrYes);
+            w->BitBtn2Click();
+        } else {
+            w->BitBtn1Click();
+            postProduct(w, "P1", "1");
+            w->Button1Click();
+        }
+        EXPECT_QSTRING_EQ("10", w->DBEdit6->text());
+        EXPECT_QSTRING_EQ("other desk", w->DBEdit3->text());
+        EXPECT_QSTRING_EQ("10.00", w->Label19->text());
+
+        w->SpeedButton4Click();
+        w->Memo2->setPlainText("after the line");
+        dialogs->clear();
+        w->Button88Click();
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+        EXPECT_EQ(Mode::Normal, w->MYMODE);
+        EXPECT_QSTRING_EQ("after the line", header("rem"));
+        EXPECT_QSTRING_EQ("10", header("cust_disc"));
+    }
+}

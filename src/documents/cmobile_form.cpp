@@ -111,7 +111,10 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
     FormCreate();
 }
 
-Tmobile::~Tmobile() = default;
+Tmobile::~Tmobile()
+{
+    hideBeforeDestruction();
+}
 
 void Tmobile::limitTextFields()
 {

@@ -319,6 +319,13 @@ void DocumentScreen::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void DocumentScreen::hideBeforeDestruction()
+{
+    hide();
+    for (QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
 // ---------------------------------------------------------------------------
 // The line panel's product list, the line post and delete
 

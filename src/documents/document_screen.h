@@ -494,6 +494,15 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
 
+    // First in each screen's destructor, while its models and working values
+    // still live: a screen deleted while shown (at the program's end, in a
+    // test) is hidden, which moves the focus and closes an open list, and no
+    // control's signal reaches it any more, so nothing that goes with its
+    // members or its controls calls back into what is already freed. The
+    // base's own destructor runs too late for that: after the screen's
+    // members are gone.
+    void hideBeforeDestruction();
+
 private:
     // The buttons of the tables above connected to the base's handlers.
     void connectButtons();

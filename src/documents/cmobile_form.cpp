@@ -341,6 +341,13 @@ void Tmobile::buildWorkingTab()
     BitBtn2 = make<QPushButton>(p, "BitBtn2");
     BitBtn1->setToolTip(QStringLiteral("เพิ่มรายการ"));
     BitBtn2->setToolTip(QStringLiteral("ลบรายการ"));
+    // Hidden while a document is entered, they keep their place: the lines
+    // grid stays where it is.
+    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2}) {
+        QSizePolicy policy = b->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(policy);
+    }
 
     // Totals.
     Label53 = label(p, "Label53");
@@ -528,6 +535,9 @@ void Tmobile::buildCustomerTab()
     page->addLayout(foot);
     DBGrid1->setModel(&list_cust);
     platform::choiceList(DBGrid1, [this] { Button7->setFocus(); }, [this] { Button3Click(); });
+    // The list opens on its search text: Esc leaves it from there as from
+    // the grid.
+    platform::escapeCloses(p, [this] { Button3Click(); });
     // A row reached with the arrows is chosen as a clicked one is.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (DBGrid1->hasFocus())

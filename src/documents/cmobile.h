@@ -33,12 +33,14 @@ class QComboBox;
 class QDateEdit;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 
 namespace platform {
 class Image;
@@ -371,6 +373,13 @@ protected:
 private:
     void buildToolbar();
     void buildWorkingTab();
+    QLayout* buildDocumentHeader();
+    QLayout* buildCustomerFields();
+    void buildRoomAndNights();
+    QLayout* buildStaffAndAgent();
+    QLayout* buildLinesAndTotals();
+    void layOutWorkingTab(QLayout* head, QLayout* customer, QLayout* other, QLayout* totals);
+    void connectWorkingTab();
     void buildSearchTab();
     void buildHelpTab();
     void buildCustomerTab();
@@ -379,6 +388,10 @@ private:
     void buildFloatingPanels();
     void limitTextFields();
     void buildLinePanel();
+    void buildLineFields();
+    QVBoxLayout* layOutLinePanel();
+    void buildPriceLevels(QVBoxLayout* picture);
+    void connectLinePanel();
     void buildPermissionPanel();
     void openForBrowsing() override;
     void showSaved(const QString& invNo, const QString& room);

@@ -1,8 +1,9 @@
 // Both document screens deleted while shown (as a test's tear-down or the
-// program's end may do, where the desk's Exit hides the window first): the
-// window goes away without reading what it has already freed. Run under
-// valgrind or a sanitizer to see a fault here; without one it may pass by
-// luck.
+// program's end may do, where the desk's Exit hides the window first), the
+// clerk in a grid with a list open: the window goes away without reading
+// what it has already freed. A read of freed memory shows here only under
+// valgrind or AddressSanitizer; run this file under one of them after a
+// change to a screen's members or destructor.
 
 #include "cmobile_fixture.h"
 #include "purchasing/cInstock.h"

@@ -611,7 +611,26 @@ void Tmobile::Data_MasterDataChange()
         return;
     }
 
-    T = loadedHeader = document->header;
+    showStoredHeader(document->header);
+    lines_ = document->lines;
+    showLines();
+    SWAP_EDIT();
+    showTotals();
+}
+
+void Tmobile::takeStoredHeader()
+{
+    const std::optional<Header> stored = currentHeader_ ? readHeader(Database2, T.TINV_NO) : std::nullopt;
+    if (!stored)
+        return;
+    showStoredHeader(*stored);
+    SWAP_EDIT();
+    showTotals();
+}
+
+void Tmobile::showStoredHeader(const Header& stored)
+{
+    T = loadedHeader = stored;
     DBEdit2->setText(T.TINV_NO);
     showRoomLabels(T.TACCESSORY_NO);
     // Nights that are not dates leave the pickers as they are.
@@ -629,9 +648,6 @@ void Tmobile::Data_MasterDataChange()
     // reopened as soon as the main tab is back.
     Button13->setEnabled(closed);
 
-    lines_ = document->lines;
-    showLines();
-
     MSALE_NO = T.TSALE_NO;
     MSALE_NAME = T.TSALE_NAME;
     const std::optional<Customer> customer = customerByCode(Database2, T.TCUST_NO, HMPARAMETER);
@@ -640,9 +656,6 @@ void Tmobile::Data_MasterDataChange()
         cust = *customer;
     cust.MCUST_CRE = T.TCUST_CRE;
     cust.MCUST_DISC = T.TCUST_DISC;
-
-    SWAP_EDIT();
-    showTotals();
 }
 
 void Tmobile::showLines()
@@ -912,6 +925,10 @@ const captions::Texts SAVE_NO_STAFF = {"ข้อมูล พนักงาน
 const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ ",
                                           "Customer Error... ", ""};
 const captions::Texts SAVE_BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...", ""};
+// The bill discount is named by its field's caption.
+const captions::Texts SAVE_BAD_DISCOUNT = {"ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ...", "Total Discount Error ...", ""};
+// The deposit field is never shown: the number box, as its check gave.
+const captions::Texts SAVE_BAD_DEPOSIT = {Nuvikfunc::NOT_A_NUMBER, Nuvikfunc::NOT_A_NUMBER, Nuvikfunc::NOT_A_NUMBER};
 const captions::Texts SAVE_LAST_BEFORE_FIRST = {"คืนสุดท้ายอยู่ก่อนคืนแรก...",
                                                 "The end night is before the start night...", ""};
 const captions::Texts UNKNOWN_CUSTOMER = {"ไม่พบ รหัสลูกค้านี้..", "ไม่พบ รหัสลูกค้านี้..", "ไม่พบ รหัสลูกค้านี้.."};
@@ -928,6 +945,12 @@ const captions::Texts BOOKING_ENDED_PREFIX = {"ปรับให้สิ้น
 const captions::Texts BOOKING_ENDED_SUFFIX = {"", " Successfully... ", ""};
 
 }  // namespace
+
+bool Tmobile::roomShareAgreed(const QString& occupiedBy) const
+{
+    return dialogs::confirm(inScreenLanguage(ROOM_OCCUPIED_PREFIX) + occupiedBy
+                            + inScreenLanguage(ROOM_OCCUPIED_SUFFIX));
+}
 
 bool Tmobile::mayEdit()
 {
@@ -981,12 +1004,8 @@ void Tmobile::Button88Click()
     in.roomSharedWith = std::exchange(roomSharedWith_, QString());
     if (cashTyped_ && cashTyped_->first == T.TINV_NO)
         in.cashReceived = cashTyped_->second;
-    // The amounts are read as the totals take them: a text that is no number
-    // stops the save before anything is written.
-    if (!Nuvikfunc::VALIDFLOAT(DBEdit6->text()) || !Nuvikfunc::VALIDFLOAT(Edit19->text()))
-        return;
-    in.MDISC_MAIN_BATH = MDISC_MAIN_BATH = pascal::StrToFloat(DBEdit6->text());
-    in.MEARN_BATH = MEARN_BATH = pascal::StrToFloat(Edit19->text());
+    in.discountText = DBEdit6->text();
+    in.depositText = Edit19->text();
 
     const std::optional<SaveResult> saved = saveHeader(
         in, [this](const HeaderInput& input) { return POST_MASTER(Database1, input); },
@@ -1000,8 +1019,7 @@ void Tmobile::Button88Click()
     if (result.check == SaveCheck::RoomOccupied) {
         // Yes saves again, sharing the room with that stay only; No leaves
         // everything unsaved and offers the rooms free now.
-        if (dialogs::confirm(inScreenLanguage(ROOM_OCCUPIED_PREFIX) + result.occupiedBy
-                             + inScreenLanguage(ROOM_OCCUPIED_SUFFIX))) {
+        if (roomShareAgreed(result.occupiedBy)) {
             roomSharedWith_ = result.occupiedBy;
             Button88Click();
             return;
@@ -1018,6 +1036,8 @@ void Tmobile::Button88Click()
                                    {SaveCheck::NoStaff, &SAVE_NO_STAFF, ComboBox3},
                                    {SaveCheck::NoCustomer, &SAVE_NO_CUSTOMER, Edit2},
                                    {SaveCheck::BadDueDate, &SAVE_BAD_DUE_DATE, DBEdit4},
+                                   {SaveCheck::BadDiscount, &SAVE_BAD_DISCOUNT, DBEdit6},
+                                   {SaveCheck::BadDeposit, &SAVE_BAD_DEPOSIT},
                                    {SaveCheck::LastBeforeFirst, &SAVE_LAST_BEFORE_FIRST, DateTimePicker2}}))
         return;
 
@@ -1027,6 +1047,8 @@ void Tmobile::Button88Click()
             dialogs::showMessage(prefix + QString::number(result.endedBookId)
                                  + inScreenLanguage(BOOKING_ENDED_SUFFIX));
     }
+    MDISC_MAIN_BATH = result.saved.TCUST_DISC;
+    MEARN_BATH = result.saved.TEARN;
     // The booking ended is forgotten: a later save must not end it again.
     MBOOK_ID = 0;
     if (cashTyped_ && cashTyped_->first == T.TINV_NO)

@@ -33,12 +33,14 @@ class QComboBox;
 class QDateEdit;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
 class QToolButton;
+class QVBoxLayout;
 
 namespace platform {
 class Image;
@@ -371,6 +373,13 @@ protected:
 private:
     void buildToolbar();
     void buildWorkingTab();
+    QLayout* buildDocumentHeader();
+    QLayout* buildCustomerFields();
+    void buildRoomAndNights();
+    QLayout* buildStaffAndAgent();
+    QLayout* buildLinesAndTotals();
+    void layOutWorkingTab(QLayout* head, QLayout* customer, QLayout* other, QLayout* totals);
+    void connectWorkingTab();
     void buildSearchTab();
     void buildHelpTab();
     void buildCustomerTab();
@@ -379,9 +388,15 @@ private:
     void buildFloatingPanels();
     void limitTextFields();
     void buildLinePanel();
+    void buildLineFields();
+    QVBoxLayout* layOutLinePanel();
+    void buildPriceLevels(QVBoxLayout* picture);
+    void connectLinePanel();
     void buildPermissionPanel();
     void openForBrowsing() override;
     void showSaved(const QString& invNo, const QString& room);
+    // Another open stay holds the room: asked whether this stay shares it.
+    bool roomShareAgreed(const QString& occupiedBy) const;
     void showProductPicture(const QString& code);
     void showStockFlag(bool counted, const captions::Texts* texts = nullptr);
     void takeProduct(bool ownCaption);
@@ -402,6 +417,10 @@ private:
     bool takeLineProduct() override;
     bool lineStockAllows() override;
     void postLine() override;
+    void takeStoredHeader() override;
+    // The stored header taken as the window's and the one it loaded, and
+    // shown with its number, room, nights, state, staff and customer.
+    void showStoredHeader(const cmobile::Header& stored);
     void deleteChosenLine() override;
     void afterLineChange(const cmobile::Totals& totals);
     void showPriceLevels(bool on);

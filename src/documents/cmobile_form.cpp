@@ -111,7 +111,10 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
     FormCreate();
 }
 
-Tmobile::~Tmobile() = default;
+Tmobile::~Tmobile()
+{
+    hideBeforeDestruction();
+}
 
 void Tmobile::limitTextFields()
 {
@@ -175,9 +178,21 @@ void Tmobile::buildToolbar()
 
 void Tmobile::buildWorkingTab()
 {
-    QWidget* p = TabSheet1;
+    // Built top to bottom, left to right: the order of creation is the order
+    // Tab walks the fields in.
+    QLayout* head = buildDocumentHeader();
+    QLayout* customer = buildCustomerFields();
+    buildRoomAndNights();
+    QLayout* other = buildStaffAndAgent();
+    QLayout* totals = buildLinesAndTotals();
+    layOutWorkingTab(head, customer, other, totals);
+    connectWorkingTab();
+}
 
-    // Document header.
+// The document header: number, date, credit term, due date.
+QLayout* Tmobile::buildDocumentHeader()
+{
+    QWidget* p = TabSheet1;
     Label3 = label(p, "Label3");
     DBEdit2 = make<QLineEdit>(p, "DBEdit2");
     Label5 = label(p, "Label5");
@@ -198,8 +213,13 @@ void Tmobile::buildWorkingTab()
     head->addWidget(ComboBox1, 2, 1, 1, 2);
     head->addWidget(Label4, 3, 0);
     head->addWidget(DBEdit4, 3, 1, 1, 2);
+    return head;
+}
 
-    // Customer.
+// The customer: code, name, address, post code, phones.
+QLayout* Tmobile::buildCustomerFields()
+{
+    QWidget* p = TabSheet1;
     Label17 = label(p, "Label17");
     Edit2 = make<QLineEdit>(p, "Edit2");
     Button10 = make<QPushButton>(p, "Button10");
@@ -235,8 +255,13 @@ void Tmobile::buildWorkingTab()
     customer->addWidget(Edit13, 5, 1);
     customer->addWidget(Label35, 5, 2);
     customer->addWidget(Edit14, 5, 3);
+    return customer;
+}
 
-    // Room and nights.
+// The room, and the nights with the brand picture on the nights' second page.
+void Tmobile::buildRoomAndNights()
+{
+    QWidget* p = TabSheet1;
     Panel17 = make<QFrame>(p, "Panel17");
     Label63 = label(Panel17, "Label63");
     Combobox2 = make<QComboBox>(Panel17, "Combobox2");
@@ -293,8 +318,12 @@ void Tmobile::buildWorkingTab()
     Image3 = named(new platform::Image(brand), "Image3");
     Image3->setScaledContents(true);
     (new QVBoxLayout(brand))->addWidget(Image3);
+}
 
-    // Staff, reference, discount, agent, remark.
+// Staff, reference, bill discount, the hidden deposit, agent and remark.
+QLayout* Tmobile::buildStaffAndAgent()
+{
+    QWidget* p = TabSheet1;
     Label6 = label(p, "Label6");
     ComboBox3 = make<QComboBox>(p, "ComboBox3");
     ComboBox3->setEditable(true);
@@ -326,8 +355,13 @@ void Tmobile::buildWorkingTab()
     other->addWidget(Label82, 3, 0);
     other->addWidget(Edit24, 3, 1);
     other->addWidget(Button31, 3, 2);
+    return other;
+}
 
-    // Lines.
+// The lines grid and its buttons, the totals, reopen, Discard and Save.
+QLayout* Tmobile::buildLinesAndTotals()
+{
+    QWidget* p = TabSheet1;
     Label29 = label(p, "Label29");
     DBGrid2 = platform::spaciousListGrid(p, "DBGrid2");
     Table4.setColumnCount(8);
@@ -338,6 +372,13 @@ void Tmobile::buildWorkingTab()
     BitBtn2 = make<QPushButton>(p, "BitBtn2");
     BitBtn1->setToolTip(QStringLiteral("เพิ่มรายการ"));
     BitBtn2->setToolTip(QStringLiteral("ลบรายการ"));
+    // Hidden while a document is entered, they keep their place: the lines
+    // grid stays where it is.
+    for (QPushButton* b : {BitBtn1, BitBtn3, BitBtn2}) {
+        QSizePolicy policy = b->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(policy);
+    }
 
     // Totals.
     Label53 = label(p, "Label53");
@@ -377,7 +418,12 @@ void Tmobile::buildWorkingTab()
         totals->addWidget(currency, row, 2);
         ++row;
     }
+    return totals;
+}
 
+void Tmobile::layOutWorkingTab(QLayout* head, QLayout* customer, QLayout* other, QLayout* totals)
+{
+    QWidget* p = TabSheet1;
     // Left column: header and customer; middle: room, nights, staff; right:
     // remark and the totals. The lines take the width below.
     auto* left = new QVBoxLayout;
@@ -419,7 +465,10 @@ void Tmobile::buildWorkingTab()
     page->addLayout(top);
     page->addLayout(lineButtons);
     page->addWidget(DBGrid2, 1);
+}
 
+void Tmobile::connectWorkingTab()
+{
     connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &Tmobile::DataSource4DataChange);
     connect(Image1, &platform::Image::clicked, this, &Tmobile::Image1Click);
@@ -525,6 +574,9 @@ void Tmobile::buildCustomerTab()
     page->addLayout(foot);
     DBGrid1->setModel(&list_cust);
     platform::choiceList(DBGrid1, [this] { Button7->setFocus(); }, [this] { Button3Click(); });
+    // The list opens on its search text: Esc leaves it from there as from
+    // the grid.
+    platform::escapeCloses(p, [this] { Button3Click(); });
     // A row reached with the arrows is chosen as a clicked one is.
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (DBGrid1->hasFocus())
@@ -665,6 +717,14 @@ void Tmobile::buildLinePanel()
     Panel8 = platform::floatingPanel(TabSheet1, "Panel8");
     Panel8->resize(1030, 327);
     Panel8->hide();
+    buildLineFields();
+    buildPriceLevels(layOutLinePanel());
+    connectLinePanel();
+}
+
+// The product list and the line's fields, in the order Tab walks them.
+void Tmobile::buildLineFields()
+{
     QWidget* p = Panel8;
     RadioGroup1 = make<platform::RadioGroup>(p, "RadioGroup1");
     DBGrid3 = platform::spaciousListGrid(p, "DBGrid3");
@@ -708,7 +768,13 @@ void Tmobile::buildLinePanel()
     Button1 = make<QPushButton>(p, "Button1");
     Button11 = make<QPushButton>(p, "Button11");
     Button21 = make<QPushButton>(p, "Button21");
+}
 
+// The list beside the fields, the picture and the buttons; returns the
+// picture's column, where the price levels go.
+QVBoxLayout* Tmobile::layOutLinePanel()
+{
+    QWidget* p = Panel8;
     auto* fields = new QGridLayout;
     fields->setColumnStretch(1, 1);
     fields->setColumnStretch(3, 1);
@@ -762,7 +828,13 @@ void Tmobile::buildLinePanel()
     auto* panel = new QHBoxLayout(p);
     panel->addWidget(DBGrid3, 2);
     panel->addLayout(right, 3);
+    return picture;
+}
 
+// The room charge's five price levels, in the picture's place.
+void Tmobile::buildPriceLevels(QVBoxLayout* picture)
+{
+    QWidget* p = Panel8;
     Panel18 = platform::floatingPanel(p, "Panel18");
     Label43 = label(Panel18, "Label43");
     auto* levels = new QVBoxLayout(Panel18);
@@ -778,7 +850,10 @@ void Tmobile::buildLinePanel()
     // has no picture), so the quantity and price they fill stay in view.
     picture->insertWidget(picture->indexOf(Label20) + 1, Panel18);
     Panel18->hide();
+}
 
+void Tmobile::connectLinePanel()
+{
     setUpProductPicker(ProductPicker::Controls{RadioGroup1, DBGrid3, MaskEdit1, Button11, Image2, Label20},
                        ProductPicker::Config{PRODUCT_LIST_SQL, PRODUCT_COLUMNS, true});
     lineFields_ = {Edit5,

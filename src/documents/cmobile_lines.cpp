@@ -101,17 +101,16 @@ void Tmobile::showEditedLine()
 
 void Tmobile::startNewLine()
 {
-    TBPart_ = picker_->productAt(picker_->row());
-    const Product product = TBPart_.value_or(Product());
+    // No product is chosen yet: the list only stands on its first row, for
+    // Enter. Nothing of that product, or of the line before, is shown.
+    TBPart_.reset();
     pickedText_.clear();
     storedQty_ = 0;
-    Edit7->setText(product.pro_unit);
-    DBEdit19->setText(product.warn_term);
-    // No product is chosen yet: the list only stands on its first row.
+    Edit7->clear();
+    DBEdit19->clear();
     MHAVE = 0;
     Edit1->setText(pascal::FloatToStr(MHAVE));
-    if (TBPart_)
-        showProductPicture(product.pro_no);
+    showProductPicture(QString());
     rememberFilledLine();
 }
 

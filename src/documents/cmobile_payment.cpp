@@ -128,8 +128,9 @@ bool Tmobile::POST_CASH()
         // The cash tab stays, asking for the new amount; the change is
         // worked out again for what was received.
         showAmountDue();
-        MCHANGE = MCASH - MGRANDTOTAL;
-        Label61->setText(pascal::FloatToStr(MCHANGE));
+        const Received change = changeOf(MCASH, MGRANDTOTAL);
+        MCHANGE = change.MCHANGE;
+        Label61->setText(change.changeText);
         dialogs::showMessage(inScreenLanguage(TOTAL_CHANGED) + Edit22->text());
         Edit21->setFocus();
         return false;
@@ -175,20 +176,34 @@ void Tmobile::Button13Click()
     }
     if (!dialogs::confirm(thaiOrEnglish(CONFIRM_REOPEN)))
         return;
-    const std::optional<ReopenOutcome> outcome =
-        commit("reopen", [&] { return reopenDocument(Database1, T.TINV_NO); }, NOT_NOW,
-               [this](const platform::Error&) {
-                   STATEBUTTON(4);
-                   DBNavigator1->setEnabled(true);
-               });
-    if (!outcome)
-        return;
-    STATEBUTTON(4);
-    DBNavigator1->setEnabled(true);
+    const auto browse = [this] {
+        STATEBUTTON(4);
+        DBNavigator1->setEnabled(true);
+    };
+    // A guest who came into the room since the stay was paid is asked about
+    // as a new stay's save asks: Yes reopens it beside that stay, No leaves
+    // it paid.
+    QString sharedWith;
+    ReopenOutcome outcome = ReopenOutcome::RoomOccupied;
+    while (outcome == ReopenOutcome::RoomOccupied) {
+        const std::optional<Reopen> reopened =
+            commit("reopen", [&] { return reopenDocument(Database1, T.TINV_NO, sharedWith); }, NOT_NOW,
+                   [&](const platform::Error&) { browse(); });
+        if (!reopened)
+            return;
+        outcome = reopened->outcome;
+        if (outcome == ReopenOutcome::RoomOccupied && !roomShareAgreed(reopened->occupiedBy)) {
+            // Nothing written: the paid stay stays shown.
+            browse();
+            return;
+        }
+        sharedWith = reopened->occupiedBy;
+    }
+    browse();
     // Another desk may have reopened or deleted the stay since it was shown.
-    if (*outcome == ReopenOutcome::StillOpen)
+    if (outcome == ReopenOutcome::StillOpen)
         dialogs::showMessage(STILL_IN_USE);
-    else if (*outcome == ReopenOutcome::NoDocument)
+    else if (outcome == ReopenOutcome::NoDocument)
         dialogs::showMessage(NOTHING_TO_REOPEN);
     const QString room = pascal::Trim(Combobox2->currentText());
     FILL_LIST_ACCESSORY(browsingRooms());

@@ -319,6 +319,13 @@ void DocumentScreen::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void DocumentScreen::hideBeforeDestruction()
+{
+    hide();
+    for (QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
+}
+
 // ---------------------------------------------------------------------------
 // The line panel's product list, the line post and delete
 
@@ -385,6 +392,7 @@ void DocumentScreen::Button2Click()
     if (!lineStockAllows())
         return;
     postLine();
+    takeStoredHeader();
 }
 
 void DocumentScreen::BitBtn2Click()
@@ -396,6 +404,7 @@ void DocumentScreen::BitBtn2Click()
         return;
     }
     deleteChosenLine();
+    takeStoredHeader();
 }
 
 void DocumentScreen::backToBrowsing()

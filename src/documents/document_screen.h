@@ -494,6 +494,15 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
 
+    // First in each screen's destructor, while its models and working values
+    // still live: a screen deleted while shown (at the program's end, in a
+    // test) is hidden, which moves the focus and closes an open list, and no
+    // control's signal reaches it any more, so nothing that goes with its
+    // members or its controls calls back into what is already freed. The
+    // base's own destructor runs too late for that: after the screen's
+    // members are gone.
+    void hideBeforeDestruction();
+
 private:
     // The buttons of the tables above connected to the base's handlers.
     void connectButtons();
@@ -579,6 +588,12 @@ protected:
     virtual bool lineStockAllows() = 0;
     // The working line posted through commit, and the screen shown after it.
     virtual void postLine() = 0;
+    // After a line post or delete of the window's own: the header as stored
+    // now (the totals it wrote, and what another desk saved meanwhile)
+    // becomes the one the window holds, shows in its fields and compares an
+    // edit with. A screen whose line writes load the stored document again
+    // has nothing more to do.
+    virtual void takeStoredHeader() {}
     // The chosen line deleted: the screen's question and its write, through
     // commitConfirmed, and the lines and totals shown again.
     virtual void deleteChosenLine() = 0;

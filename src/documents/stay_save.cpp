@@ -89,7 +89,24 @@ SaveCheck fieldCheck(const HeaderInput& in)
         return SaveCheck::LastBeforeFirst;
     if (!documents::dueDateAccepted(in.creditIndex, in.dueDateText))
         return SaveCheck::BadDueDate;
+    if (!Nuvikfunc::holdsAmount(in.discountText) || pascal::StrToFloat(in.discountText) < 0)
+        return SaveCheck::BadDiscount;
+    if (!Nuvikfunc::holdsAmount(in.depositText))
+        return SaveCheck::BadDeposit;
     return SaveCheck::Passed;
+}
+
+// A bill discount takes off no more than the net total of the lines stored
+// now (compared in the money type, so that lines of 0.1 and 0.2 allow a discount of 0.3).
+// A VAT stay's discount takes nothing off.
+bool discountWithinTotal(platform::Connection& db, const HeaderInput& in, double discount)
+{
+    if (isVatKind(in.kind) || discount <= 0)
+        return true;
+    const double net = TOTAL_PRICE(OPEN_DETAIL(db, in.header.TINV_NO), in.kind, in.typeVat, 0, 0).MSUMNET;
+    if (!pascal::Currency::holds(net))
+        return net > 0;
+    return pascal::Currency::fromDouble(discount) <= pascal::Currency::fromDouble(net);
 }
 
 // The header as the save writes it, from the fields, the window's values and
@@ -114,8 +131,8 @@ Header headerToSave(platform::Connection& db, const HeaderInput& in, const Custo
     h.TFG_BILL = 0;
     h.TFG_OK = in.creditIndex == 0 || in.creditText == QStringLiteral("สด") ? 1 : 0;
     h.TCUST_CRE = pascal::IntToStr(in.creditIndex);
-    h.TCUST_DISC = in.MDISC_MAIN_BATH;
-    h.TEARN = in.MEARN_BATH;
+    h.TCUST_DISC = pascal::StrToFloat(in.discountText);
+    h.TEARN = pascal::StrToFloat(in.depositText);
     h.TREM = in.rem;
     h.TDUE_DATE = documents::dueDate(in.dateText, pascal::IntToStr(in.creditIndex), in.dueDateText);
     return h;
@@ -135,6 +152,10 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
         if (!in.add) {
             stored = requireHeader(db, in.header.TINV_NO);
             requireLoadedHeader(in.loaded, *stored, remarkTyped);
+        }
+        if (!discountWithinTotal(db, in, pascal::StrToFloat(in.discountText))) {
+            result.check = SaveCheck::BadDiscount;
+            return;
         }
         // The customer saved is the one the code field shows: the window's
         // when it is that code, else the register's row of the code.
@@ -185,7 +206,7 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
         h.TCASH = in.cashReceived ? *in.cashReceived : stored ? stored->TCASH : 0;
         h.TP_BILL = documents::billingGroupKey(h.TDUE_DATE, h.TINV_NO, h.TCUST_NO);
         result.totals = TOTAL_PRICE(OPEN_DETAIL(db, h.TINV_NO), in.kind, in.typeVat,
-                                    in.MDISC_MAIN_BATH, in.MEARN_BATH);
+                                    h.TCUST_DISC, h.TEARN);
         h.TTOTAL = result.totals.MSUMNET;
         h.TDISCOUNT = result.totals.MSUMDISCOUNT;
         h.TTAX = result.totals.MSUMTAX;
@@ -216,11 +237,18 @@ Received amountReceived(const QString& text, double MGRANDTOTAL)
     double amount = 0;
     if (!pascal::TryStrToFloat(text, amount) || !pascal::Currency::holds(amount) || amount < 0)
         return received;
-    received.accepted = true;
-    received.MCASH = amount;
-    received.MCHANGE = amount - MGRANDTOTAL;
-    received.changeText = pascal::FloatToStr(received.MCHANGE);
-    return received;
+    return changeOf(amount, MGRANDTOTAL);
+}
+
+Received changeOf(double received, double MGRANDTOTAL)
+{
+    using pascal::Currency;
+    Received r;
+    r.accepted = true;
+    r.MCASH = received;
+    r.MCHANGE = (Currency::fromDouble(received) - Currency::fromDouble(MGRANDTOTAL)).roundedTo2().toDouble();
+    r.changeText = pascal::FormatFloat(QStringLiteral("0.00"), r.MCHANGE);
+    return r;
 }
 
 PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, double totalRead,
@@ -254,17 +282,23 @@ PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, double t
     return result;
 }
 
-ReopenOutcome reopenDocument(platform::Connection& db, const QString& invNo)
+Reopen reopenDocument(platform::Connection& db, const QString& invNo, const QString& roomSharedWith)
 {
-    ReopenOutcome outcome = ReopenOutcome::Reopened;
+    Reopen result;
     db.transaction([&] {
         const std::optional<Header> header = readHeader(db, invNo);
         if (!header) {
-            outcome = ReopenOutcome::NoDocument;
+            result.outcome = ReopenOutcome::NoDocument;
             return;
         }
         if (header->TFG_CLEAR != CLOSED) {
-            outcome = ReopenOutcome::StillOpen;
+            result.outcome = ReopenOutcome::StillOpen;
+            return;
+        }
+        // The room may have taken a new guest since this stay was paid.
+        result.occupiedBy = otherOpenStay(db, header->TACCESSORY_NO, invNo, roomSharedWith);
+        if (!result.occupiedBy.isEmpty()) {
+            result.outcome = ReopenOutcome::RoomOccupied;
             return;
         }
         setRoomUse(db, header->TACCESSORY_NO, OPEN);
@@ -275,7 +309,7 @@ ReopenOutcome reopenDocument(platform::Connection& db, const QString& invNo)
                        {QStringLiteral(":pinv_no"), invNo}}},
                      documentName(invNo));
     });
-    return outcome;
+    return result;
 }
 
 DeleteRefusal deleteRefusal(platform::Connection& db, const QString& invNo)

@@ -46,8 +46,8 @@ struct HeaderInput {
     QDate lastNight;
     QString refOrder;           // reference field
     QString rem;                // remark memo
-    double MDISC_MAIN_BATH = 0; // bill discount field as a number
-    double MEARN_BATH = 0;      // deposit field as a number
+    QString discountText = QStringLiteral("0");  // bill discount field
+    QString depositText = QStringLiteral("0");   // deposit field
     QString typeVat;            // MTYPE_VAT
     QString timeOfDay;          // "HH:MM:SS" of the save (add)
 
@@ -70,6 +70,10 @@ enum class SaveCheck {
     NoCustomer,       // the customer code field is empty
     LastBeforeFirst,  // the last night lies before the first
     BadDueDate,       // the due date typed for the term "M" is no date
+    // The bill discount is no amount, is below 0 or, checked in the file,
+    // takes more off than the stored lines' total (on the kind it comes off).
+    BadDiscount,
+    BadDeposit,       // the deposit is no amount
     UnknownCustomer,  // no customer has the code the field shows
     UnknownRoom,      // the room field names no room (or none)
     RoomOccupied,     // another open stay holds the room: ask before sharing it
@@ -85,7 +89,9 @@ struct SaveResult {
 
 // POST_MASTER: checks, numbers a new document (the kind's counter row
 // written), ends the booking MBOOK_ID, inserts or updates the header and
-// sets the room's fg_use, in one write transaction. The room must exist; an
+// sets the room's fg_use, in one write transaction. The bill discount must
+// not take off more than the net of the lines stored when it runs; the room
+// must exist; an
 // open stay moving into a room that another open stay holds (other than
 // `roomSharedWith`) is not saved but answered with RoomOccupied. An edit
 // writes only while the stored header is the one the window loaded
@@ -100,8 +106,8 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& input);
 // Payment
 
 // The amount received typed on the cash tab against the grand total: refused
-// below 0, beyond the money range and when the text is no number; the change
-// as plain number text ("71.02", "-250").
+// below 0, beyond the money range and when the text is no number; else the
+// amount and its change (changeOf).
 struct Received {
     bool accepted = false;
     double MCASH = 0;
@@ -109,6 +115,11 @@ struct Received {
     QString changeText;
 };
 Received amountReceived(const QString& text, double MGRANDTOTAL);
+
+// The change of `received` against the grand total, worked out in the money
+// type and rounded to the satang, as the amount due is shown: two decimals,
+// no thousands separator ("67.95", "54.70", "-250.00").
+Received changeOf(double received, double MGRANDTOTAL);
 
 // The pay type entries: cash, credit card, cheque.
 enum class PayType { Cash = 0, Card = 1, Cheque = 2 };
@@ -132,10 +143,23 @@ PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, double t
 // ---------------------------------------------------------------------------
 // Reopening and deleting
 
-enum class ReopenOutcome { Reopened, NoDocument, StillOpen };
+enum class ReopenOutcome {
+    Reopened,
+    NoDocument,
+    StillOpen,
+    RoomOccupied,  // another open stay holds the room: ask before sharing it
+};
 
-// Makes closed document `invNo` open and its room occupied again.
-ReopenOutcome reopenDocument(platform::Connection& db, const QString& invNo);
+struct Reopen {
+    ReopenOutcome outcome = ReopenOutcome::Reopened;
+    QString occupiedBy;  // RoomOccupied: the open stay that holds the room
+};
+
+// Makes closed document `invNo` open and its room occupied again, in one
+// write transaction. As a new stay's save, it puts a second guest in a room
+// only when the user said so: while another open stay than `roomSharedWith`
+// holds the room, nothing is written and RoomOccupied names that stay.
+Reopen reopenDocument(platform::Connection& db, const QString& invNo, const QString& roomSharedWith = {});
 
 enum class DeleteRefusal {
     None,        // may be deleted (or was)

@@ -234,7 +234,10 @@ Tinstock::Tinstock(QWidget* parent) : DocumentScreen(documents::NumberingScreen:
     FormCreate();
 }
 
-Tinstock::~Tinstock() = default;
+Tinstock::~Tinstock()
+{
+    hideBeforeDestruction();
+}
 
 void Tinstock::buildToolbar()
 {

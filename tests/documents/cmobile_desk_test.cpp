@@ -78,7 +78,7 @@ TEST_F(DeskTest, AStayFromCheckInToDelete)
     EXPECT_FALSE(w->Edit22->hasSelectedText());
     w->Edit21->setText("7000");
     w->Edit21KeyPress();
-    EXPECT_QSTRING_EQ("210", w->Label61->text());
+    EXPECT_QSTRING_EQ("210.00", w->Label61->text());
     w->Button19Click();
     EXPECT_QSTRING_EQ("0", header("fg_clear"));
     EXPECT_QSTRING_EQ("0", roomUse("0003"));

@@ -297,6 +297,21 @@ TEST_F(KeyWalkTest, TheCustomerListIsWalkedWithEnter)
     EXPECT_QSTRING_EQ("Beta", w->Edit3->text());
 }
 
+// The customer list opens with the focus in its search text: Esc there goes
+// back as Cancel does, with the customer as it was.
+TEST_F(KeyWalkTest, EscInTheCustomerListsSearchTextLeavesTheList)
+{
+    Tmobile* w = addWithKeys();
+    roomAndNightsWithKeys(w);
+    walkKeys({{w->Edit2, Qt::Key_Return, w->Edit26}});
+    ASSERT_EQ(w->fine_cust_mobile, w->PageControl1->currentWidget());
+    QTest::keyClicks(w->Edit26, QStringLiteral("00"));
+    walkKeys({{w->Edit26, Qt::Key_Escape, w->Edit2}});
+    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_TRUE(w->Panel2->isVisible());
+    EXPECT_QSTRING_EQ("", w->Edit3->text());
+}
+
 TEST_F(KeyWalkTest, TheSearchTabIsWalkedWithEnter)
 {
     addDocument({"INVN1000001"});

@@ -312,3 +312,24 @@ TEST_F(FrameTest, EachButtonRunsItsStepWhenClicked)
 }
 
 }  // namespace
+
+// Add hides the line buttons beside the lines caption; the caption and the
+// grid stay where they were, and so they do when the buttons come back.
+TEST_F(FrameTest, TheLineButtonsHiddenOrShownLeaveTheGridWhereItIs)
+{
+    addDocument({"INVN1000001", "0005"});
+    Tmobile* w = openShown("1");
+    const auto places = [w] {
+        QCoreApplication::processEvents();
+        return std::pair{w->Label29->mapTo(w, QPoint()), w->DBGrid2->mapTo(w, QPoint())};
+    };
+    const auto browsing = places();
+    ASSERT_TRUE(w->BitBtn1->isVisible());
+    w->SpeedButton1Click();
+    ASSERT_FALSE(w->BitBtn1->isVisible());
+    EXPECT_EQ(browsing, places());
+    chooseRoom(w, "0001");
+    w->SpeedButton6Click();
+    ASSERT_TRUE(w->BitBtn1->isVisible());
+    EXPECT_EQ(browsing, places());
+}

@@ -25,7 +25,7 @@ protected:
     {
         w->Edit21->setText("2150");
         w->Edit21KeyPress();
-        EXPECT_QSTRING_EQ("0", w->Label61->text());
+        EXPECT_QSTRING_EQ("0.00", w->Label61->text());
         w->Button19Click();
         EXPECT_QSTRING_EQ("0", header("fg_clear"));
         EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
@@ -49,7 +49,7 @@ TEST_F(PaymentTest, PayingByCardClosesTheStayFreesTheRoomAndPrintsTheBill)
     EXPECT_QSTRING_EQ("0.00", w->Edit21->text());
     w->Edit21->setText("500");
     w->Edit21KeyPress();
-    EXPECT_QSTRING_EQ("-250", w->Label61->text());
+    EXPECT_QSTRING_EQ("-250.00", w->Label61->text());
 
     w->RadioGroup5->setItemIndex(1);
     w->Edit23->setText(" 4111-22 ");
@@ -187,7 +187,7 @@ TEST_F(PaymentTest, APaymentAfterTheOtherDeskChangedTheTotalIsRefusedWithTheNewA
         ASSERT_QSTRING_EQ("1,800.00", w->Edit22->text());
         w->Edit21->setText("2000");
         w->Edit21KeyPress();
-        ASSERT_QSTRING_EQ("200", w->Label61->text());
+        ASSERT_QSTRING_EQ("200.00", w->Label61->text());
 
         OtherDesk desk(folder->databaseFile());
         desk.holdWriteLock({"insert into invoice1 (inv_no, pro_no, pro_type, pro_qty, unit_price, discount, "
@@ -203,7 +203,7 @@ TEST_F(PaymentTest, APaymentAfterTheOtherDeskChangedTheTotalIsRefusedWithTheNewA
         EXPECT_EQ(0u, reports->count());
         EXPECT_EQ(w->cash, w->PageControl1->currentWidget());
         EXPECT_QSTRING_EQ("2,150.00", w->Edit22->text());
-        EXPECT_QSTRING_EQ("-150", w->Label61->text());
+        EXPECT_QSTRING_EQ("-150.00", w->Label61->text());
 
         pay2150(w);
         reports->clear();
@@ -306,6 +306,38 @@ TEST_F(PaymentTest, AStayPaidAtTheOtherDeskSinceItWasShownCanBeReopened)
     EXPECT_QSTRING_EQ("1", header("fg_clear"));
     EXPECT_QSTRING_EQ("1", roomUse("0005"));
     EXPECT_QSTRING_EQ("1", w->T.TFG_CLEAR);
+}
+
+// A new guest took the room since the stay was paid: the reopen asks the
+// question a new stay's save asks, No leaves the stay paid.
+TEST_F(PaymentTest, AReopenIntoARoomAnotherStayHoldsAsksFirst)
+{
+    addDocument({"INVN1000001", "0005", "0"});
+    Tmobile* w = open("0");
+    w->Combobox2->setCurrentText("0005");
+    w->Combobox2CloseUp();
+    ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
+    addDocument({"INVN1000002", "0005", "1"});
+    const QString question = "ห้องนี้มีผู้เข้าพักอยู่แล้ว ใบสำคัญที่ : INVN1000002  "
+                             "ต้องการให้เข้าพักห้องเดียวกันด้วยหรือไม่ ?";
+
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrNo);
+    w->Button13Click();
+    EXPECT_EQ((QStringList{"ยืนยันการปรับสถานะ ปิดบัญชีไปแล้ว ให้เป็นสถานะ ยังใช้งานอยู่ .. ", question}),
+              dialogs->texts());
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+    EXPECT_QSTRING_EQ("0", header("fg_use"));
+    EXPECT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
+    EXPECT_TRUE(w->DBNavigator1->isEnabled());
+    EXPECT_FALSE(w->Button88->isEnabled());
+
+    dialogs->clear();
+    dialogs->answer(dialogs::mrYes).answer(dialogs::mrYes);
+    w->Button13Click();
+    EXPECT_QSTRING_EQ(question, dialogs->lastText());
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+    EXPECT_QSTRING_EQ("1", header("fg_clear", "INVN1000002"));
+    EXPECT_QSTRING_EQ("1", roomUse("0005"));
 }
 
 TEST_F(PaymentTest, ALaoScreenAsksInEnglish)

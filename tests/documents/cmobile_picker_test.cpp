@@ -134,4 +134,30 @@ TEST_F(PickerTest, EnterTakesTheFirstRowOfTheListJustRead)
     }
 }
 
+// A new line starts with no product: the list stands on its first row for
+// Enter, but nothing of that product (its unit "btl") nor of the line posted
+// before the panel closed is left in its fields.
+TEST_F(PickerTest, ANewLineShowsNothingOfAnotherProduct)
+{
+    folder->exec("update product set warn_term = '1 year'");
+    Tmobile* w = open();
+    const auto expectEmpty = [w](const char* when) {
+        SCOPED_TRACE(when);
+        for (QLineEdit* field : {w->MaskEdit1, w->Edit8, w->Edit7, w->DBEdit19, w->DBEdit17, w->DBEdit18})
+            EXPECT_QSTRING_EQ("", field->text()) << field->objectName().toStdString();
+        EXPECT_EQ(0, w->DBGrid3->currentIndex().row());
+    };
+    w->BitBtn1Click();
+    expectEmpty("first opening");
+
+    w->MaskEdit1->setText("T2");
+    w->MaskEdit1KeyPress();
+    ASSERT_QSTRING_EQ("pot", w->Edit7->text());
+    w->Button2Click();
+    ASSERT_EQ(1, folder->count("invoice1"));
+    w->Button1Click();
+    w->BitBtn1Click();
+    expectEmpty("opened again");
+}
+
 }  // namespace

@@ -872,7 +872,9 @@ TEST_F(SaveTest, AnEditOfAStayAnotherWindowSavedSinceItWasShownIsRefusedAndShows
     for (const auto& c : cases) {
         SCOPED_TRACE(c.langque);
         folder->exec("delete from invoice");
+        folder->exec("delete from invoice1");
         addDocument({"INVN1000001", "0005"});
+        addLine("INVN1000001", "P1", 1, 100);  // the discount of 40 comes off it
         Tmobile* a = open("0", c.langque);
         Tmobile* b = open("0", c.langque);
         ASSERT_QSTRING_EQ("INVN1000001", b->T.TINV_NO);
@@ -967,3 +969,89 @@ TEST_F(SaveTest, ADueDateTypedByHandOutlivesLaterChangesOfTheHeader)
 }
 
 }  // namespace
+
+// The bill discount is refused, naming it, below zero, as no amount, and
+// above the total of the lines the stay holds when saved (a new stay has
+// none); nothing is stored and the discount field has the focus.
+TEST_F(SaveTest, ABillDiscountBelowZeroOrAboveTheTotalIsRefusedNamingIt)
+{
+    const struct {
+        const char* langque;
+        const char* message;
+    } languages[] = {{"0", "ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ..."}, {"1", "Total Discount Error ..."}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.langque);
+        folder->exec("delete from invoice");
+        folder->exec("delete from invoice1");
+        folder->exec("update accessory set fg_use = '0'");
+        Tmobile* fresh = newStay("0005", "1", l.langque);
+        fresh->DBEdit6->setText("10");
+        fresh->Button88Click();
+        EXPECT_EQ(QStringList{QString::fromUtf8(l.message)}, dialogs->texts());
+        EXPECT_EQ(0, folder->count("invoice"));
+        EXPECT_EQ(Mode::Add, fresh->MYMODE);
+
+        addDocument({"INVN1000001", "0005"});
+        addLine("INVN1000001", "P1", 2, 50);
+        Tmobile* w = openShown("0");
+        myVar::M_LANGQUE = QString::fromLatin1(l.langque);
+        w->SpeedButton4Click();
+        for (const char* discount : {"-1", "abc", "100.01", "1e20"}) {
+            SCOPED_TRACE(discount);
+            w->DBEdit6->setText(discount);
+            dialogs->clear();
+            w->Button88Click();
+            EXPECT_EQ(QStringList{QString::fromUtf8(l.message)}, dialogs->texts());
+            EXPECT_TRUE(w->DBEdit6->hasFocus());
+            EXPECT_EQ(Mode::Edit, w->MYMODE);
+            EXPECT_QSTRING_EQ("0", header("cust_disc"));
+            EXPECT_QSTRING_EQ("0", header("sum_total"));
+        }
+        w->DBEdit6->setText("100");
+        dialogs->clear();
+        w->Button88Click();
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+        EXPECT_QSTRING_EQ("100", header("cust_disc"));
+        EXPECT_QSTRING_EQ("0", header("sum_total"));
+    }
+}
+
+// Another desk saved a bill discount of 10 on the stay this window shows
+// with none. A line posted or deleted here shows the stored header in its
+// fields and takes it as loaded: an Edit then Save is not refused as
+// changed at another desk.
+TEST_F(SaveTest, ALineWriteShowsTheHeaderAsStoredAndTakesItAsLoaded)
+{
+    for (const bool deleting : {false, true}) {
+        SCOPED_TRACE(deleting ? "line delete" : "line post");
+        folder->exec("delete from invoice");
+        folder->exec("delete from invoice1");
+        addDocument({"INVN1000001", "0005"});
+        addLine("INVN1000001", "P1", 2, 50);
+        addLine("INVN1000001", "P1", 1, 50);
+        Tmobile* w = open("0");
+        ASSERT_QSTRING_EQ("0", w->DBEdit6->text());
+        folder->exec("update invoice set cust_disc = 10, ref_order = 'other desk'");
+
+        if (deleting) {
+            dialogs->answer(dialogs::mrYes);
+            w->BitBtn2Click();
+        } else {
+            w->BitBtn1Click();
+            postProduct(w, "P1", "1");
+            w->Button1Click();
+        }
+        EXPECT_QSTRING_EQ("10", w->DBEdit6->text());
+        EXPECT_QSTRING_EQ("other desk", w->DBEdit3->text());
+        EXPECT_QSTRING_EQ("10.00", w->Label19->text());
+
+        w->SpeedButton4Click();
+        w->Memo2->setPlainText("after the line");
+        dialogs->clear();
+        w->Button88Click();
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+        EXPECT_EQ(Mode::Normal, w->MYMODE);
+        EXPECT_QSTRING_EQ("after the line", header("rem"));
+        EXPECT_QSTRING_EQ("10", header("cust_disc"));
+    }
+}

@@ -4,6 +4,7 @@
 #include "core/Nuvikfunc.h"
 #include "documents/document_numbering.h"
 #include "documents/stay_save.h"
+#include "other_desk.h"
 #include "stay_fixture.h"
 
 using namespace cmobile;
@@ -41,7 +42,9 @@ protected:
         in.lastNight = QDate(2026, 3, 12);
         in.refOrder = "ref 1";
         in.rem = "late";
-        in.MDISC_MAIN_BATH = 5;
+        // A new stay has no lines yet: a bill discount would take off more
+        // than its total, except on the VAT kind, where it takes nothing off.
+        in.discountText = kind == KIND_VAT ? "5" : "0";
         in.typeVat = "0";
         in.timeOfDay = "09:05:00";
         return in;
@@ -105,11 +108,11 @@ TEST_F(StaySaveTest, AddSaveNumbersWritesTheHeaderOccupiesTheRoomAndEndsTheBooki
         {"sale_no", "00001"},       {"sale_name", QString::fromUtf8("ผู้ดูแลระบบ")},
         {"broker_no", "A01"},       {"ref_order", "ref 1"},
         {"tax_rate", "0"},        {"total", "0"},
-        {"discount", "5"},        {"sum_total", "-5"},
+        {"discount", "0"},        {"sum_total", "0"},
         {"cash", "0"},            {"due_date", "10/03/2026"},
         {"p_bill", "026031C001"},   {"fg_bill", "0"},
         {"fg_ok", "1"},             {"cust_cre", "0"},
-        {"cust_disc", "5"},       {"earn", "0"},
+        {"cust_disc", "0"},       {"earn", "0"},
         {"fg_clear", "1"},          {"fg_time", "1"},
         {"fg_use", "1"},            {"timer", "0"},
         {"rem", "late"},
@@ -168,8 +171,16 @@ TEST_F(StaySaveTest, ChecksRunInOrderAndTheFirstFailureWritesNothing)
         {"an empty due date typed by hand",
          [](HeaderInput& in) { in.creditIndex = TERM_TYPED; in.creditText = "M"; in.dueDateText.clear(); },
          SaveCheck::BadDueDate},
+        {"a bill discount that is no number", [](HeaderInput& in) { in.discountText = "abc"; },
+         SaveCheck::BadDiscount},
+        {"a bill discount below zero", [](HeaderInput& in) { in.discountText = "-1"; }, SaveCheck::BadDiscount},
+        {"a bill discount beyond the money range", [](HeaderInput& in) { in.discountText = "1e20"; },
+         SaveCheck::BadDiscount},
+        {"a deposit that is no number", [](HeaderInput& in) { in.depositText = "x"; }, SaveCheck::BadDeposit},
         {"unknown customer code", [](HeaderInput& in) { in.customerCode = "C999"; },
          SaveCheck::UnknownCustomer},
+        {"a bill discount on a stay without lines", [](HeaderInput& in) { in.discountText = "10"; },
+         SaveCheck::BadDiscount},
         {"no room", [](HeaderInput& in) { in.room = "  "; }, SaveCheck::UnknownRoom},
         {"a room that does not exist", [](HeaderInput& in) { in.room = "9999"; },
          SaveCheck::UnknownRoom},
@@ -289,7 +300,7 @@ TEST_F(StaySaveTest, AnEditIsRefusedWhenAnotherDeskChangedTheHeaderSinceItWasLoa
         HeaderInput in = editOf("INVN1000001");
         in.refOrder = "typed here";
         in.rem = c.remarkTyped ? QStringLiteral("typed here") : in.loaded.TREM;
-        in.MDISC_MAIN_BATH = 0;
+        in.discountText = "0";
         in.MBOOK_ID = found;
         for (const QString& statement : c.otherDesk)
             folder->exec(statement);
@@ -426,13 +437,16 @@ TEST(StayPayment, AmountReceivedAndChange)
         bool accepted;
         const char* change;
     } const cases[] = {
-        {"300", 228.98, true, "71.02"}, {"500", 750, true, "-250"},
-        {"214", 214, true, "0"},        {"-1", 100, false, ""},
+        {"300", 228.98, true, "71.02"}, {"500", 750, true, "-250.00"},
+        {"214", 214, true, "0.00"},     {"-1", 100, false, ""},
+        // Rounded to the satang, as the amount due is shown, whatever the
+        // floating-point difference gives.
+        {"5800", 5732.05, true, "67.95"}, {"5300", 5245.30, true, "54.70"},
         // What is no number, or an amount the money type cannot hold, is
         // refused as a negative amount is.
         {"3OO", 1, false, ""},          {"1e20", 1, false, ""},
         {"NaN", 1, false, ""},          {"1000000000000000", 1, false, ""},
-        {"99999999999999", 1, true, "99999999999998"},
+        {"99999999999999", 1, true, "99999999999998.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -510,12 +524,83 @@ TEST_F(StaySaveTest, ReopenMakesAClosedDocumentOpenAgain)
 {
     addStay({"INVN1000001", "0003", "0"});
     addStay({"INVN1000002", "0004", "1"});
-    EXPECT_EQ(ReopenOutcome::Reopened, reopenDocument(db, "INVN1000001"));
+    EXPECT_EQ(ReopenOutcome::Reopened, reopenDocument(db, "INVN1000001").outcome);
     EXPECT_QSTRING_EQ("1", header("fg_clear"));
     EXPECT_QSTRING_EQ("1", header("fg_use"));
     EXPECT_QSTRING_EQ("1", roomUse("0003"));
-    EXPECT_EQ(ReopenOutcome::StillOpen, reopenDocument(db, "INVN1000002"));
-    EXPECT_EQ(ReopenOutcome::NoDocument, reopenDocument(db, "INVN1000009"));
+    EXPECT_EQ(ReopenOutcome::StillOpen, reopenDocument(db, "INVN1000002").outcome);
+    EXPECT_EQ(ReopenOutcome::NoDocument, reopenDocument(db, "INVN1000009").outcome);
+}
+
+// A paid stay's room took a new guest (saved at another desk while the
+// reopen waited for the file): the reopen asks first, as a new stay's save
+// does, and writes nothing until the user agrees to share the room.
+TEST_F(StaySaveTest, AReopenIntoARoomAnotherOpenStayHoldsIsRefusedUntilTheUserAgrees)
+{
+    addStay({"INVN1000001", "0003", "0"});
+    OtherDesk desk(folder->databaseFile());
+    desk.holdWriteLock({"insert into invoice (inv_no, accessory_no, fg_clear, fg_use) values "
+                        "('INVN1000002', '0003', '1', '1')",
+                        "update accessory set fg_use = '1' where accessory_no = '0003'"});
+    desk.commitWhenWaiting(db);
+    Reopen r = reopenDocument(db, "INVN1000001");
+    ASSERT_TRUE(desk.committed());
+    EXPECT_EQ(ReopenOutcome::RoomOccupied, r.outcome);
+    EXPECT_QSTRING_EQ("INVN1000002", r.occupiedBy);
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+    EXPECT_QSTRING_EQ("0", header("fg_use"));
+
+    // Agreed for that stay, but a third one moved in meanwhile: asked again.
+    addStay({"INVN1000003", "0003", "1"});
+    r = reopenDocument(db, "INVN1000001", "INVN1000002");
+    EXPECT_EQ(ReopenOutcome::RoomOccupied, r.outcome);
+    EXPECT_QSTRING_EQ("INVN1000003", r.occupiedBy);
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+
+    // A paid stay in the room does not hold it.
+    folder->exec("update invoice set fg_clear = '0', fg_use = '0' where inv_no = 'INVN1000003'");
+    r = reopenDocument(db, "INVN1000001", "INVN1000002");
+    EXPECT_EQ(ReopenOutcome::Reopened, r.outcome);
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+    EXPECT_QSTRING_EQ("1", header("fg_use"));
+    EXPECT_QSTRING_EQ("1", roomUse("0003"));
+}
+
+// The bill discount of a stay takes off at most the net total of the lines
+// stored when the save runs, whatever the window showed.
+TEST_F(StaySaveTest, ABillDiscountAboveTheStoredTotalIsRefused)
+{
+    addStay({"INVN1000001", "0003", "1"});
+    addLine("INVN1000001", "P1", 2, 50, 1, {}, 0);     // 100
+    addLine("INVN1000001", "P2", 1, 0.5, 1, {}, 0, 0);  // 0.5
+    const struct {
+        const char* discount;
+        SaveCheck check;
+        const char* sumTotal;  // stored after the save
+    } cases[] = {
+        {"100.51", SaveCheck::BadDiscount, "0"},
+        {"100.5", SaveCheck::Passed, "0"},
+        {"50", SaveCheck::Passed, "50.5"},
+        {"0", SaveCheck::Passed, "100.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.discount);
+        HeaderInput in = editOf("INVN1000001");
+        in.discountText = c.discount;
+        EXPECT_EQ(c.check, POST_MASTER(db, in).check);
+        EXPECT_QSTRING_EQ(c.sumTotal, header("sum_total"));
+    }
+
+    // A line deleted at the other desk while the save waits for the file:
+    // the discount is measured against what is left.
+    HeaderInput in = editOf("INVN1000001");
+    in.discountText = "60";
+    OtherDesk desk(folder->databaseFile());
+    desk.holdWriteLock({"delete from invoice1 where pro_no = 'P1'"});
+    desk.commitWhenWaiting(db);
+    EXPECT_EQ(SaveCheck::BadDiscount, POST_MASTER(db, in).check);
+    ASSERT_TRUE(desk.committed());
+    EXPECT_QSTRING_EQ("0", header("cust_disc"));
 }
 
 TEST_F(StaySaveTest, DeleteIsRefusedForAnOpenDocumentOrOneWithLines)

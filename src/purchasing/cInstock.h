@@ -303,6 +303,12 @@ private:
     // those totals stored in its header.
     cInstock::DocumentTotals storedTotals(platform::Connection& db, const QString& invNo) const;
     void reloadLines(const QString& invNo);
+    // The stored header row of a number; none when it is gone.
+    std::optional<QSqlRecord> storedHeaderRow(const QString& invNo);
+    // A stored header becomes the one the window holds and compares an edit
+    // with: its values, staff and vendor shown in the header fields, and the
+    // totals of its stored lines with its bill discount.
+    void showStoredHeader(const QSqlRecord& header);
     // Opens the document list on a statement and moves it to the row of
     // invNo, or to its last row; gives that row (-1 for an empty list).
     int openList(const QString& sql, const QVariantMap& params, const QString& invNo);
@@ -324,6 +330,7 @@ private:
     bool lineStockAllows() override;
     void postLine() override;
     void deleteChosenLine() override;
+    void takeStoredHeader() override;
     void openForBrowsing() override;
     void emptyWorkingLine() override;
     void firstActivation() override;

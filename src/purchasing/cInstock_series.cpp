@@ -109,14 +109,35 @@ void Tinstock::Data_MasterDataChange()
     const int row = masterSelection->currentIndex().row();
     if (row < 0)
         return;
-    const QString number = q_master.record(row).value(QStringLiteral("inv_no")).toString();
-    QSqlQuery header = Database1.exec(QStringLiteral(" select * from order0  where inv_no = :pinv_no "),
-                                      {{QStringLiteral(":pinv_no"), number}});
-    if (!header.next())
+    const std::optional<QSqlRecord> header =
+        storedHeaderRow(q_master.record(row).value(QStringLiteral("inv_no")).toString());
+    if (!header)
         return;
-    loadedHeader = header.record();
-    T = readHeader(loadedHeader);
+    showStoredHeader(*header);
     reloadLines(T.TINV_NO);
+}
+
+std::optional<QSqlRecord> Tinstock::storedHeaderRow(const QString& invNo)
+{
+    QSqlQuery header = Database1.exec(QStringLiteral(" select * from order0  where inv_no = :pinv_no "),
+                                      {{QStringLiteral(":pinv_no"), invNo}});
+    if (!header.next())
+        return std::nullopt;
+    return header.record();
+}
+
+void Tinstock::takeStoredHeader()
+{
+    if (loadedHeader.isEmpty())
+        return;
+    if (const std::optional<QSqlRecord> header = storedHeaderRow(T.TINV_NO))
+        showStoredHeader(*header);
+}
+
+void Tinstock::showStoredHeader(const QSqlRecord& header)
+{
+    loadedHeader = header;
+    T = readHeader(loadedHeader);
     MSALE_NO = T.TSALE_NO;
     MSALE_NAME = T.TSALE_NAME;
 

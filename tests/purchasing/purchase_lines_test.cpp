@@ -247,6 +247,63 @@ TEST_F(PurchaseLinesTest, ALinePostedFromAWindowOpenedEarlierTakesTheStoredHeade
     EXPECT_DOUBLE_EQ(3.0, header("sum_total"));
 }
 
+// Desk B saves a bill discount of 10 on a purchase of 30 that desk A loaded
+// with none. Desk A posts a line, or deletes one: its discount field, its
+// totals and the header it compares an edit with are those stored, so its
+// Edit then Save goes through, the discount kept.
+TEST_F(PurchaseLinesTest, AfterItsOwnLinePostOrDeleteTheWindowHoldsTheStoredHeader)
+{
+    addProduct("P001", "Coffee", "1");
+    grantPermission();
+    const struct {
+        const char* write;
+        std::function<void(Tinstock*)> run;
+    } writes[] = {
+        {"line post",
+         [this](Tinstock* a) {
+             a->BitBtn1Click();
+             post(a, "P001", "1", "10");
+             a->Button1Click();
+         }},
+        {"line delete",
+         [this](Tinstock* a) {
+             platform::setCurrentRow(a->DBGrid2, 0);
+             dialogs->answer(dialogs::mrYes);
+             a->BitBtn2Click();
+         }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.write);
+        folder->exec("delete from order0");
+        folder->exec("delete from order1");
+        addHeader("PURN3000001", "V002");
+        addLine("order1", "PURN3000001", "P001", 2, "", 2);
+        addLine("order1", "PURN3000001", "P001", 1, "", 2);
+        Tinstock* a = open();
+        ASSERT_QSTRING_EQ("0", a->DBEdit6->text());
+
+        OtherDesk b(folder->databaseFile());
+        b.holdWriteLock({"update order0 set cust_disc = 10, discount = 10, sum_total = total - 10"});
+        b.commitAfter(std::chrono::milliseconds(0));
+        ASSERT_TRUE(b.committed());
+
+        dialogs->clear();
+        w.run(a);
+        EXPECT_QSTRING_EQ("10", a->DBEdit6->text());
+        EXPECT_QSTRING_EQ(pascal::FormatFloat(QStringLiteral("##,###,##0.00"), header("sum_total")), a->Panel3->text());
+
+        a->SpeedButton4Click();
+        a->DBEdit3->setText("typed at A");
+        dialogs->clear();
+        save(a);
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+        EXPECT_QSTRING_EQ("typed at A", stored("select ref_order from order0"));
+        EXPECT_DOUBLE_EQ(10.0, header("cust_disc"));
+        EXPECT_EQ(Mode::Normal, a->MYMODE);
+        a->close();
+    }
+}
+
 TEST_F(PurchaseLinesTest, OnlyAProductThatCountsStockTakesThePricesOfItsLastPost)
 {
     addProduct("P001", "Coffee", "1", 0, 10);

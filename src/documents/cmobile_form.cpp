@@ -860,7 +860,7 @@ void Tmobile::connectLinePanel()
                    Edit10,
                    Edit6,
                    {Edit5, Edit1, Edit6, Edit10},
-                   {Edit8, MaskEdit1, DBEdit17, DBEdit18},
+                   {Edit8, MaskEdit1, DBEdit17, DBEdit18, Edit7, DBEdit19},
                    {Edit1, Label15, DBEdit19, Label12},
                    Button2,
                    &NO_LINE_TO_DELETE};

@@ -106,8 +106,6 @@ void Tmobile::startNewLine()
     TBPart_.reset();
     pickedText_.clear();
     storedQty_ = 0;
-    Edit7->clear();
-    DBEdit19->clear();
     MHAVE = 0;
     Edit1->setText(pascal::FloatToStr(MHAVE));
     showProductPicture(QString());

@@ -559,7 +559,9 @@ protected:
         QLineEdit* price = nullptr;
         QLineEdit* discount = nullptr;             // the line discount, a percentage
         QList<QLineEdit*> numbers;                 // each must hold a number before a post
-        QList<QLineEdit*> emptiedForNewLine;       // what a new line starts without
+        // What a new line starts without: nothing of another product, or of
+        // the line before, its code, unit and warranty among them.
+        QList<QLineEdit*> emptiedForNewLine;
         QList<QWidget*> shownWithCode;             // shown once the code field is entered
         QAbstractButton* post = nullptr;           // OK, running Button2Click
         const captions::Texts* noLineToDelete = nullptr;  // said in Thai or English
@@ -571,8 +573,9 @@ protected:
     virtual void showProductList() = 0;
     // The edited line's values shown in the panel.
     virtual void showEditedLine() = 0;
-    // A new line starts on the product the list stands on: its unit,
-    // warranty, available stock and picture.
+    // A new line starts with no product, though the list stands on its
+    // first row for Enter: once emptiedForNewLine is emptied, the screen
+    // puts back what else it shows of a product (its stock, its picture).
     virtual void startNewLine() = 0;
 
     // The switch of the product list turned: what the screen changes beside

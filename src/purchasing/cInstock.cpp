@@ -125,7 +125,6 @@ void Tinstock::firstActivation()
     T.TOF_NO = MOF_NO;
     PROCESS_SUM_RECORD();
     MPOINTER_RECCORD = 0;
-    MFG_STK = MOF_NO;
 
     // A folder delivered without the picture still opens the screen.
     const QPixmap picture(paths::nativePath(myVar::M_PATH + QStringLiteral("business.jpg")));

@@ -64,7 +64,6 @@ public:
     int MOLD_POINTER_RECCORD = 0;        // position before Add
     QString MOF_NO;
     QString MHAVE_VAT, MTYPE_VAT;
-    QString MFG_STK;                     // the stock key: the establishment code
 
     cInstock::PurchaseHeader T;          // the open document's header values
     QSqlRecord loadedHeader;             // the open document's header row as loaded

@@ -653,7 +653,7 @@ void Tinstock::connectLinePanel(QWidget* p)
                    Edit10,
                    Edit6,
                    QList<QLineEdit*>{Edit5, Edit1, Edit6, Edit10} + sellingPriceFields(),
-                   {MaskEdit1, DBEdit17, DBEdit18},
+                   {MaskEdit1, DBEdit17, DBEdit18, Edit7, DBEdit19},
                    {Edit1, p->findChild<QLabel*>(QStringLiteral("Edit1Label")), DBEdit19, Label12},
                    Button2,
                    &NO_LINE_TO_DELETE};

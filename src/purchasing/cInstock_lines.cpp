@@ -165,11 +165,9 @@ void Tinstock::showEditedLine()
 
 void Tinstock::startNewLine()
 {
-    const QString code = picker_->currentCode();
-    const std::optional<documents::Product> product = documents::productByCode(Database2, code);
-    Edit7->setText(product ? product->pro_unit : QString());
-    DBEdit19->setText(product ? product->warn_term : QString());
-    MHAVE = BALANCE_STOCK(Database1, code, documents::lotText(MFG_STK));
+    // No product is chosen yet: the list only stands on its first row, for
+    // Enter, and none of its stock is shown.
+    MHAVE = Currency();
     showStock();
 }
 

@@ -373,8 +373,8 @@ TEST_F(PurchaseLinesTest, StockAfterTheAddButtonAndAfterAPick)
     addLine("invoice1", "INVN1000001", "P001", 1, "000", 1);
     addLine("invoice1", "INVN1000001", "P001", 2, "", 1);
     Tinstock* screen = documentWithPanel();
-    // The bare movement balance with the establishment code as lot.
-    EXPECT_QSTRING_EQ("9", screen->Edit1->text());
+    // No product is picked yet: none of the first row's stock is shown.
+    EXPECT_QSTRING_EQ("0", screen->Edit1->text());
     screen->MaskEdit1Enter();
     screen->MaskEdit1->setText("P0");
     screen->MaskEdit1KeyPress();
@@ -790,6 +790,37 @@ TEST_F(PurchaseLinesTest, FinishClosesThePanelAndFreesTheToolbar)
     EXPECT_TRUE(screen->SpeedButton1->isEnabled());
     EXPECT_EQ(Mode::Normal, screen->MYMODE2);
     EXPECT_EQ(0, folder->count("order1"));
+}
+
+// A new line starts with no product: the list stands on its first row for
+// Enter, but nothing of that product (its unit, warranty and stock) nor of
+// the line posted before the panel closed is left in its fields.
+TEST_F(PurchaseLinesTest, ANewLineShowsNothingOfAnotherProduct)
+{
+    addProduct("P001", "Coffee", "1");
+    folder->exec("update product set warn_term = '1 year'");
+    Tinstock* screen = documentWithPanel();
+    const auto expectNothing = [screen](const char* when) {
+        SCOPED_TRACE(when);
+        for (QLineEdit* field : {screen->MaskEdit1, screen->Edit7, screen->DBEdit19, screen->DBEdit17, screen->DBEdit18})
+            EXPECT_QSTRING_EQ("", field->text()) << field->objectName().toStdString();
+        EXPECT_QSTRING_EQ("0", screen->Edit1->text());
+        EXPECT_EQ(0, screen->DBGrid3->currentIndex().row());
+    };
+    expectNothing("first opening");
+
+    screen->MaskEdit1Enter();
+    screen->MaskEdit1->setText("P001");
+    screen->MaskEdit1KeyPress();
+    ASSERT_QSTRING_EQ("box", screen->Edit7->text());
+    ASSERT_QSTRING_EQ("1 year", screen->DBEdit19->text());
+    screen->DBEdit18->setText("second detail");
+    screen->Edit5->setText("4");
+    screen->Button2Click();
+    ASSERT_EQ(1, folder->count("order1"));
+    screen->Button1Click();
+    screen->BitBtn1Click();
+    expectNothing("opened again");
 }
 
 TEST_F(PurchaseLinesTest, EditAfterAnAbandonedNewLineEditsTheLineTheListStandsOn)

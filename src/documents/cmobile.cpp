@@ -925,8 +925,6 @@ const captions::Texts SAVE_NO_STAFF = {"ข้อมูล พนักงาน
 const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ ",
                                           "Customer Error... ", ""};
 const captions::Texts SAVE_BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...", ""};
-// The bill discount is named by its field's caption.
-const captions::Texts SAVE_BAD_DISCOUNT = {"ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ...", "Total Discount Error ...", ""};
 // The deposit field is never shown: the number box, as its check gave.
 const captions::Texts SAVE_BAD_DEPOSIT = {Nuvikfunc::NOT_A_NUMBER, Nuvikfunc::NOT_A_NUMBER, Nuvikfunc::NOT_A_NUMBER};
 const captions::Texts SAVE_LAST_BEFORE_FIRST = {"คืนสุดท้ายอยู่ก่อนคืนแรก...",
@@ -1036,7 +1034,7 @@ void Tmobile::Button88Click()
                                    {SaveCheck::NoStaff, &SAVE_NO_STAFF, ComboBox3},
                                    {SaveCheck::NoCustomer, &SAVE_NO_CUSTOMER, Edit2},
                                    {SaveCheck::BadDueDate, &SAVE_BAD_DUE_DATE, DBEdit4},
-                                   {SaveCheck::BadDiscount, &SAVE_BAD_DISCOUNT, DBEdit6},
+                                   {SaveCheck::BadDiscount, &BILL_DISCOUNT_REFUSED, DBEdit6},
                                    {SaveCheck::BadDeposit, &SAVE_BAD_DEPOSIT},
                                    {SaveCheck::LastBeforeFirst, &SAVE_LAST_BEFORE_FIRST, DateTimePicker2}}))
         return;

@@ -178,6 +178,9 @@ void DocumentScreen::say(const captions::Texts& texts) const
     captions::say(texts, language());
 }
 
+const captions::Texts DocumentScreen::BILL_DISCOUNT_REFUSED = {"ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ...",
+                                                               "Total Discount Error ...", ""};
+
 void DocumentScreen::showRefusal(const captions::Texts& text, QWidget* field) const
 {
     const QString shown = inScreenLanguage(text);

@@ -68,8 +68,6 @@ const captions::Texts CONFIRM_DELETE_DOCUMENT = {
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ", ""};
 const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
                                       "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
-const captions::Texts NOT_A_NUMBER = {Nuvikfunc::NOT_A_NUMBER, Nuvikfunc::NOT_A_NUMBER,
-                                      Nuvikfunc::NOT_A_NUMBER};
 
 // The credit-term entries of this screen in index order: the Thai texts on
 // Thai and Lao screens, on English ones the spellings the due-date rule reads.
@@ -528,7 +526,7 @@ void Tinstock::Button88Click()
                             {SaveCheck::NoStaff, &NO_STAFF, ComboBox3},
                             {SaveCheck::NoVendor, &NO_VENDOR},
                             {SaveCheck::BadDueDate, &BAD_DUE_DATE, DBEdit4},
-                            {SaveCheck::BadDiscount, &NOT_A_NUMBER, DBEdit6},
+                            {SaveCheck::BadDiscount, &BILL_DISCOUNT_REFUSED, DBEdit6},
                             {SaveCheck::BadCreditTerm, &BAD_CREDIT}}))
         return;
 

@@ -76,9 +76,9 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
         h.TCUST_DISC = in.kind == 4 ? Currency() : Currency::fromDouble(pascal::StrToFloat(f.discountText));
         // Against the lines as stored now: another desk may have deleted
         // some since the window showed the total. A new document has no
-        // lines yet and takes the vendor's standing discount as the lookup
-        // filled it in; its first line posts bring its total.
-        if (!in.add && h.TCUST_DISC > totalsOf(db, in.kind, in.MTYPE_VAT, Currency(), h.TINV_NO).MSUMNET) {
+        // lines yet, so no discount, not even the vendor's standing one,
+        // leaves it a total below zero.
+        if (h.TCUST_DISC > totalsOf(db, in.kind, in.MTYPE_VAT, Currency(), h.TINV_NO).MSUMNET) {
             result.check = SaveCheck::BadDiscount;
             return;
         }

@@ -41,8 +41,9 @@ enum class SaveCheck {
     BadCreditTerm,  // the term typed is no entry of the list
     BadDueDate,     // under the term "M", the due date typed is no date
     BadDiscount,    // the bill discount is no amount the money type holds or
-                    // below none; inside the save's transaction, an edited
-                    // document without VAT whose stored lines total less
+                    // below none; inside the save's transaction, a document
+                    // without VAT whose stored lines total less (a new one
+                    // has none)
     // Checked in the file, inside the save's transaction: another desk may
     // have deleted the vendor since the window took it.
     UnknownVendor,
@@ -75,12 +76,12 @@ struct SaveResult {
 
 // POST_MASTER: checks the fields, then, inside one write transaction, that
 // an edit's stored header is still the one the window loaded
-// (requireLoadedHeader), that the vendor is in the file and that an edit's
-// bill discount is no more than the total of its lines stored now; numbers a new
-// document (the counter row written), computes the due date, the staff
-// code, the totals of the stored lines with the header's bill discount and
-// the billing-group key, and inserts or rewrites the header. A check that
-// fails is answered in `check`, nothing written.
+// (requireLoadedHeader), that the vendor is in the file and that the bill
+// discount is no more than the total of the lines stored now (none on a new
+// document); numbers a new document (the counter row written), computes the
+// due date, the staff code, the totals of the stored lines with the
+// header's bill discount and the billing-group key, and inserts or rewrites
+// the header. A check that fails is answered in `check`, nothing written.
 // Throws documents::NumberingError of reason NoFirstNumber when the series is
 // new and `NEW_NO` is null (the screen asks and calls again), another
 // numbering failure as platform::Error of kind NumberRefused,

@@ -199,6 +199,8 @@ TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)
     folder->exec("create trigger refuse before insert on order0 begin select raise(abort, 'refused'); end");
     Tinstock* screen = open();
     startDocument(screen);
+    // A new document has no lines to take the vendor's discount off.
+    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ(CANNOT_SAVE, dialogs->lastText());
     EXPECT_EQ(Mode::Add, screen->MYMODE);
@@ -237,6 +239,7 @@ TEST_F(PurchaseHeaderTest, ASaveFailureIsNamedInTheScreensLanguage)
         folder->exec("insert into que (que_id, of_no, que_ord_n) values (1, '000', 'PURN3000004')");
         Tinstock* screen = open(c.langque);
         startDocument(screen);
+        screen->DBEdit6->setText("0");
         const bool lock = std::string(c.cause) == "lock";
         // The counter is read, but the row the screen writes is not there.
         if (std::string(c.cause) == "counter")
@@ -371,6 +374,8 @@ TEST_F(PurchaseHeaderTest, AVendorDeletedAtAnotherDeskIsRefusedAtSaveAsAnUnknown
 
     screen->Edit2->setText("V001");
     screen->Edit2KeyPress();
+    // A new document has no lines to take the vendor's discount off.
+    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));
     EXPECT_QSTRING_EQ("Siam Supply", stored("select cust_name from order0"));
@@ -392,13 +397,14 @@ TEST_F(PurchaseHeaderTest, ABillDiscountThatIsNoAmountIsRefusedAfterTheHeaderChe
     screen->DBEdit1->setText("15/01/2025");
     dialogs->clear();
     save(screen);
-    EXPECT_EQ(QStringList{"ตัวเลข...ไม่ถูกต้อง "}, dialogs->texts());
+    EXPECT_EQ(QStringList{"Total Discount Error ..."}, dialogs->texts());
     EXPECT_EQ(0, folder->count("order0"));
     EXPECT_EQ(Mode::Add, screen->MYMODE);
 
-    screen->DBEdit6->setText("12.5");
+    // A new document has no lines to take a discount off.
+    screen->DBEdit6->setText("0");
     save(screen, "000001");
-    EXPECT_EQ(12.5, folder->scalar("select cust_disc from order0").toDouble());
+    EXPECT_EQ(1, folder->count("order0", "cust_disc = 0"));
 }
 
 TEST_F(PurchaseHeaderTest, AddClearsThePreviousVendorSoSavingWithoutOneIsRefused)
@@ -418,8 +424,8 @@ TEST_F(PurchaseHeaderTest, AddClearsThePreviousVendorSoSavingWithoutOneIsRefused
 }
 
 // A bill discount below none, or above the total of the document's stored
-// lines, is refused with the screen's number box and nothing written; the
-// whole total may be taken off.
+// lines, is refused with a box naming it and nothing written; the whole
+// total may be taken off.
 TEST_F(PurchaseHeaderTest, ABillDiscountBelowNoneOrAboveTheTotalIsRefused)
 {
     addHeader("PURN3000001", "V002");
@@ -431,7 +437,7 @@ TEST_F(PurchaseHeaderTest, ABillDiscountBelowNoneOrAboveTheTotalIsRefused)
         screen->DBEdit6->setText(QString::fromLatin1(discount));
         dialogs->clear();
         save(screen);
-        EXPECT_EQ(QStringList{"ตัวเลข...ไม่ถูกต้อง "}, dialogs->texts());
+        EXPECT_EQ(QStringList{"ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ..."}, dialogs->texts());
         EXPECT_EQ(0.0, folder->scalar("select cust_disc from order0").toDouble());
         EXPECT_EQ(Mode::Edit, screen->MYMODE);
         screen->SpeedButton6Click();
@@ -443,10 +449,53 @@ TEST_F(PurchaseHeaderTest, ABillDiscountBelowNoneOrAboveTheTotalIsRefused)
     EXPECT_EQ(0.0, folder->scalar("select sum_total from order0").toDouble());
 }
 
+// A new document has no lines, so no bill discount: the vendor's standing
+// discount that the lookup filled in is refused naming the field, in the
+// screen's language (English on a Lao screen), the focus on it, nothing
+// written and no first number asked; taken away, the document saves.
+TEST_F(PurchaseHeaderTest, ANewDocumentsBillDiscountIsRefusedNamingIt)
+{
+    const struct {
+        const char* langque;
+        const char* message;
+    } languages[] = {{"0", "ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ..."},
+                     {"1", "Total Discount Error ..."},
+                     {"2", "Total Discount Error ..."}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.langque);
+        Tinstock* screen = open(l.langque);
+        screen->show();
+        screen->activateWindow();
+        QApplication::processEvents();
+        startDocument(screen, "V001");
+        ASSERT_QSTRING_EQ("50", screen->DBEdit6->text());
+        dialogs->clear();
+        save(screen);
+        EXPECT_EQ(QStringList{QString::fromUtf8(l.message)}, dialogs->texts());
+        EXPECT_TRUE(screen->DBEdit6->hasFocus());
+        EXPECT_EQ(Mode::Add, screen->MYMODE);
+        EXPECT_EQ(0, folder->count("order0"));
+        EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
+
+        screen->DBEdit6->setText("0");
+        dialogs->clear();
+        save(screen, "000001");
+        EXPECT_EQ(1, folder->count("order0", "cust_no = 'V001' and cust_disc = 0 and sum_total = 0"));
+        folder->exec("delete from order0");
+        folder->exec("update que set que_ord_n = ''");
+        screen->close();
+    }
+}
+
 TEST_F(PurchaseHeaderTest, VendorLookupAndPickerSetTheBillDiscountByKind)
 {
+    // A kind-3 document with lines enough to take the vendor's discount.
+    addHeader("PURN3000001", "V002");
+    addLine("order1", "PURN3000001", "P001", 1, "", 2, 100);
     Tinstock* noVat = open("0", "0");
-    startDocument(noVat, "V001");
+    noVat->SpeedButton4Click();
+    noVat->Edit2->setText("V001");
+    noVat->Edit2KeyPress();
     EXPECT_QSTRING_EQ("50", noVat->DBEdit6->text());
     EXPECT_QSTRING_EQ("30 ว.", noVat->ComboBox1->currentText());
     EXPECT_QSTRING_EQ("add1 V001", noVat->Edit4->text());
@@ -467,7 +516,7 @@ TEST_F(PurchaseHeaderTest, VendorLookupAndPickerSetTheBillDiscountByKind)
     EXPECT_EQ(0.0, folder->scalar("select cust_disc from order0").toDouble());
 
     // A kind-3 bill discount is saved with the header.
-    save(noVat, "000001");
+    save(noVat);
     EXPECT_EQ(50.0, folder->scalar("select cust_disc from order0 where inv_no = 'PURN3000001'").toDouble());
 }
 
@@ -518,14 +567,14 @@ TEST_F(PurchaseHeaderTest, TermMLetsTheDueDateBeTyped)
         EXPECT_EQ(0, folder->count("order0")) << typed;
     }
     screen->DBEdit4->setText("20/03/2025");
+    // A new document has no lines to take the vendor's discount off.
+    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("20/03/2025", stored("select due_date from order0"));
     EXPECT_QSTRING_EQ("025033V001", stored("select p_bill from order0"));
 
     // Edit of a document with the term "M" lets its due date be typed again;
-    // with another term it stays computed. Its lines take the vendor's bill
-    // discount.
-    addLine("order1", "PURN3000001", "P001", 5, "", 2);
+    // with another term it stays computed.
     screen->SpeedButton4Click();
     EXPECT_FALSE(screen->DBEdit4->isReadOnly());
     screen->DBEdit4->setText("25/03/2025");
@@ -571,6 +620,7 @@ TEST_F(PurchaseHeaderTest, OnAnEmptySeriesDiscardShowsNothingAndEditWaitsForADoc
     EXPECT_EQ(0, folder->count("order0"));
 
     startDocument(screen);
+    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_TRUE(screen->SpeedButton4->isEnabled());
     EXPECT_FALSE(screen->Panel9->isHidden());
@@ -828,6 +878,8 @@ TEST_F(PurchasePickerTest, TheVendorAndStaffRegistersWriteIntoTheWindowThatOpene
     EXPECT_QSTRING_EQ("Somchai", screen->ComboBox3->text());
     EXPECT_QSTRING_EQ("00002", screen->MSALE_NO);
 
+    // A new document has no lines to take the vendor's discount off.
+    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("00002", stored("select sale_no from order0"));
     EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));

@@ -174,14 +174,17 @@ TEST_F(PurchaseLinesTest, KindThreeBillDiscountStaysWhenTheLastLineIsDeleted)
     addProduct("P001", "Coffee", "1");
     Tinstock* screen = open("0", "0");
     startDocument(screen, "V002", 0);
-    screen->DBEdit6->setText("5");
     save(screen, "000001");
     screen->BitBtn1Click();
     post(screen, "P001", "1", "100");
     EXPECT_DOUBLE_EQ(0.0, line("tax"));
+    screen->Button1Click();
+    // The bill discount once there is a line to take it off.
+    screen->SpeedButton4Click();
+    screen->DBEdit6->setText("5");
+    save(screen);
     EXPECT_QSTRING_EQ("95.00", screen->Panel3->text());
     EXPECT_TRUE(screen->Label16->isHidden());
-    screen->Button1Click();
 
     grantPermission();
     dialogs->answer(dialogs::mrYes);

@@ -423,27 +423,37 @@ TEST_F(PurchaseSaveTest, ARefusedFirstSaveLeavesTheSeriesNewForTheRetry)
     EXPECT_QSTRING_EQ("PURN3000001", stored("select inv_no from order0"));
 }
 
-// The bill discount is the header's discount and lowers the grand total, even
-// of a document without lines; a VAT document takes none.
-TEST_F(PurchaseSaveTest, TheBillDiscountLowersTheGrandTotalOfADocumentWithoutVatOnly)
+// A new document has no lines, so no bill discount: one above none is
+// refused on a document without VAT (the vendor's standing 50 among them)
+// with nothing written and no number taken, never stored as a total below
+// zero; a VAT document takes none, whatever the field holds.
+TEST_F(PurchaseSaveTest, ANewDocumentTakesNoBillDiscount)
 {
     const struct {
         int kind;
-        double discount, grand;
+        const char* discount;
+        SaveCheck check;
     } cases[] = {
-        {3, 50, -50},
-        {4, 0, 0},
+        {3, "50", SaveCheck::BadDiscount},
+        {3, "0.01", SaveCheck::BadDiscount},
+        {3, "0", SaveCheck::Passed},
+        {4, "50", SaveCheck::Passed},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.discount);
+        folder->exec("delete from order0");
+        folder->exec("update que set que_ord_n = '', que_ord_v = ''");
         HeaderInput in = newDocument(0, c.kind);
-        in.fields.discountText = QStringLiteral("50");
-        const QString number = firstDocument(in);
-        EXPECT_DOUBLE_EQ(c.discount, header("discount", qPrintable(number)));
-        EXPECT_DOUBLE_EQ(c.grand, header("sum_total", qPrintable(number)));
-        EXPECT_DOUBLE_EQ(0.0, header("total", qPrintable(number)));
+        in.fields.discountText = QString::fromLatin1(c.discount);
+        in.NEW_NO = QStringLiteral("000001");
+        EXPECT_EQ(c.check, POST_MASTER(db, in).check);
+        if (c.check == SaveCheck::Passed) {
+            EXPECT_EQ(1, folder->count("order0", "cust_disc = 0 and discount = 0 and sum_total = 0"));
+        } else {
+            EXPECT_EQ(0, folder->count("order0"));
+            EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
+        }
     }
-    EXPECT_DOUBLE_EQ(50.0, header("cust_disc", "PURN3000001"));
 }
 
 TEST_F(PurchaseSaveTest, ALinePostStoresTheLineThePricesAndTheTotalsOfTheStoredHeader)
@@ -505,8 +515,9 @@ TEST_F(PurchaseSaveTest, ALinePostStoresTheDocumentsTotalsByKindAndVatMode)
         folder->exec("update que set que_ord_n = '', que_ord_v = ''");
         HeaderInput in = newDocument(0, c.kind);
         in.MTYPE_VAT = QString::fromLatin1(c.vatMode);
-        in.fields.discountText = pascal::FloatToStr(c.billDiscount);
         const QString number = firstDocument(in);
+        // Saved by another window, as a new document takes none.
+        folder->exec("update order0 set cust_disc = :d", {{":d", c.billDiscount}});
 
         LineRecord line = newLine(c.qty, c.price, "");
         line.M1INV_NO = number;

@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/keyboard.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -64,6 +66,16 @@ public:
 RealHandler realHandler;
 Handler* current = &realHandler;
 
+// After a box the clerk types into the field that has the focus: a refused
+// value is typed over, whether the focus came back with the window's
+// activation or the handler gave it back to the field that kept it.
+Result answered(const Box& box)
+{
+    const Result result = current->ask(box);
+    platform::selectFocusedField();
+    return result;
+}
+
 }  // namespace
 
 void setHandler(Handler* handler)
@@ -73,12 +85,12 @@ void setHandler(Handler* handler)
 
 void showMessage(const QString& text)
 {
-    current->ask({Kind::Information, Buttons::Ok, QString(), text});
+    answered({Kind::Information, Buttons::Ok, QString(), text});
 }
 
 Result messageDlg(const QString& text, Kind kind, Buttons buttons)
 {
-    return current->ask({kind, buttons, QString(), text});
+    return answered({kind, buttons, QString(), text});
 }
 
 bool confirm(const QString& text)
@@ -94,7 +106,9 @@ void showError(const QString& text)
 std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                   const QString& value)
 {
-    return current->input({caption, prompt, value});
+    std::optional<QString> typed = current->input({caption, prompt, value});
+    platform::selectFocusedField();
+    return typed;
 }
 
 void showException(const std::exception& e)

@@ -1,8 +1,10 @@
 #include "display_support.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -56,6 +58,48 @@ void clickOn(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     settle(30);
+}
+
+namespace {
+
+void pressEnterOnBox(int triesLeft)
+{
+    QTimer::singleShot(20, qApp, [triesLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isActiveWindow() && QApplication::focusWidget() != nullptr) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return;
+        }
+        if (triesLeft > 0)
+            pressEnterOnBox(triesLeft - 1);
+        else
+            ADD_FAILURE() << "no message box came up";
+    });
+}
+
+}  // namespace
+
+void pressEnterOnTheNextBox()
+{
+    pressEnterOnBox(250);
+}
+
+bool tabInto(QWidget* field)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    settle(5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    settle(5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle(20);
+    return hasFocus(field);
+}
+
+void typeHere(const QString& text)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(nullptr, focus) << "nothing has the focus";
+    QTest::keyClicks(focus, text);
 }
 
 QString nameOf(const QWidget* widget)

@@ -30,6 +30,18 @@ bool seenAtItsPlace(const QWidget* widget);
 // Clicks the middle of `widget` with the mouse, as the user does.
 void clickOn(QWidget* widget);
 
+// Presses Enter on the next message box once it is shown and active, as
+// the clerk answers a refusal; fails the test when none comes. To be called
+// before what opens the box, whose loop holds the test until it closes.
+void pressEnterOnTheNextBox();
+
+// Reaches `field` with Tab, as the clerk does: Shift+Tab from it, then Tab.
+// False when Tab does not come back to it.
+bool tabInto(QWidget* field);
+
+// Types `text` where the focus is, key by key.
+void typeHere(const QString& text);
+
 // The name the tests print for a widget: its own, or its nearest named
 // parent's.
 QString nameOf(const QWidget* widget);

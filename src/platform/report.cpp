@@ -16,12 +16,12 @@
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTextLayout>
-#include <QTimer>
 #include <QToolBar>
 #include <cmath>
 #include <limits>
@@ -397,6 +397,31 @@ bool askPrinter(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// Gives `control` the focus each time its window opens, once the window is
+// shown and active: what the window manager or the window's own set-up does
+// with the focus on the way comes before, and the clerk's Enter after.
+class FocusOnActivation : public QObject {
+public:
+    FocusOnActivation(QWidget* window, QWidget* control) : QObject(window), control_(control) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::Show)
+            opening_ = true;
+        else if (event->type() == QEvent::WindowActivate && opening_ && control_) {
+            opening_ = false;
+            control_->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> control_;
+    bool opening_ = false;
+};
+
 // The preview's Print is reached from the keyboard: Ctrl+P, and its button
 // is a tab stop that has the focus when the preview opens, so Enter prints.
 // It prints through `print` instead of the preview's own printing.
@@ -416,7 +441,7 @@ void printFromTheKeyboard(QPrintPreviewDialog* dialog, std::function<void()> pri
         if (QWidget* button = toolbar->widgetForAction(action)) {
             button->setObjectName(QStringLiteral("previewPrint"));
             button->setFocusPolicy(Qt::StrongFocus);
-            QTimer::singleShot(0, button, [button] { button->setFocus(Qt::OtherFocusReason); });
+            dialog->installEventFilter(new FocusOnActivation(dialog, button));
         }
         return;
     }

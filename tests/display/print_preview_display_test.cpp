@@ -68,23 +68,27 @@ protected:
     }
     void TearDown() override { report::setPrintDialogHandler({}); }
 
+    // The preview once it is shown; nullptr when none comes.
+    static QPrintPreviewDialog* shownPreview()
+    {
+        for (int wait = 0; wait < 200; ++wait) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* p = qobject_cast<QPrintPreviewDialog*>(w); p && p->isVisible())
+                    return p;
+            }
+            QTest::qWait(20);
+        }
+        ADD_FAILURE() << "no preview shown";
+        return nullptr;
+    }
+
     // Opens the preview and runs `keys` in it once it is shown.
     void previewWith(const std::function<void(QPrintPreviewDialog*)>& keys)
     {
         QTimer::singleShot(0, [this, keys] {
-            QPrintPreviewDialog* preview = nullptr;
-            for (int wait = 0; wait < 200 && preview == nullptr; ++wait) {
-                for (QWidget* w : QApplication::topLevelWidgets()) {
-                    if (auto* p = qobject_cast<QPrintPreviewDialog*>(w); p && p->isVisible())
-                        preview = p;
-                }
-                if (preview == nullptr)
-                    QTest::qWait(20);
-            }
-            if (preview == nullptr) {
-                ADD_FAILURE() << "no preview shown";
+            QPrintPreviewDialog* preview = shownPreview();
+            if (preview == nullptr)
                 return;
-            }
             EXPECT_TRUE(QTest::qWaitForWindowActive(preview)) << "the preview never became active";
             display::settle(100);
             keys(preview);
@@ -131,6 +135,29 @@ TEST_F(PrintPreviewTest, ThePrintButtonHasTheFocusAndEnterPrints)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     expectPrintedOnItsOwnPaper();
+}
+
+// The focus is read as soon as the preview is active, opening after
+// opening: the window manager's activation never takes it from Print.
+TEST_F(PrintPreviewTest, EveryOpeningGivesThePrintButtonTheFocus)
+{
+    int missed = 0;
+    for (int opening = 0; opening < 30; ++opening) {
+        QTimer::singleShot(0, [&missed] {
+            QPrintPreviewDialog* preview = shownPreview();
+            if (preview == nullptr)
+                return;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+            QApplication::processEvents();
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus == nullptr || focus->objectName() != QLatin1String("previewPrint"))
+                ++missed;
+            preview->reject();
+        });
+        report::preview(slip(), nullptr, true);
+    }
+    EXPECT_EQ(0, missed) << "of 30 openings";
+    EXPECT_EQ(0, dialogs);
 }
 
 }  // namespace

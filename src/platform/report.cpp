@@ -13,15 +13,19 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QAction>
+#include <QChildEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolBar>
 #include <cmath>
 #include <limits>
@@ -370,7 +374,7 @@ void setUpPrinter(QPrinter& printer, const Report& report)
 {
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutOf(report));
-    printer.setDocName(report.name);
+    printer.setDocName(fileNameOf(report.name));
 }
 
 void paintOn(const Capture& captured, QPrinter& printer)
@@ -388,12 +392,60 @@ std::function<bool(QPrinter&)>& printDialogHandler()
     return handler;
 }
 
+// The print dialog's properties list only the papers of their list: a
+// document's own paper (a bill of 210 x 137 mm) is shown as the first in
+// the list (Letter), landscape kept. The properties, made again for each
+// printer chosen, are given the document's paper and orientation.
+class ShowsOwnPaper : public QObject {
+public:
+    ShowsOwnPaper(QDialog* dialog, QPageLayout own) : QObject(dialog), own_(std::move(own))
+    {
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A child is told of while it is being made, before it is a dialog.
+        if (event->type() == QEvent::ChildAdded && watched == parent()) {
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        } else if (event->type() == QEvent::Show && watched != parent()) {
+            // Once the properties have set themselves up for showing.
+            if (auto* properties = qobject_cast<QDialog*>(watched))
+                QTimer::singleShot(0, properties, [this, properties] { showOwnPaper(properties); });
+        }
+        return false;
+    }
+
+private:
+    void showOwnPaper(QWidget* properties) const
+    {
+        auto* sizes = properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        if (sizes == nullptr)
+            return;
+        const QVariant paper = QVariant::fromValue(own_.pageSize());
+        int index = sizes->findData(paper);
+        if (index < 0) {
+            const QSizeF mm = own_.pageSize().size(QPageSize::Millimeter);
+            sizes->addItem(QStringLiteral("%1 x %2 mm").arg(mm.width()).arg(mm.height()), paper);
+            index = sizes->count() - 1;
+        }
+        sizes->setCurrentIndex(index);
+        const QString orientation = own_.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                                                  : QStringLiteral("portrait");
+        if (auto* button = properties->findChild<QRadioButton*>(orientation))
+            button->click();
+    }
+
+    QPageLayout own_;
+};
+
 // The print dialog, or the tests' answer to it.
 bool askPrinter(QPrinter& printer, QWidget* parent)
 {
     if (printDialogHandler())
         return printDialogHandler()(printer);
     QPrintDialog dialog(&printer, parent);
+    new ShowsOwnPaper(&dialog, printer.pageLayout());
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -593,6 +645,17 @@ void paint(const Capture& capture, QPainter& painter)
 }
 
 // ---- output ---------------------------------------------------------------
+
+QString fileNameOf(const QString& title)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    QString name = title;
+    for (QChar& c : name) {
+        if (forbidden.contains(c) || c.category() == QChar::Other_Control)
+            c = u'_';
+    }
+    return name;
+}
 
 void preview(const Report& report, QWidget* parent, bool modal)
 {

@@ -26,6 +26,19 @@ RadioGroup::RadioGroup(QWidget* parent, CodeChoice codeChoice)
     auto* grid = new QGridLayout(this);
     grid->setAlignment(Qt::AlignTop);
     connect(&buttons_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this] { keepTabStopOnChoice(); });
+}
+
+void RadioGroup::keepTabStopOnChoice()
+{
+    QAbstractButton* stop = buttons_.checkedButton();
+    if (stop == nullptr)
+        stop = buttons_.button(0);
+    for (QAbstractButton* button : buttons_.buttons()) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 void RadioGroup::setColumns(int columns)
@@ -60,6 +73,7 @@ void RadioGroup::setItems(const QStringList& items)
     }
     layOut();
     checkItem(chosen);
+    keepTabStopOnChoice();
 }
 
 QStringList RadioGroup::items() const
@@ -96,6 +110,11 @@ void RadioGroup::setItemIndex(int index)
 
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
 {
+    // An item that had the focus keeps the group's tab stop (the buttons'
+    // own rule); once the focus has left the group, the stop goes back to
+    // the chosen item.
+    if (event->type() == QEvent::FocusOut)
+        keepTabStopOnChoice();
     if (event->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();

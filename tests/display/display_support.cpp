@@ -95,6 +95,20 @@ bool tabInto(QWidget* field)
     return hasFocus(field);
 }
 
+QWidget* tabUntilIn(const QWidget* area, Qt::Key key, int limit)
+{
+    for (int i = 0; i < limit; ++i) {
+        QWidget* from = QApplication::focusWidget();
+        if (from == nullptr)
+            return nullptr;
+        QTest::keyClick(from, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        settle(5);
+        if (QWidget* at = QApplication::focusWidget(); at != nullptr && area->isAncestorOf(at))
+            return at;
+    }
+    return nullptr;
+}
+
 void typeHere(const QString& text)
 {
     QWidget* focus = QApplication::focusWidget();

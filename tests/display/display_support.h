@@ -39,6 +39,11 @@ void pressEnterOnTheNextBox();
 // False when Tab does not come back to it.
 bool tabInto(QWidget* field);
 
+// Presses `key` (Tab or Backtab) from the focus until the focus is inside
+// `area`; the control reached there, nullptr when the keyboard never got
+// into it within `limit` presses.
+QWidget* tabUntilIn(const QWidget* area, Qt::Key key, int limit = 100);
+
 // Types `text` where the focus is, key by key.
 void typeHere(const QString& text);
 

@@ -143,9 +143,16 @@ QStringList namesOf(const QList<QWidget*>& widgets)
     QStringList list;
     for (const QWidget* w : widgets)
         list << nameOf(w);
-    list.sort();
-    list.removeDuplicates();
     return list;
+}
+
+// The cycle Shift+Tab walks from the start of a Tab cycle: the same
+// controls in the reverse order, back to the start.
+QList<QWidget*> reversed(const QList<QWidget*>& forward)
+{
+    QList<QWidget*> backward(forward.rbegin() + 1, forward.rend());
+    backward.append(forward.last());
+    return backward;
 }
 
 }  // namespace
@@ -161,8 +168,8 @@ void expectWholeTabOrder(const QList<QWidget*>& fields)
                                              << ", hidden from the user";
         EXPECT_TRUE(reached->isEnabled()) << nameOf(reached).toStdString();
     }
-    EXPECT_EQ(namesOf(forward).join(u' ').toStdString(), namesOf(backward).join(u' ').toStdString())
-        << "Shift+Tab and Tab reach different controls";
+    EXPECT_EQ(namesOf(reversed(forward)).join(u' ').toStdString(), namesOf(backward).join(u' ').toStdString())
+        << "Shift+Tab does not walk the Tab order backwards";
     for (QWidget* field : fields) {
         EXPECT_TRUE(std::any_of(forward.begin(), forward.end(),
                                 [field](QWidget* w) { return w == field || field->isAncestorOf(w); }))

@@ -55,8 +55,8 @@ QString nameOf(const QWidget* widget);
 bool hasFocus(const QWidget* widget);
 
 // Tab round the window from the focus, and back with Shift+Tab: every
-// control reached is one the user sees at its place, both ways reach the
-// same controls, and `fields` are among them.
+// control reached is one the user sees at its place, Shift+Tab walks the
+// Tab order exactly backwards, and `fields` are among them.
 void expectWholeTabOrder(const QList<QWidget*>& fields);
 
 // Shift+Tab pressed `presses` times from the focus reaches only controls the

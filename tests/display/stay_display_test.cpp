@@ -77,16 +77,19 @@ TEST_F(StayDisplayTest, ShiftTabWalksBackPastTheTermAndStaffWhileBrowsing)
     display::settle(5);
     EXPECT_TRUE(display::hasFocus(w->DBEdit4)) << display::nameOf(QApplication::focusWidget()).toStdString();
 
-    // Backward, they never send it forward again.
-    for (QWidget* from : {static_cast<QWidget*>(w->DBEdit4), static_cast<QWidget*>(w->DBEdit3)}) {
+    // Backward, they pass it on to the control before them, never forward
+    // again: the due date back to the date past the term, the remark back
+    // to the last night past the staff.
+    const std::vector<std::pair<QWidget*, QWidget*>> backwards = {{w->DBEdit4, w->DBEdit1},
+                                                                  {w->DBEdit3, w->DateTimePicker2}};
+    for (const auto& [from, to] : backwards) {
         from->setFocus(Qt::OtherFocusReason);
         display::settle(5);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         display::settle(5);
-        QWidget* now = QApplication::focusWidget();
-        EXPECT_FALSE(display::hasFocus(from)) << "Shift+Tab trapped at " << display::nameOf(from).toStdString();
-        EXPECT_FALSE(display::hasFocus(w->ComboBox1) || display::hasFocus(w->ComboBox3))
-            << "a browsing list kept the focus: " << display::nameOf(now).toStdString();
+        EXPECT_TRUE(display::hasFocus(to)) << "Shift+Tab from " << display::nameOf(from).toStdString() << " reached "
+                                           << display::nameOf(QApplication::focusWidget()).toStdString() << ", not "
+                                           << display::nameOf(to).toStdString();
     }
 }
 

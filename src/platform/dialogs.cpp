@@ -3,6 +3,10 @@
 #include "platform/keyboard.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -42,6 +46,22 @@ Result resultOf(int button)
     }
 }
 
+// A box as wide as its text and buttons need would cut a short text's title
+// to "R... A" in the title bar: the box is kept wide enough for its title
+// beside the title bar's icon and buttons.
+void keepTitleWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+    const int iconAndButtons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    grid->addItem(new QSpacerItem(title + iconAndButtons, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class RealHandler : public Handler {
 public:
     Result ask(const Box& box) override
@@ -49,6 +69,7 @@ public:
         QMessageBox mb(iconOf(box.kind),
                        box.caption.isEmpty() ? QApplication::applicationName() : box.caption,
                        box.text, buttonsOf(box.buttons), QApplication::activeWindow());
+        keepTitleWhole(mb);
         return resultOf(mb.exec());
     }
 

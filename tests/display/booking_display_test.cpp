@@ -68,6 +68,20 @@ TEST_F(BookingDisplayTest, TabComesIntoTheListsFiltersOnTheirChoices)
     expectTabLandsOnTheChoice(screen->RadioGroup2, screen->Edit1);
 }
 
+// An item chosen with the arrows is the one Tab comes back to.
+TEST_F(BookingDisplayTest, AFilterChosenWithTheArrowsIsWhereTabComesBack)
+{
+    platform::RadioGroup* group = screen->RadioGroup3;
+    screen->Edit1->setFocus(Qt::OtherFocusReason);
+    display::settle(5);
+    QWidget* at = display::tabUntilIn(group, Qt::Key_Tab);
+    ASSERT_NE(nullptr, at);
+    QTest::keyClick(at, Qt::Key_Up);
+    display::settle(20);
+    ASSERT_EQ(0, group->itemIndex()) << "the arrow chose nothing";
+    expectTabLandsOnTheChoice(group, screen->Edit1);
+}
+
 TEST_F(BookingDisplayTest, TabComesIntoTheRoomStatusOnItsChoice)
 {
     display::clickOn(screen->Button13);  // the room list, for a room to book

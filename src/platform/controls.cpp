@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 #include <QHeaderView>
@@ -333,6 +334,7 @@ public:
     {
         if (watched == window_ && event->type() == QEvent::Show) {
             window_->removeEventFilter(this);
+            shown_.start();
             place();
             placeWhenFramed();
         }
@@ -346,16 +348,16 @@ private:
     // still framing the window: the window is placed again by its frame
     // until the frame stands where asked, and after that it is the user's to
     // move. A desktop that gives no frame within the wait never has it
-    // placed again.
+    // placed again. The wait is measured on the clock: on a busy computer
+    // the desktop frames a window late.
     void placeWhenFramed()
     {
         const QWindow* handle = window_->windowHandle();
         const bool framed = handle && !handle->frameMargins().isNull();
-        if (framed && handle->framePosition() == target())
-            waits_ = frameWaits;
-        else if (framed)
+        const bool placed = framed && handle->framePosition() == target();
+        if (framed && !placed)
             place();
-        if (++waits_ <= frameWaits) {
+        if (!placed && !shown_.hasExpired(frameWaitLimit)) {
             waitForFrame_.start();
             return;
         }
@@ -392,13 +394,13 @@ private:
             handle->setPosition(at + QPoint(frame.left(), frame.top()));
     }
 
-    static constexpr int frameWaitStep = 25;  // milliseconds
-    static constexpr int frameWaits = 80;
+    static constexpr int frameWaitStep = 25;       // milliseconds
+    static constexpr int frameWaitLimit = 10'000;  // milliseconds
 
     QWidget* window_;
     QPoint frameTopLeft_;
     QTimer waitForFrame_;
-    int waits_ = 0;
+    QElapsedTimer shown_;
 };
 
 }  // namespace

@@ -163,11 +163,11 @@ TEST(MessageBoxDisplay, AShortBoxIsWideEnoughForItsTitle)
             QTest::qWait(20);
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(nullptr, box);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
         QFont bold = box->font();
         bold.setBold(true);
         title = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
-        width = display::frameOf(box).width();
+        width = box->width();
         box->accept();
     });
     dialogs::showMessage(QStringLiteral("OK"));

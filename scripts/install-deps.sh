@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite qt6-serialport-dev
   libgtest-dev libgmock-dev libbenchmark-dev sqlite3 libsqlite3-dev
   fonts-noto-core fonts-thai-tlwg fonts-lao
-  xvfb poppler-utils
+  xvfb xauth poppler-utils
   openbox x11-utils
 )
 

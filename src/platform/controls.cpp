@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 #include <QHeaderView>
@@ -26,6 +27,19 @@ RadioGroup::RadioGroup(QWidget* parent, CodeChoice codeChoice)
     auto* grid = new QGridLayout(this);
     grid->setAlignment(Qt::AlignTop);
     connect(&buttons_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this] { keepTabStopOnChoice(); });
+}
+
+void RadioGroup::keepTabStopOnChoice()
+{
+    QAbstractButton* stop = buttons_.checkedButton();
+    if (stop == nullptr)
+        stop = buttons_.button(0);
+    for (QAbstractButton* button : buttons_.buttons()) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 void RadioGroup::setColumns(int columns)
@@ -60,6 +74,7 @@ void RadioGroup::setItems(const QStringList& items)
     }
     layOut();
     checkItem(chosen);
+    keepTabStopOnChoice();
 }
 
 QStringList RadioGroup::items() const
@@ -96,6 +111,11 @@ void RadioGroup::setItemIndex(int index)
 
 bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
 {
+    // An item that had the focus keeps the group's tab stop (the buttons'
+    // own rule); once the focus has left the group, the stop goes back to
+    // the chosen item.
+    if (event->type() == QEvent::FocusOut)
+        keepTabStopOnChoice();
     if (event->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -314,6 +334,7 @@ public:
     {
         if (watched == window_ && event->type() == QEvent::Show) {
             window_->removeEventFilter(this);
+            shown_.start();
             place();
             placeWhenFramed();
         }
@@ -327,16 +348,16 @@ private:
     // still framing the window: the window is placed again by its frame
     // until the frame stands where asked, and after that it is the user's to
     // move. A desktop that gives no frame within the wait never has it
-    // placed again.
+    // placed again. The wait is measured on the clock: on a busy computer
+    // the desktop frames a window late.
     void placeWhenFramed()
     {
         const QWindow* handle = window_->windowHandle();
         const bool framed = handle && !handle->frameMargins().isNull();
-        if (framed && handle->framePosition() == target())
-            waits_ = frameWaits;
-        else if (framed)
+        const bool placed = framed && handle->framePosition() == target();
+        if (framed && !placed)
             place();
-        if (++waits_ <= frameWaits) {
+        if (!placed && !shown_.hasExpired(frameWaitLimit)) {
             waitForFrame_.start();
             return;
         }
@@ -373,13 +394,13 @@ private:
             handle->setPosition(at + QPoint(frame.left(), frame.top()));
     }
 
-    static constexpr int frameWaitStep = 25;  // milliseconds
-    static constexpr int frameWaits = 80;
+    static constexpr int frameWaitStep = 25;       // milliseconds
+    static constexpr int frameWaitLimit = 10'000;  // milliseconds
 
     QWidget* window_;
     QPoint frameTopLeft_;
     QTimer waitForFrame_;
-    int waits_ = 0;
+    QElapsedTimer shown_;
 };
 
 }  // namespace

@@ -55,6 +55,9 @@ protected:
 
 private:
     void layOut();
+    // Tab and Shift+Tab come into the group on the chosen item (the first
+    // when none is), so a Space there keeps the choice.
+    void keepTabStopOnChoice();
     // Shows `index` as chosen, none for a number outside the items.
     void checkItem(int index);
 

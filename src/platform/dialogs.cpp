@@ -1,6 +1,12 @@
 #include "platform/dialogs.h"
 
+#include "platform/keyboard.h"
+
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -40,6 +46,22 @@ Result resultOf(int button)
     }
 }
 
+// A box as wide as its text and buttons need would cut a short text's title
+// to "R... A" in the title bar: the box is kept wide enough for its title
+// beside the title bar's icon and buttons.
+void keepTitleWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int title = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+    const int iconAndButtons = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    grid->addItem(new QSpacerItem(title + iconAndButtons, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class RealHandler : public Handler {
 public:
     Result ask(const Box& box) override
@@ -47,6 +69,7 @@ public:
         QMessageBox mb(iconOf(box.kind),
                        box.caption.isEmpty() ? QApplication::applicationName() : box.caption,
                        box.text, buttonsOf(box.buttons), QApplication::activeWindow());
+        keepTitleWhole(mb);
         return resultOf(mb.exec());
     }
 
@@ -64,6 +87,16 @@ public:
 RealHandler realHandler;
 Handler* current = &realHandler;
 
+// After a box the clerk types into the field that has the focus: a refused
+// value is typed over, whether the focus came back with the window's
+// activation or the handler gave it back to the field that kept it.
+Result answered(const Box& box)
+{
+    const Result result = current->ask(box);
+    platform::selectFocusedField();
+    return result;
+}
+
 }  // namespace
 
 void setHandler(Handler* handler)
@@ -73,12 +106,12 @@ void setHandler(Handler* handler)
 
 void showMessage(const QString& text)
 {
-    current->ask({Kind::Information, Buttons::Ok, QString(), text});
+    answered({Kind::Information, Buttons::Ok, QString(), text});
 }
 
 Result messageDlg(const QString& text, Kind kind, Buttons buttons)
 {
-    return current->ask({kind, buttons, QString(), text});
+    return answered({kind, buttons, QString(), text});
 }
 
 bool confirm(const QString& text)
@@ -94,7 +127,9 @@ void showError(const QString& text)
 std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                   const QString& value)
 {
-    return current->input({caption, prompt, value});
+    std::optional<QString> typed = current->input({caption, prompt, value});
+    platform::selectFocusedField();
+    return typed;
 }
 
 void showException(const std::exception& e)

@@ -1,6 +1,8 @@
 #include "platform/keyboard.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -28,6 +30,27 @@ bool pressesOnEnter(QObject* watched)
         // A dialog's buttons already answer Enter themselves.
         return !push->autoDefault() && !push->isDefault();
     return qobject_cast<QToolButton*>(watched) != nullptr;
+}
+
+// The text field a focus event is for: a line edit, or the text of an
+// editable combo box, which takes the focus for it.
+QLineEdit* textFieldOf(QObject* watched)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(watched))
+        return edit;
+    if (auto* combo = qobject_cast<QComboBox*>(watched); combo != nullptr && combo->isEditable())
+        return combo->lineEdit();
+    return nullptr;
+}
+
+// Selects the field's text once the handler under way is done with it: a
+// handler that moves the focus often sets the text after.
+void selectAllLater(QLineEdit* edit)
+{
+    QTimer::singleShot(0, edit, [edit] {
+        if (edit->hasFocus())
+            edit->selectAll();
+    });
 }
 
 class ChoiceListFilter : public QObject {
@@ -227,17 +250,15 @@ private:
 bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        auto* edit = qobject_cast<QLineEdit*>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Reached from the keyboard or by a handler (Enter moving on), a
-        // field offers its whole text for replacing: the "1" in a quantity
-        // is typed over, not typed after. A click places the cursor instead.
-        if (edit != nullptr && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
-            && reason != Qt::ActiveWindowFocusReason)
-            QTimer::singleShot(0, edit, [edit] {
-                if (edit->hasFocus())
-                    edit->selectAll();
-            });
+        // However the focus comes to a field (the keyboard, a handler, the
+        // window's activation when a box closes), it offers its whole text
+        // for replacing: the "1" in a quantity is typed over, not typed
+        // after. A click places the cursor instead, and a closing list or
+        // menu gives the focus back as it was.
+        if (QLineEdit* edit = textFieldOf(watched);
+            edit != nullptr && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+            selectAllLater(edit);
         return false;
     }
     if (event->type() == QEvent::Polish) {
@@ -256,6 +277,12 @@ bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event)
     if (button->isEnabled() && button->isVisible())
         button->click();
     return true;
+}
+
+void selectFocusedField()
+{
+    if (QLineEdit* edit = textFieldOf(QApplication::focusWidget()))
+        selectAllLater(edit);
 }
 
 void choiceList(QTableView* grid, std::function<void()> take, std::function<void()> close)

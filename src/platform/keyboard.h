@@ -16,12 +16,20 @@ namespace platform {
 // Installed once on the application: Enter (Return or the keypad's Enter) on
 // a focused push or tool button presses it, on every window; a memo moves the
 // focus on with Tab instead of typing a tab character; a text field reached
-// by Enter or Tab selects its text, so what is typed replaces it.
+// by Enter or Tab, by a handler or by the window's activation (a box
+// closing) selects its text, so what is typed replaces it; the text of an
+// editable combo box likewise.
 class KeyboardFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The field that has the focus once the handler under way is done offers
+// its whole text for replacing, as if the focus had just come to it. After
+// a refusal the handler sets the field and gives it the focus again, which
+// sends no focus event when the field kept it.
+void selectFocusedField();
 
 // Enter in `from` moves the focus to `to`: a form is typed field by field
 // with Enter alone.

@@ -13,10 +13,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QAction>
+#include <QChildEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -370,7 +374,7 @@ void setUpPrinter(QPrinter& printer, const Report& report)
 {
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutOf(report));
-    printer.setDocName(report.name);
+    printer.setDocName(fileNameOf(report.name));
 }
 
 void paintOn(const Capture& captured, QPrinter& printer)
@@ -388,14 +392,87 @@ std::function<bool(QPrinter&)>& printDialogHandler()
     return handler;
 }
 
+// The print dialog's properties list only the papers of their list: a
+// document's own paper (a bill of 210 x 137 mm) is shown as the first in
+// the list (Letter), landscape kept. The properties, made again for each
+// printer chosen, are given the document's paper and orientation.
+class ShowsOwnPaper : public QObject {
+public:
+    ShowsOwnPaper(QDialog* dialog, QPageLayout own) : QObject(dialog), own_(std::move(own))
+    {
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A child is told of while it is being made, before it is a dialog.
+        if (event->type() == QEvent::ChildAdded && watched == parent()) {
+            static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+        } else if (event->type() == QEvent::Show && watched != parent()) {
+            // Once the properties have set themselves up for showing.
+            if (auto* properties = qobject_cast<QDialog*>(watched))
+                QTimer::singleShot(0, properties, [this, properties] { showOwnPaper(properties); });
+        }
+        return false;
+    }
+
+private:
+    void showOwnPaper(QWidget* properties) const
+    {
+        auto* sizes = properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        if (sizes == nullptr)
+            return;
+        const QVariant paper = QVariant::fromValue(own_.pageSize());
+        int index = sizes->findData(paper);
+        if (index < 0) {
+            const QSizeF mm = own_.pageSize().size(QPageSize::Millimeter);
+            sizes->addItem(QStringLiteral("%1 x %2 mm").arg(mm.width()).arg(mm.height()), paper);
+            index = sizes->count() - 1;
+        }
+        sizes->setCurrentIndex(index);
+        const QString orientation = own_.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
+                                                                                  : QStringLiteral("portrait");
+        if (auto* button = properties->findChild<QRadioButton*>(orientation))
+            button->click();
+    }
+
+    QPageLayout own_;
+};
+
 // The print dialog, or the tests' answer to it.
 bool askPrinter(QPrinter& printer, QWidget* parent)
 {
     if (printDialogHandler())
         return printDialogHandler()(printer);
     QPrintDialog dialog(&printer, parent);
+    new ShowsOwnPaper(&dialog, printer.pageLayout());
     return dialog.exec() == QDialog::Accepted;
 }
+
+// Gives `control` the focus each time its window opens, once the window is
+// shown and active: what the window manager or the window's own set-up does
+// with the focus on the way comes before, and the clerk's Enter after.
+class FocusOnActivation : public QObject {
+public:
+    FocusOnActivation(QWidget* window, QWidget* control) : QObject(window), control_(control) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::Show)
+            opening_ = true;
+        else if (event->type() == QEvent::WindowActivate && opening_ && control_) {
+            opening_ = false;
+            control_->setFocus(Qt::OtherFocusReason);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> control_;
+    bool opening_ = false;
+};
 
 // The preview's Print is reached from the keyboard: Ctrl+P, and its button
 // is a tab stop that has the focus when the preview opens, so Enter prints.
@@ -416,7 +493,7 @@ void printFromTheKeyboard(QPrintPreviewDialog* dialog, std::function<void()> pri
         if (QWidget* button = toolbar->widgetForAction(action)) {
             button->setObjectName(QStringLiteral("previewPrint"));
             button->setFocusPolicy(Qt::StrongFocus);
-            QTimer::singleShot(0, button, [button] { button->setFocus(Qt::OtherFocusReason); });
+            dialog->installEventFilter(new FocusOnActivation(dialog, button));
         }
         return;
     }
@@ -568,6 +645,17 @@ void paint(const Capture& capture, QPainter& painter)
 }
 
 // ---- output ---------------------------------------------------------------
+
+QString fileNameOf(const QString& title)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    QString name = title;
+    for (QChar& c : name) {
+        if (forbidden.contains(c) || c.category() == QChar::Other_Control)
+            c = u'_';
+    }
+    return name;
+}
 
 void preview(const Report& report, QWidget* parent, bool modal)
 {

@@ -128,6 +128,11 @@ struct Report {
     Rows rows;
 };
 
+// A file name for a print-out of this title: each character a file name
+// cannot hold ("/", "\\", ":", "*", "?", quotes, "<", ">", "|", control
+// characters) becomes "_". The print dialog proposes it for a PDF file.
+QString fileNameOf(const QString& title);
+
 // How a print-out leaves the program.
 enum class Output { ModalPreview, Preview, Printer };
 

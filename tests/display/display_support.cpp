@@ -1,8 +1,10 @@
 #include "display_support.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -58,6 +60,62 @@ void clickOn(QWidget* widget)
     settle(30);
 }
 
+namespace {
+
+void pressEnterOnBox(int triesLeft)
+{
+    QTimer::singleShot(20, qApp, [triesLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isActiveWindow() && QApplication::focusWidget() != nullptr) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return;
+        }
+        if (triesLeft > 0)
+            pressEnterOnBox(triesLeft - 1);
+        else
+            ADD_FAILURE() << "no message box came up";
+    });
+}
+
+}  // namespace
+
+void pressEnterOnTheNextBox()
+{
+    pressEnterOnBox(250);
+}
+
+bool tabInto(QWidget* field)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    settle(5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    settle(5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    settle(20);
+    return hasFocus(field);
+}
+
+QWidget* tabUntilIn(const QWidget* area, Qt::Key key, int limit)
+{
+    for (int i = 0; i < limit; ++i) {
+        QWidget* from = QApplication::focusWidget();
+        if (from == nullptr)
+            return nullptr;
+        QTest::keyClick(from, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        settle(5);
+        if (QWidget* at = QApplication::focusWidget(); at != nullptr && area->isAncestorOf(at))
+            return at;
+    }
+    return nullptr;
+}
+
+void typeHere(const QString& text)
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(nullptr, focus) << "nothing has the focus";
+    QTest::keyClicks(focus, text);
+}
+
 QString nameOf(const QWidget* widget)
 {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
@@ -85,9 +143,16 @@ QStringList namesOf(const QList<QWidget*>& widgets)
     QStringList list;
     for (const QWidget* w : widgets)
         list << nameOf(w);
-    list.sort();
-    list.removeDuplicates();
     return list;
+}
+
+// The cycle Shift+Tab walks from the start of a Tab cycle: the same
+// controls in the reverse order, back to the start.
+QList<QWidget*> reversed(const QList<QWidget*>& forward)
+{
+    QList<QWidget*> backward(forward.rbegin() + 1, forward.rend());
+    backward.append(forward.last());
+    return backward;
 }
 
 }  // namespace
@@ -103,8 +168,8 @@ void expectWholeTabOrder(const QList<QWidget*>& fields)
                                              << ", hidden from the user";
         EXPECT_TRUE(reached->isEnabled()) << nameOf(reached).toStdString();
     }
-    EXPECT_EQ(namesOf(forward).join(u' ').toStdString(), namesOf(backward).join(u' ').toStdString())
-        << "Shift+Tab and Tab reach different controls";
+    EXPECT_EQ(namesOf(reversed(forward)).join(u' ').toStdString(), namesOf(backward).join(u' ').toStdString())
+        << "Shift+Tab does not walk the Tab order backwards";
     for (QWidget* field : fields) {
         EXPECT_TRUE(std::any_of(forward.begin(), forward.end(),
                                 [field](QWidget* w) { return w == field || field->isAncestorOf(w); }))

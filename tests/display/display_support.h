@@ -30,6 +30,23 @@ bool seenAtItsPlace(const QWidget* widget);
 // Clicks the middle of `widget` with the mouse, as the user does.
 void clickOn(QWidget* widget);
 
+// Presses Enter on the next message box once it is shown and active, as
+// the clerk answers a refusal; fails the test when none comes. To be called
+// before what opens the box, whose loop holds the test until it closes.
+void pressEnterOnTheNextBox();
+
+// Reaches `field` with Tab, as the clerk does: Shift+Tab from it, then Tab.
+// False when Tab does not come back to it.
+bool tabInto(QWidget* field);
+
+// Presses `key` (Tab or Backtab) from the focus until the focus is inside
+// `area`; the control reached there, nullptr when the keyboard never got
+// into it within `limit` presses.
+QWidget* tabUntilIn(const QWidget* area, Qt::Key key, int limit = 100);
+
+// Types `text` where the focus is, key by key.
+void typeHere(const QString& text);
+
 // The name the tests print for a widget: its own, or its nearest named
 // parent's.
 QString nameOf(const QWidget* widget);
@@ -38,8 +55,8 @@ QString nameOf(const QWidget* widget);
 bool hasFocus(const QWidget* widget);
 
 // Tab round the window from the focus, and back with Shift+Tab: every
-// control reached is one the user sees at its place, both ways reach the
-// same controls, and `fields` are among them.
+// control reached is one the user sees at its place, Shift+Tab walks the
+// Tab order exactly backwards, and `fields` are among them.
 void expectWholeTabOrder(const QList<QWidget*>& fields);
 
 // Shift+Tab pressed `presses` times from the focus reaches only controls the

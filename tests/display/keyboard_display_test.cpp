@@ -6,10 +6,13 @@
 #include "display_support.h"
 
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/keyboard.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -147,6 +150,28 @@ TEST(KeyboardDisplay, APanelCoversOnlyWhatLiesUnderItWhereverItIsMoved)
     display::settle(20);
     EXPECT_EQ(Qt::StrongFocus, left->focusPolicy());
     EXPECT_EQ(Qt::StrongFocus, right->focusPolicy());
+}
+
+// A box with a short text is still as wide as its title in the title bar
+// with the bar's icon and three buttons beside it: the title is not cut.
+TEST(MessageBoxDisplay, AShortBoxIsWideEnoughForItsTitle)
+{
+    int width = 0;
+    int title = 0;
+    QTimer::singleShot(0, [&] {
+        for (int wait = 0; wait < 100 && QApplication::activeModalWidget() == nullptr; ++wait)
+            QTest::qWait(20);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(nullptr, box);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+        QFont bold = box->font();
+        bold.setBold(true);
+        title = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+        width = box->width();
+        box->accept();
+    });
+    dialogs::showMessage(QStringLiteral("OK"));
+    EXPECT_GE(width, title + 100) << "the title bar cuts the title";
 }
 
 }  // namespace

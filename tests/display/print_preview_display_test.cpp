@@ -7,9 +7,13 @@
 
 #include "platform/report.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -59,6 +63,7 @@ protected:
         // the dialog offers first (Letter, landscape).
         report::setPrintDialogHandler([this](QPrinter& printer) {
             ++dialogs;
+            docName = printer.docName();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -68,23 +73,27 @@ protected:
     }
     void TearDown() override { report::setPrintDialogHandler({}); }
 
+    // The preview once it is shown; nullptr when none comes.
+    static QPrintPreviewDialog* shownPreview()
+    {
+        for (int wait = 0; wait < 200; ++wait) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* p = qobject_cast<QPrintPreviewDialog*>(w); p && p->isVisible())
+                    return p;
+            }
+            QTest::qWait(20);
+        }
+        ADD_FAILURE() << "no preview shown";
+        return nullptr;
+    }
+
     // Opens the preview and runs `keys` in it once it is shown.
-    void previewWith(const std::function<void(QPrintPreviewDialog*)>& keys)
+    void previewWith(const std::function<void(QPrintPreviewDialog*)>& keys, const report::Report& shown = slip())
     {
         QTimer::singleShot(0, [this, keys] {
-            QPrintPreviewDialog* preview = nullptr;
-            for (int wait = 0; wait < 200 && preview == nullptr; ++wait) {
-                for (QWidget* w : QApplication::topLevelWidgets()) {
-                    if (auto* p = qobject_cast<QPrintPreviewDialog*>(w); p && p->isVisible())
-                        preview = p;
-                }
-                if (preview == nullptr)
-                    QTest::qWait(20);
-            }
-            if (preview == nullptr) {
-                ADD_FAILURE() << "no preview shown";
+            QPrintPreviewDialog* preview = shownPreview();
+            if (preview == nullptr)
                 return;
-            }
             EXPECT_TRUE(QTest::qWaitForWindowActive(preview)) << "the preview never became active";
             display::settle(100);
             keys(preview);
@@ -94,7 +103,7 @@ protected:
                 preview->reject();
             }
         });
-        report::preview(slip(), nullptr, true);
+        report::preview(shown, nullptr, true);
     }
 
     void expectPrintedOnItsOwnPaper()
@@ -109,6 +118,7 @@ protected:
 
     QTemporaryDir dir;
     QString pdf;
+    QString docName;  // what the dialog proposes a PDF file's name from
     int dialogs = 0;
 };
 
@@ -131,6 +141,82 @@ TEST_F(PrintPreviewTest, ThePrintButtonHasTheFocusAndEnterPrints)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
     expectPrintedOnItsOwnPaper();
+}
+
+TEST_F(PrintPreviewTest, TheFileNameProposedFromTheTitleMakesNoFolder)
+{
+    report::Report listing = slip();
+    listing.name = QStringLiteral("รายการขาย-จำหน่ายโดย S/N - รายงาน 1");
+    previewWith([](QPrintPreviewDialog* preview) { QTest::keyClick(preview, Qt::Key_P, Qt::ControlModifier); },
+                listing);
+    EXPECT_EQ(QStringLiteral("รายการขาย-จำหน่ายโดย S_N - รายงาน 1"), docName);
+    EXPECT_EQ(dir.path(), QFileInfo(dir.filePath(docName + QStringLiteral(".pdf"))).absolutePath())
+        << "the name makes a folder";
+}
+
+// The focus is read as soon as the preview is active, opening after
+// opening: the window manager's activation never takes it from Print.
+TEST_F(PrintPreviewTest, EveryOpeningGivesThePrintButtonTheFocus)
+{
+    int missed = 0;
+    for (int opening = 0; opening < 30; ++opening) {
+        QTimer::singleShot(0, [&missed] {
+            QPrintPreviewDialog* preview = shownPreview();
+            if (preview == nullptr)
+                return;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+            QApplication::processEvents();
+            const QWidget* focus = QApplication::focusWidget();
+            if (focus == nullptr || focus->objectName() != QLatin1String("previewPrint"))
+                ++missed;
+            preview->reject();
+        });
+        report::preview(slip(), nullptr, true);
+    }
+    EXPECT_EQ(0, missed) << "of 30 openings";
+    EXPECT_EQ(0, dialogs);
+}
+
+// The real print dialog, its properties asked for: they show the slip's
+// own paper, not the first of their list.
+TEST_F(PrintPreviewTest, ThePrintDialogShowsTheSlipsOwnPaper)
+{
+    report::setPrintDialogHandler({});
+    QString width, height;
+    bool landscape = false;
+    QTimer::singleShot(0, [&] {
+        QPrintPreviewDialog* preview = shownPreview();
+        ASSERT_NE(nullptr, preview);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+        // Once the print dialog is up, its properties; once they are up,
+        // what they show, then both closed unanswered.
+        QTimer::singleShot(300, [&] {
+            auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(nullptr, print) << "no print dialog";
+            QTimer::singleShot(300, [&, print] {
+                auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (properties != nullptr && properties != print) {
+                    if (auto* w = properties->findChild<QAbstractSpinBox*>(QStringLiteral("pageWidth")))
+                        width = w->text();
+                    if (auto* h = properties->findChild<QAbstractSpinBox*>(QStringLiteral("pageHeight")))
+                        height = h->text();
+                    if (auto* l = properties->findChild<QRadioButton*>(QStringLiteral("landscape")))
+                        landscape = l->isChecked();
+                    properties->reject();
+                }
+                QTimer::singleShot(50, print, [print] { print->reject(); });
+            });
+            QWidget* button = print->findChild<QWidget*>(QStringLiteral("properties"));
+            ASSERT_NE(nullptr, button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        });
+        QTest::keyClick(preview, Qt::Key_P, Qt::ControlModifier);
+        preview->reject();
+    });
+    report::preview(slip(), nullptr, true);
+    EXPECT_EQ(QStringLiteral("210.00mm"), width);
+    EXPECT_EQ(QStringLiteral("137.00mm"), height);
+    EXPECT_TRUE(landscape);
 }
 
 }  // namespace

@@ -44,6 +44,28 @@ TEST_F(PurchaseDisplayTest, FirstOpeningTakesTabAndClicksOnTheHeader)
     display::expectWholeTabOrder(header);
 }
 
+// The credit term, an editable list, reached by Enter from the date or by
+// Tab, has its text typed over as a field's is (with a number no item of
+// the list begins with, so that nothing is completed).
+TEST_F(PurchaseDisplayTest, TheTermReachedByEnterOrTabIsTypedOver)
+{
+    Tinstock* s = openFirst();
+    display::clickOn(s->SpeedButton1);
+    ASSERT_EQ(Mode::Add, s->MYMODE);
+    s->ComboBox1->setEditText(QStringLiteral("30"));
+    s->DBEdit1->setFocus(Qt::MouseFocusReason);
+    display::settle(5);
+    QTest::keyClick(s->DBEdit1, Qt::Key_Return);
+    display::settle(20);
+    ASSERT_TRUE(display::hasFocus(s->ComboBox1)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    display::typeHere(QStringLiteral("99"));
+    EXPECT_EQ(QStringLiteral("99"), s->ComboBox1->currentText());
+
+    ASSERT_TRUE(display::tabInto(s->ComboBox1)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    display::typeHere(QStringLiteral("98"));
+    EXPECT_EQ(QStringLiteral("98"), s->ComboBox1->currentText());
+}
+
 TEST_F(PurchaseDisplayTest, TheLinePanelsFirstOpeningHidesNoTabStopAndEscClosesIt)
 {
     addProduct("P001", "Coffee", "1");

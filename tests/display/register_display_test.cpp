@@ -52,6 +52,26 @@ TEST_F(RegisterDisplayTest, AddTypedWithEnterIsSavedAndTheFocusGoesOnToTheNextRo
         << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
 }
 
+TEST_F(RegisterDisplayTest, TheCreditTermReachedByEnterOrTabIsTypedOver)
+{
+    TRef_Cust_Sql* s = openFirst();
+    s->SpeedButton1->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(s->SpeedButton1, Qt::Key_Return);
+    display::settle(20);
+    s->DBComboBox1->setEditText(QStringLiteral("30"));
+    s->DBEdit19->setFocus(Qt::MouseFocusReason);
+    display::settle(5);
+    QTest::keyClick(s->DBEdit19, Qt::Key_Return);
+    display::settle(20);
+    ASSERT_TRUE(display::hasFocus(s->DBComboBox1)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    display::typeHere(QStringLiteral("45"));
+    EXPECT_EQ(QStringLiteral("45"), s->DBComboBox1->currentText()) << "typed after what the field held";
+
+    ASSERT_TRUE(display::tabInto(s->DBComboBox1));
+    display::typeHere(QStringLiteral("60"));
+    EXPECT_EQ(QStringLiteral("60"), s->DBComboBox1->currentText());
+}
+
 TEST_F(RegisterDisplayTest, EscInTheSearchTextClosesTheSearchList)
 {
     TRef_Cust_Sql* s = openFirst();

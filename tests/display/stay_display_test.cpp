@@ -5,6 +5,7 @@
 
 #include "display_support.h"
 #include "documents/cmobile_fixture.h"
+#include "platform/dialogs.h"
 
 #include <QApplication>
 #include <QTest>
@@ -76,16 +77,19 @@ TEST_F(StayDisplayTest, ShiftTabWalksBackPastTheTermAndStaffWhileBrowsing)
     display::settle(5);
     EXPECT_TRUE(display::hasFocus(w->DBEdit4)) << display::nameOf(QApplication::focusWidget()).toStdString();
 
-    // Backward, they never send it forward again.
-    for (QWidget* from : {static_cast<QWidget*>(w->DBEdit4), static_cast<QWidget*>(w->DBEdit3)}) {
+    // Backward, they pass it on to the control before them, never forward
+    // again: the due date back to the date past the term, the remark back
+    // to the last night past the staff.
+    const std::vector<std::pair<QWidget*, QWidget*>> backwards = {{w->DBEdit4, w->DBEdit1},
+                                                                  {w->DBEdit3, w->DateTimePicker2}};
+    for (const auto& [from, to] : backwards) {
         from->setFocus(Qt::OtherFocusReason);
         display::settle(5);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         display::settle(5);
-        QWidget* now = QApplication::focusWidget();
-        EXPECT_FALSE(display::hasFocus(from)) << "Shift+Tab trapped at " << display::nameOf(from).toStdString();
-        EXPECT_FALSE(display::hasFocus(w->ComboBox1) || display::hasFocus(w->ComboBox3))
-            << "a browsing list kept the focus: " << display::nameOf(now).toStdString();
+        EXPECT_TRUE(display::hasFocus(to)) << "Shift+Tab from " << display::nameOf(from).toStdString() << " reached "
+                                           << display::nameOf(QApplication::focusWidget()).toStdString() << ", not "
+                                           << display::nameOf(to).toStdString();
     }
 }
 
@@ -139,6 +143,84 @@ TEST_F(StayDisplayTest, ARefusedSaveSendsTheFocusToTheFieldAtFault)
     display::settle(20);
     EXPECT_EQ(QStringLiteral("ข้อมูล พนักงาน ไม่ถูกต้อง ..."), dialogs->lastText());
     EXPECT_TRUE(display::hasFocus(w->ComboBox3)) << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
+}
+
+// What the clerk types after a refusal replaces what the field held, the
+// box answered with Enter as at the desk: the focus comes back to the field
+// with the window's activation, or stays on it.
+TEST_F(StayDisplayTest, AnAmountRetypedAfterARefusalReplacesTheRefusedOne)
+{
+    addDocument({.inv_no = "INVN1000001", .sum_total = 1800});
+    Tmobile* w = openFirst("0");
+    dialogs::setHandler(nullptr);
+    display::clickOn(w->Button20);
+    ASSERT_TRUE(display::hasFocus(w->Edit21));
+    display::typeHere(QStringLiteral("abc"));
+    display::pressEnterOnTheNextBox();
+    QTest::keyClick(w->Edit21, Qt::Key_Return);
+    display::settle(100);
+    ASSERT_TRUE(display::hasFocus(w->Edit21)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    display::typeHere(QStringLiteral("5000"));
+    EXPECT_EQ(QStringLiteral("5000"), w->Edit21->text());
+}
+
+TEST_F(StayDisplayTest, ADateRetypedAfterARefusalReplacesTheRefusedOne)
+{
+    Tmobile* w = openFirst("1");
+    display::clickOn(w->SpeedButton1);
+    chooseRoom(w, "0001");
+    display::settle();
+    ASSERT_EQ(Mode::Add, w->MYMODE);
+    dialogs::setHandler(nullptr);
+    // Typed over with the keyboard, then Save clicked; and saved while the
+    // date keeps the focus.
+    for (const bool click : {true, false}) {
+        SCOPED_TRACE(click ? "Save clicked" : "saved while the date keeps the focus");
+        ASSERT_TRUE(display::tabInto(w->DBEdit1));
+        display::typeHere(QStringLiteral("31/02/2026"));
+        display::pressEnterOnTheNextBox();
+        if (click)
+            display::clickOn(w->Button88);
+        else
+            w->Button88Click();
+        display::settle(100);
+        ASSERT_TRUE(display::hasFocus(w->DBEdit1)) << display::nameOf(QApplication::focusWidget()).toStdString();
+        display::typeHere(QStringLiteral("14/03/2026"));
+        EXPECT_EQ(QStringLiteral("14/03/2026"), w->DBEdit1->text());
+    }
+    // Leaving the date runs its exit handler, which the window's
+    // destruction must not be the one to run.
+    w->DBEdit1->clearFocus();
+    display::settle(5);
+}
+
+TEST_F(StayDisplayTest, TheStaffAndTheRoomReachedByEnterOrTabAreTypedOver)
+{
+    Tmobile* w = openFirst("1");
+    display::clickOn(w->SpeedButton1);
+    chooseRoom(w, "0001");
+    display::settle();
+    ASSERT_EQ(Mode::Add, w->MYMODE);
+    ASSERT_EQ(QStringLiteral("ผู้ดูแลระบบ"), w->ComboBox3->currentText());
+
+    // Enter in the due date goes on to the staff.
+    w->DBEdit4->setFocus(Qt::MouseFocusReason);
+    display::settle(5);
+    QTest::keyClick(w->DBEdit4, Qt::Key_Return);
+    display::settle(20);
+    ASSERT_TRUE(display::hasFocus(w->ComboBox3)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    display::typeHere(QStringLiteral("Somchai"));
+    EXPECT_EQ(QStringLiteral("Somchai"), w->ComboBox3->currentText());
+
+    w->ComboBox3->setEditText(QStringLiteral("ผู้ดูแลระบบ"));
+    ASSERT_TRUE(display::tabInto(w->ComboBox3));
+    display::typeHere(QStringLiteral("Somchai"));
+    EXPECT_EQ(QStringLiteral("Somchai"), w->ComboBox3->currentText());
+
+    ASSERT_EQ(QStringLiteral("0001"), w->Combobox2->currentText());
+    ASSERT_TRUE(display::tabInto(w->Combobox2));
+    display::typeHere(QStringLiteral("0002"));
+    EXPECT_EQ(QStringLiteral("0002"), w->Combobox2->currentText());
 }
 
 }  // namespace

@@ -363,3 +363,17 @@ TEST_F(ReportOutput, APdfThatCannotBeWrittenIsAnErrorNamingTheFile)
         EXPECT_TRUE(e.message().contains("out.pdf"));
     }
 }
+
+// A PDF file name is proposed from the title: no character of it may make
+// a folder or be refused by the file system; the rest is kept as written.
+TEST(ReportFileName, CharactersAFileNameCannotHoldAreReplaced)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("รายการขาย-จำหน่ายโดย S/N - รายงาน 1"), QStringLiteral("รายการขาย-จำหน่ายโดย S_N - รายงาน 1")},
+        {QStringLiteral("a\\b:c*d?e\"f<g>h|i"), QStringLiteral("a_b_c_d_e_f_g_h_i")},
+        {QStringLiteral("line\tbreak\n"), QStringLiteral("line_break_")},
+        {QStringLiteral("ใบเสร็จรับเงิน Receipt (2026)"), QStringLiteral("ใบเสร็จรับเงิน Receipt (2026)")},
+    };
+    for (const auto& [title, name] : cases)
+        EXPECT_EQ(name.toStdString(), report::fileNameOf(title).toStdString());
+}

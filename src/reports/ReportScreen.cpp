@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/memory.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/paths.h"
 
 #include <QComboBox>
@@ -65,9 +65,9 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || value.isNull())
         return {};
     if (number && *column.mask)
-        return pascal::FormatFloat(QString::fromLatin1(column.mask), value.toDouble());
+        return convert::FormatFloat(QString::fromLatin1(column.mask), value.toDouble());
     if (value.typeId() == QMetaType::Double)
-        return pascal::FloatToStr(value.toDouble());
+        return convert::FloatToStr(value.toDouble());
     return value.toString();
 }
 
@@ -155,7 +155,7 @@ report::Report titledAs(report::Report printout, const QWidget* window, const QS
 
 QDateEdit* periodPicker(QWidget* parent, const char* name)
 {
-    auto* edit = platform::named(new QDateEdit(pascal::Date(), parent), name);
+    auto* edit = platform::named(new QDateEdit(convert::Date(), parent), name);
     edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edit->setCalendarPopup(true);
     // Room for the whole date beside the drop-down arrow.
@@ -352,7 +352,7 @@ void ReportScreen::FormActivate()
 {
     if (!MFIRSTRUN)
         return;
-    Tag = setup_.modeGlobal ? pascal::StrToIntDef(*setup_.modeGlobal, 0) : setup_.fixedTag;
+    Tag = setup_.modeGlobal ? convert::StrToIntDef(*setup_.modeGlobal, 0) : setup_.fixedTag;
     const QString& language = myVar::M_LANGQUE;
     captions::apply(this, setup_.captions, language);
     model_->setTitles(language);
@@ -381,9 +381,11 @@ void ReportScreen::orderTabs()
             return w == widget || w->isAncestorOf(widget);
         });
     };
+    // Every item of a choice counts, not only those Tab stops at now: a radio
+    // group's chosen item, the one Tab takes, may change as the report opens.
     QWidget* lastChoice = nullptr;
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && !inWork(w))
+        if (w->focusPolicy() != Qt::NoFocus && !inWork(w))
             lastChoice = w;
     QWidget* before = lastChoice;
     for (QWidget* widget : work) {
@@ -408,12 +410,12 @@ QString ReportScreen::officeListSql() const
 
 QString ReportScreen::fromKey() const
 {
-    return pascal::dateKey(MPICKER1);
+    return convert::dateKey(MPICKER1);
 }
 
 QString ReportScreen::toKey() const
 {
-    return pascal::dateKey(MPICKER2);
+    return convert::dateKey(MPICKER2);
 }
 
 void ReportScreen::PROCESS_SERVICE()
@@ -428,8 +430,8 @@ void ReportScreen::PROCESS_SERVICE()
             return;
         ComboBox2->setEditText(chosen);
     }
-    MPICKER1 = pascal::DateToStr(DT_Picker1->date());
-    MPICKER2 = pascal::DateToStr(DT_Picker2->date());
+    MPICKER1 = convert::DateToStr(DT_Picker1->date());
+    MPICKER2 = convert::DateToStr(DT_Picker2->date());
 
     const platform::WaitCursor wait;
 

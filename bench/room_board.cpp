@@ -9,7 +9,7 @@
 // without them costs. Run: build/bench_room_board
 
 #include "platform/database.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "program_folder.h"
 #include "ratio_reporter.h"
 #include "rooms/room_board.h"
@@ -91,8 +91,8 @@ struct LargeFolder {
                 stay.addBindValue(QStringLiteral("INVN1%1").arg(i, 6, 10, QLatin1Char('0')));
                 const int room = i >= kStays - 500 ? kStays - i : 1 + random.bounded(500);
                 stay.addBindValue(QStringLiteral("%1").arg(room, 4, 10, QLatin1Char('0')));
-                stay.addBindValue(pascal::DateToStr(begin));
-                stay.addBindValue(pascal::DateToStr(begin.addDays(random.bounded(7))));
+                stay.addBindValue(convert::DateToStr(begin));
+                stay.addBindValue(convert::DateToStr(begin.addDays(random.bounded(7))));
                 stay.addBindValue(open);
                 stay.addBindValue(open);
                 stay.exec();
@@ -103,8 +103,8 @@ struct LargeFolder {
             for (int i = 0; i < kBookings; ++i) {
                 const QDate begin = night(3 * 365);
                 booking.addBindValue(QStringLiteral("%1").arg(1 + random.bounded(500), 4, 10, QLatin1Char('0')));
-                booking.addBindValue(pascal::DateToStr(begin));
-                booking.addBindValue(pascal::DateToStr(begin.addDays(random.bounded(5))));
+                booking.addBindValue(convert::DateToStr(begin));
+                booking.addBindValue(convert::DateToStr(begin.addDays(random.bounded(5))));
                 booking.addBindValue(random.bounded(100) < 2 ? QStringLiteral("1") : QStringLiteral("0"));
                 booking.exec();
             }
@@ -130,8 +130,8 @@ int fillRoomByRoom(platform::Connection& db, int page)
                    .arg((page + 1) * room_board::kPageSize);
     sql += QStringLiteral(" order by acc_index ");
     QSqlQuery rooms = db.exec(sql);
-    const QVariantMap range{{QStringLiteral(":mpBegin"), pascal::dateKey(kBegin)},
-                            {QStringLiteral(":mpEnd"), pascal::dateKey(kEnd)}};
+    const QVariantMap range{{QStringLiteral(":mpBegin"), convert::dateKey(kBegin)},
+                            {QStringLiteral(":mpEnd"), convert::dateKey(kEnd)}};
     int inUse = 0;
     while (rooms.next()) {
         const QString room = rooms.value(1).toString();
@@ -171,8 +171,8 @@ void measure(benchmark::State& state, Fill fill)
 void BM_PageFill(benchmark::State& state)
 {
     measure(state, [](platform::Connection& db) {
-        return room_board::loadPage(db, 0, room_board::Order::Index, pascal::dateKey(kBegin),
-                                    pascal::dateKey(kEnd));
+        return room_board::loadPage(db, 0, room_board::Order::Index, convert::dateKey(kBegin),
+                                    convert::dateKey(kEnd));
     });
 }
 
@@ -180,7 +180,7 @@ void BM_AllRoomsFill(benchmark::State& state)
 {
     measure(state, [](platform::Connection& db) {
         return room_board::loadPage(db, room_board::kAllRooms, room_board::Order::Index,
-                                    pascal::dateKey(kBegin), pascal::dateKey(kEnd));
+                                    convert::dateKey(kBegin), convert::dateKey(kEnd));
     });
 }
 

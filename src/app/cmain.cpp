@@ -12,7 +12,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/paths.h"
 #include "purchasing/cInstock.h"
 #include "registries/cRef_Broker.h"
@@ -232,7 +232,7 @@ bool Tmain::FormCreate()
 {
     platform::placeWindow(this, {2, 4});
     resize(width(), 150);
-    // Date texts are "DD/MM/YYYY" throughout (pascal::DateToStr): there is no
+    // Date texts are "DD/MM/YYYY" throughout (convert::DateToStr): there is no
     // date separator to set.
     DISABLE_MENU();
     // The steps run in this order and a failing one ends the start-up there,
@@ -242,9 +242,9 @@ bool Tmain::FormCreate()
         myVar::M_OF_NO = QStringLiteral("000");
         // The folder and nothing else: every data file name follows it directly.
         myVar::M_PATH = paths::loadText(QStringLiteral("app_path.txt"));
-        myVar::M_SELECT_DATABASE = pascal::Trim(paths::loadText(QStringLiteral("APP_DATABASE.txt")));
+        myVar::M_SELECT_DATABASE = convert::Trim(paths::loadText(QStringLiteral("APP_DATABASE.txt")));
         myVar::MPROVIDER = myVar::M_PATH + QStringLiteral("dat_hotel.s3db");
-        myVar::MCASHDRAWER = pascal::Trim(paths::loadText(myVar::M_PATH + QStringLiteral("App_Cash.txt")));
+        myVar::MCASHDRAWER = convert::Trim(paths::loadText(myVar::M_PATH + QStringLiteral("App_Cash.txt")));
         database1.setDatabaseName(myVar::MPROVIDER);
         {
             QSqlQuery query_of = database1.exec(QString::fromUtf8(settingsQuery));
@@ -296,7 +296,7 @@ void Tmain::FormCloseQuery()
     if (!dialogs::confirm(QString::fromUtf8(backupQuestions[english]).arg(backupFolder())))
         return;
 
-    const QString day = QString::number(pascal::Date().day());
+    const QString day = QString::number(convert::Date().day());
     const QString source = paths::nativePath(myVar::M_PATH + QStringLiteral("dat_hotel.s3db"));
     const QString target = backupFolder() + QStringLiteral("dat_hotel") + day + QStringLiteral(".s3db");
     if (english) {

@@ -6,7 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -74,7 +74,7 @@ QStringList creditTermList(const QString& langque)
 
 QString LEADZERO(const QString& CODE, int SIZE)
 {
-    const QString code = pascal::Trim(CODE);
+    const QString code = convert::Trim(CODE);
     if (code.isEmpty())
         return QString();
     return code.rightJustified(SIZE, QLatin1Char('0'));
@@ -136,7 +136,7 @@ constexpr int THAI_ERA = 543;
 // malformed date never turns into a wrong one.
 std::optional<DateParts> splitDate(const QString& text, int era)
 {
-    if (pascal::Trim(text).size() != 10)
+    if (convert::Trim(text).size() != 10)
         return std::nullopt;
     const DateParts parts{digitsAt(text, 0, 2), digitsAt(text, 3, 2), digitsAt(text, 6, 4)};
     if (parts.MM < 1 || parts.MM > 12 || parts.YYYY - era < 1 || parts.DD < 1
@@ -225,7 +225,7 @@ bool holdsAmount(const QString& TEXT)
     // The entries are kept in the money type, so a number beyond its range is
     // refused like any other text that is no amount.
     double value = 0;
-    return pascal::TryStrToFloat(TEXT, value) && pascal::Currency::holds(value);
+    return convert::TryStrToFloat(TEXT, value) && platform::Currency::holds(value);
 }
 
 bool VALIDFLOAT(const QString& TEXT)
@@ -509,12 +509,12 @@ QString readWhole(const Readers& readers, const QString& digits)
 
 QString sayAmount(const Language& lang, const Readers& readers, const QString& amount)
 {
-    const double value = pascal::StrToFloat(amount);
+    const double value = convert::StrToFloat(amount);
     if (!(std::fabs(value) < WORDS_LIMIT))
         throw tooLarge(amount);
     // Rounded to the hundredth, so the words and the printed figure agree.
-    const QString rounded = pascal::FormatFloat(QStringLiteral("000000000.00"), value);
-    if (pascal::StrToFloat(rounded) <= 0)
+    const QString rounded = convert::FormatFloat(QStringLiteral("000000000.00"), value);
+    if (convert::StrToFloat(rounded) <= 0)
         return u(lang.zero);
     const qsizetype point = rounded.indexOf(QLatin1Char('.'));
     const QString whole = rounded.left(point);
@@ -679,7 +679,7 @@ QString valueText(const QVariant& value)
     if (value.isNull())
         return QString();
     if (value.typeId() == QMetaType::Double)
-        return pascal::FloatToStr(value.toDouble());
+        return convert::FloatToStr(value.toDouble());
     return value.toString();
 }
 

@@ -5,7 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -268,8 +268,8 @@ void TRef_Sys_Sql::SWAP_DATA()
     for (int i = 0; i < 6; ++i)
         (this->*prefixFields[i].edit)
             ->setText(Table4.value(QStringLiteral("prefix%1").arg(i + 1)).toString());
-    Edit12->setText(pascal::FloatToStr(Table4.value(QStringLiteral("prn_top")).toDouble()));
-    Edit13->setText(pascal::FloatToStr(Table4.value(QStringLiteral("prn_left")).toDouble()));
+    Edit12->setText(convert::FloatToStr(Table4.value(QStringLiteral("prn_top")).toDouble()));
+    Edit13->setText(convert::FloatToStr(Table4.value(QStringLiteral("prn_left")).toDouble()));
 
     for (const Choice& choice : choices) {
         platform::RadioGroup* group = this->*choice.group;

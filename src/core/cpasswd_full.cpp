@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -272,7 +272,7 @@ void Tpasswd_full::Button6Click()
     if (!adding && !(MPROCESS == Mode::Edit && editedUser))
         return;
     // Blanks around a name or password could never be typed at the login.
-    const QString name = pascal::Trim(Edit4->text());
+    const QString name = convert::Trim(Edit4->text());
     if (name.isEmpty())
         return;
     if (users::isBlankPassword(Edit5->text())) {
@@ -285,7 +285,7 @@ void Tpasswd_full::Button6Click()
     // one is chosen.
     const int checked = DBRadioGroup1Items->checkedId();
     const int level = checked > 0 || adding ? checked : editedUser->ac1;
-    const users::User user{name, pascal::Trim(Edit5->text()), Edit3->text(), level, Edit7->text()};
+    const users::User user{name, convert::Trim(Edit5->text()), Edit3->text(), level, Edit7->text()};
     users::Saved saved;
     try {
         saved = adding ? users::insertUser(Database1, user)

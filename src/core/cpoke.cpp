@@ -4,7 +4,7 @@
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QGridLayout>
 
@@ -60,8 +60,8 @@ void Tpoke::Button1Click()
 void Tpoke::OPEN_CASH_DRAWER()
 {
     using cpoke::MCOM_PORT;
-    myVar::MCASHDRAWER = pascal::Trim(paths::loadText(myVar::M_PATH + QStringLiteral("APP_CASH.txt")));
-    MCOM_PORT = pascal::StrToInt(myVar::MCASHDRAWER);
+    myVar::MCASHDRAWER = convert::Trim(paths::loadText(myVar::M_PATH + QStringLiteral("APP_CASH.txt")));
+    MCOM_PORT = convert::StrToInt(myVar::MCASHDRAWER);
     if (MCOM_PORT == 0) {
         const QString text = captions::message(notUsed, myVar::M_LANGQUE);
         if (!text.isEmpty())
@@ -70,7 +70,7 @@ void Tpoke::OPEN_CASH_DRAWER()
     }
     if (MCOM_PORT < 1 || MCOM_PORT > 9)
         return;
-    const QString digit = pascal::IntToStr(MCOM_PORT);
+    const QString digit = convert::IntToStr(MCOM_PORT);
     LazSerial1.setDevice(QStringLiteral("com") + digit);
     LazSerial1.open();
     LazSerial1.write(drawerCommand);

@@ -1,7 +1,7 @@
 #include "core/officeRecord.h"
 
 #include "platform/database.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/row_merge.h"
 
 #include <utility>
@@ -63,7 +63,7 @@ void save(platform::Connection& db, const Office& edited, const Office& loaded)
         QVariantMap params = {{":pof_id", settingsRowId}};
         for (auto it = written.cbegin(); it != written.cend(); ++it)
             params.insert(QStringLiteral(":p") + it.key(), it.value());
-        params.insert(QStringLiteral(":pof_name"), pascal::Trim(written.value("of_name").toString()));
+        params.insert(QStringLiteral(":pof_name"), convert::Trim(written.value("of_name").toString()));
         if (db.exec(updateRow, params).numRowsAffected() < 1)
             throw platform::DbError(QStringLiteral("The settings row was not found"));
     });

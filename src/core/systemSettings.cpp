@@ -3,7 +3,7 @@
 #include "platform/database.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/row_merge.h"
 
 
@@ -36,7 +36,7 @@ constexpr double maxLeftMargin = 30.0;
 bool isMargin(const QString& text, double max)
 {
     double value = 0;
-    return pascal::TryStrToFloat(text, value) && value >= 0.0 && value <= max;
+    return convert::TryStrToFloat(text, value) && value >= 0.0 && value <= max;
 }
 
 // The columns the update writes from what the screen holds, each as it is
@@ -44,8 +44,8 @@ bool isMargin(const QString& text, double max)
 QVariantMap columnsOf(const Values& v)
 {
     QVariantMap columns = {
-        {"prn_top", pascal::StrToFloat(v.prn_top)},
-        {"prn_left", pascal::StrToFloat(v.prn_left)},
+        {"prn_top", convert::StrToFloat(v.prn_top)},
+        {"prn_left", convert::StrToFloat(v.prn_left)},
         {"com_port", v.com_port},
         {"line1", v.line1},
         {"line4", v.line4},
@@ -70,8 +70,8 @@ Row read(platform::Connection& db)
 
 QString shownPort(const Row& row, const QString& cashFile)
 {
-    return paths::fileExists(cashFile) ? pascal::Trim(paths::loadText(cashFile))
-                                       : pascal::Trim(row.value(QStringLiteral("com_port")).toString());
+    return paths::fileExists(cashFile) ? convert::Trim(paths::loadText(cashFile))
+                                       : convert::Trim(row.value(QStringLiteral("com_port")).toString());
 }
 
 bool isPrefix(const QString& text)
@@ -97,7 +97,7 @@ Fault check(const Values& v)
 int choiceIndex(const QVariant& stored, int itemCount)
 {
     int index = -1;
-    if (!pascal::TryStrToInt(pascal::Trim(stored.toString()), index) || index < 0
+    if (!convert::TryStrToInt(convert::Trim(stored.toString()), index) || index < 0
         || index >= itemCount)
         return -1;
     return index;
@@ -105,7 +105,7 @@ int choiceIndex(const QVariant& stored, int itemCount)
 
 QVariant choiceValue(int itemIndex, const QVariant& stored)
 {
-    return itemIndex < 0 ? stored : QVariant(pascal::IntToStr(itemIndex));
+    return itemIndex < 0 ? stored : QVariant(convert::IntToStr(itemIndex));
 }
 
 Row save(platform::Connection& db, const QString& of_no, const Values& edited,

@@ -1,6 +1,6 @@
 #include "core/users.h"
 
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/row_merge.h"
 
 #include <QSqlQuery>
@@ -101,7 +101,7 @@ QList<User> allUsers(platform::Connection& db)
 QList<User> findUsers(platform::Connection& db, const QString& name, const QString& password)
 {
     return readUsers(db.exec(QString::fromLatin1(selectUsers) + QString::fromLatin1(whereLogin),
-                             {{":pusrname", pascal::Trim(name)}, {":ppasswd", pascal::Trim(password)}}));
+                             {{":pusrname", convert::Trim(name)}, {":ppasswd", convert::Trim(password)}}));
 }
 
 bool grantsEditPermission(platform::Connection& db, const QString& name, const QString& password)
@@ -145,7 +145,7 @@ bool nameOfAnotherUser(platform::Connection& db, const QString& name, const QStr
 
 bool isBlankPassword(const QString& password)
 {
-    return pascal::Trim(password).isEmpty();
+    return convert::Trim(password).isEmpty();
 }
 
 Saved insertUser(platform::Connection& db, const User& user)

@@ -3,7 +3,7 @@
 #include "core/Nuvikfunc.h"
 #include "core/myVar.h"
 #include "platform/database.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QSqlQuery>
 
@@ -106,7 +106,7 @@ BillSnapshot GET_ADDR(platform::Connection& db, const QString& invNo)
                                                                            : QStringLiteral("1");
 
     const report::Row office = firstRow(db, establishmentQuery);
-    s.M_OF_ADD_SUM1 = pascal::Trim(text(office, "of_name"));
+    s.M_OF_ADD_SUM1 = convert::Trim(text(office, "of_name"));
     s.M_OF_ADD_SUM2 = text(office, "of_add1");
     if (!text(office, "of_add2").isEmpty())
         s.M_OF_ADD_SUM2 += QLatin1Char(' ') + text(office, "of_add2");

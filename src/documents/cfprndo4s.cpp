@@ -5,7 +5,7 @@
 #include "core/myVar.h"
 #include "documents/print_form.h"
 #include "platform/dialogs.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 namespace cfprndo4s {
 
@@ -139,14 +139,14 @@ report::Field amountField(const char* column)
 {
     const QString name = QString::fromLatin1(column);
     return [name](const report::Context& c) {
-        return pascal::FormatFloat(QString::fromLatin1(AMOUNT_MASK), c.value(name).toDouble());
+        return convert::FormatFloat(QString::fromLatin1(AMOUNT_MASK), c.value(name).toDouble());
     };
 }
 
 // The grand total in words, in the bill language.
 QString amountInWords(double sumTotal, const QString& langBill)
 {
-    const QString amount = pascal::FormatFloat(QStringLiteral("########0.00"), sumTotal);
+    const QString amount = convert::FormatFloat(QStringLiteral("########0.00"), sumTotal);
     if (langBill == QLatin1String("0"))
         return Nuvikfunc::SAY_NUM(amount);
     if (langBill == QLatin1String("1"))
@@ -255,7 +255,7 @@ void TfprnDO4s::RLBand3BeforePrint()
     // a large total break into a second line instead of being cut off.
     band.height = px(110);
     band.text(pxBox(612, 8, 105, 24),
-              pascal::FormatFloat(QString::fromLatin1(AMOUNT_MASK), sumTotal),
+              convert::FormatFloat(QString::fromLatin1(AMOUNT_MASK), sumTotal),
               {.size = 10, .bold = true, .align = report::Align::Right})
         .text(pxBox(17, 12, 486, 46), amountInWords(sumTotal, s.M_LANG_BILL),
               {.size = 10, .fit = report::Fit::Wrap});

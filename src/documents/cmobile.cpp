@@ -17,7 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -217,8 +217,8 @@ QPixmap programPicture(const QString& name)
 
 void Tmobile::formCreated()
 {
-    DateTimePicker1->setDate(pascal::Date());
-    DateTimePicker2->setDate(pascal::Date());
+    DateTimePicker1->setDate(convert::Date());
+    DateTimePicker2->setDate(convert::Date());
     SWITCH_LANGUAGE();
 }
 
@@ -249,8 +249,8 @@ void Tmobile::firstActivation()
     MPASS_EDIT = cmain::MPASS <= 3;
     Button13->setEnabled(true);
     Label75->clear();
-    DateTimePicker1->setDate(pascal::Date());
-    DateTimePicker2->setDate(pascal::Date());
+    DateTimePicker1->setDate(convert::Date());
+    DateTimePicker2->setDate(convert::Date());
     Memo2->clear();
 
     const bool thai = language() == QLatin1String("0");
@@ -286,7 +286,7 @@ void Tmobile::firstActivation()
 
     fillStaffList();
     FILL_LIST_ACCESSORY(browsingRooms());
-    GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+    GET_MASTER_ACCESSORY_NO(convert::Trim(Combobox2->currentText()), M_PARA);
     PageControl1->show();
 }
 
@@ -295,7 +295,7 @@ void Tmobile::readSettings()
     const systemSettings::Row settings = readSettingsRow();
     auto text = [&](const char* column) { return settingText(settings, column); };
     MOF_NO = text("of_no");
-    MOF_NAME = pascal::Trim(text("of_name"));
+    MOF_NAME = convert::Trim(text("of_name"));
     MOF_ADD1 = text("of_add1");
     MOF_ADD2 = text("of_add2");
     T.TOF_NO = MOF_NO;
@@ -401,8 +401,8 @@ void Tmobile::startNewDocument(const QString& today)
     Edit19->setText(QStringLiteral("0"));
     Edit24->clear();
     Memo2->clear();
-    DateTimePicker1->setDate(pascal::Date());
-    DateTimePicker2->setDate(pascal::Date());
+    DateTimePicker1->setDate(convert::Date());
+    DateTimePicker2->setDate(convert::Date());
 
     // A new document starts clean: nothing of the document shown before is
     // carried into it.
@@ -464,7 +464,7 @@ void Tmobile::undoEntering()
 void Tmobile::showAfterDiscard()
 {
     FILL_LIST_ACCESSORY(browsingRooms());
-    GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+    GET_MASTER_ACCESSORY_NO(convert::Trim(Combobox2->currentText()), M_PARA);
     SWAP_EDIT();
 
     T.TTIME_ALL = 1;
@@ -476,7 +476,7 @@ void Tmobile::showStoredDocument()
 {
     // Shown in the room it is stored in: the other desk may have moved it.
     const std::optional<Header> stored = readHeader(Database2, T.TINV_NO);
-    const QString room = pascal::Trim(stored ? stored->TACCESSORY_NO : Combobox2->currentText());
+    const QString room = convert::Trim(stored ? stored->TACCESSORY_NO : Combobox2->currentText());
     FILL_LIST_ACCESSORY(browsingRooms());
     showSaved(T.TINV_NO, room);
 }
@@ -503,8 +503,8 @@ void Tmobile::SWAP_EDIT()
     if (currentHeader_)
         Combobox2->setEditText(T.TACCESSORY_NO);
     SWAP_CUST();
-    showHeaderTexts({T.TINV_NO, T.TINV_DATE, T.TDUE_DATE, T.TREF_ORDER, T.TCUST_CRE, pascal::FloatToStr(T.TCUST_DISC)});
-    Edit19->setText(pascal::FloatToStr(T.TEARN));
+    showHeaderTexts({T.TINV_NO, T.TINV_DATE, T.TDUE_DATE, T.TREF_ORDER, T.TCUST_CRE, convert::FloatToStr(T.TCUST_DISC)});
+    Edit19->setText(convert::FloatToStr(T.TEARN));
     ComboBox3->setEditText(T.TSALE_NAME);
     T.TTIME_ALL = DateTimePicker1->date().daysTo(DateTimePicker2->date()) + 1;
     writeNights(NIGHTS_SHOWN, T.TTIME_ALL);
@@ -671,10 +671,10 @@ void Tmobile::showLines()
         };
         const QString money = QStringLiteral("##,###,##0.00");
         row << item(line.M1PRO_NO) << item(line.M1PRO_NAME) << item(line.M1CUT_STOCK)
-            << item(pascal::FloatToStr(line.M1PRO_QTY), true) << item(line.M1PRO_UNIT)
-            << item(pascal::FormatFloat(money, line.M1UNIT_PRICE), true)
-            << item(pascal::FloatToStr(line.M1DISCOUNT), true)
-            << item(pascal::FormatFloat(money, line.M1PRICE), true);
+            << item(convert::FloatToStr(line.M1PRO_QTY), true) << item(line.M1PRO_UNIT)
+            << item(convert::FormatFloat(money, line.M1UNIT_PRICE), true)
+            << item(convert::FloatToStr(line.M1DISCOUNT), true)
+            << item(convert::FormatFloat(money, line.M1PRICE), true);
         Table4.appendRow(row);
     }
     platform::fitColumns(DBGrid2, 1);
@@ -792,7 +792,7 @@ void Tmobile::selectTermByText(const QString& text)
 void Tmobile::selectTermByIndexText(const QString& term)
 {
     int index = -1;
-    if (pascal::TryStrToInt(pascal::Trim(term), index) && index >= 0 && index < ComboBox1->count())
+    if (convert::TryStrToInt(convert::Trim(term), index) && index >= 0 && index < ComboBox1->count())
         ComboBox1->setCurrentIndex(index);
     else
         selectTermByText(term);
@@ -978,7 +978,7 @@ void Tmobile::Button88Click()
     if (MYMODE != Mode::Add && MYMODE != Mode::Edit)
         return;
     PageControl1->setCurrentWidget(TabSheet1);
-    const QString MOLD_LIST = pascal::Trim(Combobox2->currentText());
+    const QString MOLD_LIST = convert::Trim(Combobox2->currentText());
 
     HeaderInput in;
     describeSave(in);

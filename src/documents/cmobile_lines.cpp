@@ -9,7 +9,7 @@
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -82,10 +82,10 @@ void Tmobile::showEditedLine()
     // What the line's own lot holds beside the line itself.
     showAvailable(availableStock(Database1, TBPart_.value_or(Product()), M1.M1ATTRIB, M1.M1AUTO));
     Edit8->setText(M1.M1PRO_NAME);
-    Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
+    Edit5->setText(convert::FloatToStr(M1.M1PRO_QTY));
     Edit7->setText(M1.M1PRO_UNIT);
-    Edit10->setText(pascal::FloatToStr(M1.M1UNIT_PRICE));
-    Edit6->setText(pascal::FloatToStr(M1.M1DISCOUNT));
+    Edit10->setText(convert::FloatToStr(M1.M1UNIT_PRICE));
+    Edit6->setText(convert::FloatToStr(M1.M1DISCOUNT));
     DBEdit17->setText(M1.M1ATTRIB);
     DBEdit18->setText(M1.M1ATTRIB2);
     MaskEdit1->setText(picker_->byName() ? M1.M1PRO_NAME : M1.M1PRO_NO);
@@ -107,7 +107,7 @@ void Tmobile::startNewLine()
     pickedText_.clear();
     storedQty_ = 0;
     MHAVE = 0;
-    Edit1->setText(pascal::FloatToStr(MHAVE));
+    Edit1->setText(convert::FloatToStr(MHAVE));
     showProductPicture(QString());
     rememberFilledLine();
 }
@@ -235,11 +235,11 @@ void Tmobile::takeProduct(bool ownCaption)
     showAvailable(availableStock(Database1, p, M1.M1ATTRIB, edited ? M1.M1AUTO : 0));
     Edit8->setText(M1.M1PRO_NAME);
     Edit8->setReadOnly(true);
-    Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
+    Edit5->setText(convert::FloatToStr(M1.M1PRO_QTY));
     Edit5->setReadOnly(false);
     Edit7->setText(M1.M1PRO_UNIT);
-    Edit10->setText(pascal::FloatToStr(M1.M1UNIT_PRICE));
-    Edit6->setText(pascal::FloatToStr(M1.M1DISCOUNT));
+    Edit10->setText(convert::FloatToStr(M1.M1UNIT_PRICE));
+    Edit6->setText(convert::FloatToStr(M1.M1DISCOUNT));
     MaskEdit1->setText(picker_->byName() ? p.pro_name : p.pro_no);
     pickedText_ = MaskEdit1->text();
     DBEdit17->setText(M1.M1ATTRIB);
@@ -251,9 +251,9 @@ void Tmobile::takeProduct(bool ownCaption)
 void Tmobile::showAvailable(double available)
 {
     MHAVE = available;
-    Edit1->setText(pascal::FloatToStr(MHAVE));
+    Edit1->setText(convert::FloatToStr(MHAVE));
     if (const QString balance = inScreenLanguage(BALANCE); !balance.isEmpty())
-        Label15->setText(balance + pascal::FloatToStr(MHAVE));
+        Label15->setText(balance + convert::FloatToStr(MHAVE));
 }
 
 void Tmobile::DBGrid3CellClick()
@@ -319,7 +319,7 @@ bool Tmobile::takeLineProduct()
     // name, or the product the code field names, looked up first when it was
     // typed over without Enter.
     const bool freeText = freeTextLine();
-    if (freeText ? pascal::Trim(Edit8->text()).isEmpty() : MaskEdit1->text().isEmpty()) {
+    if (freeText ? convert::Trim(Edit8->text()).isEmpty() : MaskEdit1->text().isEmpty()) {
         say(NOTHING_TO_POST);
         MaskEdit1->setFocus();
         return false;
@@ -334,7 +334,7 @@ bool Tmobile::lineStockAllows()
     const QString counted = freeTextLine() || M1.M1PRO_TYPE == 0 || !TBPart_ ? QStringLiteral("0") : TBPart_->cut_stock;
     if (counted == QLatin1String("1"))
         showAvailable(availableStock(Database1, *TBPart_, DBEdit17->text(), MYMODE2 == Mode::Edit ? M1.M1AUTO : 0));
-    if (stockCheck(pascal::StrToFloat(Edit5->text()), MHAVE, counted))
+    if (stockCheck(convert::StrToFloat(Edit5->text()), MHAVE, counted))
         return true;
     dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
     return false;
@@ -354,10 +354,10 @@ void Tmobile::postLine()
         entry.line.M1PRO_NAME = Edit8->text();
         entry.line.M1PRO_TYPE = 1;
     }
-    entry.line.M1PRO_QTY = pascal::StrToFloat(Edit5->text());
+    entry.line.M1PRO_QTY = convert::StrToFloat(Edit5->text());
     entry.line.M1PRO_UNIT = Edit7->text();
-    entry.line.M1UNIT_PRICE = pascal::StrToFloat(Edit10->text());
-    entry.line.M1DISCOUNT = pascal::StrToFloat(Edit6->text());
+    entry.line.M1UNIT_PRICE = convert::StrToFloat(Edit10->text());
+    entry.line.M1DISCOUNT = convert::StrToFloat(Edit6->text());
     entry.line.M1ATTRIB = DBEdit17->text();
     entry.line.M1ATTRIB2 = DBEdit18->text();
     entry.M1WARN_TERM = DBEdit19->text();
@@ -426,18 +426,18 @@ void Tmobile::Button21Click()
     MaskEdit1->setText(M1.M1PRO_NO);
     pickedText_ = M1.M1PRO_NO;
     Edit8->setText(M1.M1PRO_NAME);
-    Edit5->setText(pascal::FloatToStr(M1.M1PRO_QTY));
+    Edit5->setText(convert::FloatToStr(M1.M1PRO_QTY));
     Edit5->setReadOnly(true);
     Edit7->setText(M1.M1PRO_UNIT);
     Edit1->setText(QStringLiteral("1"));
     Edit6->setText(QStringLiteral("0"));
-    Edit10->setText(pascal::FloatToStr(M1.M1UNIT_PRICE));
+    Edit10->setText(convert::FloatToStr(M1.M1UNIT_PRICE));
     MHAVE = 1;
     const QString prefix = inScreenLanguage(PRICE_BUTTON);
     if (roomPrices_.found && !prefix.isEmpty()) {
         for (int k = 0; k < 5; ++k)
             priceButtons_[k]->setText(prefix + QString::number(k + 1) + QStringLiteral(" ")
-                                      + pascal::FloatToStr(roomPrices_.acc_price[k]));
+                                      + convert::FloatToStr(roomPrices_.acc_price[k]));
     }
     showPriceLevels(true);
     priceButtons_[0]->setFocus();
@@ -452,7 +452,7 @@ void Tmobile::showPriceLevels(bool on)
 
 void Tmobile::priceButtonClick(int k)
 {
-    Edit10->setText(pascal::FloatToStr(roomPrices_.acc_price[k]));
+    Edit10->setText(convert::FloatToStr(roomPrices_.acc_price[k]));
     showPriceLevels(false);
     Edit10->setFocus();
 }

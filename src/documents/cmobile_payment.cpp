@@ -9,7 +9,7 @@
 #include "documents/stay_save.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -59,7 +59,7 @@ void Tmobile::showAmountDue()
     // was shown.
     Data_MasterDataChange();
     totalAtCashTab_ = T.TSUM_TOTAL;
-    Edit22->setText(pascal::FormatFloat(QStringLiteral("###,###,##0.00"), MGRANDTOTAL));
+    Edit22->setText(convert::FormatFloat(QStringLiteral("###,###,##0.00"), MGRANDTOTAL));
 }
 
 void Tmobile::Button20Click()
@@ -151,7 +151,7 @@ bool Tmobile::POST_CASH()
     backToBrowsing();
     STATEBUTTON(4);
     FILL_LIST_ACCESSORY(browsingRooms());
-    GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+    GET_MASTER_ACCESSORY_NO(convert::Trim(Combobox2->currentText()), M_PARA);
     return true;
 }
 
@@ -205,7 +205,7 @@ void Tmobile::Button13Click()
         dialogs::showMessage(STILL_IN_USE);
     else if (outcome == ReopenOutcome::NoDocument)
         dialogs::showMessage(NOTHING_TO_REOPEN);
-    const QString room = pascal::Trim(Combobox2->currentText());
+    const QString room = convert::Trim(Combobox2->currentText());
     FILL_LIST_ACCESSORY(browsingRooms());
     Combobox2->setEditText(room);
     GET_MASTER_ACCESSORY_NO(room, M_PARA);
@@ -235,7 +235,7 @@ void Tmobile::setUpDocumentDelete()
                 return;
             STATEBUTTON(4);
             FILL_LIST_ACCESSORY(browsingRooms());
-            GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+            GET_MASTER_ACCESSORY_NO(convert::Trim(Combobox2->currentText()), M_PARA);
         }};
 }
 

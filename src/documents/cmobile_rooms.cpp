@@ -8,7 +8,7 @@
 #include "core/captions.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -68,7 +68,7 @@ const BookingDetailTexts BOOKING_DETAIL = {
 QDate dateOf(const QString& text)
 {
     QDate date;
-    return pascal::TryStrToDate(text, date) ? date : QDate();
+    return convert::TryStrToDate(text, date) ? date : QDate();
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void Tmobile::showRoomLabels(const QString& room)
 
 void Tmobile::Combobox2CloseUp()
 {
-    GET_MASTER_ACCESSORY_NO(pascal::Trim(Combobox2->currentText()), M_PARA);
+    GET_MASTER_ACCESSORY_NO(convert::Trim(Combobox2->currentText()), M_PARA);
 }
 
 void Tmobile::Image1Click()
@@ -188,7 +188,7 @@ void Tmobile::writeNights(const NightsTexts& texts, double nights)
     const QString prefix = inScreenLanguage(texts.prefix);
     if (prefix.isEmpty())
         return;
-    Label75->setText(prefix + pascal::FloatToStr(nights) + inScreenLanguage(texts.suffix));
+    Label75->setText(prefix + convert::FloatToStr(nights) + inScreenLanguage(texts.suffix));
 }
 
 std::optional<std::pair<QDate, QDate>> Tmobile::nightDates(const QString& first, const QString& last) const
@@ -294,7 +294,7 @@ void Tmobile::Button18Click()
     cust.MCUST_NAME = text("mem_name");
     DBEdit3->setText(text("book_id"));
     Memo2->setPlainText(text("book_rem"));
-    T.TBOOK_ID = pascal::StrToIntDef(DBEdit3->text(), 0);
+    T.TBOOK_ID = convert::StrToIntDef(DBEdit3->text(), 0);
     T.TTIME_ALL = first.daysTo(last) + 1;
     writeNights(NIGHTS_EVERY_LANGUAGE, T.TTIME_ALL);
 }

@@ -98,7 +98,7 @@ void requireLineFigures(double quantity, double unitPrice, double discount)
     const double amount = quantity * unitPrice;
     const double discountAmount = amount * discount / 100;
     for (const double figure : {amount, discountAmount, amount - discountAmount}) {
-        if (!pascal::Currency::holds(figure))
+        if (!platform::Currency::holds(figure))
             throw platform::Error(QStringLiteral("The line amount %1 x %2 less %3 % is beyond the money range")
                                       .arg(quantity)
                                       .arg(unitPrice)

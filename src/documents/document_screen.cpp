@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -294,7 +294,7 @@ void DocumentScreen::showTotalAmounts(const TotalAmounts& amounts)
 {
     const auto show = [](QLabel* label, double amount) {
         if (label)
-            label->setText(pascal::FormatFloat(QStringLiteral("##,###,##0.00"), amount));
+            label->setText(convert::FormatFloat(QStringLiteral("##,###,##0.00"), amount));
     };
     show(totals_.net, amounts.net);
     show(totals_.discount, amounts.discount);
@@ -390,7 +390,7 @@ void DocumentScreen::Button2Click()
     }
     // Negative quantities and prices correct a line; a discount beyond the
     // whole amount, or below none, corrects nothing.
-    if (!acceptsLineDiscount(pascal::StrToFloat(lineFields_.discount->text()), lineFields_.discount))
+    if (!acceptsLineDiscount(convert::StrToFloat(lineFields_.discount->text()), lineFields_.discount))
         return;
     if (!lineStockAllows())
         return;
@@ -418,7 +418,7 @@ void DocumentScreen::backToBrowsing()
 
 QString DocumentScreen::timeOfDay()
 {
-    return Nuvikfunc::STRING_TIME(pascal::TimeToStr(pascal::Time()));
+    return Nuvikfunc::STRING_TIME(convert::TimeToStr(convert::Time()));
 }
 
 void DocumentScreen::browseSaved()
@@ -600,7 +600,7 @@ void DocumentScreen::SpeedButton1Click()
     header_.discount->setText(QStringLiteral("0"));
     header_.term->setCurrentIndex(0);
     showTemporaryNumber();
-    startNewDocument(pascal::DateToStr(pascal::Date()));
+    startNewDocument(convert::DateToStr(convert::Date()));
     for (QLabel* l : totalAmountLabels())
         l->clear();
 }
@@ -683,7 +683,7 @@ void DocumentScreen::showHeaderTexts(const HeaderTexts& texts)
     header_.due->setText(texts.due);
     header_.reference->setText(texts.reference);
     header_.discount->setText(texts.discount);
-    const int term = pascal::StrToIntDef(texts.term, 0);
+    const int term = convert::StrToIntDef(texts.term, 0);
     header_.term->setCurrentIndex(term >= 0 && term < header_.term->count() ? term : 0);
 }
 

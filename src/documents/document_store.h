@@ -20,7 +20,7 @@
 
 namespace document_store {
 
-using pascal::Currency;
+using platform::Currency;
 using platform::Statement;
 
 // One column of a table and the member that holds it.

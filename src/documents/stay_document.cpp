@@ -1,6 +1,6 @@
 #include "documents/stay_document.h"
 
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "rooms/booking_checks.h"
 
 #include <QSqlQuery>

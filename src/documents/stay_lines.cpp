@@ -3,7 +3,7 @@
 #include "core/Nuvikfunc.h"
 #include "core/line_vat.h"
 #include "documents/document_rules.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 
 namespace cmobile {
@@ -94,16 +94,16 @@ Totals TOTAL_PRICE(const QVector<Line>& lines, int kind, const QString& typeVat,
 
 QString SCALE_PRICE(const QString& quantityText, const Product& TBPart, const PriceLevels& levels)
 {
-    const double q = pascal::StrToFloat(quantityText);
+    const double q = convert::StrToFloat(quantityText);
     const std::pair<double, double> steps[] = {
         {levels.SCALE5, TBPart.pro_sp5}, {levels.SCALE4, TBPart.pro_sp4},
         {levels.SCALE3, TBPart.pro_sp3}, {levels.SCALE2, TBPart.pro_sp2},
     };
     for (const auto& [threshold, price] : steps)
         if (q >= threshold)
-            return pascal::FloatToStr(price);
+            return convert::FloatToStr(price);
     // The first level and below it alike: the first price.
-    return pascal::FloatToStr(TBPart.pro_sprice);
+    return convert::FloatToStr(TBPart.pro_sprice);
 }
 
 double BALANCE_STOCK(platform::Connection& db, const QString& M1CUT_STOCK, const QString& proNo,
@@ -141,7 +141,7 @@ RoomCharge roomChargeLine(platform::Connection& db, const Header& shownHeader,
     line.M1PRO_NAME = DECODE_ACCESSORY_NAME(db, shown.TACCESSORY_NO);
     line.M1PRO_TYPE = 0;
     line.M1PRO_QTY = shown.TTIME_ALL;
-    const int language = qBound(0, pascal::StrToIntDef(langque, 0), 2);
+    const int language = qBound(0, convert::StrToIntDef(langque, 0), 2);
     line.M1PRO_UNIT = QString::fromUtf8(NIGHT_UNITS[language]);
     line.M1UNIT_PRICE = charge.prices.acc_price[0];
     line.M1DISCOUNT = 0;
@@ -158,7 +158,7 @@ PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const P
         Line line = entry.line;
         document_store::takeStoredHeader(line, header);
         line.M1OF_NO = context.ofNo;
-        line.M1ACCESSORY_NO = pascal::Trim(header.TACCESSORY_NO);
+        line.M1ACCESSORY_NO = convert::Trim(header.TACCESSORY_NO);
         QString warrantyTerm = entry.M1WARN_TERM;
         if (line.M1PRO_TYPE == 0) {
             // The room charge is the document's own room for its stored nights,
@@ -192,7 +192,7 @@ PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const P
             }
         }
         line.M1STK_POST = 1;
-        line.M1WARN_DATE = Nuvikfunc::WARNDATE(Nuvikfunc::ETOT(pascal::Date()), warrantyTerm);
+        line.M1WARN_DATE = Nuvikfunc::WARNDATE(Nuvikfunc::ETOT(convert::Date()), warrantyTerm);
         line.M1V_STATUS = context.typeVat;
         const LineAmounts amounts = lineAmounts(line.M1PRO_QTY, line.M1UNIT_PRICE, line.M1DISCOUNT,
                                                 line.M1TAX_RATE, context.kind, context.typeVat);

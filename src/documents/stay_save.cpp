@@ -4,7 +4,7 @@
 #include "documents/document_numbering.h"
 #include "documents/document_rules.h"
 #include "platform/currency.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QSqlQuery>
 
@@ -79,17 +79,17 @@ SaveCheck fieldCheck(const HeaderInput& in)
 {
     if (!Nuvikfunc::VALIDTHAIDATE(in.dateText))
         return SaveCheck::BadDate;
-    if (pascal::Trim(in.creditText).isEmpty())
+    if (convert::Trim(in.creditText).isEmpty())
         return SaveCheck::NoCreditTerm;
-    if (pascal::Trim(in.staffText).isEmpty())
+    if (convert::Trim(in.staffText).isEmpty())
         return SaveCheck::NoStaff;
-    if (pascal::Trim(in.customerCode).isEmpty())
+    if (convert::Trim(in.customerCode).isEmpty())
         return SaveCheck::NoCustomer;
     if (in.lastNight < in.firstNight)
         return SaveCheck::LastBeforeFirst;
     if (!documents::dueDateAccepted(in.creditIndex, in.dueDateText))
         return SaveCheck::BadDueDate;
-    if (!Nuvikfunc::holdsAmount(in.discountText) || pascal::StrToFloat(in.discountText) < 0)
+    if (!Nuvikfunc::holdsAmount(in.discountText) || convert::StrToFloat(in.discountText) < 0)
         return SaveCheck::BadDiscount;
     if (!Nuvikfunc::holdsAmount(in.depositText))
         return SaveCheck::BadDeposit;
@@ -104,9 +104,9 @@ bool discountWithinTotal(platform::Connection& db, const HeaderInput& in, double
     if (isVatKind(in.kind) || discount <= 0)
         return true;
     const double net = TOTAL_PRICE(OPEN_DETAIL(db, in.header.TINV_NO), in.kind, in.typeVat, 0, 0).MSUMNET;
-    if (!pascal::Currency::holds(net))
+    if (!platform::Currency::holds(net))
         return net > 0;
-    return pascal::Currency::fromDouble(discount) <= pascal::Currency::fromDouble(net);
+    return platform::Currency::fromDouble(discount) <= platform::Currency::fromDouble(net);
 }
 
 // The header as the save writes it, from the fields, the window's values and
@@ -116,9 +116,9 @@ Header headerToSave(platform::Connection& db, const HeaderInput& in, const Custo
 {
     Header h = in.header;
     h.TINV_DATE = in.dateText;
-    h.TACCESSORY_NO = pascal::Trim(in.room);
-    h.TTIME_BEGIN = pascal::DateToStr(in.firstNight);
-    h.TTIME_END = pascal::DateToStr(in.lastNight);
+    h.TACCESSORY_NO = convert::Trim(in.room);
+    h.TTIME_BEGIN = convert::DateToStr(in.firstNight);
+    h.TTIME_END = convert::DateToStr(in.lastNight);
     h.TTIME_ALL = static_cast<double>(in.firstNight.daysTo(in.lastNight) + 1);
     h.TCUST_NO = customer.MCUST_NO;
     h.TCUST_NAME = customer.MCUST_NAME;
@@ -130,11 +130,11 @@ Header headerToSave(platform::Connection& db, const HeaderInput& in, const Custo
     h.TREF_ORDER = in.refOrder;
     h.TFG_BILL = 0;
     h.TFG_OK = in.creditIndex == 0 || in.creditText == QStringLiteral("สด") ? 1 : 0;
-    h.TCUST_CRE = pascal::IntToStr(in.creditIndex);
-    h.TCUST_DISC = pascal::StrToFloat(in.discountText);
-    h.TEARN = pascal::StrToFloat(in.depositText);
+    h.TCUST_CRE = convert::IntToStr(in.creditIndex);
+    h.TCUST_DISC = convert::StrToFloat(in.discountText);
+    h.TEARN = convert::StrToFloat(in.depositText);
     h.TREM = in.rem;
-    h.TDUE_DATE = documents::dueDate(in.dateText, pascal::IntToStr(in.creditIndex), in.dueDateText);
+    h.TDUE_DATE = documents::dueDate(in.dateText, convert::IntToStr(in.creditIndex), in.dueDateText);
     return h;
 }
 
@@ -153,13 +153,13 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
             stored = requireHeader(db, in.header.TINV_NO);
             requireLoadedHeader(in.loaded, *stored, remarkTyped);
         }
-        if (!discountWithinTotal(db, in, pascal::StrToFloat(in.discountText))) {
+        if (!discountWithinTotal(db, in, convert::StrToFloat(in.discountText))) {
             result.check = SaveCheck::BadDiscount;
             return;
         }
         // The customer saved is the one the code field shows: the window's
         // when it is that code, else the register's row of the code.
-        const QString code = pascal::Trim(in.customerCode);
+        const QString code = convert::Trim(in.customerCode);
         const std::optional<Customer> registered = customerByCode(db, code, in.kind);
         if (!registered) {
             result.check = SaveCheck::UnknownCustomer;
@@ -177,7 +177,7 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
         // Two guests in one room only when the user said so: checked for a
         // new stay and for an open stay moved to another room.
         if (in.add
-            || (stored->TFG_CLEAR == OPEN && pascal::Trim(stored->TACCESSORY_NO) != h.TACCESSORY_NO)) {
+            || (stored->TFG_CLEAR == OPEN && convert::Trim(stored->TACCESSORY_NO) != h.TACCESSORY_NO)) {
             // A new stay has no number yet; "" (not NULL) leaves every stay in.
             result.occupiedBy = otherOpenStay(db, h.TACCESSORY_NO,
                                               in.add ? QStringLiteral("") : h.TINV_NO,
@@ -190,7 +190,7 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
 
         if (in.add) {
             h.TINV_NO = documents::GET_RUN_BILL2(db, in.kind, in.prefix, in.NEW_NO);
-            h.TINV_TYPE = pascal::IntToStr(in.kind);
+            h.TINV_TYPE = convert::IntToStr(in.kind);
             h.TINV_TIME = in.timeOfDay;
             h.TTAX_RATE = kindTaxRate(in.kind);
             h.TFG_CLEAR = h.TFG_TIME = h.TFG_USE = OPEN;
@@ -235,19 +235,19 @@ Received amountReceived(const QString& text, double MGRANDTOTAL)
 {
     Received received;
     double amount = 0;
-    if (!pascal::TryStrToFloat(text, amount) || !pascal::Currency::holds(amount) || amount < 0)
+    if (!convert::TryStrToFloat(text, amount) || !platform::Currency::holds(amount) || amount < 0)
         return received;
     return changeOf(amount, MGRANDTOTAL);
 }
 
 Received changeOf(double received, double MGRANDTOTAL)
 {
-    using pascal::Currency;
+    using platform::Currency;
     Received r;
     r.accepted = true;
     r.MCASH = received;
     r.MCHANGE = (Currency::fromDouble(received) - Currency::fromDouble(MGRANDTOTAL)).roundedTo2().toDouble();
-    r.changeText = pascal::FormatFloat(QStringLiteral("0.00"), r.MCHANGE);
+    r.changeText = convert::FormatFloat(QStringLiteral("0.00"), r.MCHANGE);
     return r;
 }
 
@@ -268,11 +268,11 @@ PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, double t
         }
         execChanging(db,
                      {PAY_SQL,
-                      {{QStringLiteral(":ppay_type"), pascal::IntToStr(static_cast<int>(payType))},
+                      {{QStringLiteral(":ppay_type"), convert::IntToStr(static_cast<int>(payType))},
                        {QStringLiteral(":pcard_no"), detail},
                        {QStringLiteral(":pfg_clear"), CLOSED},
                        {QStringLiteral(":pfg_use"), CLOSED},
-                       {QStringLiteral(":prem"), pascal::Trim(detail)},
+                       {QStringLiteral(":prem"), convert::Trim(detail)},
                        {QStringLiteral(":pinv_no"), invNo}}},
                      documentName(invNo));
         result.room = header->TACCESSORY_NO;

@@ -1,6 +1,6 @@
 #pragma once
 // The application object: turns an exception that escapes an event handler
-// into the standard error box, as the component library did, so the event
+// into the standard error box, so a failed handler is reported and the event
 // loop never dies; sets the fonts that render Thai and Lao right; and makes
 // the keyboard work alike on every window (platform/keyboard.h).
 

@@ -1,5 +1,5 @@
 #pragma once
-// Two controls of the component library that Qt has no exact match for: a
+// Two controls the screens need that Qt has no exact match for: a
 // radio group (a titled box of exclusive choices whose value is the number of
 // the chosen item, -1 for none) and a picture that reports a click; the data
 // grid of a list, the raised panel that floats over a page; the form's

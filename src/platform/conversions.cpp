@@ -1,4 +1,4 @@
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace pascal {
+namespace convert {
 namespace {
 
 bool isBlank(QChar c) { return c.unicode() <= ' '; }
@@ -28,8 +28,9 @@ int digitValue(QChar c)
     return 99;
 }
 
-// The run-time's Val for a signed integer of `bits` (32 or 64) bits. Unlike
-// the run-time, a value that does not fit is always refused (it could wrap).
+// Reads a signed integer of `bits` (32 or 64) bits: decimal, or hexadecimal,
+// binary or octal after its prefix. A value that does not fit is refused
+// rather than wrapped.
 std::optional<int64_t> valInteger(const QString& s, int bits)
 {
     const qsizetype n = s.size();
@@ -90,8 +91,8 @@ std::optional<int64_t> valInteger(const QString& s, int bits)
 // ---------------------------------------------------------------- decimals
 
 // A double as its first 15 significant decimal digits (correctly rounded) and
-// the power of ten of the first digit: the decimal text the run-time formats
-// from. 0 is fifteen "0" with power 0.
+// the power of ten of the first digit: the decimal text every format
+// starts from. 0 is fifteen "0" with power 0.
 struct Significant {
     bool negative = false;
     std::string digits;
@@ -561,4 +562,4 @@ QString dateKey(const QString& ddmmyyyy)
     return ddmmyyyy.mid(6, 4) + ddmmyyyy.mid(3, 2) + ddmmyyyy.mid(0, 2);
 }
 
-}  // namespace pascal
+}  // namespace convert

@@ -1,8 +1,10 @@
 #pragma once
 // Text, number and date conversions with the exact behaviour the screens rely
-// on (the Pascal run-time's Trim, StrToInt, StrToFloat, FormatFloat, ...).
-// The conversions that can fail throw platform::ConvertError with the
-// run-time's message, which the standard error box shows.
+// on: trimming, reading whole and decimal numbers, formatting amounts with the
+// screens' masks, "DD/MM/YYYY" dates and their YYYYMMDD keys. The
+// conversions that can fail throw platform::ConvertError with a message that
+// quotes the text ("\"abc\" is an invalid float"), which the standard error
+// box shows.
 
 #include "platform/errors.h"
 
@@ -12,7 +14,7 @@
 #include <QTime>
 #include <cstdint>
 
-namespace pascal {
+namespace convert {
 
 // Trim: removes leading and trailing characters <= ' ' (blanks and control
 // characters), nothing else.
@@ -94,4 +96,4 @@ QString TimeToStr(const QTime& t);
 // characters (positions 7-10, 4-5, 1-2) the way the SQL expressions build it.
 QString dateKey(const QString& ddmmyyyy);
 
-}  // namespace pascal
+}  // namespace convert

@@ -1,12 +1,12 @@
 #include "platform/currency.h"
 
 #include "platform/errors.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <cmath>
 #include <limits>
 
-namespace pascal {
+namespace platform {
 namespace {
 
 [[noreturn]] void overflow()
@@ -21,13 +21,13 @@ Currency fromWide(__int128 raw)
     return Currency::fromRaw(static_cast<int64_t>(raw));
 }
 
-Currency fromDoubleRounding(double v, Halves halves)
+Currency fromDoubleRounding(double v, convert::Halves halves)
 {
     if (std::isnan(v))
         throw platform::Error(QStringLiteral("Invalid floating point operation"));
     if (!Currency::holds(v))
         overflow();
-    return Currency::fromRaw(scaledDecimal(v, 4, halves));
+    return Currency::fromRaw(convert::scaledDecimal(v, 4, halves));
 }
 
 }  // namespace
@@ -44,11 +44,11 @@ Currency Currency::fromRatio(__int128 numerator, __int128 denominator)
     return fromWide(negative ? -quotient : quotient);
 }
 
-Currency Currency::fromDouble(double v) { return fromDoubleRounding(v, Halves::AwayFromZero); }
+Currency Currency::fromDouble(double v) { return fromDoubleRounding(v, convert::Halves::AwayFromZero); }
 
 bool Currency::holds(double v) { return std::isfinite(v) && std::fabs(v) < 1e15; }
 
-Currency Currency::fromDoubleHalfEven(double v) { return fromDoubleRounding(v, Halves::ToEven); }
+Currency Currency::fromDoubleHalfEven(double v) { return fromDoubleRounding(v, convert::Halves::ToEven); }
 
 double Currency::toDouble() const { return static_cast<double>(raw_) / 10000.0; }
 
@@ -73,4 +73,4 @@ Currency Currency::roundedTo2() const
     return fromWide(static_cast<__int128>(fromRatio(raw_, 100).raw()) * 100);
 }
 
-}  // namespace pascal
+}  // namespace platform

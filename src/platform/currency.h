@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace pascal {
+namespace platform {
 
 class Currency {
 public:
@@ -43,4 +43,4 @@ private:
     int64_t raw_ = 0;
 };
 
-}  // namespace pascal
+}  // namespace platform

@@ -14,7 +14,7 @@ namespace dialogs {
 
 enum class Kind { Information, Confirmation, Warning, Error };
 
-// The answers a box can give (the values of the component library's mr*).
+// The answers a box can give; their numbers are the ones the screens compare.
 enum Result { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 // Which buttons a box carries.

@@ -1,7 +1,7 @@
 #pragma once
 // The exceptions our routines raise. A handler lets them escape; the
 // application (or dialogs::runGuarded) shows their text in the standard error
-// box, as the component library did.
+// box.
 //
 // The text says what went wrong for the log. What a screen tells its user
 // comes from the kind: each screen maps it to its own message in its language,

@@ -1,9 +1,8 @@
 #pragma once
 // File names. The program folder myVar::M_PATH ends with a separator and the
-// screens build names with backslashes ("picture\" + code + ".jpg"), as on
-// the system the program was designed for. nativePath() is the one place that
-// turns such a name into a path of this system; nothing else touches
-// separators.
+// screens build names with backslashes ("picture\" + code + ".jpg").
+// nativePath() is the one place that turns such a name into a path of this
+// system; nothing else touches separators.
 
 #include <QString>
 

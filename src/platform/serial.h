@@ -1,10 +1,10 @@
 #pragma once
 // The serial port of the cash drawer, through QSerialPort.
 //
-// The screens name ports as the system they were designed for does: "com1"
-// to "com9". On this system COMn is /dev/ttyS(n-1); systemDevice() is the
-// one place that maps the name, and tests point the mapping at a
-// pseudo-terminal. A port is opened for one write and closed again; data it
+// The screens and App_Cash.txt name ports "com1" to "com9", as a front-desk
+// computer's cash-drawer port is labelled. Here COMn is /dev/ttyS(n-1);
+// systemDevice() is the one place that maps the name, and tests point the
+// mapping at a pseudo-terminal. A port is opened for one write and closed again; data it
 // receives is ignored.
 
 #include <QByteArray>

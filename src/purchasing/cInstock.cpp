@@ -34,7 +34,7 @@ QPointer<Tinstock> instock;
 }
 
 using namespace cInstock;
-using pascal::Currency;
+using platform::Currency;
 
 namespace {
 
@@ -101,7 +101,7 @@ void Tinstock::showField(QWidget* field, bool shown)
 
 QString Tinstock::plain(Currency value)
 {
-    return pascal::FloatToStr(value.toDouble());
+    return convert::FloatToStr(value.toDouble());
 }
 
 void Tinstock::firstActivation()
@@ -119,7 +119,7 @@ void Tinstock::firstActivation()
         HMPARAMETER = 3;
     cmain::MPARAMETER = HMPARAMETER;
     SHOW_STAGE_MAIN(Mode::Normal);
-    MOF_NO = pascal::Trim(MOF_NO);
+    MOF_NO = convert::Trim(MOF_NO);
     T.TOF_NO = MOF_NO;
     PROCESS_SUM_RECORD();
     MPOINTER_RECCORD = 0;
@@ -244,7 +244,7 @@ void Tinstock::startNewDocument(const QString& today)
 
     T = PurchaseHeader();
     T.TINV_DATE = today;
-    T.TINV_TIME = pascal::TimeToStr(pascal::Time());
+    T.TINV_TIME = convert::TimeToStr(convert::Time());
     T.TDUE_DATE = T.TINV_DATE;
     DBEdit4->setText(T.TINV_DATE);
     DBEdit1->setText(T.TINV_DATE);
@@ -455,7 +455,7 @@ void Tinstock::TOTAL_PRICE()
 {
     double discount = 0;
     MDISC_MAIN_BATH = Currency();
-    if (!isKind4() && pascal::TryStrToFloat(DBEdit6->text(), discount))
+    if (!isKind4() && convert::TryStrToFloat(DBEdit6->text(), discount))
         MDISC_MAIN_BATH = Currency::fromDouble(discount);
     const DocumentTotals totals = storedTotals(Database2, T.TINV_NO);
     MSUMNET = totals.MSUMNET;

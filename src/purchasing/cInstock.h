@@ -56,7 +56,7 @@ public:
     explicit Tinstock(QWidget* parent = nullptr);
     ~Tinstock() override;
 
-    using Currency = pascal::Currency;
+    using Currency = platform::Currency;
 
     // State of the window.
     int MSUM_RECCORD = 0;                // documents in the series

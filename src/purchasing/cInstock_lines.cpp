@@ -22,7 +22,7 @@
 #include <QTableView>
 
 using namespace cInstock;
-using pascal::Currency;
+using platform::Currency;
 
 namespace {
 
@@ -67,7 +67,7 @@ QString duplicateLotText(const QString& code, const QString& lot)
 
 Currency number(const QLineEdit* field)
 {
-    return Currency::fromDouble(pascal::StrToFloat(field->text()));
+    return Currency::fromDouble(convert::StrToFloat(field->text()));
 }
 
 void showIndicator(QLabel* shape, QLabel* label, const char* colour, const captions::Texts& text)
@@ -219,7 +219,7 @@ void Tinstock::AFTER_QUERY()
     }
     Edit5->setText(plain(M1.M1PRO_QTY));
     Edit7->setText(M1.M1PRO_UNIT);
-    Edit10->setText(pascal::FormatFloat(QStringLiteral("########0.00"), M1.M1UNIT_PRICE.toDouble()));
+    Edit10->setText(convert::FormatFloat(QStringLiteral("########0.00"), M1.M1UNIT_PRICE.toDouble()));
     Edit6->setText(plain(M1.M1DISCOUNT));
     Edit8->setText(M1.M1EXP_DATE);
     if (by == 0)
@@ -297,7 +297,7 @@ void Tinstock::sellingPriceExit(int field)
     // What is no number or below none becomes 0; an amount beyond the money
     // range is named in the screen's number message first.
     double value = 0;
-    if (!pascal::TryStrToFloat(price->text(), value) || value < 0 || !Nuvikfunc::VALIDFLOAT(price->text()))
+    if (!convert::TryStrToFloat(price->text(), value) || value < 0 || !Nuvikfunc::VALIDFLOAT(price->text()))
         value = 0;
     price->setText(plain(Currency::fromDouble(value)));
     if (field == 0 && MYMODE2 == Mode::Add) {
@@ -350,7 +350,7 @@ LineRecord Tinstock::lineToPost() const
     line.M1CUST_NO = MCUST_NO;
     line.M1PRO_QTY = number(Edit5);
     line.M1PRO_UNIT = Edit7->text();
-    line.M1WARN_DATE = Nuvikfunc::WARNDATE(Nuvikfunc::ETOT(pascal::Date()), DBEdit19->text());
+    line.M1WARN_DATE = Nuvikfunc::WARNDATE(Nuvikfunc::ETOT(convert::Date()), DBEdit19->text());
     line.M1UNIT_PRICE = number(Edit10);
     line.M1DISCOUNT = number(Edit6);
     if (MUPSTOCK == QLatin1String("1"))

@@ -53,7 +53,7 @@ QVariant cInstock::LinesModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole)
         return value;
     const auto mask = masks.constFind(field);
-    return mask == masks.constEnd() ? value : pascal::FormatFloat(*mask, value.toDouble());
+    return mask == masks.constEnd() ? value : convert::FormatFloat(*mask, value.toDouble());
 }
 
 // ---------------------------------------------------------------------------
@@ -250,6 +250,6 @@ void Tinstock::Button21Click()
 
 void Tinstock::Button22Click()
 {
-    myVar::MOLD_INV_NO = pascal::Trim(DBEdit2->text());
+    myVar::MOLD_INV_NO = convert::Trim(DBEdit2->text());
     showDocument(myVar::MOLD_INV_NO);
 }

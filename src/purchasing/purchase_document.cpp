@@ -167,7 +167,7 @@ QSqlRecord vendor(platform::Connection& db, const QString& custNo)
 
 int creditTermIndex(const QString& term)
 {
-    const QString wanted = pascal::Trim(term);
+    const QString wanted = convert::Trim(term);
     bool number = false;
     const int index = wanted.toInt(&number, 10);
     if (number && index >= 0 && index < Nuvikfunc::CREDIT_TERM_COUNT)
@@ -175,7 +175,7 @@ int creditTermIndex(const QString& term)
     for (int i = 0; i < Nuvikfunc::CREDIT_TERM_COUNT; ++i) {
         const Nuvikfunc::CreditTerm& t = Nuvikfunc::CREDIT_TERMS[size_t(i)];
         for (const char* text : {t.thai, t.english, t.dueEnglish}) {
-            if (pascal::Trim(QString::fromUtf8(text)).compare(wanted, Qt::CaseInsensitive) == 0)
+            if (convert::Trim(QString::fromUtf8(text)).compare(wanted, Qt::CaseInsensitive) == 0)
                 return i;
         }
     }

@@ -11,7 +11,7 @@
 
 #include "platform/database.h"
 #include "platform/currency.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QSqlRecord>
 #include <QString>
@@ -19,7 +19,7 @@
 
 namespace cInstock {
 
-using pascal::Currency;
+using platform::Currency;
 
 // The 34 columns of order0 that the purchase screen writes, under the names
 // of the screen's header values.

@@ -1,6 +1,6 @@
 #include "purchasing/purchase_lines.h"
 
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "purchasing/purchase_math.h"
 
 namespace cInstock {
@@ -14,7 +14,7 @@ std::array<QString, 5> priceCaptions(const QString& typePrice, const std::array<
     for (size_t i = 0; i < captions.size(); ++i)
         captions[i] = typePrice == QLatin1String("1")
                           ? QString::fromUtf8(GRADE_CAPTIONS[i])
-                          : QStringLiteral("x ") + pascal::FloatToStr(thresholds[i].toDouble());
+                          : QStringLiteral("x ") + convert::FloatToStr(thresholds[i].toDouble());
     return captions;
 }
 

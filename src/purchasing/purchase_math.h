@@ -4,7 +4,7 @@
 // of a product and a lot (BALANCE_STOCK), with the two stock checks that use
 // it.
 //
-// Money and quantities are four-decimal fixed point (pascal::Currency). Each
+// Money and quantities are four-decimal fixed point (platform::Currency). Each
 // line's VAT is kept with four decimals; the document's VAT is the sum of the
 // lines' VAT, each rounded to two decimals once, from its exact value. Kind 4 documents carry VAT, kind 3
 // documents none; MTYPE_VAT "0" adds the VAT on top of the prices, "1" finds
@@ -18,7 +18,7 @@
 
 namespace cInstock {
 
-using pascal::Currency;
+using platform::Currency;
 
 // The figures of a line that its amounts are computed from: quantity, buying
 // price per unit, discount in percent and VAT rate in percent.

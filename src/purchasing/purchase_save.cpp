@@ -44,13 +44,13 @@ SaveCheck headerCheck(const SaveFields& f)
     // The header never takes the vendor of another code than the field shows.
     if (!f.vendorCode.isEmpty() && f.vendorCode != f.vendorShown)
         return SaveCheck::VendorTyped;
-    if (f.vendorCode.isEmpty() || pascal::Trim(f.vendorShown).isEmpty())
+    if (f.vendorCode.isEmpty() || convert::Trim(f.vendorShown).isEmpty())
         return SaveCheck::NoVendor;
     if (!f.creditListed)
         return SaveCheck::BadCreditTerm;
     if (!documents::dueDateAccepted(f.term, f.dueDateText))
         return SaveCheck::BadDueDate;
-    if (!Nuvikfunc::holdsAmount(f.discountText) || pascal::StrToFloat(f.discountText) < 0)
+    if (!Nuvikfunc::holdsAmount(f.discountText) || convert::StrToFloat(f.discountText) < 0)
         return SaveCheck::BadDiscount;
     return SaveCheck::Passed;
 }
@@ -73,7 +73,7 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
             return;
         }
         // A VAT document takes no bill discount.
-        h.TCUST_DISC = in.kind == 4 ? Currency() : Currency::fromDouble(pascal::StrToFloat(f.discountText));
+        h.TCUST_DISC = in.kind == 4 ? Currency() : Currency::fromDouble(convert::StrToFloat(f.discountText));
         // Against the lines as stored now: another desk may have deleted
         // some since the window showed the total. A new document has no
         // lines yet, so no discount, not even the vendor's standing one,

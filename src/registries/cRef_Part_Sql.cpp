@@ -3,7 +3,7 @@
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "registries/product_rules.h"
 
 #include <QHeaderView>
@@ -273,7 +273,7 @@ void TRef_Part_Sql::SWAP_EDIT()
     RegisterScreen::SWAP_EDIT();
     Edit1->setText(cutStock);
     warnTerm = registers::displayText(currentValue(QStringLiteral("warn_term")));
-    Label7->setText(hasRow ? pascal::FloatToStr(cRef_Part_Sql::stockOnHand(
+    Label7->setText(hasRow ? convert::FloatToStr(cRef_Part_Sql::stockOnHand(
                                  Database1, code,
                                  currentValue(QStringLiteral("pro_total")).toDouble(), cutStock))
                            : QString());

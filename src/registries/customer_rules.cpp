@@ -2,7 +2,7 @@
 
 #include "core/Nuvikfunc.h"
 #include "platform/errors.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/paths.h"
 #include "registries/register_rules.h"
 
@@ -13,7 +13,7 @@ QString GEN_LAST_CUST_NO(platform::Connection& db)
     QSqlQuery query = db.exec(QStringLiteral("select cust_no from customer order by cust_no "));
     if (!query.last())
         return QStringLiteral("0000001");
-    const int next = pascal::StrToInt(query.value(0).toString()) + 1;
+    const int next = convert::StrToInt(query.value(0).toString()) + 1;
     const QString code = Nuvikfunc::LEADZERO(QString::number(next), 7);
     // Text order keeps "9999999" after "10000000", so past seven digits the
     // same code would come again; the table has no key to refuse it.

@@ -2,7 +2,7 @@
 
 #include "core/Nuvikfunc.h"
 #include "platform/errors.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/paths.h"
 
 #include <QImageReader>
@@ -75,7 +75,7 @@ QString displayText(const QVariant& value)
     if (value.isNull())
         return QString();
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-        return pascal::FloatToStr(value.toDouble());
+        return convert::FloatToStr(value.toDouble());
     return value.toString();
 }
 

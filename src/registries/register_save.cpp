@@ -2,7 +2,7 @@
 
 #include "core/Nuvikfunc.h"
 #include "platform/errors.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/row_merge.h"
 #include "registries/register_rules.h"
 
@@ -66,7 +66,7 @@ QVariantMap rowParams(platform::Connection& db, const RegisterTable& table, cons
                                  : v.text;
         shown.insert(v.column, text);
         written.insert(v.column,
-                       v.kind == ValueKind::Text ? QVariant(text) : QVariant(pascal::StrToFloat(text)));
+                       v.kind == ValueKind::Text ? QVariant(text) : QVariant(convert::StrToFloat(text)));
     }
     const QSqlRecord row =
         entry.mode == Mode::Edit ? storedRow(db, table, entry.oldCode) : QSqlRecord();

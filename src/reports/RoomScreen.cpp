@@ -2,7 +2,7 @@
 
 #include "core/myVar.h"
 #include "platform/controls.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -211,7 +211,7 @@ void RoomScreen::DBGrid1CellClick()
     }
     Edit4->setText(currentText(QStringLiteral("BROKER_NO")));
     Label16->setText(captions::caption(SEARCH_AGENT, myVar::M_LANGQUE)
-                     + room_reports::DECODE_BROKER_NAME(Database1, pascal::Trim(Edit4->text())));
+                     + room_reports::DECODE_BROKER_NAME(Database1, convert::Trim(Edit4->text())));
 }
 
 room_reports::RoomQuery RoomScreen::query() const

@@ -3,7 +3,7 @@
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "reports/ReportScreen.h"
 
 #include <QComboBox>
@@ -151,14 +151,14 @@ void Tprofit::SpeedButton3Click()
 
 void Tprofit::PROCESS_SERVICE()
 {
-    MPICKER1 = pascal::DateToStr(DT_Picker1->date());
-    MPICKER2 = pascal::DateToStr(DT_Picker2->date());
+    MPICKER1 = convert::DateToStr(DT_Picker1->date());
+    MPICKER2 = convert::DateToStr(DT_Picker2->date());
     // Everything is read, in one read transaction, before anything is
     // shown: a failing statement or a lock leaves the figures of the last
     // good run.
     HeaderTotals headers;
     if (!reports::readAtOneMoment(Database1, [&](reports::ReadTransaction& moment) {
-            headers = readHeaderTotals(moment, pascal::dateKey(MPICKER1), pascal::dateKey(MPICKER2),
+            headers = readHeaderTotals(moment, convert::dateKey(MPICKER1), convert::dateKey(MPICKER2),
                                        myVar::M_BRANCH);
         }))
         return;
@@ -167,9 +167,9 @@ void Tprofit::PROCESS_SERVICE()
     MSUMDEBIT = f.MSUMDEBIT;
     MSUMTOTAL = f.MSUMTOTAL;
     const QString mask = QString::fromLatin1(MONEY);
-    Label7->setText(pascal::FormatFloat(mask, MSUMDEBIT.toDouble()));
-    Label6->setText(pascal::FormatFloat(mask, MSUMCREDIT.toDouble()));
-    Label8->setText(pascal::FormatFloat(mask, MSUMTOTAL.toDouble()));
+    Label7->setText(convert::FormatFloat(mask, MSUMDEBIT.toDouble()));
+    Label6->setText(convert::FormatFloat(mask, MSUMCREDIT.toDouble()));
+    Label8->setText(convert::FormatFloat(mask, MSUMTOTAL.toDouble()));
 }
 
 }  // namespace cProfit

@@ -26,9 +26,9 @@ public:
     bool MFIRSTRUN = true;
     QString MPICKER1;  // the period of the last Process, "DD/MM/YYYY"
     QString MPICKER2;
-    pascal::Currency MSUMCREDIT;
-    pascal::Currency MSUMDEBIT;
-    pascal::Currency MSUMTOTAL;
+    platform::Currency MSUMCREDIT;
+    platform::Currency MSUMDEBIT;
+    platform::Currency MSUMTOTAL;
 
     QLabel* Label1 = nullptr;
     QDateEdit* DT_Picker1 = nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/myVar.h"
 #include "platform/controls.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -161,7 +161,7 @@ Trbuy_sale_name::Trbuy_sale_name(QWidget* parent) : ReportScreen(screenSetup(), 
         processOnEnter(field);
 
     // The search type starts at the mode the menu gave.
-    RadioGroup2->setItemIndex(pascal::StrToIntDef(myVar::M_RBUY_SALE_NAME, 0));
+    RadioGroup2->setItemIndex(convert::StrToIntDef(myVar::M_RBUY_SALE_NAME, 0));
 }
 
 void Trbuy_sale_name::firstActivation()

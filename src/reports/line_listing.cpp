@@ -6,7 +6,7 @@ namespace crbuy_sale_lod_sn {
 
 using reports::Family;
 using reports::Statement;
-using pascal::Currency;
+using platform::Currency;
 
 const std::array<reports::Field, 26> FIELDS = {{
     {"tt_price", true},

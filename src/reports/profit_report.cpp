@@ -26,9 +26,9 @@ std::vector<double> headerTotals(reports::ReadTransaction& moment, const char* t
 }
 
 // Each total rounded to two decimals first, then added.
-pascal::Currency sumOfRounded(const std::vector<double>& totals)
+platform::Currency sumOfRounded(const std::vector<double>& totals)
 {
-    pascal::Currency sum;
+    platform::Currency sum;
     for (const double total : totals)
         sum += reports::money(total).roundedTo2();
     return sum;

@@ -13,9 +13,9 @@
 namespace cProfit {
 
 struct Figures {
-    pascal::Currency MSUMCREDIT;  // sales
-    pascal::Currency MSUMDEBIT;   // purchases
-    pascal::Currency MSUMTOTAL;   // sales - purchases
+    platform::Currency MSUMCREDIT;  // sales
+    platform::Currency MSUMDEBIT;   // purchases
+    platform::Currency MSUMTOTAL;   // sales - purchases
 };
 
 // The sum_total of every header of the period (keys "YYYYMMDD", both ends

@@ -1,6 +1,6 @@
 #include "reports/report_print.h"
 
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 namespace reports {
 
@@ -62,7 +62,7 @@ report::Field maskedColumn(const QString& field, const QString& mask)
         return report::column(field);
     return [field, mask](const report::Context& context) {
         const QVariant value = context.value(field);
-        return value.isNull() ? QString() : pascal::FormatFloat(mask, value.toDouble());
+        return value.isNull() ? QString() : convert::FormatFloat(mask, value.toDouble());
     };
 }
 

@@ -3,7 +3,7 @@
 #include "core/captions.h"
 #include "platform/database.h"
 #include "platform/errors.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QLoggingCategory>
 #include <QSet>
@@ -18,7 +18,7 @@ Q_LOGGING_CATEGORY(lcReports, "ruravevira.reports")
 
 namespace reports {
 
-pascal::Currency money(double value)
+platform::Currency money(double value)
 {
     // Below a hundred million the product with 10000 is exact to far better
     // than a hundredth of the last place, so unless it lies near a half the
@@ -30,10 +30,10 @@ pascal::Currency money(double value)
         const double fraction = scaled - whole;
         if (std::fabs(fraction - 0.5) > 0.01) {
             const auto raw = static_cast<int64_t>(fraction > 0.5 ? whole + 1 : whole);
-            return pascal::Currency::fromRaw(value < 0 ? -raw : raw);
+            return platform::Currency::fromRaw(value < 0 ? -raw : raw);
         }
     }
-    return pascal::Currency::fromDouble(value);
+    return platform::Currency::fromDouble(value);
 }
 
 ReportRows::ReportRows(std::span<const Field> fields)
@@ -560,7 +560,7 @@ QString TRACK_BRANCH_NO(const QString& text)
 {
     if (text == QStringLiteral("ทั้งหมด") || text == QLatin1String("All"))
         return QString();
-    return pascal::Trim(text);
+    return convert::Trim(text);
 }
 
 QString allOfficesWord(const QString& language)
@@ -596,7 +596,7 @@ LineSplit splitLine(double qty, double unitPrice, double price, double tax, doub
     split.tt_price = qty * unitPrice;
     split.total_price = price;
     if (haveVat == QLatin1String("1")) {
-        const pascal::Currency vat = money(tax).roundedTo2();
+        const platform::Currency vat = money(tax).roundedTo2();
         split.total_rate_vat = vat.toDouble();
         if (lineVat == QLatin1String("1")) {
             split.total_price = price - split.total_rate_vat;
@@ -622,10 +622,10 @@ QString rowVatMode(const CalcRow& row, vat::LineTable table, const QString& taxF
 namespace {
 
 // An amount as the footer shows it: to the satang, rounded as the display
-// masks round (pascal::FormatFloat).
-pascal::Currency satang(double amount)
+// masks round (convert::FormatFloat).
+platform::Currency satang(double amount)
 {
-    return pascal::Currency::fromRaw(pascal::scaledDecimal(amount, 2, pascal::Halves::AwayFromZero)
+    return platform::Currency::fromRaw(convert::scaledDecimal(amount, 2, convert::Halves::AwayFromZero)
                                      * 100);
 }
 
@@ -638,7 +638,7 @@ Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
     const int vat = *rule.vatField ? rows.indexOf(QString::fromLatin1(rule.vatField)) : -1;
     Totals totals;
     if (rule.arithmetic == Arithmetic::FixedPoint) {
-        using pascal::Currency;
+        using platform::Currency;
         Currency sum, tax, disc;
         for (int row = 0; row < rows.count(); ++row) {
             if (amount >= 0)
@@ -664,7 +664,7 @@ Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
         totals.MGRAND_TOTAL = net - totals.MDISC + totals.MTAX;
     }
     // Shown to the satang, the footer adds up as the user reads it.
-    const pascal::Currency afterDisc = satang(totals.MGRAND_TOTAL) - satang(totals.MTAX);
+    const platform::Currency afterDisc = satang(totals.MGRAND_TOTAL) - satang(totals.MTAX);
     totals.MAFTER_DISC = afterDisc.toDouble();
     totals.MSUM = (afterDisc + satang(totals.MDISC)).toDouble();
     return totals;
@@ -675,7 +675,7 @@ QStringList totalTexts(const Totals& totals, const QString& mask)
     QStringList texts;
     for (double value : {totals.MSUM, totals.MDISC, totals.MAFTER_DISC, totals.MTAX,
                          totals.MGRAND_TOTAL})
-        texts << pascal::FormatFloat(mask, value);
+        texts << convert::FormatFloat(mask, value);
     return texts;
 }
 

@@ -36,9 +36,9 @@ namespace reports {
 using platform::Statement;
 
 // A money amount as the four-decimal fixed point reads it
-// (pascal::Currency::fromDouble), without going through decimal text for the
+// (platform::Currency::fromDouble), without going through decimal text for the
 // amounts a report meets.
-pascal::Currency money(double value);
+platform::Currency money(double value);
 
 // One field of a report's rows, in the order of the rows (and of the CSV
 // file): a column of the statement, found by its name (a name the statement
@@ -194,9 +194,9 @@ public:
     QVariant value(const QString& field) const { return rows_.value(row_, field); }
     double number(const QString& field) const { return rows_.number(row_, field); }
     QString text(const QString& field) const { return rows_.text(row_, field); }
-    pascal::Currency money(const QString& field) const { return reports::money(number(field)); }
+    platform::Currency money(const QString& field) const { return reports::money(number(field)); }
     void set(const QString& field, const QVariant& value);
-    void set(const QString& field, pascal::Currency value) { set(field, value.toDouble()); }
+    void set(const QString& field, platform::Currency value) { set(field, value.toDouble()); }
 
 private:
     ReportRows& rows_;

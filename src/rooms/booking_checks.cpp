@@ -1,7 +1,7 @@
 #include "rooms/booking_checks.h"
 
 #include "core/Nuvikfunc.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/row_merge.h"
 #include "registries/customer_rules.h"
 
@@ -90,7 +90,7 @@ const QString DELETE_BOOKING_SQL = QStringLiteral(
 // The date key of a night, bound as text.
 QString keyOf(const QDate& night)
 {
-    return pascal::dateKey(pascal::DateToStr(night));
+    return convert::dateKey(convert::DateToStr(night));
 }
 
 // Each text of a booking with its column, for the statements and the merge
@@ -119,8 +119,8 @@ QVariantMap columnsOf(const Booking& b)
     for (const auto& [field, column] : textColumns)
         columns.insert(QLatin1String(column), b.*field);
     columns.insert(MEM_COM, b.mem_com);
-    columns.insert(NIGHTS, QVariantList{pascal::DateToStr(b.nights.first),
-                                        pascal::DateToStr(b.nights.last)});
+    columns.insert(NIGHTS, QVariantList{convert::DateToStr(b.nights.first),
+                                        convert::DateToStr(b.nights.last)});
     return columns;
 }
 
@@ -134,8 +134,8 @@ Booking bookingOf(int bookId, const QVariantMap& columns)
         b.*field = columns.value(QLatin1String(column)).toString();
     b.mem_com = columns.value(MEM_COM).toDouble();
     const QVariantList nights = columns.value(NIGHTS).toList();
-    b.nights = {pascal::StrToDate(nights.value(0).toString()),
-                pascal::StrToDate(nights.value(1).toString())};
+    b.nights = {convert::StrToDate(nights.value(0).toString()),
+                convert::StrToDate(nights.value(1).toString())};
     return b;
 }
 
@@ -146,8 +146,8 @@ QVariantMap bookingParams(const Booking& b)
     for (const auto& [field, column] : textColumns)
         params.insert(QStringLiteral(":p") + QLatin1String(column), b.*field);
     params.insert(QStringLiteral(":p") + MEM_COM, b.mem_com);
-    params.insert(QStringLiteral(":pbook_beg"), pascal::DateToStr(b.nights.first));
-    params.insert(QStringLiteral(":pbook_end"), pascal::DateToStr(b.nights.last));
+    params.insert(QStringLiteral(":pbook_beg"), convert::DateToStr(b.nights.first));
+    params.insert(QStringLiteral(":pbook_end"), convert::DateToStr(b.nights.last));
     return params;
 }
 
@@ -196,7 +196,7 @@ int nightCount(const Nights& nights)
 
 bool CHECK_ROOM_USE(platform::Connection& db, const QString& room, const Nights& nights)
 {
-    return db.exec(ROOM_USE_SQL, {{QStringLiteral(":paccessory_no"), pascal::Trim(room)},
+    return db.exec(ROOM_USE_SQL, {{QStringLiteral(":paccessory_no"), convert::Trim(room)},
                                   {QStringLiteral(":mpBegin"), keyOf(nights.first)},
                                   {QStringLiteral(":mpEnd"), keyOf(nights.last)}})
         .next();
@@ -207,7 +207,7 @@ Statement clashQuery(const QString& room, const Nights& nights, int exceptBookId
     const QString begin = keyOf(nights.first);
     const QString end = keyOf(nights.last);
     return {CLASH_SQL,
-            {{QStringLiteral(":proom_no"), pascal::Trim(room)},
+            {{QStringLiteral(":proom_no"), convert::Trim(room)},
              {QStringLiteral(":pbook_id"), exceptBookId},
              {QStringLiteral(":mpBegin1"), begin},
              {QStringLiteral(":mpEnd1"), end},
@@ -237,8 +237,8 @@ QString GEN_LAST_BOOK_NO(platform::Connection& db)
     QSqlQuery query = db.exec(LAST_BOOK_NO_SQL);
     if (!query.last())
         return QString();
-    const int64_t last = pascal::StrToInt64(query.value(0).toString());
-    return Nuvikfunc::LEADZERO(pascal::IntToStr(last + 1), 8);
+    const int64_t last = convert::StrToInt64(query.value(0).toString());
+    return Nuvikfunc::LEADZERO(convert::IntToStr(last + 1), 8);
 }
 
 QString DECODE_ROOM_NAME(platform::Connection& db, const QString& roomNo)

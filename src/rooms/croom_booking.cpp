@@ -6,7 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/report.h"
 #include "registries/register_rules.h"
 #include "rooms/booking_print.h"
@@ -528,8 +528,8 @@ void Troom_booking::FormCreate()
     RadioGroup3->setItemIndex(refilled ? 0 : 1);
     RadioGroup2->setItemIndex(refilled ? 0 : 2);
 
-    DateTimePicker1->setDate(pascal::Date());
-    DateTimePicker2->setDate(pascal::Date());
+    DateTimePicker1->setDate(convert::Date());
+    DateTimePicker2->setDate(convert::Date());
 
     edit18->clear();
     edit18->addItem(QString());
@@ -597,7 +597,7 @@ void Troom_booking::Button12Click()
 void Troom_booking::SHOW_DETAIL(const QString& searchText)
 {
     const Statement list = bookingListQuery(RadioGroup5->itemIndex(), RadioGroup3->itemIndex(),
-                                            RadioGroup2->itemIndex(), pascal::Trim(searchText));
+                                            RadioGroup2->itemIndex(), convert::Trim(searchText));
     Query2.setQuery(Database2.exec(list.sql, list.params));
     platform::fetchAll(Query2);
     arrangeColumns(DBGrid2, DBGRID2_COLUMNS);
@@ -676,7 +676,7 @@ void Troom_booking::Button2Click()
 {
     // A room code typed with blanks around it is booked under the room's
     // own code, so the tests and the room boards find the booking.
-    const QString room = pascal::Trim(Edit1->text());
+    const QString room = convert::Trim(Edit1->text());
     if (room.isEmpty()) {
         say(SELECT_ROOM_FIRST);
         return;
@@ -712,8 +712,8 @@ void Troom_booking::Button1Click()
     Edit5->setText(text("mem_no"));
     Edit2->setText(text("mem_name"));
     RadioGroup1->setItemIndex(text("fg_book") == QLatin1String("0") ? 0 : 1);
-    DateTimePicker1->setDate(pascal::StrToDate(text("book_beg")));
-    DateTimePicker2->setDate(pascal::StrToDate(text("book_end")));
+    DateTimePicker1->setDate(convert::StrToDate(text("book_beg")));
+    DateTimePicker2->setDate(convert::StrToDate(text("book_end")));
     Edit7->setText(text("mem_add1"));
     Edit8->setText(text("mem_add2"));
     Edit9->setText(text("mem_add4"));
@@ -887,7 +887,7 @@ void Troom_booking::Button5Click()
         return;
     }
     // A nameless booker would be registered as a customer without a name.
-    if (pascal::Trim(Edit2->text()).isEmpty()) {
+    if (convert::Trim(Edit2->text()).isEmpty()) {
         say(NO_BOOKER_NAME);
         Edit2->setFocus();
         return;
@@ -902,7 +902,7 @@ void Troom_booking::Button5Click()
     SaveResult result;
     do {
         try {
-            result = adding ? insertBooking(Database1, booking, pascal::DateToStr(pascal::Date()),
+            result = adding ? insertBooking(Database1, booking, convert::DateToStr(convert::Date()),
                                             clashAccepted)
                             : updateBooking(Database1, booking, loaded_, clashAccepted);
         } catch (const platform::Error&) {

@@ -4,7 +4,7 @@
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
@@ -265,7 +265,7 @@ void RoomBoardScreen::FormCreate()
         const QSignalBlocker blocker(PageControl1);
         PageControl1->setCurrentWidget(Graphic);
     }
-    DateTimePicker1->setDate(pascal::Date());
+    DateTimePicker1->setDate(convert::Date());
     if (DateTimePicker2)
         DateTimePicker2->setDate(DateTimePicker1->date());
     ComboBox1->clear();
@@ -304,19 +304,19 @@ room_board::Order RoomBoardScreen::selectedOrder() const
 
 QString RoomBoardScreen::rangeBeginText() const
 {
-    return pascal::DateToStr(DateTimePicker1->date());
+    return convert::DateToStr(DateTimePicker1->date());
 }
 
 QString RoomBoardScreen::rangeEndText() const
 {
-    return pascal::DateToStr(DateTimePicker2 ? DateTimePicker2->date() : DateTimePicker1->date());
+    return convert::DateToStr(DateTimePicker2 ? DateTimePicker2->date() : DateTimePicker1->date());
 }
 
 void RoomBoardScreen::OPEN_MAIN()
 {
     const int page = ComboBox1->currentIndex() < 0 ? room_board::kAllRooms : ComboBox1->currentIndex();
     rooms_ = room_board::loadPage(Database1, page, selectedOrder(),
-                                  pascal::dateKey(rangeBeginText()), pascal::dateKey(rangeEndText()));
+                                  convert::dateKey(rangeBeginText()), convert::dateKey(rangeEndText()));
     fillGrid();
     if (PageControl1->currentWidget() == Graphic)
         fillPictureBoard();

@@ -1,6 +1,6 @@
 #include "rooms/room_rules.h"
 
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/row_merge.h"
 #include "registries/register_rules.h"
 
@@ -53,7 +53,7 @@ int roomSlot(const QString& code)
     static const QRegularExpression decimal(QStringLiteral("^[ \\t]*[+-]?[0-9]+$"));
     if (!decimal.match(code).hasMatch())
         throw platform::ConvertError(QStringLiteral("\"%1\" is an invalid integer").arg(code));
-    return pascal::StrToInt(code);
+    return convert::StrToInt(code);
 }
 
 const QString UPDATE_ROOM = QStringLiteral(
@@ -104,7 +104,7 @@ QVariantMap roomParams(const QString& oldCode, const RoomEntry& room)
         {QStringLiteral(":paccessory_link"), room.link},
     };
     for (int i = 0; i < 5; ++i)
-        params.insert(QStringLiteral(":pacc_price%1").arg(i + 1), pascal::StrToFloat(room.prices[i]));
+        params.insert(QStringLiteral(":pacc_price%1").arg(i + 1), convert::StrToFloat(room.prices[i]));
     return params;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/cmain.h"
 #include "core/myVar.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +63,7 @@ protected:
     void TearDown() override
     {
         cmain::terminateApplication = programTerminate;
-        pascal::setToday(QDate());
+        convert::setToday(QDate());
         ProgramTest::TearDown();
     }
     // Starts the window with the settings row's screen language.
@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, EachItemSetsTheModeItsScreenReads)
 TEST_F(MainWindowTest, ThaiExitYesReplacesTheCopyOfTheDay)
 {
     startIn("0");
-    pascal::setToday(QDate(2024, 3, 5));
+    convert::setToday(QDate(2024, 3, 5));
     // A copy left from an earlier month.
     ASSERT_TRUE(QFile::copy(folder->databaseFile(), backupFile(5)));
     folder->exec("update zelvosys set of_no = '555'");
@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, ThaiExitYesReplacesTheCopyOfTheDay)
 TEST_F(MainWindowTest, ThaiExitNoWritesNothing)
 {
     startIn("0");
-    pascal::setToday(QDate(2024, 3, 5));
+    convert::setToday(QDate(2024, 3, 5));
     window.show();
     dialogs->answer(dialogs::mrNo);
 
@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, ThaiExitNoWritesNothing)
 TEST_F(MainWindowTest, EnglishExitReportsEachStep)
 {
     startIn("1");
-    pascal::setToday(QDate(2024, 3, 31));
+    convert::setToday(QDate(2024, 3, 31));
     window.show();
     dialogs->answer(dialogs::mrYes);
 
@@ -251,7 +251,7 @@ TEST_F(MainWindowTest, EnglishExitReportsEachStep)
 TEST_F(MainWindowTest, EnglishExitWithoutABackupFolderSaysErrorAndMakesNone)
 {
     startIn("1");
-    pascal::setToday(QDate(2024, 3, 5));
+    convert::setToday(QDate(2024, 3, 5));
     ASSERT_TRUE(QDir(folder->path()).rmdir("backup"));
     window.show();
     dialogs->answer(dialogs::mrYes);
@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, EnglishExitWithoutABackupFolderSaysErrorAndMakesNone)
 TEST_F(MainWindowTest, ThaiExitSaysWhenTheBackupFailed)
 {
     startIn("0");
-    pascal::setToday(QDate(2024, 3, 5));
+    convert::setToday(QDate(2024, 3, 5));
     ASSERT_TRUE(QDir(folder->path()).rmdir("backup"));
     window.show();
     dialogs->answer(dialogs::mrYes).answer(dialogs::mrOk);
@@ -291,7 +291,7 @@ TEST_F(MainWindowTest, ExitWithADamagedDatabaseKeepsTheOldCopyAndSaysSo)
          "Error: the database is damaged, the earlier backup copy is kept  "},
     };
     startIn("0");
-    pascal::setToday(QDate(2024, 3, 5));
+    convert::setToday(QDate(2024, 3, 5));
     ASSERT_TRUE(QFile::copy(folder->databaseFile(), backupFile(5)));
     folder->exec("update zelvosys set of_no = 'good'");
     const QByteArray previous = [&] { QFile f(backupFile(5)); f.open(QIODevice::ReadOnly); return f.readAll(); }();

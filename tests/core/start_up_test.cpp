@@ -178,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
-// A program folder copied from the system the program was designed for may
-// spell its file names in other letter case.
+// A program folder copied from another computer may spell its file names in
+// other letter case.
 TEST_F(StartUpTest, FileNamesOfTheProgramFolderMatchWithoutRegardToCase)
 {
     folder->exec("update zelvosys set of_no = '321', langque = '1'");

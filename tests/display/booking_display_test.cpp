@@ -7,7 +7,7 @@
 
 #include "core/myVar.h"
 #include "platform/controls.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "rooms/croom_booking.h"
 #include "test_support.h"
 
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        pascal::setToday(QDate(2026, 3, 5));
+        convert::setToday(QDate(2026, 3, 5));
         myVar::M_LANGQUE = QStringLiteral("0");
         screen = new Troom_booking;
         ASSERT_TRUE(display::showActive(screen));
@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         delete screen;
-        pascal::setToday(QDate());
+        convert::setToday(QDate());
         ProgramTest::TearDown();
     }
 

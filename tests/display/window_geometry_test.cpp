@@ -8,7 +8,7 @@
 #include "app/cmain.h"
 #include "core/cmain.h"
 #include "core/myVar.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        pascal::setToday(QDate(2026, 3, 10));
+        convert::setToday(QDate(2026, 3, 10));
         cmain::MPASS = 1;
         myVar::M_USER_NAME = QStringLiteral("ผู้ดูแลระบบ");
     }
@@ -40,7 +40,7 @@ protected:
         delete main_;
         cmain::MPASS = 0;
         myVar::M_USER_NAME.clear();
-        pascal::setToday(QDate());
+        convert::setToday(QDate());
         ProgramTest::TearDown();
     }
 

@@ -8,7 +8,7 @@
 #include "document_builder.h"
 #include "documents/cmobile.h"
 #include "platform/controls.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "test_support.h"
 
 #include <QComboBox>
@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        pascal::setToday(QDate(2026, 3, 10));
+        convert::setToday(QDate(2026, 3, 10));
         cmain::MPASS = 1;
         myVar::M_USER_NAME = QStringLiteral("ผู้ดูแลระบบ");
     }
@@ -41,7 +41,7 @@ protected:
             delete w;
         cmain::MPASS = 0;
         myVar::M_USER_NAME.clear();
-        pascal::setToday(QDate());
+        convert::setToday(QDate());
         ProgramTest::TearDown();
     }
 
@@ -170,8 +170,8 @@ protected:
 
     static void setNights(Tmobile* w, const QString& first, const QString& last)
     {
-        w->DateTimePicker1->setDate(pascal::StrToDate(first));
-        w->DateTimePicker2->setDate(pascal::StrToDate(last));
+        w->DateTimePicker1->setDate(convert::StrToDate(first));
+        w->DateTimePicker2->setDate(convert::StrToDate(last));
     }
 
     static QStringList items(QComboBox* box)

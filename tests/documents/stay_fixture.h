@@ -6,7 +6,7 @@
 #include "core/myVar.h"
 #include "document_builder.h"
 #include "documents/stay_document.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "test_support.h"
 
 #include <QSqlQuery>
@@ -17,11 +17,11 @@ protected:
     {
         ProgramTest::SetUp();
         db.setDatabaseName(myVar::MPROVIDER);
-        pascal::setToday(QDate(2026, 3, 10));
+        convert::setToday(QDate(2026, 3, 10));
     }
     void TearDown() override
     {
-        pascal::setToday(QDate());
+        convert::setToday(QDate());
         db.close();
         ProgramTest::TearDown();
     }

@@ -23,7 +23,7 @@ Line line(double q, double u, double d, double r)
 
 QString shown(double v)
 {
-    return pascal::FormatFloat(QStringLiteral("##,###,##0.00"), v);
+    return convert::FormatFloat(QStringLiteral("##,###,##0.00"), v);
 }
 
 constexpr double EXACT = 1e-9;

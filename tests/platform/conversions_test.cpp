@@ -1,12 +1,12 @@
 #include "test_support.h"
 
 #include "platform/errors.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <limits>
 #include <optional>
 
-using namespace pascal;
+using namespace convert;
 
 namespace {
 
@@ -24,7 +24,7 @@ QString convertErrorOf(Fn fn)
 
 }  // namespace
 
-TEST(PascalTrim, RemovesBlanksAndControlCharactersOnly)
+TEST(ConvertTrim, RemovesBlanksAndControlCharactersOnly)
 {
     EXPECT_QSTRING_EQ("a b", Trim(" \t\r\n a b \x01 "));
     EXPECT_QSTRING_EQ("a b \t", TrimLeft("  a b \t"));
@@ -34,7 +34,7 @@ TEST(PascalTrim, RemovesBlanksAndControlCharactersOnly)
     EXPECT_QSTRING_EQ(QString::fromUtf8("\u00a0ห้อง"), Trim(QString::fromUtf8(" \u00a0ห้อง ")));
 }
 
-TEST(PascalStrToInt, ReadsAsTheRunTimeDoes)
+TEST(ConvertStrToInt, ReadsDecimalAndPrefixedText)
 {
     const struct {
         const char* text;
@@ -88,7 +88,7 @@ TEST(PascalStrToInt, ReadsAsTheRunTimeDoes)
     }
 }
 
-TEST(PascalStrToInt, SixtyFourBitsHaveTheirOwnRange)
+TEST(ConvertStrToInt, SixtyFourBitsHaveTheirOwnRange)
 {
     EXPECT_EQ(int64_t{2147483648}, StrToInt64("2147483648"));
     EXPECT_EQ(std::numeric_limits<int64_t>::max(), StrToInt64("9223372036854775807"));
@@ -101,7 +101,7 @@ TEST(PascalStrToInt, SixtyFourBitsHaveTheirOwnRange)
                           convertErrorOf([&] { StrToInt64(text); }));
 }
 
-TEST(PascalStrToFloat, ReadsDecimalTextWithAPoint)
+TEST(ConvertStrToFloat, ReadsDecimalTextWithAPoint)
 {
     const struct {
         const char* text;
@@ -150,7 +150,7 @@ TEST(PascalStrToFloat, ReadsDecimalTextWithAPoint)
     }
 }
 
-TEST(PascalFloatToStr, WritesTheGeneralFormatWithFifteenDigits)
+TEST(ConvertFloatToStr, WritesTheGeneralFormatWithFifteenDigits)
 {
     const struct {
         double value;
@@ -180,7 +180,7 @@ TEST(PascalFloatToStr, WritesTheGeneralFormatWithFifteenDigits)
     EXPECT_QSTRING_EQ("42", IntToStr(42));
 }
 
-TEST(PascalFormatFloat, FormatsWithTheScreensMasks)
+TEST(ConvertFormatFloat, FormatsWithTheScreensMasks)
 {
     const struct {
         const char* mask;
@@ -235,7 +235,7 @@ TEST(PascalFormatFloat, FormatsWithTheScreensMasks)
         EXPECT_QSTRING_EQ(c.text, FormatFloat(c.mask, c.value)) << c.mask << " " << c.value;
 }
 
-TEST(PascalDates, ReadsDayMonthYearText)
+TEST(ConvertDates, ReadsDayMonthYearText)
 {
     const struct {
         const char* text;
@@ -284,7 +284,7 @@ TEST(PascalDates, ReadsDayMonthYearText)
     }
 }
 
-TEST(PascalDates, WritesDayMonthYearTextAndItsKey)
+TEST(ConvertDates, WritesDayMonthYearTextAndItsKey)
 {
     EXPECT_QSTRING_EQ("05/01/2026", DateToStr(QDate(2026, 1, 5)));
     EXPECT_QSTRING_EQ("31/12/1999", DateToStr(QDate(1999, 12, 31)));
@@ -300,7 +300,7 @@ TEST(PascalDates, WritesDayMonthYearTextAndItsKey)
     EXPECT_LT(dateKey("31/12/2025"), dateKey("01/01/2026"));
 }
 
-TEST(PascalDates, TheClockCanBeSet)
+TEST(ConvertDates, TheClockCanBeSet)
 {
     setToday(QDate(2026, 2, 28));
     EXPECT_EQ(QDate(2026, 2, 28), Date());

@@ -5,11 +5,12 @@
 
 #include "platform/currency.h"
 #include "platform/errors.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 
 #include <limits>
 
-using namespace pascal;
+using namespace platform;
+using namespace convert;
 
 TEST(Currency, ConvertsFromDoubleAtFourDecimals)
 {

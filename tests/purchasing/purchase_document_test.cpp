@@ -12,7 +12,7 @@
 #include <QSqlQuery>
 
 using namespace cInstock;
-using pascal::Currency;
+using platform::Currency;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/cmain.h"
 #include "core/myVar.h"
 #include "document_builder.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "purchasing/cInstock.h"
 #include "test_support.h"
 
@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        pascal::setToday(QDate(2025, 1, 15));
+        convert::setToday(QDate(2025, 1, 15));
         myVar::MPASS_EDIT = false;
         myVar::M_USER_NAME = QStringLiteral("ผู้ดูแลระบบ");
         myVar::M_OF_NO = QStringLiteral("000");
@@ -35,7 +35,7 @@ protected:
     {
         for (QPointer<Tinstock>& screen : screens)
             delete screen;
-        pascal::setToday(QDate());
+        convert::setToday(QDate());
         myVar::MPASS_EDIT = false;
         ProgramTest::TearDown();
     }

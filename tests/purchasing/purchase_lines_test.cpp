@@ -293,7 +293,7 @@ TEST_F(PurchaseLinesTest, AfterItsOwnLinePostOrDeleteTheWindowHoldsTheStoredHead
         dialogs->clear();
         w.run(a);
         EXPECT_QSTRING_EQ("10", a->DBEdit6->text());
-        EXPECT_QSTRING_EQ(pascal::FormatFloat(QStringLiteral("##,###,##0.00"), header("sum_total")), a->Panel3->text());
+        EXPECT_QSTRING_EQ(convert::FormatFloat(QStringLiteral("##,###,##0.00"), header("sum_total")), a->Panel3->text());
 
         a->SpeedButton4Click();
         a->DBEdit3->setText("typed at A");

@@ -16,7 +16,7 @@
 #include <QSqlQuery>
 
 using namespace cInstock;
-using pascal::Currency;
+using platform::Currency;
 
 namespace {
 
@@ -73,7 +73,7 @@ protected:
         in.fields.dateText = stored.TINV_DATE;
         in.fields.staffText = stored.TSALE_NAME;
         in.fields.vendorCode = in.fields.vendorShown = stored.TCUST_NO;
-        in.fields.discountText = pascal::FloatToStr(stored.TCUST_DISC.toDouble());
+        in.fields.discountText = convert::FloatToStr(stored.TCUST_DISC.toDouble());
         return in;
     }
 

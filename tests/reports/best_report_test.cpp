@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         RegisterDataTest::SetUp();
-        pascal::setToday(QDate(2024, 3, 15));
+        convert::setToday(QDate(2024, 3, 15));
         myVar::MHAVE_VAT = "0";
     }
 

@@ -5,7 +5,7 @@
 
 #include "core/myVar.h"
 #include "documents/stay_lines.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "purchasing/purchase_math.h"
 #include "report_fixture.h"
 #include "reports/crbuy_sale_lod_sn.h"
@@ -18,7 +18,7 @@
 #include <cmath>
 #include <functional>
 
-using pascal::Currency;
+using platform::Currency;
 using report::Section;
 using reports::ReportScreen;
 
@@ -80,7 +80,7 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        pascal::setToday(QDate(2024, 3, 5));
+        convert::setToday(QDate(2024, 3, 5));
         myVar::M_LANGQUE = QStringLiteral("1");
         myVar::M_LANG_BILL = QStringLiteral("1");
         // Each line tells its own mode: the setting must not matter.

@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        pascal::setToday(QDate(2024, 3, 15));
+        convert::setToday(QDate(2024, 3, 15));
     }
 
     void header(const char* table, const QString& no, const QString& date, QVariant sumTotal,
@@ -56,7 +56,7 @@ TEST_F(ProfitReportTest, EachDocumentIsRoundedBeforeItIsAdded)
     EXPECT_EQ(QStringList({screen->Label6->text(), screen->Label7->text(), screen->Label8->text()}),
               QStringList(3, "0.00"));
     EXPECT_EQ(figures(screen), QStringList({"30.46", "5.00", "25.46"}));
-    EXPECT_EQ(screen->MSUMCREDIT, pascal::Currency::fromDouble(30.46));
+    EXPECT_EQ(screen->MSUMCREDIT, platform::Currency::fromDouble(30.46));
 }
 
 TEST_F(ProfitReportTest, PurchasesAboveSalesGiveANegativeDifference)

@@ -3,7 +3,7 @@
 // folder's database, and a report screen opened as its menu item opens it.
 
 #include "document_builder.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "reports/ReportScreen.h"
 #include "test_support.h"
 
@@ -56,7 +56,7 @@ protected:
             if (screen)
                 screen->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        pascal::setToday(QDate());
+        convert::setToday(QDate());
         ProgramTest::TearDown();
     }
 

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        pascal::setToday(QDate(2024, 3, 5));
+        convert::setToday(QDate(2024, 3, 5));
         myVar::M_RBUY_SALE_SN = QStringLiteral("1");
         myVar::MHAVE_VAT = QStringLiteral("0");
         folder->exec("update zelvosys set have_vat = '0'");

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        pascal::setToday(QDate(2024, 3, 5));
+        convert::setToday(QDate(2024, 3, 5));
         myVar::M_LANGQUE = QStringLiteral("1");
         myVar::M_LANG_BILL = QStringLiteral("1");
         // The line listing takes the tax system from the settings row.

@@ -125,7 +125,7 @@ TEST(ReportMoney, RoundsAsTheFixedPointDoesWithoutText)
     for (int i = -20000; i <= 20000; ++i)
         values.push_back(i * 0.00013 + i * 1.1);
     for (double v : values)
-        EXPECT_EQ(money(v).raw(), pascal::Currency::fromDouble(v).raw()) << v;
+        EXPECT_EQ(money(v).raw(), platform::Currency::fromDouble(v).raw()) << v;
 }
 
 TEST(LineSplit, ByTaxSystemAndVatMode)

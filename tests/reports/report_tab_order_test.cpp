@@ -54,7 +54,7 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        pascal::setToday(QDate(2024, 3, 5));
+        convert::setToday(QDate(2024, 3, 5));
         myVar::M_LANGQUE = QStringLiteral("1");
         myVar::MHAVE_VAT = QStringLiteral("0");
     }

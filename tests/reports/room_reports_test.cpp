@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        pascal::setToday(QDate(2024, 3, 5));
+        convert::setToday(QDate(2024, 3, 5));
         myVar::MHAVE_VAT = QStringLiteral("0");
         myVar::MTYPE_VAT = QStringLiteral("0");
         myVar::M_LANGQUE = QStringLiteral("0");

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ReportTest::SetUp();
-        pascal::setToday(QDate(2024, 3, 5));
+        convert::setToday(QDate(2024, 3, 5));
         myVar::M_RBUY_SALE_NAME = QStringLiteral("1");
         myVar::MHAVE_VAT = QStringLiteral("0");
         myVar::MTYPE_VAT = QStringLiteral("0");

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         RegisterDataTest::SetUp();
-        pascal::setToday(QDate(2024, 3, 15));
+        convert::setToday(QDate(2024, 3, 15));
         myVar::MHAVE_VAT = QStringLiteral("0");
         folder->exec("update zelvosys set have_vat = '0'");
     }
@@ -255,7 +255,7 @@ TEST_F(ScreenReadingTest, SalesAgainstPurchasesReadsBothTablesOfOneMoment)
     moment.end();
     EXPECT_EQ(again.MSUMCREDIT, first.MSUMCREDIT);
     EXPECT_EQ(again.MSUMDEBIT, first.MSUMDEBIT);
-    EXPECT_EQ(first.MSUMTOTAL, pascal::Currency::fromDouble(24.5));
+    EXPECT_EQ(first.MSUMTOTAL, platform::Currency::fromDouble(24.5));
     EXPECT_EQ(desk.run("COMMIT"), SQLITE_OK) << "the file is free once the read ends";
 }
 
@@ -275,7 +275,7 @@ TEST_F(ScreenReadingTest, SalesAgainstPurchasesOverAReversedPeriodShowsZeros)
     ASSERT_TRUE(click(screen->SpeedButton3));
     EXPECT_EQ(QStringList({screen->Label6->text(), screen->Label7->text(), screen->Label8->text()}),
               QStringList(3, "0.00"));
-    EXPECT_EQ(screen->MSUMTOTAL, pascal::Currency());
+    EXPECT_EQ(screen->MSUMTOTAL, platform::Currency());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "core/myVar.h"
 #include "document_builder.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "rooms/booking_checks.h"
 #include "test_support.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 QDate day(const char* ddmmyyyy)
 {
-    return pascal::StrToDate(QString::fromLatin1(ddmmyyyy));
+    return convert::StrToDate(QString::fromLatin1(ddmmyyyy));
 }
 
 Nights nights(const char* first, const char* last)

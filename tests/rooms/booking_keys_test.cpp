@@ -4,7 +4,7 @@
 
 #include "core/myVar.h"
 #include "key_walk.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "rooms/croom_booking.h"
 #include "test_support.h"
 
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        pascal::setToday(QDate(2026, 3, 5));
+        convert::setToday(QDate(2026, 3, 5));
         myVar::M_LANGQUE = QStringLiteral("0");
         folder->exec("insert into customer (cust_no, cust_name, cust_add1, cust_tel) "
                      "values ('0000041', 'Old Friend', '9 Soi 3', '053-999')");
@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         delete screen;
-        pascal::setToday(QDate());
+        convert::setToday(QDate());
         ProgramTest::TearDown();
     }
 

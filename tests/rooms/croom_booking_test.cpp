@@ -4,7 +4,7 @@
 #include "core/myVar.h"
 #include "other_desk.h"
 #include "platform/dialogs.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "platform/controls.h"
 #include "rooms/croom_booking.h"
 #include "test_support.h"
@@ -33,12 +33,12 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        pascal::setToday(QDate(2026, 3, 5));
+        convert::setToday(QDate(2026, 3, 5));
     }
     void TearDown() override
     {
         delete screen;
-        pascal::setToday(QDate());
+        convert::setToday(QDate());
         ProgramTest::TearDown();
     }
 
@@ -74,8 +74,8 @@ protected:
 
     void setNights(const char* first, const char* last)
     {
-        screen->DateTimePicker1->setDate(pascal::StrToDate(QString::fromLatin1(first)));
-        screen->DateTimePicker2->setDate(pascal::StrToDate(QString::fromLatin1(last)));
+        screen->DateTimePicker1->setDate(convert::StrToDate(QString::fromLatin1(first)));
+        screen->DateTimePicker2->setDate(convert::StrToDate(QString::fromLatin1(last)));
     }
 
     // Add for a room with a booker typed in.

@@ -2,7 +2,7 @@
 
 #include "core/myVar.h"
 #include "document_builder.h"
-#include "platform/pascal.h"
+#include "platform/conversions.h"
 #include "rooms/croom_status.h"
 #include "rooms/croom_status_type.h"
 #include "rooms/room_board.h"
@@ -68,7 +68,7 @@ protected:
         platform::Connection db;
         db.setDatabaseName(myVar::MPROVIDER);
         for (const auto& r : room_board::loadPage(db, room_board::kAllRooms, Order::Index,
-                                                  pascal::dateKey(begin), pascal::dateKey(end)))
+                                                  convert::dateKey(begin), convert::dateKey(end)))
             if (r.accessoryNo == room)
                 return r.statusCode;
         return "missing";
@@ -178,11 +178,11 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        pascal::setToday(QDate(2026, 12, 5));
+        convert::setToday(QDate(2026, 12, 5));
     }
     void TearDown() override
     {
-        pascal::setToday(QDate());
+        convert::setToday(QDate());
         ProgramTest::TearDown();
     }
 };

@@ -349,7 +349,10 @@ private:
     // until the frame stands where asked, and after that it is the user's to
     // move. A desktop that gives no frame within the wait never has it
     // placed again. The wait is measured on the clock: on a busy computer
-    // the desktop frames a window late.
+    // the desktop frames a window late. The window takes a move as done when
+    // it asks for it, before the desktop answers, so the frame must stand
+    // where asked for a while before the window is left to the user: a move
+    // the desktop passed over shows as the window's place coming back.
     void placeWhenFramed()
     {
         const QWindow* handle = window_->windowHandle();
@@ -357,7 +360,12 @@ private:
         const bool placed = framed && handle->framePosition() == target();
         if (framed && !placed)
             place();
-        if (!placed && !shown_.hasExpired(frameWaitLimit)) {
+        if (!placed)
+            placedFor_.invalidate();
+        else if (!placedFor_.isValid())
+            placedFor_.start();
+        const bool settled = placed && placedFor_.hasExpired(settledAfter);
+        if (!settled && !shown_.hasExpired(frameWaitLimit)) {
             waitForFrame_.start();
             return;
         }
@@ -396,11 +404,13 @@ private:
 
     static constexpr int frameWaitStep = 25;       // milliseconds
     static constexpr int frameWaitLimit = 10'000;  // milliseconds
+    static constexpr int settledAfter = 300;       // milliseconds
 
     QWidget* window_;
     QPoint frameTopLeft_;
     QTimer waitForFrame_;
     QElapsedTimer shown_;
+    QElapsedTimer placedFor_;
 };
 
 }  // namespace

@@ -127,7 +127,11 @@ QString nameOf(const QWidget* widget)
 
 QRect frameOf(const QWidget* window)
 {
-    return window->frameGeometry();
+    // The window's own account of its frame: a widget keeps the frame it
+    // was told of with its last move, and a window the manager frames where
+    // it stands (a fixed window placed by the program) gets no move after it.
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr ? handle->frameGeometry() : window->frameGeometry();
 }
 
 bool hasFocus(const QWidget* widget)

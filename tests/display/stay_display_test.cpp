@@ -158,7 +158,9 @@ TEST_F(StayDisplayTest, AnAmountRetypedAfterARefusalReplacesTheRefusedOne)
     display::typeHere(QStringLiteral("abc"));
     display::pressEnterOnTheNextBox();
     QTest::keyClick(w->Edit21, Qt::Key_Return);
-    display::settle(100);
+    // The box has closed once the window is active again.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    display::settle(20);
     ASSERT_TRUE(display::hasFocus(w->Edit21)) << display::nameOf(QApplication::focusWidget()).toStdString();
     display::typeHere(QStringLiteral("5000"));
     EXPECT_EQ(QStringLiteral("5000"), w->Edit21->text());
@@ -183,7 +185,8 @@ TEST_F(StayDisplayTest, ADateRetypedAfterARefusalReplacesTheRefusedOne)
             display::clickOn(w->Button88);
         else
             w->Button88Click();
-        display::settle(100);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        display::settle(20);
         ASSERT_TRUE(display::hasFocus(w->DBEdit1)) << display::nameOf(QApplication::focusWidget()).toStdString();
         display::typeHere(QStringLiteral("14/03/2026"));
         EXPECT_EQ(QStringLiteral("14/03/2026"), w->DBEdit1->text());

@@ -49,6 +49,7 @@ protected:
         main_ = new cmain::Tmain;
         main_->FormCreate();
         EXPECT_TRUE(display::showActive(main_));
+        waitForFrame(main_);
         return main_;
     }
 
@@ -79,12 +80,20 @@ protected:
     }
 
     // The window manager frames a window a little after it shows, and the
-    // program may place it again then.
+    // window learns where the frame put it, and the program may place it
+    // again, a little after that: the frame is read once it has stood still
+    // for half a second.
     static void waitForFrame(QWidget* window)
     {
-        for (int wait = 0; wait < 750 && window->frameGeometry() == window->geometry(); ++wait)
+        for (int wait = 0; wait < 750 && display::frameOf(window) == window->geometry(); ++wait)
             display::settle(20);
-        display::settle(300);
+        QRect last = display::frameOf(window);
+        for (int wait = 0, still = 0; wait < 750 && still < 25; ++wait) {
+            display::settle(20);
+            const QRect now = display::frameOf(window);
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
     }
 
     cmain::Tmain* main_ = nullptr;
@@ -107,16 +116,16 @@ TEST_P(WindowGeometryTest, TheWindowOfTheMenuItemOpensOnTheDeskAndStaysThere)
     ASSERT_NE(nullptr, window);
     display::expectOnTheDesk(window, GetParam());
     // Coming back to the window leaves it where it is.
-    const QPoint at = window->frameGeometry().topLeft();
+    const QPoint at = display::frameOf(window).topLeft();
     const QPoint moved = at + QPoint(at.x() >= 10 ? -10 : 10, 0);
     window->windowHandle()->setFramePosition(moved);
     display::settle(200);
-    const QPoint placed = window->frameGeometry().topLeft();
+    const QPoint placed = display::frameOf(window).topLeft();
     main_->activateWindow();
     display::settle(200);
     window->activateWindow();
     display::settle(300);
-    EXPECT_EQ(placed, window->frameGeometry().topLeft()) << "moved again on activation";
+    EXPECT_EQ(placed, display::frameOf(window).topLeft()) << "moved again on activation";
     display::expectOnTheDesk(window, GetParam());
 }
 

@@ -87,12 +87,6 @@ protected:
         myVar::MTYPE_VAT = QStringLiteral("0");
     }
 
-    void setHaveVat(const char* haveVat) const
-    {
-        myVar::MHAVE_VAT = QString::fromLatin1(haveVat);
-        folder->exec("update zelvosys set have_vat = :v", {{":v", myVar::MHAVE_VAT}});
-    }
-
     // Every typed line as a stay of its own and as a purchase of its own, of
     // the kinds of the tax system, the first document of each with a bill
     // discount of 15.00 (which counts only without VAT).

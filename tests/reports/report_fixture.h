@@ -50,6 +50,13 @@ struct Line {
 
 class ReportTest : public ProgramTest {
 protected:
+    // The tax system of the settings row, in the file and in the globals.
+    void setHaveVat(const char* haveVat) const
+    {
+        myVar::MHAVE_VAT = QString::fromLatin1(haveVat);
+        folder->exec("update zelvosys set have_vat = :v", {{":v", myVar::MHAVE_VAT}});
+    }
+
     void TearDown() override
     {
         for (const QPointer<QWidget>& screen : opened_)

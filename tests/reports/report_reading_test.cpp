@@ -42,12 +42,6 @@ protected:
         myVar::M_RBUY_SALE_NAME = QStringLiteral("1");
     }
 
-    void setHaveVat(const char* haveVat) const
-    {
-        myVar::MHAVE_VAT = QString::fromLatin1(haveVat);
-        folder->exec("update zelvosys set have_vat = :v", {{":v", myVar::MHAVE_VAT}});
-    }
-
     template <class Screen>
     ReportScreen* opened()
     {

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 
 #include <QStackedWidget>
+#include <QTest>
 #include <QApplication>
 
 
@@ -939,7 +940,7 @@ TEST_F(PurchasePickerTest, TheMenuOpensAPurchaseScreenAndTheTimerClearsTheNotice
     EXPECT_TRUE(screen->isVisible());
     EXPECT_TRUE(screen->Timer1.isActive());
     screen->MaskEdit1->setText("P001");
-    screen->Timer1Timer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->Timer1.isActive(); })) << "the opening notice never ran out";
     EXPECT_TRUE(screen->Panel19->isHidden());
     // A code typed since the screen opened is the user's.
     EXPECT_QSTRING_EQ("P001", screen->MaskEdit1->text());

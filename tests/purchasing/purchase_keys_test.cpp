@@ -19,7 +19,7 @@ protected:
         screen->resize(1280, 700);
         screen->show();
         screen->activateWindow();
-        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
         return screen;
     }
 
@@ -145,28 +145,37 @@ TEST_F(PurchaseKeysTest, ALineIsTypedWithEnterAndPostedByEnterOnPost)
     EXPECT_FALSE(s->Panel8->isVisible());
 }
 
-// The notice's timer runs once as the screen opens: a code typed at once
-// after a header save, before or after its Enter, outlives it and is posted.
-TEST_F(PurchaseKeysTest, ACodeTypedWhileTheNoticeTimerRunsIsKept)
+// The notice's timer runs once, as the screen opens, and no post starts it
+// again: a code typed at once after a post, before or after its Enter, is
+// the clerk's and stays.
+TEST_F(PurchaseKeysTest, ACodeTypedAfterAPostIsKept)
 {
     addProduct("P001", "Coffee", "0");
+    addProduct("P002", "Napkins", "0");
     Tinstock* s = linePanelWithKeys();
-    const auto noticeRunsOut = [s] {
-        s->Timer1.start();
-        QTest::qWait(s->Timer1.interval() + 300);
-        ASSERT_FALSE(s->Timer1.isActive());
-    };
-    QTest::keyClicks(s->MaskEdit1, QStringLiteral("P00"));
-    noticeRunsOut();
-    EXPECT_QSTRING_EQ("P00", s->MaskEdit1->text());
-    QTest::keyClicks(s->MaskEdit1, QStringLiteral("1"));
+    ASSERT_TRUE(QTest::qWaitFor([s] { return !s->Timer1.isActive(); })) << "the opening notice never ran out";
+    QTest::keyClicks(s->MaskEdit1, QStringLiteral("P001"));
     walkKeys({{s->MaskEdit1, Qt::Key_Return, s->DBEdit17}});
-    noticeRunsOut();
-    EXPECT_QSTRING_EQ("P001", s->MaskEdit1->text());
     dialogs->clear();
     QTest::mouseClick(s->Button2, Qt::LeftButton);
+    // The post's own work ends with the code field's text offered for
+    // typing over, as it would before the clerk's next key.
+    QApplication::processEvents();
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
-    EXPECT_QSTRING_EQ("P001", stored("select pro_no from order1 where inv_no = 'PURN3000001'"));
+    ASSERT_QSTRING_EQ("P001", stored("select pro_no from order1 where inv_no = 'PURN3000001'"));
+    EXPECT_FALSE(s->Timer1.isActive());
+
+    const auto aNoticeWouldHaveRunOut = [s] { QTest::qWait(s->Timer1.interval() + 300); };
+    QTest::keyClicks(s->MaskEdit1, QStringLiteral("P00"));
+    aNoticeWouldHaveRunOut();
+    EXPECT_QSTRING_EQ("P00", s->MaskEdit1->text());
+    QTest::keyClicks(s->MaskEdit1, QStringLiteral("2"));
+    walkKeys({{s->MaskEdit1, Qt::Key_Return, s->DBEdit17}});
+    aNoticeWouldHaveRunOut();
+    EXPECT_QSTRING_EQ("P002", s->MaskEdit1->text());
+    QTest::mouseClick(s->Button2, Qt::LeftButton);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_QSTRING_EQ("2", stored("select count(*) from order1 where inv_no = 'PURN3000001'"));
 }
 
 TEST_F(PurchaseKeysTest, TheSearchTabIsWalkedWithEnter)

@@ -43,13 +43,30 @@ QLineEdit* textFieldOf(QObject* watched)
     return nullptr;
 }
 
+// The field whose text waits to be offered for typing over.
+QPointer<QLineEdit>& fieldAwaitingSelection()
+{
+    static QPointer<QLineEdit> field;
+    return field;
+}
+
+void selectNow(QLineEdit* edit)
+{
+    fieldAwaitingSelection() = nullptr;
+    if (edit->hasFocus())
+        edit->selectAll();
+}
+
 // Selects the field's text once the handler under way is done with it: a
-// handler that moves the focus often sets the text after.
+// handler that moves the focus often sets the text after. A key that reaches
+// the field before then (a clerk or a scanner typing ahead of the handler)
+// takes the selection first, so it types over the text as a slower key would.
 void selectAllLater(QLineEdit* edit)
 {
+    fieldAwaitingSelection() = edit;
     QTimer::singleShot(0, edit, [edit] {
-        if (edit->hasFocus())
-            edit->selectAll();
+        if (fieldAwaitingSelection() == edit)
+            selectNow(edit);
     });
 }
 
@@ -270,6 +287,8 @@ bool KeyboardFilter::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress)
         return false;
+    if (QLineEdit* waiting = fieldAwaitingSelection(); waiting != nullptr && textFieldOf(watched) == waiting)
+        selectNow(waiting);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (!isEnter(key) || !pressesOnEnter(watched))
         return false;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 
 namespace {
 
@@ -148,6 +149,15 @@ TEST_F(DeskTest, FieldsReachedFromTheKeyboardOfferTheirTextButAClickPlacesTheCur
     w->DBEdit3->setFocus(Qt::MouseFocusReason);
     w->DBEdit6->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
+    EXPECT_FALSE(w->DBEdit6->hasSelectedText());
+
+    // Keys typed ahead, before the Enter's work is done, type over as well.
+    w->DBEdit3->setFocus();
+    QCoreApplication::processEvents();
+    emit w->DBEdit3->returnPressed();
+    QTest::keyClicks(w->DBEdit6, QStringLiteral("15"));
+    QCoreApplication::processEvents();
+    EXPECT_QSTRING_EQ("15", w->DBEdit6->text());
     EXPECT_FALSE(w->DBEdit6->hasSelectedText());
 }
 

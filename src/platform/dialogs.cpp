@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace dialogs {
 namespace {
@@ -62,21 +63,43 @@ void keepTitleWhole(QMessageBox& box)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The window a box is asked over, active again once the box is answered:
+// which window the desktop activates when a box closes is its own choice,
+// and a desk whose window is left inactive types into nothing.
+class AskingWindow {
+public:
+    AskingWindow() : window_(QApplication::activeWindow()) {}
+    ~AskingWindow()
+    {
+        if (window_ != nullptr && window_->isVisible())
+            window_->activateWindow();
+    }
+    AskingWindow(const AskingWindow&) = delete;
+    AskingWindow& operator=(const AskingWindow&) = delete;
+
+    QWidget* get() const { return window_; }
+
+private:
+    QPointer<QWidget> window_;
+};
+
 class RealHandler : public Handler {
 public:
     Result ask(const Box& box) override
     {
+        const AskingWindow asking;
         QMessageBox mb(iconOf(box.kind),
                        box.caption.isEmpty() ? QApplication::applicationName() : box.caption,
-                       box.text, buttonsOf(box.buttons), QApplication::activeWindow());
+                       box.text, buttonsOf(box.buttons), asking.get());
         keepTitleWhole(mb);
         return resultOf(mb.exec());
     }
 
     std::optional<QString> input(const Input& in) override
     {
+        const AskingWindow asking;
         bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), in.caption,
+        const QString text = QInputDialog::getText(asking.get(), in.caption,
                                                    in.prompt, QLineEdit::Normal, in.value, &ok);
         if (!ok)
             return std::nullopt;

@@ -3,10 +3,11 @@
 // and every document total: "0" the VAT is added on top of the amount, "1"
 // it is inside it.
 //
-// A stay line carries the mode it was posted under in `v_status`. A purchase
-// line does not: the purchase screen stores "0" there whatever the mode, so
-// its amounts tell it: a total equal to the amount holds the VAT, a total
-// equal to the amount plus the VAT has it on top.
+// A stay line carries the mode it was posted under in `v_status`; older files
+// hold stay lines without one. A purchase line does not: the purchase screen
+// stores "0" there whatever the mode. Such lines tell it by their amounts: a
+// total equal to the amount holds the VAT, a total equal to the amount plus
+// the VAT has it on top.
 
 #include <QString>
 
@@ -26,14 +27,17 @@ struct StoredLine {
     double total = 0;
 };
 
-// The line's mode, "0" or "1". `typeVat` (the setting in force) decides only
-// for a line that tells nothing: a stay line stored without a mode, a
-// purchase line without VAT or whose amounts match neither mode.
+// The line's mode, "0" or "1": a stay line's stored mode, else what its
+// amounts show; a purchase line's amounts, else its stored mode. `typeVat`
+// (the setting in force) decides only for a line that tells nothing: no
+// stored mode and no VAT, or amounts that match neither mode.
 QString lineMode(LineTable table, const StoredLine& line, const QString& typeVat);
 
-// What a purchase line's amounts show: "1" or "0", or "" when they tell
-// nothing (no VAT, or amounts that match neither mode).
-QString purchaseMode(const StoredLine& line);
+// What a line's amounts show: "1" or "0", or "" when they tell nothing (no
+// VAT, or amounts that match neither mode). The stay computes its amounts
+// unrounded, so "on top" allows the ten-thousandth that rounding the amount
+// and the VAT apart may leave.
+QString amountsMode(const StoredLine& line);
 
 inline bool included(LineTable table, const StoredLine& line, const QString& typeVat)
 {

@@ -72,7 +72,8 @@ Totals TOTAL_PRICE(const QVector<Line>& lines, int kind, const QString& typeVat,
         const double r = line.M1TAX_RATE;
         if (vat && r > 0) {
             // Each line as it was posted: the setting may have changed since.
-            if (vat::included(vat::LineTable::Stay, {line.M1V_STATUS}, typeVat)) {
+            const vat::StoredLine stored{line.M1V_STATUS, line.M1PRICE, line.M1TAX, line.M1TOTAL};
+            if (vat::included(vat::LineTable::Stay, stored, typeVat)) {
                 const double tax = net - net / ((r + 100) / 100);
                 totals.MSUMTAX += tax;
                 net -= tax;

@@ -107,7 +107,7 @@ std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv
                                      q.value(6).toDouble(), q.value(7).toDouble()};
         lines.push_back({Currency::fromDouble(q.value(0).toDouble()), Currency::fromDouble(q.value(1).toDouble()),
                          Currency::fromDouble(q.value(2).toDouble()), Currency::fromDouble(q.value(3).toDouble()),
-                         vat::purchaseMode(stored)});
+                         vat::amountsMode(stored)});
     }
     return lines;
 }

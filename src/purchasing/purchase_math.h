@@ -28,7 +28,7 @@ struct PurchaseLine {
     Currency discount;
     Currency tax_rate;
     // A stored line's own VAT mode as its amounts show it
-    // (vat::purchaseMode); empty for a line not stored yet or whose amounts
+    // (vat::amountsMode); empty for a line not stored yet or whose amounts
     // tell nothing, which takes the document's.
     QString vatMode = {};
 };

@@ -1,6 +1,6 @@
 // A stored line's VAT mode: a stay line's as it was posted, a purchase
-// line's as its amounts show it, the setting only for a line that tells
-// nothing.
+// line's (and a stay line's stored without one) as its amounts show it, the
+// setting only for a line that tells nothing.
 
 #include "core/line_vat.h"
 #include "test_support.h"
@@ -21,7 +21,16 @@ TEST(LineVatMode, ByTheLineItselfTheSettingOnlyWhereTheLineTellsNothing)
         {"stay posted on top", LineTable::Stay, {"0", 100, 7, 107}, {"0", "0"}},
         // The stay's stored mode wins even where the amounts say otherwise.
         {"stay on top with an included total", LineTable::Stay, {"0", 107, 7, 107}, {"0", "0"}},
-        {"stay without a mode", LineTable::Stay, {"", 107, 7, 107}, {"0", "1"}},
+        // A stay line stored without a mode (null, as older files hold it)
+        // tells it by its amounts, as a purchase line does.
+        {"stay without a mode, included", LineTable::Stay, {QString(), 99.99, 6.5414, 99.99}, {"1", "1"}},
+        {"stay with an empty mode, included", LineTable::Stay, {"", 107, 7, 107}, {"1", "1"}},
+        {"stay without a mode, on top", LineTable::Stay, {QString(), 100, 7, 107}, {"0", "0"}},
+        // The stay computes unrounded: its amount and VAT each fall between
+        // two ten-thousandths, and their sum on the other side.
+        {"stay without a mode, on top unrounded", LineTable::Stay,
+         {QString(), 33.33333, 2.3333331, 35.6666631}, {"0", "0"}},
+        {"stay without a mode or VAT", LineTable::Stay, {QString(), 100, 0, 100}, {"0", "1"}},
         {"purchase included, stored 0", LineTable::Purchase, {"0", 107, 7, 107}, {"1", "1"}},
         {"purchase on top, stored 0", LineTable::Purchase, {"0", 100, 7, 107}, {"0", "0"}},
         {"purchase on top to four decimals", LineTable::Purchase, {"0", 7.6428, 0.53, 8.1728}, {"0", "0"}},
@@ -42,12 +51,12 @@ TEST(LineVatMode, ByTheLineItselfTheSettingOnlyWhereTheLineTellsNothing)
     }
 }
 
-TEST(LineVatMode, APurchaseLinesAmountsAloneTellItsModeOrNothing)
+TEST(LineVatMode, ALinesAmountsAloneTellItsModeOrNothing)
 {
-    EXPECT_QSTRING_EQ("1", vat::purchaseMode({"0", 107, 7, 107}));
-    EXPECT_QSTRING_EQ("0", vat::purchaseMode({"1", 100, 7, 107}));
-    EXPECT_QSTRING_EQ("", vat::purchaseMode({"0", 100, 0, 100}));
-    EXPECT_QSTRING_EQ("", vat::purchaseMode({"0", 100, 7, 150}));
+    EXPECT_QSTRING_EQ("1", vat::amountsMode({"0", 107, 7, 107}));
+    EXPECT_QSTRING_EQ("0", vat::amountsMode({"1", 100, 7, 107}));
+    EXPECT_QSTRING_EQ("", vat::amountsMode({"0", 100, 0, 100}));
+    EXPECT_QSTRING_EQ("", vat::amountsMode({"0", 100, 7, 150}));
 }
 
 }  // namespace

@@ -86,6 +86,25 @@ TEST(StayTotals, EachLineCountsByTheModeItWasPostedUnderWhateverTheSettingNow)
     }
 }
 
+// A line stored without its mode (null, as older files hold it) counts by
+// what its amounts show, whatever the setting now.
+TEST(StayTotals, ALineStoredWithoutItsModeCountsByItsAmounts)
+{
+    for (const char* postedUnder : {"0", "1"}) {
+        Line stored = line(1, 99.99, 0, 7);
+        const LineAmounts a = lineAmounts(1, 99.99, 0, 7, 2, QString::fromLatin1(postedUnder));
+        stored.M1PRICE = a.price;
+        stored.M1TAX = a.tax;
+        stored.M1TOTAL = a.total;
+        for (const char* typeVat : {"0", "1"}) {
+            SCOPED_TRACE(testing::Message() << "posted under " << postedUnder << ", setting " << typeVat);
+            const Totals t = TOTAL_PRICE({stored}, 2, QString::fromLatin1(typeVat), 0, 0);
+            EXPECT_NEAR(a.tax, t.MSUMTAX, EXACT);
+            EXPECT_NEAR(a.total, t.MGRANDTOTAL, EXACT);
+        }
+    }
+}
+
 TEST(StayTotals, NothingIsRoundedOnlyShownWithTwoDecimals)
 {
     const Totals t = TOTAL_PRICE({line(1, 100, 0, 7)}, 2, "1", 0, 0);

@@ -176,16 +176,30 @@ TEST_F(ReportReadingTest, APurchaseLineIsCountedByTheModeItsAmountsShow)
     }
 }
 
-TEST_F(ReportReadingTest, ALineStoredWithoutAModeFollowsTheSetting)
+// Lines stored without a mode (as older files hold them) tell it by their
+// amounts, as purchase lines do: the pair of 107.00 each, whatever the
+// setting; only a line whose amounts tell nothing follows the setting.
+TEST_F(ReportReadingTest, ALineStoredWithoutAModeIsCountedByWhatItsAmountsShow)
 {
     stay("INVV2000001", "101", 107, 7, 107, QVariant());
-    for (const auto& [typeVat, grand] : {std::pair{"0", "114.00"}, std::pair{"1", "107.00"}}) {
+    stay("INVV2000002", "102", 100, 7, 107, QVariant());
+    for (const char* typeVat : {"0", "1"}) {
         myVar::MTYPE_VAT = QString::fromLatin1(typeVat);
         for (const LineReport& report : lineReports()) {
             ReportScreen* screen = opening(report);
             ASSERT_TRUE(process(screen)) << report.name;
-            EXPECT_EQ(footer(screen).last(), grand) << report.name << " " << typeVat;
+            EXPECT_EQ(footer(screen), QStringList({"200.00", "0.00", "200.00", "14.00", "214.00"}))
+                << report.name << " under setting " << typeVat;
         }
+    }
+    // Stored with a VAT that matches neither mode: the setting decides.
+    folder->exec("delete from invoice1 where inv_no = 'INVV2000002'");
+    folder->exec("update invoice1 set total = 150");
+    for (const auto& [typeVat, grand] : {std::pair{"0", "114.00"}, std::pair{"1", "107.00"}}) {
+        myVar::MTYPE_VAT = QString::fromLatin1(typeVat);
+        ReportScreen* screen = opening(lineReports()[1]);
+        ASSERT_TRUE(process(screen));
+        EXPECT_QSTRING_EQ(grand, footer(screen).last()) << typeVat;
     }
 }
 

@@ -407,7 +407,9 @@ TEST_F(RoomReportTest, EachLineAddsItsOwnRoundedVatOnTopOrIncluded)
         {"1", 929.99, 1069.9893, {"1,029.99", "0.00", "1,029.99", "77.00", "1,106.99"}},
     };
     for (const Case& c : cases) {
+        // The lines posted under the setting in force.
         myVar::MTYPE_VAT = c.typeVat;
+        folder->exec("update invoice1 set v_status = :mode", {{":mode", c.typeVat}});
         Trbuy_sale_room* s = screen<Trbuy_sale_room>();
         s->RadioGroup3->setItemIndex(int(Sort::BillNo));
         ASSERT_TRUE(process(s));

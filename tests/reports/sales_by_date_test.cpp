@@ -205,7 +205,9 @@ TEST_F(SalesByDateTest, EachLineAddsItsOwnRoundedVatOnTopOrIncluded)
         {"1", 10.0, 11.4049, {"30.00", "0.00", "30.00", "2.10", "32.10"}},
     };
     for (const Case& c : cases) {
+        // The lines posted under the setting in force.
         myVar::MTYPE_VAT = c.typeVat;
+        folder->exec("update invoice1 set v_status = :mode", {{":mode", c.typeVat}});
         Trbuy_sale_name* s = screen();
         ASSERT_TRUE(process(s));
         ASSERT_EQ(s->rows().count(), 3);

@@ -63,7 +63,7 @@
 //                      where they stand; this is the CSV file's column order;
 //        columns       the grid columns (GridColumn: field, titles, mask,
 //                      shown); titles are set at the first activation;
-//        totals        the net amount and VAT fields and the arithmetic;
+//        totals        the net amount and VAT fields the footer sums;
 //        totalsMask    the footer's display mask;
 //        sharedTotals  true: Process also writes myVar::MSUM .. MGRAND_TOTAL;
 //        modeGlobal    the mode global read as Tag at the first activation

@@ -83,7 +83,7 @@ ReportSetup roomSetup(RoomReport report, std::span<const captions::Row> captions
         setup.fields = room_reports::BOOKING_FIELDS;
         return setup;
     }
-    setup.totals = {"total_price", "total_rate_vat", Arithmetic::Floating};
+    setup.totals = {"total_price", "total_rate_vat"};
     return setup;
 }
 

@@ -83,7 +83,7 @@ reports::ReportSetup screenSetup()
     s.captions = CAPTIONS;
     s.fields = FIELDS;
     s.columns = COLUMNS;
-    s.totals = {"Total_price", "Total_rate_vat", reports::Arithmetic::FixedPoint};
+    s.totals = {"Total_price", "Total_rate_vat"};
     s.totalsMask = "#,##0.00";
     // The listing keeps its totals to itself.
     s.sharedTotals = false;

@@ -97,7 +97,7 @@ reports::ReportSetup screenSetup()
     s.captions = CAPTIONS;
     s.fields = FIELDS;
     s.columns = COLUMNS;
-    s.totals = {"Total_price", "Total_rate_vat", reports::Arithmetic::Floating};
+    s.totals = {"Total_price", "Total_rate_vat"};
     s.modeGlobal = &myVar::M_RBUY_SALE_NAME;
     s.csvFiles = CSV_FILES;
     return s;

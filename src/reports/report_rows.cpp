@@ -621,8 +621,8 @@ QString rowVatMode(const CalcRow& row, vat::LineTable table, const QString& taxF
 
 namespace {
 
-// An amount as the footer shows it: to the satang, rounded as the display
-// masks round (convert::FormatFloat).
+// An amount as a row or the footer shows it: to the satang, rounded as the
+// display masks round (convert::FormatFloat).
 platform::Currency satang(double amount)
 {
     return platform::Currency::fromRaw(convert::scaledDecimal(amount, 2, convert::Halves::AwayFromZero)
@@ -636,37 +636,24 @@ Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
 {
     const int amount = *rule.amountField ? rows.indexOf(QString::fromLatin1(rule.amountField)) : -1;
     const int vat = *rule.vatField ? rows.indexOf(QString::fromLatin1(rule.vatField)) : -1;
-    Totals totals;
-    if (rule.arithmetic == Arithmetic::FixedPoint) {
-        using platform::Currency;
-        Currency sum, tax, disc;
-        for (int row = 0; row < rows.count(); ++row) {
-            if (amount >= 0)
-                sum += money(rows.number(row, amount));
-            if (vat >= 0)
-                tax += money(rows.number(row, vat));
-        }
-        for (double d : discounts)
-            disc += money(d);
-        totals.MDISC = disc.toDouble();
-        totals.MTAX = tax.toDouble();
-        totals.MGRAND_TOTAL = (sum - disc + tax).toDouble();
-    } else {
-        double net = 0;
-        for (int row = 0; row < rows.count(); ++row) {
-            if (amount >= 0)
-                net += rows.number(row, amount);
-            if (vat >= 0)
-                totals.MTAX += rows.number(row, vat);
-        }
-        for (double d : discounts)
-            totals.MDISC += d;
-        totals.MGRAND_TOTAL = net - totals.MDISC + totals.MTAX;
+    // Each row counts as its column shows it, to the satang: the footer is
+    // the sum of the rows the user reads, and adds up as it is read.
+    platform::Currency sum, tax, disc;
+    for (int row = 0; row < rows.count(); ++row) {
+        if (amount >= 0)
+            sum += satang(rows.number(row, amount));
+        if (vat >= 0)
+            tax += satang(rows.number(row, vat));
     }
-    // Shown to the satang, the footer adds up as the user reads it.
-    const platform::Currency afterDisc = satang(totals.MGRAND_TOTAL) - satang(totals.MTAX);
-    totals.MAFTER_DISC = afterDisc.toDouble();
-    totals.MSUM = (afterDisc + satang(totals.MDISC)).toDouble();
+    for (double d : discounts)
+        disc += money(d);
+    disc = satang(disc.toDouble());
+    Totals totals;
+    totals.MSUM = sum.toDouble();
+    totals.MDISC = disc.toDouble();
+    totals.MAFTER_DISC = (sum - disc).toDouble();
+    totals.MTAX = tax.toDouble();
+    totals.MGRAND_TOTAL = (sum - disc + tax).toDouble();
     return totals;
 }
 

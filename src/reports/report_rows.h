@@ -317,24 +317,19 @@ struct Totals {
     double MGRAND_TOTAL = 0;
 };
 
-enum class Arithmetic { Floating, FixedPoint };
-
 // How a report totals its rows: the field of each line's net amount (its
 // VAT out, whatever its VAT mode) summed into MSUM, the field of its VAT
-// summed into MTAX ("" sums nothing), in floating or four-decimal fixed point.
+// summed into MTAX ("" sums nothing).
 struct TotalsRule {
     const char* amountField = "";
     const char* vatField = "";
-    Arithmetic arithmetic = Arithmetic::Floating;
 };
 
-// The totals of the rows: MTAX over the lines' VAT, MDISC over the header
-// discounts, MGRAND_TOTAL = the lines' net - MDISC + MTAX (what the lines
-// cost with their VAT, on top or included). The footer shows each figure to
-// the satang and adds up as shown: MSUM is the Grand Total to the satang
-// with the Tax taken out and the discount put back, MAFTER_DISC the Grand
-// Total with the Tax taken out: the lines' net, and that less MDISC, to
-// within a satang (a VAT kept to four decimals is where they part).
+// The totals of the rows as the user reads them: each row's net and VAT to
+// the satang as its column shows it, summed into MSUM and MTAX; MDISC the
+// header discounts to the satang; MAFTER_DISC = MSUM - MDISC and
+// MGRAND_TOTAL = MAFTER_DISC + MTAX, so the footer is the sum of the rows it
+// shows and adds up as shown.
 Totals computeTotals(const ReportRows& rows, const TotalsRule& rule,
                      const std::vector<double>& discounts);
 

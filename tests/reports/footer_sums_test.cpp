@@ -1,7 +1,7 @@
 // Every line report adds up in both VAT modes: on each row the net (Sub
-// Total) and the Tax make the Total, and the footer's Sum less the Discount
-// plus the Tax makes the Grand Total, on screen, on paper and in the CSV
-// file, while the Grand Total stays what the lines cost.
+// Total) and the Tax make the Total, the footer's Sum and Tax are the sums
+// of the rows as shown, and its Sum less the Discount plus the Tax makes the
+// Grand Total, on screen, on paper and in the CSV file.
 
 #include "core/myVar.h"
 #include "documents/stay_lines.h"
@@ -191,8 +191,10 @@ protected:
         const QHash<QString, StoredLine>& stored = r.purchases ? purchases : stays;
         ASSERT_EQ(rows.count(), int(stored.size()));
 
-        // What the lines cost and their net, from the stored amounts alone.
+        // What the lines cost and their net, from the stored amounts alone,
+        // and the rows' net and VAT as their columns show them.
         Currency cost, net, tax;
+        long long shownNets = 0, shownTaxes = 0;
         for (int row = 0; row < rows.count(); ++row) {
             const StoredLine line = stored.value(rows.text(row, "INV_NO"));
             Currency lineVat = vat ? Currency::fromDouble(line.tax) : Currency();
@@ -206,6 +208,8 @@ protected:
 
             const double shownNet = rows.number(row, r.net);
             EXPECT_NEAR(shownNet, lineNet.toDouble(), 1e-9) << "row " << row;
+            shownNets += satangOf(convert::FormatFloat(QStringLiteral("#,##0.00"), shownNet));
+            shownTaxes += satangOf(convert::FormatFloat(QStringLiteral("#,##0.00"), rows.number(row, r.tax)));
             EXPECT_NEAR(shownNet + rows.number(row, r.tax), rows.number(row, r.total), 1e-9)
                 << "row " << row;
             if (!r.gridColumns.empty()) {
@@ -229,6 +233,8 @@ protected:
         EXPECT_EQ(footerTax, satangOf(tax));
         EXPECT_EQ(discount, satangOf(disc));
         EXPECT_LE(std::llabs(sum - satangOf(net)), 1) << "the sum is the lines' net";
+        EXPECT_EQ(sum, shownNets) << "the sum is the sum of the rows shown";
+        EXPECT_EQ(footerTax, shownTaxes) << "the tax is the sum of the rows shown";
 
         for (const char* button : r.printButtons) {
             screen->findChild<QPushButton*>(QString::fromLatin1(button))->click();

@@ -114,11 +114,13 @@ TEST_F(LineListingTest, VatOnTopIsAddedAndVatIncludedIsNotAddedAgain)
         double net;
         QStringList footer;
     } cases[] = {
-        // The stored VAT counts as stored; a header discount of a VAT
-        // document subtracts nothing.
-        {"0", 28.7663, 27, {"54.00", "0.00", "54.00", "3.53", "57.53"}},
-        // Included: the net is the amount less its VAT, and so is the Sum.
-        {"1", 27, 25.2337, {"50.47", "0.00", "50.47", "3.53", "54.00"}},
+        // The stored VAT counts as stored, each line's shown as 1.77 and
+        // summed as shown; a header discount of a VAT document subtracts
+        // nothing.
+        {"0", 28.7663, 27, {"54.00", "0.00", "54.00", "3.54", "57.54"}},
+        // Included: the net is the amount less its VAT, shown 25.23 a line,
+        // and the Sum adds the nets as shown.
+        {"1", 27, 25.2337, {"50.46", "0.00", "50.46", "3.54", "54.00"}},
     };
     for (const Case& c : cases) {
         // Two lines of 27.00 with VAT of 1.7663 stored (7 % of 27.00 inside
@@ -136,6 +138,27 @@ TEST_F(LineListingTest, VatOnTopIsAddedAndVatIncludedIsNotAddedAgain)
         EXPECT_DOUBLE_EQ(screen->rows().number(0, "Total_price"), c.net) << c.typeVat;
         EXPECT_EQ(footer(screen), c.footer) << c.typeVat;
     }
+}
+
+// Stay lines stored without their VAT mode (null, as older files hold them)
+// are listed by what their amounts show, as purchase lines are: with the
+// setting "on top", the line whose total is its amount holds its VAT.
+TEST_F(LineListingTest, AStayLineStoredWithoutItsModeIsListedByItsAmounts)
+{
+    setHaveVat("1");
+    addSale({.inv_no = "SALE2000001", .inv_date = "05/03/2024"});
+    addSaleLine({.inv_no = "SALE2000001", .unit_price = 99.99, .price = 99.99, .tax = 6.5414, .total = 99.99});
+    addSaleLine({.inv_no = "SALE2000001", .unit_price = 100, .price = 100, .tax = 7, .total = 107});
+    Trbuy_sale_lod_sn* screen = listing("1");
+    ASSERT_TRUE(process(screen));
+    ASSERT_TRUE(screen->rows().value(0, reports::LINE_VAT).isNull());
+    EXPECT_DOUBLE_EQ(screen->rows().number(0, "Total_price"), 93.4486);
+    EXPECT_DOUBLE_EQ(screen->rows().number(0, "TOTAL"), 99.99);
+    EXPECT_DOUBLE_EQ(screen->rows().number(1, "Total_price"), 100);
+    EXPECT_DOUBLE_EQ(screen->rows().number(1, "TOTAL"), 107);
+    QAbstractItemModel* grid = screen->DBGrid1->model();
+    EXPECT_EQ(grid->index(0, 10).data().toString(), "93.45");
+    EXPECT_EQ(grid->index(0, 12).data().toString(), "99.99");
 }
 
 TEST_F(LineListingTest, TotalsAreSummedInFixedPoint)

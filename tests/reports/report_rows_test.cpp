@@ -155,6 +155,33 @@ TEST(LineSplit, ByTaxSystemAndVatMode)
     EXPECT_DOUBLE_EQ(splitLine(1, 1, 1, 0.125, 1.125, "1", "0").total_rate_vat, 0.13);
 }
 
+// The footer adds what the rows show, each to the satang as its column
+// shows it: nets of 1.0049, 1.0049, 2.0049 and 0.125 show 1.00, 1.00, 2.00
+// and 0.13, so the Sum is 4.13 (their exact sum, 4.1397, would show 4.14);
+// VATs of 0.0749 show 0.07 each. The discount comes off that Sum and the Tax
+// goes on, so the footer adds up as it is read.
+TEST(ReportTotals, TheFooterIsTheSumOfTheRowsAsShown)
+{
+    const Field fields[] = {{"net"}, {"vat"}};
+    ReportRows rows(fields);
+    const double lines[][2] = {{1.0049, 0.0749}, {1.0049, 0.0749}, {2.0049, 0.0749}, {0.125, 0}};
+    for (const auto& line : lines) {
+        rows.appendRow();
+        rows.setNumber(rows.count() - 1, 0, line[0], false);
+        rows.setNumber(rows.count() - 1, 1, line[1], false);
+    }
+    rows.finish();
+    TotalsRule rule;
+    rule.amountField = "net";
+    rule.vatField = "vat";
+    const Totals totals = computeTotals(rows, rule, {0.5, 0.004});
+    EXPECT_EQ(totalTexts(totals, QStringLiteral("#,##0.00")),
+              QStringList({"4.13", "0.50", "3.63", "0.21", "3.84"}));
+    EXPECT_DOUBLE_EQ(totals.MSUM, 4.13);
+    EXPECT_DOUBLE_EQ(totals.MTAX, 0.21);
+    EXPECT_DOUBLE_EQ(totals.MGRAND_TOTAL, 3.84);
+}
+
 TEST(OfficeChoice, OnlyTheExactAllWordsMeanEveryOffice)
 {
     EXPECT_QSTRING_EQ("", TRACK_BRANCH_NO("ทั้งหมด"));

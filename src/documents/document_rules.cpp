@@ -37,19 +37,6 @@ const QString PRODUCT_BY_NAME_SQL = QStringLiteral(" Select * from Product  wher
 const QString SCALE_SQL = QStringLiteral("select * from scale");
 const QString STAFF_SQL = QStringLiteral("select  sale_no , sale_name from sale");
 
-const QString PURCHASED_INTO_STOCK_SQL = QStringLiteral(
-    " select auto, pro_no, ifnull(attrib,'') as lot, pro_qty from order1 where stk_post = 2.00 ");
-const QString SOLD_FROM_STOCK_SQL = QStringLiteral(
-    " select auto, pro_no, ifnull(attrib,'') as lot, pro_qty from invoice1 where stk_post = 1.00 ");
-
-QList<double> quantities(QSqlQuery& query)
-{
-    QList<double> quantities;
-    while (query.next())
-        quantities << query.value(0).toDouble();
-    return quantities;
-}
-
 std::optional<Product> productFrom(QSqlQuery query)
 {
     if (!query.next())
@@ -105,30 +92,6 @@ void requireLineFigures(double quantity, double unitPrice, double discount)
                                       .arg(discount),
                                   platform::Fault::AmountTooLarge);
     }
-}
-
-QString purchasedIntoStockSql()
-{
-    return PURCHASED_INTO_STOCK_SQL;
-}
-
-QString soldFromStockSql()
-{
-    return SOLD_FROM_STOCK_SQL;
-}
-
-StockMoves stockMoves(platform::Connection& db, const QString& proNo, const QString& lot, int exceptSaleLine)
-{
-    StockMoves moves;
-    moves.purchased = quantities(db.execPrepared(
-        QStringLiteral(" select pro_qty from (") + PURCHASED_INTO_STOCK_SQL + QStringLiteral(") where pro_no = :pro_no "),
-        {{QStringLiteral(":pro_no"), proNo}}));
-    moves.sold = quantities(db.execPrepared(
-        QStringLiteral(" select pro_qty from (") + SOLD_FROM_STOCK_SQL
-            + QStringLiteral(") where pro_no = :pro_no and lot = :lot and auto <> :except "),
-        {{QStringLiteral(":pro_no"), proNo}, {QStringLiteral(":lot"), lotText(lot)},
-         {QStringLiteral(":except"), exceptSaleLine}}));
-    return moves;
 }
 
 QString DECODE_SALE_NO(platform::Connection& db, const QString& name)

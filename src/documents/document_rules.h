@@ -1,14 +1,13 @@
 #pragma once
 // What the stay and the purchase documents both follow, without a widget: the
 // product of a line with its lookup and price levels, the line discount and
-// the amounts a line may carry, the stock of a product and a lot, the staff
-// code of a name, the due date of a credit term, the billing-group key and
-// the lot a line is stored under. The document screens' base, the product
-// picker, both screens and the product report read them from here.
+// the amounts a line may carry, the staff code of a name, the due date of a
+// credit term, the billing-group key and the lot a line is stored under. The
+// document screens' base, the product picker and both screens read them from
+// here; the stock of a product and a lot is registries/product_stock.h's.
 
 #include "platform/database.h"
 
-#include <QList>
 #include <QString>
 #include <optional>
 
@@ -67,30 +66,6 @@ bool lineDiscountAllowed(double discount);
 // times price, its discount and what is left (else platform::Error of kind
 // AmountTooLarge, which the screens name in their language).
 void requireLineFigures(double quantity, double unitPrice, double discount);
-
-// ---------------------------------------------------------------------------
-// Stock
-
-// The lines that move a product's stock, each statement giving the line's
-// auto, pro_no, the lot it counts under (`lot`) and pro_qty: the purchase
-// lines counted into stock (stk_post 2) and the sale lines taken from it
-// (stk_post 1). A line stored without a lot, null as files of earlier builds
-// hold it or the empty text, counts under the empty lot. Every stock figure
-// of the program is summed from these two.
-QString purchasedIntoStockSql();
-QString soldFromStockSql();
-
-// The quantities the movement balance of a product and a lot is made of:
-// every purchase line of the product counted into stock, whatever its lot,
-// and its sale lines of that lot (a null `lot` is the empty lot), the sale
-// line `exceptSaleLine` (one being changed; 0 for none) left out. Each screen
-// sums them in its own arithmetic. Reads only.
-struct StockMoves {
-    QList<double> purchased;
-    QList<double> sold;
-};
-StockMoves stockMoves(platform::Connection& db, const QString& proNo, const QString& lot,
-                      int exceptSaleLine = 0);
 
 // ---------------------------------------------------------------------------
 // Staff

@@ -4,6 +4,7 @@
 #include "core/line_vat.h"
 #include "documents/document_rules.h"
 #include "platform/conversions.h"
+#include "registries/product_stock.h"
 
 
 namespace cmobile {
@@ -16,14 +17,6 @@ const QString DELETE_LINE_SQL = QStringLiteral(" delete from invoice1  where aut
 
 // The night unit of a room charge line in each screen language.
 const char* const NIGHT_UNITS[] = {"คืน", "night", "ຕືນ"};
-
-double sumOf(const QList<double>& quantities)
-{
-    double sum = 0;
-    for (const double quantity : quantities)
-        sum += quantity;
-    return sum;
-}
 
 // Recomputes the document's totals from its stored lines, with its own bill
 // discount and deposit, and writes them into its header.
@@ -112,8 +105,8 @@ double BALANCE_STOCK(platform::Connection& db, const QString& M1CUT_STOCK, const
 {
     if (M1CUT_STOCK != QLatin1String("1"))
         return 0;
-    const documents::StockMoves moves = documents::stockMoves(db, proNo, lot, exceptLine);
-    return sumOf(moves.purchased) - sumOf(moves.sold);
+    const stock::StockMoves moves = stock::stockMoves(db, proNo, lot, exceptLine);
+    return stock::sum(moves.purchased) - stock::sum(moves.sold);
 }
 
 double availableStock(platform::Connection& db, const Product& product, const QString& lot, int exceptLine)

@@ -318,11 +318,13 @@ bool Tinstock::takeLineProduct()
     return true;
 }
 
-// A receipt adds to the stock: only an edit that lowers it may leave too little.
+// An edit lowering the line is checked against the figure the panel shows;
+// the post checks every lot of the product again inside its write, a new
+// line below zero included.
 bool Tinstock::lineStockAllows()
 {
     MNEW_QTY = number(Edit5);
-    if (MYMODE2 == Mode::Edit && editLeavesTooLittleStock(MOLD_QTY, MHAVE, MNEW_QTY)) {
+    if (MYMODE2 == Mode::Edit && !stockAllowsTaking(MHAVE, MOLD_QTY - MNEW_QTY)) {
         say(QTY_NOT_ENOUGH);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/line_vat.h"
 #include "documents/document_rules.h"
 #include "platform/errors.h"
+#include "registries/product_stock.h"
 
 #include <QSqlQuery>
 
@@ -112,29 +113,47 @@ std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv
     return lines;
 }
 
+namespace {
+
+Currency sumOf(const QList<double>& quantities)
+{
+    Currency sum;
+    for (const double quantity : quantities)
+        sum += Currency::fromDoubleHalfEven(quantity);
+    return sum;
+}
+
+Currency openingQuantity(platform::Connection& db, const QString& proNo)
+{
+    const std::optional<documents::Product> product = documents::productByCode(db, proNo);
+    return Currency::fromDouble(product ? product->pro_total : 0);
+}
+
+}  // namespace
+
 Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const QString& FSN)
 {
-    const auto sumOf = [](const QList<double>& quantities) {
-        Currency sum;
-        for (const double quantity : quantities)
-            sum += Currency::fromDoubleHalfEven(quantity);
-        return sum;
-    };
-    const documents::StockMoves moves = documents::stockMoves(db, FPRO_NO, FSN);
+    const stock::StockMoves moves = stock::stockMoves(db, FPRO_NO, FSN);
     return sumOf(moves.purchased) - sumOf(moves.sold);
 }
 
 Currency stockOnHand(platform::Connection& db, const QString& proNo, const QString& lot)
 {
-    const std::optional<documents::Product> product = documents::productByCode(db, proNo);
-    return Currency::fromDouble(product ? product->pro_total : 0) + BALANCE_STOCK(db, proNo, lot);
+    return openingQuantity(db, proNo) + BALANCE_STOCK(db, proNo, lot);
 }
 
-bool editLeavesTooLittleStock(Currency MOLD_QTY, Currency MHAVE, Currency MNEW_QTY)
+Currency lowestLotStock(platform::Connection& db, const QString& proNo)
 {
-    return MOLD_QTY - MHAVE > MNEW_QTY;
+    const stock::LotMoves moves = stock::lotMoves(db, proNo);
+    Currency mostSold;  // a lot never sold has none
+    for (const QList<double>& sold : moves.soldByLot)
+        mostSold = std::max(mostSold, sumOf(sold));
+    return openingQuantity(db, proNo) + sumOf(moves.purchased) - mostSold;
 }
 
-bool deleteLeavesEnoughStock(Currency balance, Currency lineQuantity) { return balance >= lineQuantity; }
+bool stockAllowsTaking(Currency lowest, Currency taken)
+{
+    return taken <= Currency() || lowest >= taken;
+}
 
 }  // namespace cInstock

@@ -1,8 +1,8 @@
 #pragma once
 // The purchase screen's arithmetic without a widget: a posted line's amount,
-// VAT and total, the document totals (TOTAL_PRICE) and the movement balance
-// of a product and a lot (BALANCE_STOCK), with the two stock checks that use
-// it.
+// VAT and total, the document totals (TOTAL_PRICE), the movement balance of
+// a product and a lot (BALANCE_STOCK) and the stock rule of a purchase
+// change.
 //
 // Money and quantities are four-decimal fixed point (platform::Currency). Each
 // line's VAT is kept with four decimals; the document's VAT is the sum of the
@@ -71,23 +71,26 @@ DocumentTotals TOTAL_PRICE(const PurchaseDocument& document);
 std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv_no);
 
 // The movement balance of a product and a lot, of the lines
-// documents::stockMoves gives (its purchase lines counted into stock, any
-// lot, less its sale lines of that lot, a line without a lot in the empty
-// lot). Each quantity is taken to four decimals, halves to even, before it
-// is added. Reads only.
+// stock::stockMoves gives (its purchase lines counted into stock, any lot,
+// less its sale lines of that lot, a line without a lot in the empty lot).
+// Each quantity is taken to four decimals, halves to even, before it is
+// added. Reads only.
 Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const QString& FSN);
 
-// The stock on hand the line panel shows for a product and a lot, and an
-// edited line is checked against: the product's opening quantity pro_total
-// (none for a product no longer in the file) plus BALANCE_STOCK.
+// The stock on hand the line panel shows for a product and a lot: the
+// product's opening quantity pro_total (none for a product no longer in the
+// file) plus BALANCE_STOCK.
 Currency stockOnHand(platform::Connection& db, const QString& proNo, const QString& lot);
 
-// A line edited from its stored quantity MOLD_QTY to MNEW_QTY is refused
-// when that would leave the stock shown (MHAVE) below zero.
-bool editLeavesTooLittleStock(Currency MOLD_QTY, Currency MHAVE, Currency MNEW_QTY);
+// The least stock on hand of any lot of the product: a purchase counts into
+// every lot, so it is the opening quantity and every purchase less the sales
+// of the lot sold most (none where no lot was sold), summed as
+// BALANCE_STOCK sums. Reads only.
+Currency lowestLotStock(platform::Connection& db, const QString& proNo);
 
-// A purchase line may be deleted while the balance of its product and lot,
-// the line itself included, still covers its quantity.
-bool deleteLeavesEnoughStock(Currency balance, Currency lineQuantity);
+// A purchase change that takes `taken` from a product's purchases takes it
+// from every lot at once: it may while the lot with the least, `lowest`,
+// keeps zero or more. One that takes nothing, or adds, always may.
+bool stockAllowsTaking(Currency lowest, Currency taken);
 
 }  // namespace cInstock

@@ -6,6 +6,8 @@
 #include "documents/document_store.h"
 #include "platform/errors.h"
 
+#include <QMap>
+
 namespace cInstock {
 
 namespace {
@@ -23,6 +25,31 @@ QString issueNumber(platform::Connection& db, const HeaderInput& in)
             throw platform::Error(e.message(), platform::Fault::NumberRefused);
         throw;
     }
+}
+
+// What a purchase write takes from the stock of each product: the line as
+// stored before (none: a new line) leaves it, the line as written after
+// (none: a deleted line) comes in, each only while it goes into stock. A
+// product short of what is taken gives the stock of its lowest lot.
+std::optional<Currency> stockShortOf(platform::Connection& db, const std::optional<LineRecord>& before,
+                                     const std::optional<LineRecord>& after)
+{
+    const auto counted = [](const std::optional<LineRecord>& line) {
+        return line && line->M1STK_POST == Currency::fromDouble(2);
+    };
+    QMap<QString, Currency> taken;
+    if (counted(before))
+        taken[before->M1PRO_NO] += before->M1PRO_QTY;
+    if (counted(after))
+        taken[after->M1PRO_NO] -= after->M1PRO_QTY;
+    for (auto product = taken.cbegin(); product != taken.cend(); ++product) {
+        if (product.value() <= Currency())
+            continue;
+        const Currency lowest = lowestLotStock(db, product.key());
+        if (!stockAllowsTaking(lowest, product.value()))
+            return lowest;
+    }
+    return std::nullopt;
 }
 
 DocumentTotals totalsOf(platform::Connection& db, int kind, const QString& MTYPE_VAT,
@@ -142,13 +169,13 @@ LinePost POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VA
             post.refusal = LineRefusal::DuplicateLot;
             return;
         }
-        if (!add) {
-            const LineRecord stored = requireLine(db, line.M1AUTO);
-            post.available = stockOnHand(db, line.M1PRO_NO, stored.M1ATTRIB);
-            if (editLeavesTooLittleStock(stored.M1PRO_QTY, post.available, line.M1PRO_QTY)) {
-                post.refusal = LineRefusal::NotEnoughStock;
-                return;
-            }
+        // Another desk may have sold since the panel showed the stock.
+        const std::optional<LineRecord> stored =
+            add ? std::nullopt : std::optional(requireLine(db, line.M1AUTO));
+        if (const std::optional<Currency> lowest = stockShortOf(db, stored, line)) {
+            post.available = *lowest;
+            post.refusal = LineRefusal::NotEnoughStock;
+            return;
         }
         if (add)
             line.M1AUTO = insertLine(db, line);
@@ -164,8 +191,7 @@ LinePost POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VA
 
 bool lineMayBeDeleted(platform::Connection& db, const LineRecord& line)
 {
-    return deleteLeavesEnoughStock(BALANCE_STOCK(db, line.M1PRO_NO, documents::lotText(line.M1ATTRIB)),
-                                   line.M1PRO_QTY);
+    return !stockShortOf(db, line, std::nullopt);
 }
 
 LineRefusal DELETE_LINE(platform::Connection& db, int kind, const QString& MTYPE_VAT,
@@ -174,8 +200,9 @@ LineRefusal DELETE_LINE(platform::Connection& db, int kind, const QString& MTYPE
     LineRefusal refusal = LineRefusal::None;
     db.transaction([&] {
         const PurchaseHeader header = requireHeader(db, invNo);
-        // Another desk may have sold from the lot since the screen checked.
-        if (!lineMayBeDeleted(db, line)) {
+        // Another desk may have sold, or changed the line, since the screen
+        // checked.
+        if (!lineMayBeDeleted(db, requireLine(db, line.M1AUTO))) {
             refusal = LineRefusal::NotEnoughStock;
             return;
         }

@@ -103,14 +103,14 @@ void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_
 enum class LineRefusal {
     None,           // posted (or deleted)
     DuplicateLot,   // a new line with a lot a stock line of the product has
-    NotEnoughStock, // deleting, or lowering an edited line, would leave the
-                    // stock below zero
+    NotEnoughStock, // the change would leave a lot of the product below zero
 };
 
 struct LinePost {
     LineRefusal refusal = LineRefusal::None;
     LineRecord posted;   // the line as written: amounts, header values, key
-    Currency available;  // an edit: the stock on hand of its product and lot now
+    Currency available;  // refused for stock: the stock of the product's
+                         // lowest lot as it stood (lowestLotStock)
 };
 
 // POSTINVOICE: inserts the new line `line` (when `add`) or rewrites it,
@@ -120,19 +120,22 @@ struct LinePost {
 // its establishment code), whatever the window remembered, and its amounts
 // computed from its quantity, price and discount once
 // documents::requireLineFigures took them (it throws, nothing written,
-// otherwise). An edit is refused when lowering the stored line to the new
-// quantity would leave the stock on hand of its product and stored lot, as
-// it stands inside the transaction, below zero (editLeavesTooLittleStock):
-// another desk may have sold since the panel showed the stock.
+// otherwise). A purchase counts into every lot of its product, so a post
+// that takes from a product's stock (a new line below zero, an edited line
+// lowered, moved to another product or out of stock) is refused when that
+// would leave any lot of it, as the stock stands inside the transaction,
+// below zero (lowestLotStock, stockAllowsTaking): another desk may have sold
+// since the panel showed the stock.
 LinePost POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
                      const LineRecord& line);
 
-// True while the balance of the line's product and lot, the line included,
-// still covers its quantity. Reads only.
+// True while deleting the line leaves every lot of its product at zero or
+// above. Reads only.
 bool lineMayBeDeleted(platform::Connection& db, const LineRecord& line);
 
 // Deletes line `line` of document `invNo` and stores the document's totals,
-// in one write transaction that checks lineMayBeDeleted again first.
+// in one write transaction that checks lineMayBeDeleted again first, of the
+// line as stored then.
 LineRefusal DELETE_LINE(platform::Connection& db, int kind, const QString& MTYPE_VAT,
                         const QString& invNo, const LineRecord& line);
 

@@ -1,5 +1,6 @@
 #include "registries/product_rules.h"
 
+#include "registries/product_stock.h"
 #include "registries/register_rules.h"
 
 #include <QSqlQuery>
@@ -8,19 +9,8 @@ namespace cRef_Part_Sql {
 
 namespace {
 
-const QString PURCHASED = QStringLiteral(" select Pro_Qty from Order1 \n where pro_no = :pro_no ");
-const QString SOLD = QStringLiteral(" select Pro_Qty from invoice1 \n where pro_no = :pro_no ");
 const QString LOTS = QStringLiteral(" select attrib from order1 \n where pro_no = :pro_no ");
 const QString SCALE = QStringLiteral("Select * from Scale");
-
-double sumOf(platform::Connection& db, const QString& sql, const QString& code)
-{
-    QSqlQuery lines = db.exec(sql, {{QStringLiteral(":pro_no"), code}});
-    double sum = 0;
-    while (lines.next())
-        sum += lines.value(0).toDouble();
-    return sum;
-}
 
 }  // namespace
 
@@ -36,7 +26,11 @@ bool taxRateValid(const QString& text)
 
 double BALANCE_STOCK(platform::Connection& db, const QString& code)
 {
-    return sumOf(db, PURCHASED, code) - sumOf(db, SOLD, code);
+    const stock::LotMoves moves = stock::lotMoves(db, code);
+    double balance = stock::sum(moves.purchased);
+    for (const QList<double>& sold : moves.soldByLot)
+        balance -= stock::sum(sold);
+    return balance;
 }
 
 double stockOnHand(platform::Connection& db, const QString& code, double proTotal,

@@ -16,9 +16,10 @@ bool codeLongEnough(const QString& code);
 // The tax rate field must read exactly "0" or "7".
 bool taxRateValid(const QString& text);
 
-// BALANCE_STOCK: the quantities of the purchase lines (order1) of the product
-// `code` minus those of its sale lines (invoice1), lines of every lot, matched
-// by code alone. Throws platform::DbError.
+// BALANCE_STOCK: the quantities of the product's purchase lines counted into
+// stock minus those of its sale lines taken from it, lines of every lot, as
+// stock::lotMoves gives them (the product report's figure of the product).
+// Throws platform::DbError.
 double BALANCE_STOCK(platform::Connection& db, const QString& code);
 // Stock on hand: the opening quantity pro_total, plus BALANCE_STOCK for a
 // product that counts stock (cut_stock "1").

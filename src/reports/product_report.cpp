@@ -1,7 +1,7 @@
 #include "reports/product_report.h"
 
 #include "core/captions.h"
-#include "documents/document_rules.h"
+#include "registries/product_stock.h"
 #include "reports/report_print.h"
 
 namespace cexport_product {
@@ -37,10 +37,10 @@ QString productsSql()
     return QStringLiteral(" select  ifnull(product.pro_total,0) + ifnull(bought.qty,0) - ifnull(sold.qty,0) "
                           "as m_pro_total, null as m_price_in, product.* from product "
                           " left join (select pro_no, sum(pro_qty) as qty from (")
-           + documents::purchasedIntoStockSql()
+           + stock::purchasedIntoStockSql()
            + QStringLiteral(") group by pro_no) as bought on bought.pro_no = product.pro_no "
                             " left join (select pro_no, sum(pro_qty) as qty from (")
-           + documents::soldFromStockSql()
+           + stock::soldFromStockSql()
            + QStringLiteral(") group by pro_no) as sold on sold.pro_no = product.pro_no ");
 }
 const char* const BARCODES = " select pro_no, pro_name from product ";
@@ -67,11 +67,11 @@ QString lotsSql()
                           "order1.unit_price, order1.pro_sprice, order1.pro_sp2, order1.pro_sp3, order1.pro_sp4, "
                           "order1.pro_sp5, ifnull(bought.qty,0) - ifnull(sold.qty,0) as m_pro_total from order1 "
                           " left join (select lot, sum(pro_qty) as qty from (")
-           + documents::purchasedIntoStockSql()
+           + stock::purchasedIntoStockSql()
            + QStringLiteral(") where pro_no = :ppro_no group by lot) as bought "
                             "on bought.lot = ifnull(order1.attrib,'') "
                             " left join (select lot, sum(pro_qty) as qty from (")
-           + documents::soldFromStockSql()
+           + stock::soldFromStockSql()
            + QStringLiteral(") where pro_no = :ppro_no group by lot) as sold "
                             "on sold.lot = ifnull(order1.attrib,'') "
                             " where order1.pro_no = :ppro_no order by order1.auto ");

@@ -8,7 +8,7 @@
 // lines (stk_post 1), every lot counted and whatever its stock flag; a lot's
 // stock is that lot's purchases less its sales, without pro_total, a line
 // stored without a lot counted in the empty lot. The lines counted are
-// those of documents::purchasedIntoStockSql and soldFromStockSql. Each list
+// those of stock::purchasedIntoStockSql and soldFromStockSql. Each list
 // is one statement, whatever the number of products or lines.
 
 #include "reports/report_rows.h"

@@ -1,13 +1,10 @@
 // What the stay and purchase documents both follow: the due date a header may
 // be saved with, the lot a line is stored under, the figures a line post
-// takes, the lines a stock figure counts and the billing-group key.
+// takes and the billing-group key.
 
 #include "documents/document_rules.h"
-#include "document_builder.h"
 #include "platform/errors.h"
 #include "test_support.h"
-
-#include <algorithm>
 
 using namespace documents;
 
@@ -108,52 +105,6 @@ TEST(BillingGroupKey, DueYearAndMonthKindDigitAndParty)
     EXPECT_QSTRING_EQ("025024V001", billingGroupKey("28/02/2025", "PURV4000001", "V001"));
     EXPECT_QSTRING_EQ("026031C001", billingGroupKey("15/03/2026", "INVN1000007", "C001"));
     EXPECT_QSTRING_EQ("0", billingGroupKey("", "", ""));
-}
-
-class StockMovesTest : public DatabaseTest {
-protected:
-    int move(testdocs::Book book, double qty, const QVariant& lot, double stkPost,
-             const char* product = "P1")
-    {
-        return testdocs::addLine(*folder, book,
-                                 {.inv_no = book == testdocs::Book::Sales ? "INVN1000001" : "ORDN3000001",
-                                  .pro_no = QString::fromLatin1(product),
-                                  .attrib = lot,
-                                  .pro_qty = qty,
-                                  .stk_post = stkPost});
-    }
-};
-
-// Purchases of 10 and 5, sales of 4 and 3: the sale of 4 stored without a lot
-// (null, as files of earlier builds hold it) is of the empty lot, as the
-// purchase of 5 is; every purchase counts whatever its lot, sales by lot.
-TEST_F(StockMovesTest, ALineStoredWithoutALotIsOfTheEmptyLot)
-{
-    using testdocs::Book;
-    move(Book::Purchases, 10, QStringLiteral(""), 2);
-    move(Book::Purchases, 5, QVariant(), 2);
-    const int nullSale = move(Book::Sales, 4, QVariant(), 1);
-    move(Book::Sales, 3, QStringLiteral(""), 1);
-    move(Book::Sales, 2, QStringLiteral("A"), 1);
-    // Lines that move no stock, or another product's.
-    move(Book::Purchases, 7, QStringLiteral(""), 0);
-    move(Book::Sales, 6, QStringLiteral(""), 0);
-    move(Book::Sales, 9, QVariant(), 1, "P2");
-
-    const auto sorted = [](QList<double> quantities) {
-        std::sort(quantities.begin(), quantities.end());
-        return quantities;
-    };
-    for (const QString& lot : {QString(), QStringLiteral("")}) {
-        SCOPED_TRACE(lot.isNull() ? "no lot asked" : "the empty lot");
-        const StockMoves moves = stockMoves(db, "P1", lot);
-        EXPECT_EQ(QList<double>({5, 10}), sorted(moves.purchased));
-        EXPECT_EQ(QList<double>({3, 4}), sorted(moves.sold));
-    }
-    EXPECT_EQ(QList<double>({2}), stockMoves(db, "P1", "A").sold);
-    EXPECT_EQ(QList<double>({3}), stockMoves(db, "P1", "", nullSale).sold);
-    EXPECT_EQ(QList<double>({9}), stockMoves(db, "P2", "").sold);
-    EXPECT_TRUE(stockMoves(db, "P2", "").purchased.isEmpty());
 }
 
 }  // namespace

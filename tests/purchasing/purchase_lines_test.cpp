@@ -438,12 +438,66 @@ TEST_F(PurchaseLinesTest, AnEditIsRefusedWhenAnotherDeskSoldSinceThePanelShowedT
     EXPECT_DOUBLE_EQ(7.0, line("pro_qty"));
 }
 
-TEST_F(PurchaseLinesTest, DeleteOfALineIsRefusedWhenItsLotWasSoldWhateverTheOpeningQuantity)
+// A new line below zero takes from every lot: -5 of a product with no stock
+// is refused in the screen's words, nothing written; -2 of one bought 3
+// passes.
+TEST_F(PurchaseLinesTest, ANewLineBelowTheStockIsRefused)
 {
-    addProduct("P001", "Coffee", "1", 20);
+    addProduct("P001", "Coffee", "1");
+    addProduct("P002", "Sugar", "1", 3);
+    Tinstock* screen = documentWithPanel();
+    dialogs->clear();
+    post(screen, "P001", "-5", "10");
+    EXPECT_EQ(QStringList{"จำนวนไม่พอ..."}, dialogs->texts());
+    EXPECT_QSTRING_EQ("0", screen->Edit1->text());
+    EXPECT_EQ(0, folder->count("order1"));
+    post(screen, "P002", "-2", "10");
+    EXPECT_EQ(1, folder->count("order1"));
+}
+
+// Lots "A" and "" bought 40 each: the edit of the lot "A" line shows 80.
+// While lowering it to 10 waits for the file, another desk sells 60 of lot
+// "": that would leave lot "" at -10, so the edit is refused inside its
+// write in the screen's words, lot ""'s 20 shown, nothing written.
+TEST_F(PurchaseLinesTest, AnotherDesksSaleFromOneLotStopsLoweringAPurchaseOfAnother)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001");
+    addLine("order1", "PURN3000001", "P001", 40, "A", 2);
+    addLine("order1", "PURN3000001", "P001", 40, "", 2);
+    grantPermission();
+    Tinstock* screen = open();
+    screen->BitBtn3Click();
+    ASSERT_QSTRING_EQ("A", screen->DBEdit17->text());
+    ASSERT_QSTRING_EQ("80", screen->Edit1->text());
+    screen->Edit5->setText("10");
+
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock({"insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) "
+                         "values ('INVN1000001', 'P001', '', 60, 1)"});
+    other.commitWhenWaiting(screen->Database1);
+    dialogs->clear();
+    screen->Button2Click();
+    ASSERT_TRUE(other.committed());
+    EXPECT_EQ(QStringList{"จำนวนไม่พอ..."}, dialogs->texts());
+    EXPECT_QSTRING_EQ("20", screen->Edit1->text());
+    EXPECT_DOUBLE_EQ(40.0, line("pro_qty", "attrib = 'A'"));
+    EXPECT_FALSE(screen->Panel8->isHidden());
+
+    // Lowered by what lot "" has left, it passes.
+    screen->Edit5->setText("20");
+    screen->Button2Click();
+    EXPECT_DOUBLE_EQ(20.0, line("pro_qty", "attrib = 'A'"));
+}
+
+// Lot A holds the opening 5 plus the line's 10 less the 10 sold: without
+// the line it would be at -5.
+TEST_F(PurchaseLinesTest, DeleteOfALineIsRefusedWhenItWouldLeaveItsLotBelowZero)
+{
+    addProduct("P001", "Coffee", "1", 5);
     addHeader("PURN3000001");
     addLine("order1", "PURN3000001", "P001", 10, "A", 2);
-    addLine("invoice1", "INVN1000001", "P001", 5, "A", 1);
+    addLine("invoice1", "INVN1000001", "P001", 10, "A", 1);
     grantPermission();
     Tinstock* screen = open();
     screen->BitBtn2Click();

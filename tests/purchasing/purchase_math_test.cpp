@@ -168,18 +168,49 @@ TEST_F(PurchaseStockTest, EachQuantityRoundsHalvesToEvenBeforeItIsAdded)
     EXPECT_EQ(c(0.0002), BALANCE_STOCK(db, "Q4", ""));
 }
 
-TEST(PurchaseStockChecks, EditAndDeleteOfALine)
+TEST(PurchaseStockChecks, AChangeMayTakeWhatTheLowestLotHolds)
 {
-    // A line of 10 edited while the stock field shows 4.
-    EXPECT_FALSE(editLeavesTooLittleStock(c(10), c(4), c(6)));
-    EXPECT_TRUE(editLeavesTooLittleStock(c(10), c(4), c(5.99)));
-    EXPECT_FALSE(editLeavesTooLittleStock(c(10), c(4), c(12)));
+    // A line of 10 edited while the stock field shows 4: lowered to 6 it
+    // takes 4, to 5.99 more than there is; raised it takes nothing.
+    EXPECT_TRUE(stockAllowsTaking(c(4), c(10) - c(6)));
+    EXPECT_FALSE(stockAllowsTaking(c(4), c(10) - c(5.99)));
+    EXPECT_TRUE(stockAllowsTaking(c(4), c(10) - c(12)));
+    // Raising a line never waits for a lot already below zero.
+    EXPECT_TRUE(stockAllowsTaking(c(-5), c(10) - c(12)));
+    EXPECT_FALSE(stockAllowsTaking(c(-5), c(0.0001)));
 
     // The only purchase line of 10: sales of 3 of its lot refuse the delete,
-    // none allow it; the opening quantity does not enter the check.
-    EXPECT_FALSE(deleteLeavesEnoughStock(c(7), c(10)));
-    EXPECT_TRUE(deleteLeavesEnoughStock(c(10), c(10)));
-    EXPECT_FALSE(deleteLeavesEnoughStock(c(10) - c(5), c(10)));
+    // none allow it.
+    EXPECT_FALSE(stockAllowsTaking(c(7), c(10)));
+    EXPECT_TRUE(stockAllowsTaking(c(10), c(10)));
+}
+
+// Lots "A" and "B" bought 6 and 4, 5 sold of lot "A" and 2 of lot "" (one of
+// them stored without a lot): lot "A" holds 5, lot "" 8, a lot never sold 10;
+// the opening quantity is in every lot.
+TEST_F(PurchaseStockTest, TheLowestLotIsTheOneSoldMost)
+{
+    bought("P1", "A", 6);
+    bought("P1", "B", 4);
+    sold("P1", "A", 5);
+    sold("P1", "", 1);
+    sold("P1", "", 1);
+    folder->exec("update invoice1 set attrib = null where rowid = (select max(rowid) from invoice1)");
+    sold("P1", "B", 100, 3);  // a sale line of another stock effect
+    EXPECT_EQ(c(5), lowestLotStock(db, "P1"));
+    EXPECT_EQ(c(5), stockOnHand(db, "P1", "A"));
+    folder->exec("insert into product (pro_no, pro_total) values ('P1', 2)");
+    EXPECT_EQ(c(7), lowestLotStock(db, "P1"));
+    // A lot never sold has every purchase: a product sold only below zero
+    // (returns) is held at its purchases.
+    bought("P2", "A", 3);
+    sold("P2", "A", -2);
+    EXPECT_EQ(c(3), lowestLotStock(db, "P2"));
+    EXPECT_EQ(c(0), lowestLotStock(db, "P9"));
+    // Each quantity is taken as BALANCE_STOCK takes it.
+    bought("Q1", "", 0.00004);
+    bought("Q1", "", 0.00004);
+    EXPECT_EQ(c(0), lowestLotStock(db, "Q1"));
 }
 
 TEST_F(PurchaseStockTest, TotalsFromTheStoredLines)

@@ -709,8 +709,8 @@ TEST_F(PurchaseSaveTest, ALinePostToADeletedDocumentStoresNothing)
 
 TEST_F(PurchaseSaveTest, ALineDeleteChecksTheLotsStockAndStoresTheTotals)
 {
-    // An opening quantity of the product does not cover a lot sold.
-    addProduct("P001", "Coffee", "1", 20);
+    // Nothing but the line itself covers what was sold of its lot.
+    addProduct("P001", "Coffee", "1");
     addHeader("PURN3000001", "V002");
     folder->exec("update order0 set cust_disc = 5");
     addLine("order1", "PURN3000001", "P001", 10, "L1", 2, 10);
@@ -798,6 +798,110 @@ TEST_F(PurchaseSaveTest, AnEditLoweringALineIsCheckedAgainstTheStockInsideItsTra
     EXPECT_EQ(currency(70), posted.posted.M1PRICE);
     EXPECT_DOUBLE_EQ(7.0, folder->scalar("select pro_qty from order1").toDouble());
     EXPECT_DOUBLE_EQ(70.0, header("total"));
+}
+
+// Purchases count into every lot, sales come out of their own: lots "" and
+// "A" bought 40 each and 36 of lot "" sold leave lot "" 44 and lot "A" 80.
+// A change that lowers the product's purchases lowers every lot at once, so
+// it is checked against the lot sold most (lot "" here), whatever the lot of
+// the line changed; one that raises them never is.
+TEST_F(PurchaseSaveTest, APurchaseChangeIsRefusedWhenItWouldLeaveAnyLotBelowZero)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001", "V002");
+    addLine("order1", "PURN3000001", "P001", 40, "", 2);
+    addLine("order1", "PURN3000001", "P001", 40, "A", 2);
+    addLine("invoice1", "INVN1000001", "P001", 36, "", 1);
+    const LineRecord lotEmpty = storedLine("attrib = ''");
+    const LineRecord lotA = storedLine("attrib = 'A'");
+    const auto loweredTo = [](LineRecord line, double qty) {
+        line.M1PRO_QTY = currency(qty);
+        priceLine(line);
+        return line;
+    };
+    const auto quantityOf = [this](const char* lot) {
+        return folder->scalar("select pro_qty from order1 where attrib = :lot", {{":lot", lot}}).toDouble();
+    };
+
+    // Lot "" lowered to 10 keeps 14 in lot "".
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, loweredTo(lotEmpty, 10)).refusal);
+    // Lot "A" lowered to 0, or deleted, would leave lot "" at -26.
+    const LinePost refused = POSTINVOICE(db, 3, "0", false, loweredTo(lotA, 0));
+    EXPECT_EQ(LineRefusal::NotEnoughStock, refused.refusal);
+    EXPECT_EQ(currency(14), refused.available);
+    EXPECT_FALSE(lineMayBeDeleted(db, lotA));
+    EXPECT_EQ(LineRefusal::NotEnoughStock, DELETE_LINE(db, 3, "0", "PURN3000001", lotA));
+    EXPECT_DOUBLE_EQ(40.0, quantityOf("A"));
+    EXPECT_DOUBLE_EQ(500.0, header("total"));
+    // Lowered by what lot "" has left, it passes: lot "" is at 0.
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", false, loweredTo(lotA, 26)).refusal);
+    EXPECT_DOUBLE_EQ(26.0, quantityOf("A"));
+    EXPECT_EQ(currency(0), stockOnHand(db, "P001", ""));
+
+    // A new correction line of another lot takes from lot "" too.
+    EXPECT_EQ(LineRefusal::NotEnoughStock, POSTINVOICE(db, 3, "0", true, newLine(-1, 10, "B")).refusal);
+    EXPECT_EQ(2, folder->count("order1"));
+    // A purchase raises every lot; the correction then passes.
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(5, 10, "C")).refusal);
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(-1, 10, "B")).refusal);
+    EXPECT_EQ(currency(4), stockOnHand(db, "P001", ""));
+
+    // A document is deleted only once its lines are, each checked as above.
+    EXPECT_EQ(DocumentDelete::HasLines, CANCELPRODUCT(db, "PURN3000001"));
+    EXPECT_EQ(4, folder->count("order1"));
+    EXPECT_EQ(currency(4), stockOnHand(db, "P001", ""));
+}
+
+// A new line below zero takes from every lot: refused beyond the stock of a
+// product never bought or sold; its opening quantity counts; a line that
+// does not go into stock moves none.
+TEST_F(PurchaseSaveTest, ANegativeNewLineIsRefusedBeyondTheStock)
+{
+    addProduct("P001", "Coffee", "1");
+    addProduct("P002", "Sugar", "1", 5);
+    addHeader("PURN3000001", "V002");
+    const struct {
+        const char* product;
+        double qty;
+        double stkPost;
+        bool refused;
+    } cases[] = {
+        {"P001", -5, 2, true},
+        {"P001", -5, 0, false},
+        {"P002", -5.0001, 2, true},
+        {"P002", -5, 2, false},
+    };
+    int stored = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.product << " " << c.qty << " stk_post " << c.stkPost);
+        LineRecord line = newLine(c.qty, 10, "");
+        line.M1PRO_NO = QString::fromLatin1(c.product);
+        line.M1STK_POST = currency(c.stkPost);
+        const LinePost post = POSTINVOICE(db, 3, "0", true, line);
+        EXPECT_EQ(c.refused ? LineRefusal::NotEnoughStock : LineRefusal::None, post.refusal);
+        stored += c.refused ? 0 : 1;
+        EXPECT_EQ(stored, folder->count("order1"));
+    }
+    EXPECT_EQ(currency(0), stockOnHand(db, "P001", ""));
+    EXPECT_EQ(currency(0), stockOnHand(db, "P002", ""));
+}
+
+// The opening quantity is in every lot: a line whose lot was sold beyond it
+// may go while the opening quantity still covers the sale.
+TEST_F(PurchaseSaveTest, TheOpeningQuantityCoversADeleteAsItCoversASale)
+{
+    addProduct("P001", "Coffee", "1", 20);
+    addHeader("PURN3000001", "V002");
+    addLine("order1", "PURN3000001", "P001", 10, "L1", 2);
+    addLine("order1", "PURN3000001", "P001", 10, "L2", 2);
+    addLine("invoice1", "INVN1000001", "P001", 25, "L1", 1);
+    const LineRecord first = storedLine("attrib = 'L1'");
+    const LineRecord second = storedLine("attrib = 'L2'");
+    // Lot L1 holds 20 + 20 - 25 = 15: one line goes, the second would leave -5.
+    EXPECT_EQ(LineRefusal::None, DELETE_LINE(db, 3, "0", "PURN3000001", first));
+    EXPECT_FALSE(lineMayBeDeleted(db, second));
+    EXPECT_EQ(LineRefusal::NotEnoughStock, DELETE_LINE(db, 3, "0", "PURN3000001", second));
+    EXPECT_EQ(1, folder->count("order1"));
 }
 
 // The line post computes the amounts it stores from the line's figures and

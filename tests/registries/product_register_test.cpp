@@ -4,9 +4,11 @@
 
 #include "core/myVar.h"
 #include "document_builder.h"
+#include "platform/conversions.h"
 #include "register_fixture.h"
 #include "registries/cRef_Part_Sql.h"
 #include "registries/product_rules.h"
+#include "registries/product_stock.h"
 
 #include <QFile>
 
@@ -90,6 +92,24 @@ TEST_F(ProductRegisterTest, StockOnHandCountsPurchasesAndSalesOfStockProducts)
         SCOPED_TRACE(c.what);
         EXPECT_DOUBLE_EQ(c.expected, cRef_Part_Sql::stockOnHand(db, c.code, c.total, c.cutStock));
     }
+}
+
+// Only the lines that move stock count, as on the stay and the purchase: a
+// purchase of 10 into stock, one of 5 posted "not into stock", a sale of 2
+// and a line of 4 that was never taken from stock leave 8.
+TEST_F(ProductRegisterTest, TheStockLabelCountsOnlyTheLinesThatMoveStock)
+{
+    addProduct("P001", "Water", "1");
+    purchase("P001", 10);
+    testdocs::addLine(*folder, testdocs::Book::Purchases, {.pro_no = "P001", .pro_qty = 5, .stk_post = 0});
+    sell("P001", 2);
+    testdocs::addLine(*folder, testdocs::Book::Sales, {.pro_no = "P001", .pro_qty = 4, .stk_post = 0});
+    open();
+    EXPECT_QSTRING_EQ("8", screen->Label7->text());
+    // The figure the stay and the purchase count for the lot sold from.
+    const stock::StockMoves moves = stock::stockMoves(screen->Database1, "P001", "");
+    EXPECT_QSTRING_EQ(convert::FloatToStr(stock::sum(moves.purchased) - stock::sum(moves.sold)),
+                      screen->Label7->text());
 }
 
 TEST_F(ProductRegisterTest, RowShowsStockLotsAndThreshold)

@@ -149,7 +149,9 @@ enum class DocumentDelete {
 };
 
 // CANCELPRODUCT: deletes the line-less document `invNo` (none when empty) and
-// rewrites the counter row, in one write transaction.
+// rewrites the counter row, in one write transaction. A document with lines
+// is never deleted, so its delete moves no stock: each of its lines went
+// through DELETE_LINE's check of every lot.
 DocumentDelete CANCELPRODUCT(platform::Connection& db, const QString& invNo);
 
 }  // namespace cInstock

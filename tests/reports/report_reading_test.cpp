@@ -184,6 +184,7 @@ TEST_F(ReportReadingTest, ALineStoredWithoutAModeFollowsTheSetting)
         for (const LineReport& report : lineReports()) {
             ReportScreen* screen = opening(report);
             ASSERT_TRUE(process(screen)) << report.name;
+            ASSERT_FALSE(footer(screen).isEmpty()) << report.name;
             EXPECT_EQ(footer(screen).last(), grand) << report.name << " " << typeVat;
         }
     }
@@ -377,6 +378,7 @@ TEST_F(ReportReadingTest, TheGridThePrintOutAndTheCsvFileShowTheSameRows)
         // The grid.
         EXPECT_EQ(gridColumn(screen, o.key), o.keys);
         // The print-out: each row's key in the detail band, in order.
+        ASSERT_FALSE(screen->rowButtons().empty());
         screen->rowButtons().front()->click();
         QStringList printed;
         for (const QString& text : reports->last().capture.texts(report::Section::Detail))

@@ -55,9 +55,12 @@ struct Copy {
     }
 };
 
+// The copies made so far, by "indexed"; emptied before the application goes,
+// as their connections must close while it lives.
+std::map<bool, std::unique_ptr<Copy>> copies;
+
 Copy& copyOf(bool indexed)
 {
-    static std::map<bool, std::unique_ptr<Copy>> copies;
     std::unique_ptr<Copy>& copy = copies[indexed];
     if (!copy)
         copy = std::make_unique<Copy>(indexed);
@@ -151,5 +154,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    return bench::runWithRatios();
+    const int status = bench::runWithRatios();
+    copies.clear();
+    return status;
 }

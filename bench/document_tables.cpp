@@ -99,6 +99,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     printCounts();
-    bench::runWithRatios();
-    return 0;
+    return bench::runWithRatios();
 }

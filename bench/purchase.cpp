@@ -51,13 +51,46 @@ private:
     QTemporaryDir dir_;
 };
 
-void newDocument(Tinstock& screen)
+// What the boxes said since the script was last cleared, for the error of a
+// benchmark whose operation was refused.
+std::string boxesSaid(const DialogScript& dialogs)
 {
+    return dialogs.texts().isEmpty() ? std::string("no box")
+                                     : dialogs.texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// How many rows `sql` counts for the number `invNo` in the screen's file.
+int countOf(Tinstock& screen, const char* sql, const QString& invNo)
+{
+    return screen.Database1.scalar(QString::fromLatin1(sql), {{QStringLiteral(":inv_no"), invNo}}).toInt();
+}
+
+bool stored(Tinstock& screen, const QString& invNo)
+{
+    return countOf(screen, "select count(*) from order0 where inv_no = :inv_no", invNo) == 1;
+}
+
+int linesOf(Tinstock& screen)
+{
+    return countOf(screen, "select count(*) from order1 where inv_no = :inv_no", screen.T.TINV_NO);
+}
+
+// A new document of one vendor saved as the clerk saves it; false, and the
+// benchmark ended with what the screen said, when the save was refused: a
+// refusal is not what a benchmark times. The vendor has no standing
+// discount, which a header without lines would have to take.
+bool newDocument(benchmark::State& state, Tinstock& screen, DialogScript& dialogs)
+{
+    dialogs.clear();
     screen.SpeedButton1Click();
-    screen.Edit2->setText(QStringLiteral("V0007"));
+    screen.Edit2->setText(QStringLiteral("V0008"));
     screen.Edit2KeyPress();
     screen.ComboBox1->setCurrentIndex(5);
     screen.Button88Click();
+    if (stored(screen, screen.T.TINV_NO))
+        return true;
+    state.SkipWithError(("the header save was refused: " + boxesSaid(dialogs)).c_str());
+    return false;
 }
 
 void BM_SetUp(benchmark::State& state)
@@ -72,8 +105,8 @@ void BM_FirstSaveWithReload(benchmark::State& state)
     LargeFolder folder;
     auto screen = folder.open();
     for (auto _ : state) {
-        newDocument(*screen);
-        folder.dialogs.clear();
+        if (!newDocument(state, *screen, folder.dialogs))
+            break;
     }
 }
 
@@ -83,11 +116,16 @@ void BM_DeleteWithCounterRewrite(benchmark::State& state)
     auto screen = folder.open();
     for (auto _ : state) {
         state.PauseTiming();
-        newDocument(*screen);
-        folder.dialogs.clear();
+        if (!newDocument(state, *screen, folder.dialogs))
+            break;
+        const QString number = screen->T.TINV_NO;
         folder.dialogs.answer(dialogs::mrYes).answer(dialogs::mrYes);
         state.ResumeTiming();
         screen->SpeedButton3Click();
+        if (stored(*screen, number)) {
+            state.SkipWithError(("the delete was refused: " + boxesSaid(folder.dialogs)).c_str());
+            break;
+        }
     }
 }
 
@@ -95,13 +133,19 @@ void BM_ProductPickWithStock(benchmark::State& state)
 {
     LargeFolder folder(state.range(0) != 0);
     auto screen = folder.open();
-    newDocument(*screen);
+    if (!newDocument(state, *screen, folder.dialogs))
+        return;
     screen->BitBtn1Click();
     int n = 0;
     for (auto _ : state) {
-        screen->MaskEdit1->setText(QStringLiteral("P%1").arg(1 + (n++ * 37) % 10000, 5, 10, QLatin1Char('0')));
+        const QString code = QStringLiteral("P%1").arg(1 + (n++ * 37) % 10000, 5, 10, QLatin1Char('0'));
+        screen->MaskEdit1->setText(code);
         screen->MaskEdit1KeyPress();
         benchmark::DoNotOptimize(screen->MHAVE.raw());
+        if (screen->M1.M1PRO_NO != code) {
+            state.SkipWithError(("the product pick was refused: " + boxesSaid(folder.dialogs)).c_str());
+            break;
+        }
     }
 }
 
@@ -124,12 +168,17 @@ void BM_LinePost(benchmark::State& state)
     auto screen = folder.open();
     screen->show();
     QApplication::processEvents();
-    newDocument(*screen);
+    if (!newDocument(state, *screen, folder.dialogs))
+        return;
     screen->BitBtn1Click();
     int n = 0;
     for (int line = 1; line < lines; ++line) {
         enterLine(*screen, n);
         screen->Button2Click();
+    }
+    if (linesOf(*screen) != lines - 1) {
+        state.SkipWithError(("the document's first lines were refused: " + boxesSaid(folder.dialogs)).c_str());
+        return;
     }
     platform::Connection other;
     other.setDatabaseName(myVar::MPROVIDER);
@@ -139,6 +188,10 @@ void BM_LinePost(benchmark::State& state)
         state.ResumeTiming();
         screen->Button2Click();
         state.PauseTiming();
+        if (linesOf(*screen) != lines) {
+            state.SkipWithError(("the line post was refused: " + boxesSaid(folder.dialogs)).c_str());
+            break;
+        }
         other.exec(QStringLiteral("delete from order1 where auto = (select max(auto) from order1)"));
         state.ResumeTiming();
     }
@@ -159,10 +212,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::runWithRatios([](const bench::RatioReporter& reporter) {
+    return bench::runWithRatios([](const bench::RatioReporter& reporter) {
         // A post must not grow with the document.
         reporter.printRatio("Line post", "BM_LinePost/lines:1", "1-line document",
                             "BM_LinePost/lines:100", "100-line document");
     });
-    return 0;
 }

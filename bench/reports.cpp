@@ -15,6 +15,7 @@
 
 #include "core/myVar.h"
 #include "large_database.h"
+#include "no_boxes.h"
 #include "program_folder.h"
 #include "ratio_reporter.h"
 #include "reports/crbuy_sale_lod_sn.h"
@@ -404,8 +405,14 @@ void measureSaveDuringProcess(benchmark::State& state, const Report& r)
         waitpid(desk, nullptr, 0);
         for (int fd : {go[1], result[0]})
             ::close(fd);
+        if (saveMs < 0) {
+            state.SkipWithError("the other desk's stay save failed or never came");
+            break;
+        }
         runs.push_back({saveMs, statementMs, processMs});
     }
+    if (runs.empty())
+        return;
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
         return a.saveMs / a.statementMs < b.saveMs / b.statementMs;
     });
@@ -463,9 +470,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    bench::failOnAnyBox();
     std::printf("%s\n", qPrintable(largeDatabase().folder));
     registerAll();
-    bench::runWithRatios([](const bench::RatioReporter& reporter) {
+    return bench::runWithRatios([](const bench::RatioReporter& reporter) {
         // Each Process against its bare statement: how many times slower.
         for (const Report& r : allReports())
             reporter.printRatio(std::string(r.name) + "/whole:1 bare statement vs the read of Process",
@@ -486,5 +494,4 @@ int main(int argc, char** argv)
                                 std::string("BM_Process_BookingHistory") + period + "/indexed:1",
                                 "Process");
     });
-    return 0;
 }

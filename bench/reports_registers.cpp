@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
     std::printf("%s\n", qPrintable(largeDatabase().folder));
-    bench::runWithRatios([](const bench::RatioReporter& reporter) {
+    return bench::runWithRatios([](const bench::RatioReporter& reporter) {
         reporter.printRatio("Product list of 10,000 products", "BM_ProductList/indexed:1",
                             "one statement", "BM_ProductListProductByProduct/prepared:0",
                             "two statements per product");
@@ -157,5 +157,4 @@ int main(int argc, char** argv)
                             "one statement", "BM_ProductListProductByProduct/prepared:1",
                             "two statements per product, each prepared once");
     });
-    return 0;
 }

@@ -221,9 +221,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     std::printf("Generating %d stays and %d bookings...\n", kStays, kBookings);
     largeFolder().printCounts();
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    printRatios(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(printRatios);
 }

@@ -18,31 +18,49 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
 using namespace cmobile;
+
+// The room a new stay is saved into. In the generated file every room's last
+// stay is open, so the copy checks this room's guest out first: a new stay
+// in a room another holds is refused.
+const QString FREED_ROOM = QStringLiteral("0042");
+
+// Checks out the open stays of `room`, as the payment does.
+void checkOut(platform::Connection& db, const QString& room)
+{
+    db.exec(QStringLiteral("update invoice set fg_clear = '0', fg_use = '0' "
+                           "where accessory_no = :room and fg_clear = '1'"),
+            {{QStringLiteral(":room"), room}});
+}
 
 // A program folder holding a copy of the large database (with its indexes or
 // without), made once per run and kept for every benchmark that writes.
 struct Copy {
     QTemporaryDir dir;
     platform::Connection db;
-    QString openStay;  // an open document of kind 1
+    QString openStay;  // an open document of kind 1, in another room
 
     explicit Copy(bool indexed)
     {
         bench::makeLargeProgramFolder(dir.path() + QLatin1Char('/'), indexed);
         db.setDatabaseName(dir.path() + QStringLiteral("/dat_hotel.s3db"));
+        checkOut(db, FREED_ROOM);
         openStay = db.scalar(QStringLiteral("select inv_no from invoice where fg_clear = '1' "
                                             "and inv_type = '1' limit 1"))
                        .toString();
     }
 };
 
+// The copies made so far, by "indexed"; emptied before the application goes,
+// as their connections must close while it lives.
+std::map<bool, std::unique_ptr<Copy>> copies;
+
 Copy& copyOf(bool indexed)
 {
-    static std::map<bool, std::unique_ptr<Copy>> copies;
     std::unique_ptr<Copy>& copy = copies[indexed];
     if (!copy)
         copy = std::make_unique<Copy>(indexed);
@@ -80,6 +98,11 @@ void BM_LinePost(benchmark::State& state)
         const PostResult posted =
             POSTINVOICE(copy.db, entry, {copy.openStay, KIND_NO_VAT, QStringLiteral("0"), QStringLiteral("000")});
         state.PauseTiming();
+        if (posted.notEnoughStock) {
+            state.SkipWithError(("the line post of " + entry.TBPart.pro_no.toStdString()
+                                 + " was refused: not enough stock").c_str());
+            break;
+        }
         copy.db.exec(QStringLiteral("delete from invoice1 where auto = :a"), {{QStringLiteral(":a"), posted.posted.M1AUTO}});
         state.ResumeTiming();
     }
@@ -98,7 +121,7 @@ void BM_HeaderSaveAndReload(benchmark::State& state)
     in.creditText = QStringLiteral("สด");
     in.staffText = QStringLiteral("พนักงาน 7");
     in.customerCode = QStringLiteral("C000042");
-    in.room = QStringLiteral("0042");
+    in.room = FREED_ROOM;
     in.header.TACC_INDEX = 42;
     in.firstNight = QDate(2026, 12, 31);
     in.lastNight = QDate(2027, 1, 2);
@@ -107,6 +130,17 @@ void BM_HeaderSaveAndReload(benchmark::State& state)
     for (auto _ : state) {
         const SaveResult saved = POST_MASTER(copy.db, in);
         benchmark::DoNotOptimize(readDocument(copy.db, saved.saved.TINV_NO));
+        state.PauseTiming();
+        if (saved.check != SaveCheck::Passed) {
+            state.SkipWithError(("the header save was refused: check " + std::to_string(int(saved.check))
+                                 + (saved.occupiedBy.isEmpty() ? std::string()
+                                                               : ", the room held by " + saved.occupiedBy.toStdString()))
+                                    .c_str());
+            break;
+        }
+        // The guest leaves, so the next stay finds the room free.
+        checkOut(copy.db, FREED_ROOM);
+        state.ResumeTiming();
     }
 }
 
@@ -120,6 +154,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    bench::runWithRatios();
-    return 0;
+    const int status = bench::runWithRatios();
+    copies.clear();
+    return status;
 }

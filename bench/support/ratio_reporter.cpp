@@ -7,9 +7,12 @@ namespace bench {
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-        if (run.run_type == Run::RT_Iteration)
+    for (const Run& run : runs) {
+        if (run.error_occurred)
+            failures_.push_back(run.benchmark_name() + ": " + run.error_message);
+        else if (run.run_type == Run::RT_Iteration)
             milliseconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
 }
 
 void RatioReporter::printRatio(const std::string& label, const std::string& fast, const std::string& fastName,
@@ -34,7 +37,14 @@ void RatioReporter::printIndexRatios() const
     }
 }
 
-void runWithRatios(const std::function<void(const RatioReporter&)>& ratios)
+int RatioReporter::printFailures() const
+{
+    for (const std::string& failure : failures_)
+        std::fprintf(stderr, "FAILED %s\n", failure.c_str());
+    return failures_.empty() ? 0 : 1;
+}
+
+int runWithRatios(const std::function<void(const RatioReporter&)>& ratios)
 {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -42,6 +52,7 @@ void runWithRatios(const std::function<void(const RatioReporter&)>& ratios)
         ratios(reporter);
     reporter.printIndexRatios();
     benchmark::Shutdown();
+    return reporter.printFailures();
 }
 
 }  // namespace bench

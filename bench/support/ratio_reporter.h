@@ -26,13 +26,19 @@ public:
     // file against the copy without the added indexes.
     void printIndexRatios() const;
 
+    // Each run that ended with an error (the operation it times was
+    // refused, so it has no figure), on the error output; the program's exit
+    // status: 1 when there was one, else 0.
+    int printFailures() const;
+
 private:
-    std::map<std::string, double> milliseconds_;
+    std::map<std::string, double> milliseconds_;  // runs that ended well
+    std::vector<std::string> failures_;
 };
 
 // Runs the benchmarks the command line chose (after benchmark::Initialize),
-// prints the ratios `ratios` asks for and each index ratio, and shuts the
-// library down.
-void runWithRatios(const std::function<void(const RatioReporter&)>& ratios = {});
+// prints the ratios `ratios` asks for and each index ratio, shuts the
+// library down and prints the runs that failed; the program's exit status.
+int runWithRatios(const std::function<void(const RatioReporter&)>& ratios = {});
 
 }  // namespace bench

@@ -46,7 +46,8 @@ public:
 // Installs a handler (nullptr restores the real boxes). Not owned.
 void setHandler(Handler* handler);
 
-// An information box with OK (ShowMessage).
+// An information box with only an OK button: a notice the clerk reads and
+// closes.
 void showMessage(const QString& text);
 // A box of the given kind and buttons; returns the button pressed.
 Result messageDlg(const QString& text, Kind kind, Buttons buttons);

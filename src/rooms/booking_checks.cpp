@@ -124,6 +124,12 @@ QVariantMap columnsOf(const Booking& b)
     return columns;
 }
 
+// A night as columnsOf writes it: the empty text is no night.
+QDate nightOf(const QVariant& text)
+{
+    return text.toString().isEmpty() ? QDate() : convert::StrToDate(text.toString());
+}
+
 // The booking `bookId` with the values of `columns` (as columnsOf gives them
 // or as the row holds them).
 Booking bookingOf(int bookId, const QVariantMap& columns)
@@ -134,8 +140,7 @@ Booking bookingOf(int bookId, const QVariantMap& columns)
         b.*field = columns.value(QLatin1String(column)).toString();
     b.mem_com = columns.value(MEM_COM).toDouble();
     const QVariantList nights = columns.value(NIGHTS).toList();
-    b.nights = {convert::StrToDate(nights.value(0).toString()),
-                convert::StrToDate(nights.value(1).toString())};
+    b.nights = {nightOf(nights.value(0)), nightOf(nights.value(1))};
     return b;
 }
 
@@ -171,10 +176,20 @@ void insertCustomer(platform::Connection& db, const Booking& b)
 }
 
 // Save's checks on the booking as it will be stored, in the order Save makes
-// them; they run inside its write transaction.
+// them; they run inside its write transaction. Whoever calls the save, the
+// window or not, a booking is stored only with its nights in order and a
+// booker with a name (a nameless one would be registered as a customer).
 SaveResult guardSave(platform::Connection& db, const Booking& b, bool adding, bool clashAccepted)
 {
     SaveResult result;
+    if (!nightsInOrder(b.nights)) {
+        result.outcome = SaveOutcome::LastBeforeFirst;
+        return result;
+    }
+    if (convert::Trim(b.mem_name).isEmpty()) {
+        result.outcome = SaveOutcome::NoBookerName;
+        return result;
+    }
     if (!roomExists(db, b.room_no)) {
         result.outcome = SaveOutcome::NoRoom;
         return result;
@@ -192,6 +207,11 @@ SaveResult guardSave(platform::Connection& db, const Booking& b, bool adding, bo
 int nightCount(const Nights& nights)
 {
     return static_cast<int>(nights.first.daysTo(nights.last)) + 1;
+}
+
+bool nightsInOrder(const Nights& nights)
+{
+    return nights.first.isValid() && nights.last.isValid() && nightCount(nights) >= 1;
 }
 
 bool CHECK_ROOM_USE(platform::Connection& db, const QString& room, const Nights& nights)
@@ -256,7 +276,7 @@ CheckResult checkBooking(platform::Connection& db, const QString& room, const Ni
                          int exceptBookId, bool nightsUnchanged)
 {
     const int count = nightCount(nights);
-    if (count < 1)
+    if (!nightsInOrder(nights))
         return {CheckOutcome::LastBeforeFirst, count};
     if (!roomExists(db, room))
         return {CheckOutcome::NoRoom, count};

@@ -28,6 +28,10 @@ struct Nights {
 // before the first.
 int nightCount(const Nights& nights);
 
+// Both nights given and the last not before the first: the only nights a
+// booking is checked or stored with.
+bool nightsInOrder(const Nights& nights);
+
 // True when the room has an open stay (fg_clear "1") that shares at least one
 // night with `nights`. The room code is trimmed.
 bool CHECK_ROOM_USE(platform::Connection& db, const QString& room, const Nights& nights);
@@ -62,7 +66,7 @@ QString DECODE_BROKER_NO(platform::Connection& db, const QString& brokerName);
 
 // What Check found, in the order it tests.
 enum class CheckOutcome {
-    LastBeforeFirst,       // the last night lies before the first: refused
+    LastBeforeFirst,       // a night missing or the last before the first: refused
     NoRoom,                // no room has the code: refused
     RoomInUse,             // an open stay of the room shares a night
     Clash,                 // another active booking shares a night
@@ -75,7 +79,7 @@ struct CheckResult {
     int nights;  // the night count
 };
 
-// Check of a booking: refuses reversed nights and a room that does not
+// Check of a booking: refuses nights out of order and a room that does not
 // exist, then runs the room-in-use test and the clash test. `exceptBookId` is the booking being edited (0 when
 // adding); `nightsUnchanged` says that an edited booking still has the nights
 // it was loaded with, so a clash found then was there before the edit.
@@ -110,6 +114,8 @@ struct Booking {
 // found:
 enum class SaveOutcome {
     Saved,
+    LastBeforeFirst,  // a night missing or the last before the first: nothing written
+    NoBookerName,     // the booker's name is empty: nothing written
     NoRoom,     // no room has the booking's room code: nothing written
     RoomInUse,  // a new booking of a room that an open stay uses: nothing written
     Clash,      // another active booking shares a night and the clash was not

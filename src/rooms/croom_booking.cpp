@@ -878,21 +878,9 @@ void Troom_booking::Button6Click()
 
 void Troom_booking::Button5Click()
 {
-    const Nights n = nights();
     const bool adding = MPROCESS == Mode::Add;
-    // The nights may have changed since Check: a reversed range is never
-    // stored.
-    if (nightCount(n) < 1) {
-        say(LAST_BEFORE_FIRST);
-        return;
-    }
-    // A nameless booker would be registered as a customer without a name.
-    if (convert::Trim(Edit2->text()).isEmpty()) {
-        say(NO_BOOKER_NAME);
-        Edit2->setFocus();
-        return;
-    }
-
+    // The nights may have changed since Check: the save checks them again,
+    // with the booker's name.
     const Booking booking = entryBooking();
     // The checks run inside the save, where no other desk can book the room
     // in between; the clash question is asked outside it, and a clash the
@@ -916,6 +904,13 @@ void Troom_booking::Button5Click()
             inUseSaid = true;
         }
         switch (result.outcome) {
+        case SaveOutcome::LastBeforeFirst:
+            say(LAST_BEFORE_FIRST);
+            return;
+        case SaveOutcome::NoBookerName:
+            say(NO_BOOKER_NAME);
+            Edit2->setFocus();
+            return;
         case SaveOutcome::NoRoom:
             say(NO_SUCH_ROOM);
             return;

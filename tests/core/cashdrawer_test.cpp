@@ -154,6 +154,7 @@ TEST_F(CashDrawerTest, APortThatCannotBeOpenedIsNamedAndNoDigitFollows)
     dialogs->answer(dialogs::mrOk);
     press();
     EXPECT_EQ(QStringList{"Could not open device com5"}, dialogs->texts());
+    ASSERT_EQ(1u, dialogs->shown().size());
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);
 }
 

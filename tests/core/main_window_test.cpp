@@ -110,6 +110,7 @@ TEST_F(MainWindowTest, TheMenusHoldTheirItemsInOrder)
     for (const auto& [menu, entries] : menus)
         EXPECT_EQ(entries, entriesOf(menu)) << menu->objectName().toStdString();
     // The dividing line after the sales reports is always disabled.
+    ASSERT_GT(window.mmreport->actions().size(), 2);
     EXPECT_FALSE(window.mmreport->actions().at(2)->isEnabled());
 }
 

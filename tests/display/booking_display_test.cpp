@@ -46,7 +46,7 @@ protected:
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
             SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
             outside->setFocus(Qt::OtherFocusReason);
-            display::settle(5);
+            ASSERT_TRUE(display::focusComesTo(outside));
             QWidget* at = display::tabUntilIn(group, key);
             ASSERT_NE(nullptr, at) << "the keyboard never reached " << group->objectName().toStdString();
             EXPECT_EQ(item.toStdString(), at->objectName().toStdString()) << "Tab landed on an item not chosen";
@@ -73,12 +73,11 @@ TEST_F(BookingDisplayTest, AFilterChosenWithTheArrowsIsWhereTabComesBack)
 {
     platform::RadioGroup* group = screen->RadioGroup3;
     screen->Edit1->setFocus(Qt::OtherFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(screen->Edit1));
     QWidget* at = display::tabUntilIn(group, Qt::Key_Tab);
     ASSERT_NE(nullptr, at);
     QTest::keyClick(at, Qt::Key_Up);
-    display::settle(20);
-    ASSERT_EQ(0, group->itemIndex()) << "the arrow chose nothing";
+    ASSERT_TRUE(display::waitFor([group] { return group->itemIndex() == 0; })) << "the arrow chose nothing";
     expectTabLandsOnTheChoice(group, screen->Edit1);
 }
 

@@ -29,6 +29,16 @@ void settle(int ms)
     QApplication::processEvents();
 }
 
+bool waitFor(const std::function<bool()>& condition, int ms)
+{
+    return QTest::qWaitFor(condition, ms);
+}
+
+bool focusComesTo(const QWidget* widget, int ms)
+{
+    return waitFor([widget] { return hasFocus(widget); }, ms);
+}
+
 QList<QWidget*> tabCycle(Qt::Key key, int limit)
 {
     QList<QWidget*> reached;
@@ -91,8 +101,7 @@ bool tabInto(QWidget* field)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     settle(5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    settle(20);
-    return hasFocus(field);
+    return focusComesTo(field);
 }
 
 QWidget* tabUntilIn(const QWidget* area, Qt::Key key, int limit)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace display {
 
 // Shows `window` and waits until the window manager has framed and
@@ -17,6 +19,15 @@ bool showActive(QWidget* window);
 
 // Lets queued handlers and the window manager catch up for `ms`.
 void settle(int ms = 50);
+
+// Handles events until `condition` holds; false when it does not within
+// `ms`. What a test awaits after a key, a click or a box is a condition,
+// never a time: a loaded machine takes longer.
+bool waitFor(const std::function<bool()>& condition, int ms = 5000);
+
+// Waits until `widget` or one of its children has the focus; false when the
+// focus does not come to it.
+bool focusComesTo(const QWidget* widget, int ms = 5000);
 
 // Presses `key` (Tab or Backtab) from the focus until the focus comes back
 // to where it started; the widgets reached in order, the start last. Stops

@@ -34,16 +34,14 @@ TEST(KeyboardDisplay, AFieldReachedByEnterOrTabIsTypedOver)
     ASSERT_TRUE(display::showActive(&window));
 
     code->setFocus(Qt::MouseFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(code));
     QTest::keyClick(code, Qt::Key_Return);
-    display::settle(5);
-    ASSERT_TRUE(quantity->hasFocus());
+    ASSERT_TRUE(display::focusComesTo(quantity));
     QTest::keyClicks(quantity, QStringLiteral("3"));
     EXPECT_EQ(QStringLiteral("3"), quantity->text()) << "typed after the old quantity";
 
     QTest::keyClick(quantity, Qt::Key_Tab);
-    display::settle(5);
-    ASSERT_TRUE(price->hasFocus());
+    ASSERT_TRUE(display::focusComesTo(price));
     QTest::keyClicks(price, QStringLiteral("48"));
     EXPECT_EQ(QStringLiteral("48"), price->text());
 
@@ -76,21 +74,20 @@ TEST(KeyboardDisplay, ARadioItemChosenWithTheArrowsActsAsAClick)
     QWidget* first = group->findChild<QWidget*>(QStringLiteral("group_0"));
     ASSERT_NE(nullptr, first);
     first->setFocus(Qt::TabFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(first));
     QTest::keyClick(first, Qt::Key_Down);
-    display::settle(5);
+    EXPECT_TRUE(display::focusComesTo(text)) << "focus left on "
+                                             << display::nameOf(QApplication::focusWidget()).toStdString();
     EXPECT_EQ(1, group->itemIndex());
     EXPECT_EQ(std::vector<int>{1}, clicks);
-    EXPECT_TRUE(text->hasFocus()) << "focus left on " << display::nameOf(QApplication::focusWidget()).toStdString();
 
     QWidget* second = group->findChild<QWidget*>(QStringLiteral("group_1"));
     second->setFocus(Qt::TabFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(second));
     QTest::keyClick(second, Qt::Key_Up);
-    display::settle(5);
+    EXPECT_TRUE(display::focusComesTo(text));
     EXPECT_EQ(0, group->itemIndex());
     EXPECT_EQ((std::vector<int>{1, 0}), clicks);
-    EXPECT_TRUE(text->hasFocus());
 }
 
 TEST(KeyboardDisplay, EscInAPanelDoesWhatItsCloseButtonDoes)
@@ -113,9 +110,9 @@ TEST(KeyboardDisplay, EscInAPanelDoesWhatItsCloseButtonDoes)
     platform::escapeCloses(panel, [close] { close->click(); });
     ASSERT_TRUE(display::showActive(&window));
     inside->setFocus();
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(inside));
     QTest::keyClick(inside, Qt::Key_Escape);
-    display::settle(5);
+    EXPECT_TRUE(display::waitFor([&closed] { return closed == 1; }));
     EXPECT_EQ(1, closed);
     EXPECT_FALSE(panel->isVisible());
 
@@ -137,17 +134,17 @@ TEST(KeyboardDisplay, APanelCoversOnlyWhatLiesUnderItWhereverItIsMoved)
     panel->setGeometry(0, 0, 200, 100);
     // Shown at its first place, then moved, as the screens do.
     ASSERT_TRUE(display::showActive(&window));
-    display::settle(20);
+    display::waitFor([left] { return left->focusPolicy() == Qt::NoFocus; });
     EXPECT_EQ(Qt::NoFocus, left->focusPolicy());
     EXPECT_NE(Qt::NoFocus, right->focusPolicy());
 
     panel->move(380, 0);
-    display::settle(20);
+    display::waitFor([right] { return right->focusPolicy() == Qt::NoFocus; });
     EXPECT_NE(Qt::NoFocus, left->focusPolicy()) << "a field the panel left is still out of the tab order";
     EXPECT_EQ(Qt::NoFocus, right->focusPolicy());
 
     panel->hide();
-    display::settle(20);
+    display::waitFor([right] { return right->focusPolicy() != Qt::NoFocus; });
     EXPECT_EQ(Qt::StrongFocus, left->focusPolicy());
     EXPECT_EQ(Qt::StrongFocus, right->focusPolicy());
 }
@@ -159,8 +156,7 @@ TEST(MessageBoxDisplay, AShortBoxIsWideEnoughForItsTitle)
     int width = 0;
     int title = 0;
     QTimer::singleShot(0, [&] {
-        for (int wait = 0; wait < 100 && QApplication::activeModalWidget() == nullptr; ++wait)
-            QTest::qWait(20);
+        display::waitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000);
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(nullptr, box);
         EXPECT_TRUE(QTest::qWaitForWindowActive(box));

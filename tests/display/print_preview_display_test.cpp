@@ -76,15 +76,17 @@ protected:
     // The preview once it is shown; nullptr when none comes.
     static QPrintPreviewDialog* shownPreview()
     {
-        for (int wait = 0; wait < 200; ++wait) {
+        QPrintPreviewDialog* shown = nullptr;
+        display::waitFor([&shown] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (auto* p = qobject_cast<QPrintPreviewDialog*>(w); p && p->isVisible())
-                    return p;
+                    shown = p;
             }
-            QTest::qWait(20);
-        }
-        ADD_FAILURE() << "no preview shown";
-        return nullptr;
+            return shown != nullptr;
+        });
+        if (shown == nullptr)
+            ADD_FAILURE() << "no preview shown";
+        return shown;
     }
 
     // Opens the preview and runs `keys` in it once it is shown.
@@ -95,10 +97,10 @@ protected:
             if (preview == nullptr)
                 return;
             EXPECT_TRUE(QTest::qWaitForWindowActive(preview)) << "the preview never became active";
-            display::settle(100);
+            EXPECT_TRUE(display::waitFor([preview] { return preview->isAncestorOf(QApplication::focusWidget()); }))
+                << "the preview has no focus";
             keys(preview);
-            display::settle(100);
-            if (preview->isVisible()) {
+            if (!display::waitFor([preview] { return !preview->isVisible(); })) {
                 ADD_FAILURE() << "the preview is still open: nothing printed";
                 preview->reject();
             }
@@ -190,10 +192,15 @@ TEST_F(PrintPreviewTest, ThePrintDialogShowsTheSlipsOwnPaper)
         ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
         // Once the print dialog is up, its properties; once they are up,
         // what they show, then both closed unanswered.
-        QTimer::singleShot(300, [&] {
+        QTimer::singleShot(0, [&] {
+            display::waitFor([] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()) != nullptr; });
             auto* print = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(nullptr, print) << "no print dialog";
-            QTimer::singleShot(300, [&, print] {
+            QTimer::singleShot(0, [&, print] {
+                display::waitFor([print] {
+                    QWidget* modal = QApplication::activeModalWidget();
+                    return modal != nullptr && modal != print && modal->isActiveWindow();
+                });
                 auto* properties = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                 if (properties != nullptr && properties != print) {
                     if (auto* w = properties->findChild<QAbstractSpinBox*>(QStringLiteral("pageWidth")))

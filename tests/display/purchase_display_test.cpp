@@ -54,10 +54,9 @@ TEST_F(PurchaseDisplayTest, TheTermReachedByEnterOrTabIsTypedOver)
     ASSERT_EQ(Mode::Add, s->MYMODE);
     s->ComboBox1->setEditText(QStringLiteral("30"));
     s->DBEdit1->setFocus(Qt::MouseFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(s->DBEdit1));
     QTest::keyClick(s->DBEdit1, Qt::Key_Return);
-    display::settle(20);
-    ASSERT_TRUE(display::hasFocus(s->ComboBox1)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    ASSERT_TRUE(display::focusComesTo(s->ComboBox1)) << display::nameOf(QApplication::focusWidget()).toStdString();
     display::typeHere(QStringLiteral("99"));
     EXPECT_EQ(QStringLiteral("99"), s->ComboBox1->currentText());
 
@@ -77,8 +76,7 @@ TEST_F(PurchaseDisplayTest, TheLinePanelsFirstOpeningHidesNoTabStopAndEscClosesI
     ASSERT_EQ(Mode::Normal, s->MYMODE);
     display::clickOn(s->BitBtn1);
     ASSERT_TRUE(s->Panel8->isVisible());
-    display::settle(100);
-    ASSERT_TRUE(display::hasFocus(s->MaskEdit1));
+    ASSERT_TRUE(display::focusComesTo(s->MaskEdit1));
 
     // Shift+Tab from the code field never reaches a button under the panel.
     display::expectBacktabInView(3);
@@ -91,14 +89,19 @@ TEST_F(PurchaseDisplayTest, TheLinePanelsFirstOpeningHidesNoTabStopAndEscClosesI
     // view, and the grid's width steady.
     const int width = s->DBGrid2->width();
     for (QPushButton* toggle : {static_cast<QPushButton*>(nullptr), s->Button12, s->Button23}) {
-        if (toggle != nullptr) {
-            display::clickOn(toggle);
-            display::settle(200);
-        }
-        SCOPED_TRACE(toggle ? toggle->objectName().toStdString() : "product list");
         QTableView* grid = s->DBGrid2;
         const int name = static_cast<QSqlQueryModel*>(grid->model())->record().indexOf(QStringLiteral("pro_name"));
         const int amount = grid->model()->columnCount() - 1;
+        if (toggle != nullptr) {
+            display::clickOn(toggle);
+            // The grid laid out again beside the other list.
+            display::waitFor([&] {
+                return grid->columnWidth(name) >= 120 && width == grid->width()
+                       && grid->columnViewportPosition(amount) + grid->columnWidth(amount)
+                              <= grid->viewport()->width();
+            });
+        }
+        SCOPED_TRACE(toggle ? toggle->objectName().toStdString() : "product list");
         EXPECT_GE(grid->columnWidth(name), 120) << "the name is squeezed";
         EXPECT_LE(grid->columnViewportPosition(amount) + grid->columnWidth(amount), grid->viewport()->width())
             << "the amount is out of view";
@@ -106,11 +109,10 @@ TEST_F(PurchaseDisplayTest, TheLinePanelsFirstOpeningHidesNoTabStopAndEscClosesI
     }
 
     s->Edit5->setFocus(Qt::OtherFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(s->Edit5));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    display::settle(100);
-    EXPECT_FALSE(s->Panel8->isVisible()) << "Esc left the line panel open";
-    EXPECT_TRUE(display::hasFocus(s->DBGrid2));
+    EXPECT_TRUE(display::waitFor([s] { return !s->Panel8->isVisible(); })) << "Esc left the line panel open";
+    EXPECT_TRUE(display::focusComesTo(s->DBGrid2));
     EXPECT_TRUE(s->BitBtn1->isVisible());
 }
 
@@ -122,33 +124,30 @@ TEST_F(PurchaseDisplayTest, ThePermissionGivenSendsTheFocusBackToTheStepThatAske
     folder->exec("insert into market (usrname, passwd, ac1) values ('boss', 'pw', 3)");
     Tinstock* s = openFirst();
     s->BitBtn3->setFocus(Qt::OtherFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(s->BitBtn3));
     QTest::keyClick(s->BitBtn3, Qt::Key_Return);
-    display::settle(20);
-    ASSERT_TRUE(s->Panel17->isVisible());
+    ASSERT_TRUE(display::waitFor([s] { return s->Panel17->isVisible(); }));
+    ASSERT_TRUE(display::focusComesTo(s->Edit18));
     display::expectOnTheDesk(s, "permission panel open");
-    ASSERT_TRUE(display::hasFocus(s->Edit18));
     QTest::keyClicks(s->Edit18, QStringLiteral("boss"));
     QTest::keyClick(s->Edit18, Qt::Key_Return);
     QTest::keyClicks(s->Edit19, QStringLiteral("pw"));
     QTest::keyClick(s->Edit19, Qt::Key_Return);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(s->Button16));  // log in
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    display::settle(20);
-    ASSERT_TRUE(myVar::MPASS_EDIT);
-    EXPECT_TRUE(display::hasFocus(s->BitBtn3)) << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
+    ASSERT_TRUE(display::waitFor([] { return myVar::MPASS_EDIT; }));
+    EXPECT_TRUE(display::focusComesTo(s->BitBtn3)) << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
 
     // Enter goes on with the step: the line panel opens, the permission kept.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    display::settle(50);
-    EXPECT_TRUE(s->Panel8->isVisible());
+    EXPECT_TRUE(display::waitFor([s] { return s->Panel8->isVisible(); }));
     EXPECT_TRUE(myVar::MPASS_EDIT);
 
     // The window came back to its height once the permission panel went.
     display::clickOn(s->Button1);
     ASSERT_TRUE(s->Button15->isVisible());
     display::clickOn(s->Button15);
-    display::settle(200);
+    display::waitFor([s] { return display::deskArea.contains(display::frameOf(s)); });
     display::expectOnTheDesk(s, "permission panel closed");
 }
 
@@ -162,19 +161,19 @@ TEST_F(PurchaseDisplayTest, BackWithNoRowChosenKeepsTheDocumentShown)
     display::clickOn(s->SpeedButton5);
     ASSERT_TRUE(display::hasFocus(s->Edit15));
     QTest::keyClick(s->Edit15, Qt::Key_Return);  // lists the whole series
-    display::settle(20);
-    ASSERT_EQ(2, s->DBGrid4->model()->rowCount());
+    ASSERT_TRUE(display::waitFor([s] { return s->DBGrid4->model()->rowCount() == 2; }))
+        << s->DBGrid4->model()->rowCount() << " documents listed";
     display::clickOn(s->Button6);
     EXPECT_EQ(shown, s->DBEdit2->text());
 
     // Esc in the search text closes the tab as Back does.
     display::clickOn(s->SpeedButton5);
     QTest::keyClick(s->Edit15, Qt::Key_Return);
-    display::settle(20);
+    ASSERT_TRUE(display::waitFor([s] { return s->DBGrid4->model()->rowCount() == 2; }));
     s->Edit15->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(display::focusComesTo(s->Edit15));
     QTest::keyClick(s->Edit15, Qt::Key_Escape);
-    display::settle(20);
-    EXPECT_EQ(s->TabSheet1, s->PageControl1->currentWidget());
+    EXPECT_TRUE(display::waitFor([s] { return s->PageControl1->currentWidget() == s->TabSheet1; }));
     EXPECT_EQ(shown, s->DBEdit2->text());
 }
 
@@ -184,10 +183,9 @@ TEST_F(PurchaseDisplayTest, ShiftTabWalksBackPastTheTermWhileBrowsing)
     Tinstock* s = openFirst();
     ASSERT_EQ(Mode::Normal, s->MYMODE);
     s->DBEdit4->setFocus(Qt::OtherFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(s->DBEdit4));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    display::settle(5);
-    EXPECT_FALSE(display::hasFocus(s->DBEdit4)) << "Shift+Tab trapped at the due date";
+    EXPECT_TRUE(display::waitFor([s] { return !display::hasFocus(s->DBEdit4); })) << "Shift+Tab trapped at the due date";
     EXPECT_FALSE(display::hasFocus(s->ComboBox1));
 }
 

@@ -32,23 +32,20 @@ TEST_F(RegisterDisplayTest, AddTypedWithEnterIsSavedAndTheFocusGoesOnToTheNextRo
     TRef_Cust_Sql* s = openFirst();
     s->SpeedButton1->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(s->SpeedButton1, Qt::Key_Return);
-    display::settle(20);
-    ASSERT_TRUE(display::hasFocus(s->DBEdit2));
+    ASSERT_TRUE(display::focusComesTo(s->DBEdit2));
     QTest::keyClicks(s->DBEdit2, QStringLiteral("Dara"));
     s->DBEdit6->setText(QStringLiteral("30"));
     s->DBEdit4->setFocus(Qt::OtherFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(s->DBEdit4));
     QTest::keyClick(s->DBEdit4, Qt::Key_Return);  // on to the field that holds "30"
-    display::settle(20);
-    ASSERT_TRUE(display::hasFocus(s->DBEdit6));
+    ASSERT_TRUE(display::focusComesTo(s->DBEdit6));
     QTest::keyClicks(s->DBEdit6, QStringLiteral("45"));
     EXPECT_EQ(QStringLiteral("45"), s->DBEdit6->text()) << "typed after what the field held";
 
     s->Button8->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(s->Button8, Qt::Key_Return);
-    display::settle(20);
     EXPECT_EQ(1, folder->count("customer", "cust_name = 'Dara'"));
-    EXPECT_TRUE(display::hasFocus(s->SpeedButton1))
+    EXPECT_TRUE(display::focusComesTo(s->SpeedButton1))
         << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
 }
 
@@ -57,13 +54,12 @@ TEST_F(RegisterDisplayTest, TheCreditTermReachedByEnterOrTabIsTypedOver)
     TRef_Cust_Sql* s = openFirst();
     s->SpeedButton1->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(s->SpeedButton1, Qt::Key_Return);
-    display::settle(20);
+    ASSERT_TRUE(display::focusComesTo(s->DBEdit2));  // Add opened the fields
     s->DBComboBox1->setEditText(QStringLiteral("30"));
     s->DBEdit19->setFocus(Qt::MouseFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(s->DBEdit19));
     QTest::keyClick(s->DBEdit19, Qt::Key_Return);
-    display::settle(20);
-    ASSERT_TRUE(display::hasFocus(s->DBComboBox1)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    ASSERT_TRUE(display::focusComesTo(s->DBComboBox1)) << display::nameOf(QApplication::focusWidget()).toStdString();
     display::typeHere(QStringLiteral("45"));
     EXPECT_EQ(QStringLiteral("45"), s->DBComboBox1->currentText()) << "typed after what the field held";
 
@@ -79,8 +75,7 @@ TEST_F(RegisterDisplayTest, EscInTheSearchTextClosesTheSearchList)
     ASSERT_TRUE(s->Panel3->isVisible());
     ASSERT_TRUE(display::hasFocus(s->Edit101));
     QTest::keyClick(s->Edit101, Qt::Key_Escape);
-    display::settle(20);
-    EXPECT_FALSE(s->Panel3->isVisible());
+    EXPECT_TRUE(display::waitFor([s] { return !s->Panel3->isVisible(); }));
 }
 
 }  // namespace

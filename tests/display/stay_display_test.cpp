@@ -32,8 +32,7 @@ TEST_F(StayDisplayTest, FirstOpeningOfTheAddWindowTakesTabAndClicksOnEveryHeader
     Tmobile* w = openFirst("1");
     display::clickOn(w->SpeedButton1);
     chooseRoom(w, "0001");
-    display::settle();
-    ASSERT_EQ(Mode::Add, w->MYMODE);
+    ASSERT_TRUE(display::waitFor([w] { return w->MYMODE == Mode::Add; }));
 
     // The fields an Add opens for typing once the room is chosen.
     const QList<QWidget*> header = {w->DBEdit1, w->DateTimePicker2, w->DBEdit3, w->DBEdit6, w->Memo2};
@@ -55,8 +54,7 @@ TEST_F(StayDisplayTest, FirstOpeningOfTheEditWindowTakesTabAndClicks)
     ASSERT_EQ(Mode::Normal, w->MYMODE);
     w->MPASS_EDIT = true;
     display::clickOn(w->SpeedButton4);
-    display::settle();
-    ASSERT_EQ(Mode::Edit, w->MYMODE);
+    ASSERT_TRUE(display::waitFor([w] { return w->MYMODE == Mode::Edit; }));
 
     const QList<QWidget*> header = {w->DBEdit1, w->DBEdit3, w->DBEdit6, w->Memo2};
     display::expectClicksFocus(header);
@@ -72,10 +70,9 @@ TEST_F(StayDisplayTest, ShiftTabWalksBackPastTheTermAndStaffWhileBrowsing)
 
     // Forward, the term and the staff list hand the focus on.
     w->DBEdit1->setFocus(Qt::OtherFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(w->DBEdit1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    display::settle(5);
-    EXPECT_TRUE(display::hasFocus(w->DBEdit4)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(display::focusComesTo(w->DBEdit4)) << display::nameOf(QApplication::focusWidget()).toStdString();
 
     // Backward, they pass it on to the control before them, never forward
     // again: the due date back to the date past the term, the remark back
@@ -84,10 +81,9 @@ TEST_F(StayDisplayTest, ShiftTabWalksBackPastTheTermAndStaffWhileBrowsing)
                                                                   {w->DBEdit3, w->DateTimePicker2}};
     for (const auto& [from, to] : backwards) {
         from->setFocus(Qt::OtherFocusReason);
-        display::settle(5);
+        ASSERT_TRUE(display::focusComesTo(from)) << display::nameOf(from).toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        display::settle(5);
-        EXPECT_TRUE(display::hasFocus(to)) << "Shift+Tab from " << display::nameOf(from).toStdString() << " reached "
+        EXPECT_TRUE(display::focusComesTo(to)) << "Shift+Tab from " << display::nameOf(from).toStdString() << " reached "
                                            << display::nameOf(QApplication::focusWidget()).toStdString() << ", not "
                                            << display::nameOf(to).toStdString();
     }
@@ -99,9 +95,8 @@ TEST_F(StayDisplayTest, TheLinePanelsFirstOpeningHidesNoTabStopAndEscClosesIt)
     Tmobile* w = openFirst("0");
     w->MPASS_EDIT = true;
     display::clickOn(w->BitBtn1);
-    display::settle(100);
-    ASSERT_TRUE(w->Panel8->isVisible());
-    ASSERT_TRUE(display::hasFocus(w->MaskEdit1)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    ASSERT_TRUE(display::waitFor([w] { return w->Panel8->isVisible(); }));
+    ASSERT_TRUE(display::focusComesTo(w->MaskEdit1)) << display::nameOf(QApplication::focusWidget()).toStdString();
 
     // Shift+Tab from the code field never reaches a button under the panel.
     display::expectBacktabInView(3);
@@ -109,11 +104,10 @@ TEST_F(StayDisplayTest, TheLinePanelsFirstOpeningHidesNoTabStopAndEscClosesIt)
     display::expectWholeTabOrder({w->MaskEdit1});
 
     w->MaskEdit1->setFocus(Qt::OtherFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(w->MaskEdit1));
     QTest::keyClick(w->MaskEdit1, Qt::Key_Escape);
-    display::settle(20);
-    EXPECT_FALSE(w->Panel8->isVisible()) << "Esc left the line panel open";
-    EXPECT_TRUE(display::hasFocus(w->DBGrid2));
+    EXPECT_TRUE(display::waitFor([w] { return !w->Panel8->isVisible(); })) << "Esc left the line panel open";
+    EXPECT_TRUE(display::focusComesTo(w->DBGrid2));
 }
 
 TEST_F(StayDisplayTest, EscOnTheCashTabGoesBackAsCancelDoes)
@@ -125,8 +119,7 @@ TEST_F(StayDisplayTest, EscOnTheCashTabGoesBackAsCancelDoes)
     ASSERT_TRUE(display::hasFocus(w->Edit21));
     QTest::keyClicks(w->Edit21, QStringLiteral("500"));
     QTest::keyClick(w->Edit21, Qt::Key_Escape);
-    display::settle(20);
-    EXPECT_EQ(w->TabSheet1, w->PageControl1->currentWidget());
+    EXPECT_TRUE(display::waitFor([w] { return w->PageControl1->currentWidget() == w->TabSheet1; }));
     EXPECT_DOUBLE_EQ(0, folder->stored("invoice", "cash", "inv_no", "INVN1000001").toDouble())
         << "Esc took the amount";
 }
@@ -136,13 +129,11 @@ TEST_F(StayDisplayTest, ARefusedSaveSendsTheFocusToTheFieldAtFault)
     Tmobile* w = openFirst("1");
     display::clickOn(w->SpeedButton1);
     chooseRoom(w, "0001");
-    display::settle();
-    ASSERT_EQ(Mode::Add, w->MYMODE);
+    ASSERT_TRUE(display::waitFor([w] { return w->MYMODE == Mode::Add; }));
     w->ComboBox3->setEditText(QString());
     display::clickOn(w->Button88);
-    display::settle(20);
     EXPECT_EQ(QStringLiteral("ข้อมูล พนักงาน ไม่ถูกต้อง ..."), dialogs->lastText());
-    EXPECT_TRUE(display::hasFocus(w->ComboBox3)) << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(display::focusComesTo(w->ComboBox3)) << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
 }
 
 // What the clerk types after a refusal replaces what the field held, the
@@ -160,8 +151,7 @@ TEST_F(StayDisplayTest, AnAmountRetypedAfterARefusalReplacesTheRefusedOne)
     QTest::keyClick(w->Edit21, Qt::Key_Return);
     // The box has closed once the window is active again.
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    display::settle(20);
-    ASSERT_TRUE(display::hasFocus(w->Edit21)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    ASSERT_TRUE(display::focusComesTo(w->Edit21)) << display::nameOf(QApplication::focusWidget()).toStdString();
     display::typeHere(QStringLiteral("5000"));
     EXPECT_EQ(QStringLiteral("5000"), w->Edit21->text());
 }
@@ -171,8 +161,7 @@ TEST_F(StayDisplayTest, ADateRetypedAfterARefusalReplacesTheRefusedOne)
     Tmobile* w = openFirst("1");
     display::clickOn(w->SpeedButton1);
     chooseRoom(w, "0001");
-    display::settle();
-    ASSERT_EQ(Mode::Add, w->MYMODE);
+    ASSERT_TRUE(display::waitFor([w] { return w->MYMODE == Mode::Add; }));
     dialogs::setHandler(nullptr);
     // Typed over with the keyboard, then Save clicked; and saved while the
     // date keeps the focus.
@@ -186,15 +175,14 @@ TEST_F(StayDisplayTest, ADateRetypedAfterARefusalReplacesTheRefusedOne)
         else
             w->Button88Click();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        display::settle(20);
-        ASSERT_TRUE(display::hasFocus(w->DBEdit1)) << display::nameOf(QApplication::focusWidget()).toStdString();
+        ASSERT_TRUE(display::focusComesTo(w->DBEdit1)) << display::nameOf(QApplication::focusWidget()).toStdString();
         display::typeHere(QStringLiteral("14/03/2026"));
         EXPECT_EQ(QStringLiteral("14/03/2026"), w->DBEdit1->text());
     }
     // Leaving the date runs its exit handler, which the window's
     // destruction must not be the one to run.
     w->DBEdit1->clearFocus();
-    display::settle(5);
+    EXPECT_TRUE(display::waitFor([w] { return !display::hasFocus(w->DBEdit1); }));
 }
 
 TEST_F(StayDisplayTest, TheStaffAndTheRoomReachedByEnterOrTabAreTypedOver)
@@ -202,16 +190,14 @@ TEST_F(StayDisplayTest, TheStaffAndTheRoomReachedByEnterOrTabAreTypedOver)
     Tmobile* w = openFirst("1");
     display::clickOn(w->SpeedButton1);
     chooseRoom(w, "0001");
-    display::settle();
-    ASSERT_EQ(Mode::Add, w->MYMODE);
+    ASSERT_TRUE(display::waitFor([w] { return w->MYMODE == Mode::Add; }));
     ASSERT_EQ(QStringLiteral("ผู้ดูแลระบบ"), w->ComboBox3->currentText());
 
     // Enter in the due date goes on to the staff.
     w->DBEdit4->setFocus(Qt::MouseFocusReason);
-    display::settle(5);
+    ASSERT_TRUE(display::focusComesTo(w->DBEdit4));
     QTest::keyClick(w->DBEdit4, Qt::Key_Return);
-    display::settle(20);
-    ASSERT_TRUE(display::hasFocus(w->ComboBox3)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    ASSERT_TRUE(display::focusComesTo(w->ComboBox3)) << display::nameOf(QApplication::focusWidget()).toStdString();
     display::typeHere(QStringLiteral("Somchai"));
     EXPECT_EQ(QStringLiteral("Somchai"), w->ComboBox3->currentText());
 

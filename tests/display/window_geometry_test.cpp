@@ -119,12 +119,14 @@ TEST_P(WindowGeometryTest, TheWindowOfTheMenuItemOpensOnTheDeskAndStaysThere)
     const QPoint at = display::frameOf(window).topLeft();
     const QPoint moved = at + QPoint(at.x() >= 10 ? -10 : 10, 0);
     window->windowHandle()->setFramePosition(moved);
-    display::settle(200);
+    waitForFrame(window);
     const QPoint placed = display::frameOf(window).topLeft();
     main_->activateWindow();
-    display::settle(200);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main_));
     window->activateWindow();
-    display::settle(300);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    // A window placed again on its activation moves within the wait.
+    waitForFrame(window);
     EXPECT_EQ(placed, display::frameOf(window).topLeft()) << "moved again on activation";
     display::expectOnTheDesk(window, GetParam());
 }

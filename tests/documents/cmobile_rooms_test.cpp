@@ -23,6 +23,7 @@ TEST_F(RoomsTest, AddListsTheFreeRooms)
     EXPECT_EQ(499, names.size());
     EXPECT_FALSE(names.contains("0003"));
     EXPECT_TRUE(names.contains("0002"));
+    ASSERT_FALSE(names.isEmpty());
     EXPECT_QSTRING_EQ("0001", names.first());
 }
 

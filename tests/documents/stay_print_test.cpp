@@ -554,6 +554,7 @@ TEST_F(StayPrintTest, SlipSaysTheStayAndTheGuestInEachLanguage)
         const QStringList texts = slip.texts();
         for (const QString& caption : c.captions)
             EXPECT_TRUE(texts.contains(caption)) << c.lang << " " << caption.toStdString();
+        ASSERT_FALSE(texts.isEmpty()) << c.lang;
         EXPECT_QSTRING_EQ(c.captions.front(), texts.front());
         EXPECT_EQ(slip.texts(Section::PageFooter), c.footer) << c.lang;
 

@@ -20,5 +20,6 @@ TEST_F(DialogScriptTest, AScriptedErrorBoxAndAnInformationBoxPass)
     dialogs::showError("expected failure");
     dialogs::showMessage("saved");
     EXPECT_EQ(QStringList({"expected failure", "saved"}), dialogs->texts());
+    ASSERT_EQ(2u, dialogs->shown().size());
     EXPECT_EQ(dialogs::Kind::Error, dialogs->shown().front().kind);
 }

@@ -92,8 +92,10 @@ TEST(ReportPagination, HeadersRepeatOnEveryPageAndTheSummaryFollowsTheLastRow)
         EXPECT_EQ(texts.count("Header"), 1) << page;
         EXPECT_EQ(texts.count("Heads"), 1) << page;
         EXPECT_EQ(texts.count("Title"), page == 1 ? 1 : 0) << page;
+        ASSERT_FALSE(texts.isEmpty()) << page;
         EXPECT_QSTRING_EQ(QStringLiteral("Page %1 of 3").arg(page), texts.last());
     }
+    ASSERT_FALSE(capture.textsOnPage(2).isEmpty());
     EXPECT_QSTRING_EQ("Header", capture.textsOnPage(2).first());
     const QStringList last = capture.textsOnPage(3);
     EXPECT_QSTRING_EQ("Total 50", last.at(last.size() - 2));

@@ -358,6 +358,7 @@ TEST_F(CustomerRegisterTest, DeleteAsksInTheScreenLanguage)
         dialogs->answer(c.answer);
         screen->SpeedButton4Click();
         EXPECT_EQ(QStringList{c.question}, dialogs->texts());
+        ASSERT_FALSE(dialogs->shown().empty());
         EXPECT_EQ(dialogs::Kind::Confirmation, dialogs->shown().back().kind);
         EXPECT_EQ(c.left, folder->count("customer"));
         EXPECT_EQ(1, folder->count("customer", "cust_no = '0000001'"));

@@ -74,6 +74,7 @@ TEST_F(ReportPatternTest, AReversedPeriodFindsNothingAndTurnsTheButtonsOffAgain)
     ASSERT_TRUE(process(screen));
     EXPECT_EQ(screen->rows().count(), 3);
     EXPECT_TRUE(rowButtonsEnabled(screen));
+    ASSERT_FALSE(footer(screen).isEmpty());
     EXPECT_EQ(footer(screen).first(), "150.00");
 
     setPeriod(screen, QDate(2024, 3, 6), QDate(2024, 3, 4));
@@ -246,6 +247,7 @@ TEST_F(ReportPatternTest, AnExportThatCannotBeWrittenSaysSoAndKeepsTheRows)
         Trbuy_sale_lod_sn* screen = exported(c.language);
         EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(c.message)}) << c.language;
         EXPECT_EQ(screen->rows().count(), 3);
+        ASSERT_FALSE(footer(screen).isEmpty());
         EXPECT_EQ(footer(screen).first(), "150.00");
         EXPECT_TRUE(rowButtonsEnabled(screen));
         EXPECT_FALSE(QDir(folder->path() + "CSV").exists());

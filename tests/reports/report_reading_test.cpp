@@ -391,6 +391,7 @@ TEST_F(ReportReadingTest, TheGridThePrintOutAndTheCsvFileShowTheSameRows)
         // The grid.
         EXPECT_EQ(gridColumn(screen, o.key), o.keys);
         // The print-out: each row's key in the detail band, in order.
+        ASSERT_FALSE(screen->rowButtons().empty());
         screen->rowButtons().front()->click();
         QStringList printed;
         for (const QString& text : reports->last().capture.texts(report::Section::Detail))

@@ -50,6 +50,7 @@ TEST_F(ReportRowsTest, ColumnsFillTheirFieldsByNameAndCalculatedFieldsFollow)
     ASSERT_EQ(rows.count(), 2);
     EXPECT_EQ(exported(rows, 0), QVariantList({9.0, 3, 2, 4}));
     EXPECT_EQ(exported(rows, 1), QVariantList({18.0, 6, 5, 7}));
+    ASSERT_EQ(rows.printRows({"b_1", "A"}).size(), 2u);
     EXPECT_EQ(rows.printRows({"b_1", "A"})[1], report::Row({{"B_1", 7}, {"A", 5}}));
 }
 

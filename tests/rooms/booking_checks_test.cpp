@@ -12,9 +12,10 @@ using namespace croom_booking;
 
 namespace {
 
+// The empty text stands for no night at all.
 QDate day(const char* ddmmyyyy)
 {
-    return convert::StrToDate(QString::fromLatin1(ddmmyyyy));
+    return *ddmmyyyy ? convert::StrToDate(QString::fromLatin1(ddmmyyyy)) : QDate();
 }
 
 Nights nights(const char* first, const char* last)
@@ -49,8 +50,8 @@ protected:
     int addBooking(const QString& room, const QString& first, const QString& last,
                    const QString& active)
     {
-        folder->exec("insert into h_booking_detail (room_no, book_beg, book_end, fg_book) "
-                     "values (:room, :first, :last, :active)",
+        folder->exec("insert into h_booking_detail (room_no, mem_name, book_beg, book_end, fg_book) "
+                     "values (:room, 'Booked earlier', :first, :last, :active)",
                      {{":room", room}, {":first", first}, {":last", last}, {":active", active}});
         return folder->scalar("select max(book_id) from h_booking_detail").toInt();
     }
@@ -367,6 +368,48 @@ TEST_F(BookingChecksTest, AnEditWritesTheNightsAsOneRange)
     EXPECT_QSTRING_EQ("01/04/2026", stored("book_beg"));
     EXPECT_QSTRING_EQ("03/04/2026", stored("book_end"));
     EXPECT_QSTRING_EQ("Renamed", stored("mem_name"));
+}
+
+// The window is not the only caller of a save: the routine itself refuses
+// what the window refuses, and writes nothing.
+TEST_F(BookingChecksTest, ASaveRefusesNightsOutOfOrderAndABookerWithoutAName)
+{
+    const int id = addBooking("0101", "10/03/2026", "12/03/2026", "1");
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* name;
+        SaveOutcome outcome;
+    } cases[] = {
+        {"12/03/2026", "10/03/2026", "Somchai", SaveOutcome::LastBeforeFirst},
+        {"12/03/2026", "11/03/2026", "", SaveOutcome::LastBeforeFirst},  // the nights first
+        {"", "12/03/2026", "Somchai", SaveOutcome::LastBeforeFirst},     // no first night
+        {"10/03/2026", "", "Somchai", SaveOutcome::LastBeforeFirst},     // no last night
+        {"10/03/2026", "12/03/2026", "", SaveOutcome::NoBookerName},
+        {"10/03/2026", "12/03/2026", " \t ", SaveOutcome::NoBookerName},
+    };
+    for (const Case& c : cases) {
+        Booking booking = newBooking("AUTO");
+        booking.nights = nights(c.first, c.last);
+        booking.mem_name = QString::fromLatin1(c.name);
+        EXPECT_EQ(c.outcome, insertBooking(db, booking, "05/03/2026", true).outcome)
+            << c.first << "-" << c.last << " '" << c.name << "'";
+
+        Booking loaded = newBooking("0000001");
+        loaded.bookId = id;
+        loaded.mem_name = "Booked earlier";
+        loaded.nights = nights("10/03/2026", "12/03/2026");
+        Booking edited = booking;
+        edited.bookId = id;
+        edited.mem_no = loaded.mem_no;
+        EXPECT_EQ(c.outcome, updateBooking(db, edited, loaded, true).outcome)
+            << c.first << "-" << c.last << " '" << c.name << "'";
+    }
+    EXPECT_EQ(folder->count("h_booking_detail"), 1);
+    EXPECT_EQ(folder->count("h_booking_detail", "mem_name = 'Booked earlier' "
+                                                "and book_beg = '10/03/2026' and book_end = '12/03/2026'"),
+              1);
+    EXPECT_EQ(folder->count("customer"), 0);
 }
 
 TEST_F(BookingChecksTest, ARoomInUseStopsANewBookingButNotAnEdit)

@@ -124,7 +124,7 @@ TEST(BookingList, HasItsHeadingOnEveryPageInTheBillLanguage)
                 << c.lang << " page " << page;
         }
         const QStringList details = drawn.texts(Section::Detail);
-        EXPECT_EQ(details.size(), 600);
+        ASSERT_EQ(details.size(), 600);
         EXPECT_EQ(details.mid(0, 6), (QStringList{"1", "0101", "สมชาย ใจดี", "10/03/2026",
                                                    "12/03/2026", "Travel Co"}));
         EXPECT_QSTRING_EQ("100", details.at(594));

@@ -433,6 +433,7 @@ TEST_F(BookingScreenTest, KeepingTheNightsOverAnotherBookingWarnsAndAsksBeforeSa
 
     dialogs->answer(dialogs::mrYes);
     screen->Button5Click();
+    ASSERT_EQ(2, dialogs->texts().size()) << dialogs->texts().join(" | ").toStdString();
     EXPECT_QSTRING_EQ("This Room is Reserved... Confirm save Yes / No ", dialogs->texts().at(1));
     EXPECT_QSTRING_EQ("changed remark", column(id, "book_rem"));
 }

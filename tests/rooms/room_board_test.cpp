@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QCalendarWidget>
 #include <QMouseEvent>
+#include <QStandardItemModel>
 #include <memory>
 
 using room_board::Order;
@@ -31,6 +32,18 @@ void useRooms(const ProgramFolder& folder, int count, int firstIndex = 1)
                      {":name", QString("Room %1").arg(index)},
                      {":type", index % 2 ? "STD" : "DLX"}});
     }
+}
+
+// The text of a cell of the board's grid; a missing cell fails the test
+// instead of crashing it.
+QString boardCell(const QStandardItemModel* grid, int row, int column)
+{
+    const QStandardItem* item = grid->item(row, column);
+    if (item == nullptr) {
+        ADD_FAILURE() << "no cell at row " << row << ", column " << column;
+        return QString();
+    }
+    return item->text();
 }
 
 void addStay(const ProgramFolder& folder, const QString& room, const QString& begin,
@@ -199,9 +212,9 @@ TEST_F(RoomBoardScreenTest, TheBoardOpensOnTodayWithThePictureBoardFilled)
     EXPECT_EQ(board->ComboBox1->count(), 10);
     EXPECT_QSTRING_EQ("451-500", board->ComboBox1->itemText(9));
     EXPECT_EQ(board->Query1->rowCount(), 37);
-    EXPECT_QSTRING_EQ("1", board->Query1->item(2, 4)->text());
-    EXPECT_QSTRING_EQ("ใช้งาน", board->Query1->item(2, 5)->text());
-    EXPECT_QSTRING_EQ("2", board->Query1->item(3, 4)->text());
+    EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 2, 4));
+    EXPECT_QSTRING_EQ("ใช้งาน", boardCell(board->Query1, 2, 5));
+    EXPECT_QSTRING_EQ("2", boardCell(board->Query1, 3, 4));
     EXPECT_QSTRING_EQ("37", board->Labels[36]->text());
     // Each cell shows the legend's picture of its status.
     const qint64 free = board->Image51->pixmap().cacheKey();
@@ -238,7 +251,7 @@ TEST_F(RoomBoardScreenTest, EachOrderSortsTheRoomsAndCaptionsTheCellsWithWhatItS
             EXPECT_QSTRING_EQ(c.captions[k], board->Labels[k]->text()) << c.option << " cell " << k;
         QStringList indexes;
         for (int row = 0; row < board->Query1->rowCount(); ++row)
-            indexes << board->Query1->item(row, 0)->text();
+            indexes << boardCell(board->Query1, row, 0);
         EXPECT_EQ(indexes, c.indexes) << c.option;
         EXPECT_QSTRING_EQ("", board->Labels[4]->text());
     }
@@ -256,7 +269,7 @@ TEST_F(RoomBoardScreenTest, TheTextTabLeavesThePicturesAsTheyWereUntilTheGraphic
     const qint64 free = board->Image51->pixmap().cacheKey();
     addStay(*folder, "0001", "05/12/2026", "05/12/2026");
     board->PageControl1->setCurrentWidget(board->Text);
-    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 0, 4));
     EXPECT_EQ(board->Images[0]->pixmap().cacheKey(), free);
     // The pictures were read once, when the board opened.
     for (const char* picture : {"use.jpg", "no_use.jpg", "booking.jpg"})
@@ -283,10 +296,10 @@ TEST_F(RoomBoardScreenTest, TheDayBoardRatesTheChosenDay)
     addStay(*folder, "0001", "01/12/2026", "10/12/2026");
     auto board = std::make_unique<Troom_status_type>();
     EXPECT_EQ(board->DateTimePicker2, nullptr);
-    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 0, 4));
     board->DateTimePicker1->setDate(QDate(2026, 12, 11));
     board->DateTimePicker1CloseUp();
-    EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("0", boardCell(board->Query1, 0, 4));
 }
 
 // A day typed into the picker refills the board once confirmed with Enter,
@@ -297,7 +310,7 @@ TEST_F(RoomBoardScreenTest, TheDayBoardRatesADayTypedAndConfirmedWithEnter)
     addStay(*folder, "0001", "01/12/2026", "10/12/2026");
     auto board = std::make_unique<Troom_status_type>();
     board->show();
-    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 0, 4));
     QDateEdit* picker = board->DateTimePicker1;
     picker->setFocus();
     picker->setCurrentSection(QDateTimeEdit::DaySection);
@@ -308,15 +321,16 @@ TEST_F(RoomBoardScreenTest, TheDayBoardRatesADayTypedAndConfirmedWithEnter)
     }
     QApplication::processEvents();
     ASSERT_EQ(QDate(2026, 12, 11), picker->date());
-    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 0, 4));
 
     for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key);
+        ASSERT_NE(nullptr, board->Query1->item(0, 4));
         board->Query1->item(0, 4)->setText("stale");
         QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(picker, &enter);
         QApplication::processEvents();
-        EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
+        EXPECT_QSTRING_EQ("0", boardCell(board->Query1, 0, 4));
     }
 }
 
@@ -340,20 +354,20 @@ TEST_F(RoomBoardScreenTest, ClosingACalendarOrProcessRefillsTheBoardAndTypingDoe
     addStay(*folder, "0001", "01/12/2026", "10/12/2026");
     auto board = std::make_unique<Troom_status>();
     board->show();
-    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 0, 4));
     board->DateTimePicker1->setDate(QDate(2026, 12, 11));
     board->DateTimePicker2->setDate(QDate(2026, 12, 12));
-    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 0, 4));
     openAndCloseCalendar(board->DateTimePicker2);
     EXPECT_EQ(board->DateTimePicker2->date(), QDate(2026, 12, 12));
-    EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("0", boardCell(board->Query1, 0, 4));
     board->DateTimePicker1->setDate(QDate(2026, 12, 9));
     openAndCloseCalendar(board->DateTimePicker1);
-    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 0, 4));
     board->DateTimePicker1->setDate(QDate(2026, 12, 11));
-    EXPECT_QSTRING_EQ("1", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 0, 4));
     board->Button3->click();
-    EXPECT_QSTRING_EQ("0", board->Query1->item(0, 4)->text());
+    EXPECT_QSTRING_EQ("0", boardCell(board->Query1, 0, 4));
 }
 
 TEST_F(RoomBoardScreenTest, TheDayBoardSaysWhenThereIsNothingToPrint)
@@ -389,6 +403,7 @@ TEST_F(RoomBoardScreenTest, CaptionsFollowTheScreenLanguage)
             board = std::make_unique<Troom_status>();
         EXPECT_QSTRING_EQ(QString::fromUtf8(c.title), board->windowTitle()) << c.lang << c.day;
         EXPECT_QSTRING_EQ(QString::fromUtf8(c.date), board->Label55->text());
+        ASSERT_GE(board->RadioGroup2->items().size(), 2);
         EXPECT_QSTRING_EQ(QString::fromUtf8(c.option1), board->RadioGroup2->items()[1]);
         EXPECT_QSTRING_EQ(QString::fromUtf8(c.code),
                           board->Query1->headerData(4, Qt::Horizontal).toString());

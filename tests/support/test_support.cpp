@@ -1,8 +1,11 @@
 #include "test_support.h"
 
 #include "core/myVar.h"
+#include "platform/currency.h"
 #include "platform/database.h"
 #include "platform/files.h"
+
+#include <cstdio>
 
 void ProgramTest::SetUp()
 {
@@ -42,4 +45,14 @@ void PrintTo(Mode mode, std::ostream* os)
 {
     static const char* const names[] = {"normal", "add", "edit", "delete"};
     *os << names[static_cast<int>(mode)];
+}
+
+void platform::PrintTo(const Currency& amount, std::ostream* os)
+{
+    // The magnitude in an unsigned count, so the lowest amount has one too.
+    const int64_t raw = amount.raw();
+    const uint64_t magnitude = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+    char decimals[5];
+    std::snprintf(decimals, sizeof decimals, "%04u", static_cast<unsigned>(magnitude % 10000));
+    *os << (raw < 0 ? "-" : "") << magnitude / 10000 << '.' << decimals;
 }

@@ -25,6 +25,13 @@ QT_END_NAMESPACE
 // A screen's mode prints as its name ("add"), so a failing comparison reads.
 void PrintTo(Mode mode, std::ostream* os);
 
+// An amount of money prints as the amount with its four decimals
+// ("-12.5000"), not as the bytes that hold it.
+namespace platform {
+class Currency;
+void PrintTo(const Currency& amount, std::ostream* os);
+}  // namespace platform
+
 #define EXPECT_QSTRING_EQ(expected, actual) EXPECT_EQ(QString(expected), QString(actual))
 #define ASSERT_QSTRING_EQ(expected, actual) ASSERT_EQ(QString(expected), QString(actual))
 

@@ -1,0 +1,11 @@
+#pragma once
+// A benchmark that opens screens meets no box on its way: a box means the
+// screen refused or failed what the benchmark times (a locked file, a failed
+// statement), and a real box would wait for an answer that never comes.
+
+namespace bench {
+
+// From here on any message or input box ends the program with its text.
+void failOnAnyBox();
+
+}  // namespace bench

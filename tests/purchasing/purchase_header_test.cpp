@@ -450,38 +450,37 @@ TEST_F(PurchaseHeaderTest, ABillDiscountBelowNoneOrAboveTheTotalIsRefused)
     EXPECT_EQ(0.0, folder->scalar("select sum_total from order0").toDouble());
 }
 
-// A new document has no lines, so no bill discount: the vendor's standing
-// discount that the lookup filled in is refused naming the field, in the
-// screen's language (English on a Lao screen), the focus on it, nothing
-// written and no first number asked; taken away, the document saves.
-TEST_F(PurchaseHeaderTest, ANewDocumentsBillDiscountIsRefusedNamingIt)
+// A document's header comes before its lines: the vendor's standing
+// discount that the lookup filled in is saved with the new document in one
+// save, on every screen language, the grand total below zero until the
+// lines come; the first line then takes it off.
+TEST_F(PurchaseHeaderTest, ANewDocumentTakesTheVendorsStandingDiscountInOneSave)
 {
-    const struct {
-        const char* langque;
-        const char* message;
-    } languages[] = {{"0", "ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ..."},
-                     {"1", "Total Discount Error ..."},
-                     {"2", "Total Discount Error ..."}};
-    for (const auto& l : languages) {
-        SCOPED_TRACE(l.langque);
-        Tinstock* screen = open(l.langque);
-        screen->show();
-        screen->activateWindow();
-        QApplication::processEvents();
+    addProduct("P001", "Coffee", "1");
+    for (const char* langque : {"0", "1", "2"}) {
+        SCOPED_TRACE(langque);
+        Tinstock* screen = open(langque);
         startDocument(screen, "V001");
         ASSERT_QSTRING_EQ("50", screen->DBEdit6->text());
         dialogs->clear();
-        save(screen);
-        EXPECT_EQ(QStringList{QString::fromUtf8(l.message)}, dialogs->texts());
-        EXPECT_TRUE(screen->DBEdit6->hasFocus());
-        EXPECT_EQ(Mode::Add, screen->MYMODE);
-        EXPECT_EQ(0, folder->count("order0"));
-        EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
-
-        screen->DBEdit6->setText("0");
-        dialogs->clear();
         save(screen, "000001");
-        EXPECT_EQ(1, folder->count("order0", "cust_no = 'V001' and cust_disc = 0 and sum_total = 0"));
+        EXPECT_FALSE(dialogs->texts().contains(QString::fromUtf8("ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ...")));
+        EXPECT_FALSE(dialogs->texts().contains(QStringLiteral("Total Discount Error ...")));
+        EXPECT_EQ(Mode::Normal, screen->MYMODE);
+        EXPECT_EQ(1, folder->count("order0", "cust_no = 'V001' and cust_disc = 50 and sum_total = -50"));
+        EXPECT_QSTRING_EQ("-50.00", screen->Panel3->text());
+
+        screen->BitBtn1Click();
+        screen->MaskEdit1Enter();
+        screen->MaskEdit1->setText("P001");
+        screen->MaskEdit1KeyPress();
+        screen->Edit5->setText("2");
+        screen->Edit10->setText("100");
+        screen->Button2Click();
+        EXPECT_EQ(1, folder->count("order1"));
+        EXPECT_EQ(1, folder->count("order0", "total = 200 and discount = 50 and sum_total = 150"));
+        EXPECT_QSTRING_EQ("150.00", screen->Panel3->text());
+        folder->exec("delete from order1");
         folder->exec("delete from order0");
         folder->exec("update que set que_ord_n = ''");
         screen->close();

@@ -546,6 +546,30 @@ TEST_F(PurchaseLinesTest, ALineBeyondTheMoneyRangeIsNamed)
     EXPECT_EQ(QStringList{"The amount is too large. Nothing was changed ..."}, dialogs->texts());
     EXPECT_EQ(0, folder->count("order1"));
     EXPECT_DOUBLE_EQ(0.0, header("total"));
+
+    // A quantity the money type cannot hold is refused as a number, never
+    // in the program's own words.
+    dialogs->clear();
+    post(screen, "P001", "950000000000000", "1");
+    EXPECT_EQ(1, dialogs->texts().size());
+    EXPECT_FALSE(dialogs->texts().join('|').contains("overflow", Qt::CaseInsensitive));
+    EXPECT_EQ(0, folder->count("order1"));
+
+    // Lines that each fit but together pass the range: the second is refused
+    // as too large, and the document of the first is saved again.
+    dialogs->clear();
+    post(screen, "P001", "1", "900000000000000");
+    post(screen, "P001", "1", "100000000000000");
+    EXPECT_EQ(QStringList{"The amount is too large. Nothing was changed ..."}, dialogs->texts());
+    EXPECT_EQ(1, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(900000000000000.0, header("sum_total"));
+    screen->Button1Click();
+    screen->SpeedButton4Click();
+    dialogs->clear();
+    screen->Button88Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_EQ(Mode::Normal, screen->MYMODE);
+    EXPECT_DOUBLE_EQ(900000000000000.0, header("sum_total"));
 }
 
 // A selling price beyond the money range is named in the screen's number

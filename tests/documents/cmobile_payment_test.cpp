@@ -151,6 +151,50 @@ TEST_F(PaymentTest, NothingIsPaidWhileTheAmountDueIsBelowZero)
     }
 }
 
+// A price the money type cannot hold is refused at the line panel, nothing
+// stored; a stay the program took near the edge of the range is saved again
+// and paid, and no box speaks in the program's own words.
+TEST_F(PaymentTest, AStayNearTheEdgeOfTheMoneyRangeIsSavedAgainAndPaid)
+{
+    addCustomer("0000001", "Alpha");
+    addProduct("P9", "Hall", "day", 1);
+    addDocument({"INVN1000001", "0005"});
+    Tmobile* w = open("1");
+    ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
+    const auto postAt = [&](const char* price) {
+        w->BitBtn1Click();
+        w->MaskEdit1->setText("P9");
+        w->MaskEdit1KeyPress();
+        w->Edit5->setText("1");
+        w->Edit5Exit();
+        w->Edit10->setText(QString::fromLatin1(price));
+        w->Button2Click();
+        w->Button1Click();
+    };
+    postAt("950000000000000");
+    EXPECT_EQ(0, folder->count("invoice1"));
+    postAt("900000000000000");
+    postAt("100000000000000");
+    EXPECT_EQ(1, folder->count("invoice1"));
+    EXPECT_DOUBLE_EQ(900000000000000.0, folder->scalar("select sum_total from invoice").toDouble());
+
+    w->SpeedButton4Click();
+    w->Button88Click();
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
+    w->Button20Click();
+    EXPECT_QSTRING_EQ("900,000,000,000,000.00", w->Edit22->text());
+    w->Edit21->setText("900000000000001");
+    w->Edit21KeyPress();
+    EXPECT_QSTRING_EQ("1.00", w->Label61->text());
+    w->Button19Click();
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+    // The bill after the payment: the total in figures, too large for words.
+    ASSERT_EQ(1u, reports->count());
+    EXPECT_TRUE(reports->texts().contains("900,000,000,000,000.00"));
+    for (const QString& text : dialogs->texts())
+        EXPECT_FALSE(text.contains("overflow", Qt::CaseInsensitive) || text.contains("beyond")) << text.toStdString();
+}
+
 TEST_F(PaymentTest, AnEditScreenPrintsNothingAfterPaymentAndAnotherOpenStayKeepsTheRoom)
 {
     openStay();

@@ -200,8 +200,6 @@ TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)
     folder->exec("create trigger refuse before insert on order0 begin select raise(abort, 'refused'); end");
     Tinstock* screen = open();
     startDocument(screen);
-    // A new document has no lines to take the vendor's discount off.
-    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ(CANNOT_SAVE, dialogs->lastText());
     EXPECT_EQ(Mode::Add, screen->MYMODE);
@@ -240,7 +238,6 @@ TEST_F(PurchaseHeaderTest, ASaveFailureIsNamedInTheScreensLanguage)
         folder->exec("insert into que (que_id, of_no, que_ord_n) values (1, '000', 'PURN3000004')");
         Tinstock* screen = open(c.langque);
         startDocument(screen);
-        screen->DBEdit6->setText("0");
         const bool lock = std::string(c.cause) == "lock";
         // The counter is read, but the row the screen writes is not there.
         if (std::string(c.cause) == "counter")
@@ -375,8 +372,6 @@ TEST_F(PurchaseHeaderTest, AVendorDeletedAtAnotherDeskIsRefusedAtSaveAsAnUnknown
 
     screen->Edit2->setText("V001");
     screen->Edit2KeyPress();
-    // A new document has no lines to take the vendor's discount off.
-    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));
     EXPECT_QSTRING_EQ("Siam Supply", stored("select cust_name from order0"));
@@ -402,10 +397,9 @@ TEST_F(PurchaseHeaderTest, ABillDiscountThatIsNoAmountIsRefusedAfterTheHeaderChe
     EXPECT_EQ(0, folder->count("order0"));
     EXPECT_EQ(Mode::Add, screen->MYMODE);
 
-    // A new document has no lines to take a discount off.
-    screen->DBEdit6->setText("0");
+    screen->DBEdit6->setText("12.5");
     save(screen, "000001");
-    EXPECT_EQ(1, folder->count("order0", "cust_disc = 0"));
+    EXPECT_EQ(12.5, folder->scalar("select cust_disc from order0").toDouble());
 }
 
 TEST_F(PurchaseHeaderTest, AddClearsThePreviousVendorSoSavingWithoutOneIsRefused)
@@ -567,8 +561,6 @@ TEST_F(PurchaseHeaderTest, TermMLetsTheDueDateBeTyped)
         EXPECT_EQ(0, folder->count("order0")) << typed;
     }
     screen->DBEdit4->setText("20/03/2025");
-    // A new document has no lines to take the vendor's discount off.
-    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("20/03/2025", stored("select due_date from order0"));
     EXPECT_QSTRING_EQ("025033V001", stored("select p_bill from order0"));
@@ -620,7 +612,6 @@ TEST_F(PurchaseHeaderTest, OnAnEmptySeriesDiscardShowsNothingAndEditWaitsForADoc
     EXPECT_EQ(0, folder->count("order0"));
 
     startDocument(screen);
-    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_TRUE(screen->SpeedButton4->isEnabled());
     EXPECT_FALSE(screen->Panel9->isHidden());
@@ -878,8 +869,6 @@ TEST_F(PurchasePickerTest, TheVendorAndStaffRegistersWriteIntoTheWindowThatOpene
     EXPECT_QSTRING_EQ("Somchai", screen->ComboBox3->text());
     EXPECT_QSTRING_EQ("00002", screen->MSALE_NO);
 
-    // A new document has no lines to take the vendor's discount off.
-    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("00002", stored("select sale_no from order0"));
     EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));

@@ -467,11 +467,6 @@ QString readSatang(const Language& lang, const QString& satang)
     return lang.twoDigit[n] + u(lang.subUnit);
 }
 
-// From ten million million on, the fifteen significant digits that a number
-// keeps no longer carry the hundredths, and the words would be of another
-// amount.
-constexpr double WORDS_LIMIT = 1e13;
-
 platform::ConvertError tooLarge(const QString& text)
 {
     return platform::ConvertError(

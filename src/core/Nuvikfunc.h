@@ -129,6 +129,10 @@ int MAX_DAY(int MM, int YYYY);
 // language's zero text. The amount is read rounded to the hundredth. Throws
 // platform::ConvertError when the text is no number, or an amount of ten
 // million million (10^13) or more.
+//
+// From WORDS_LIMIT on, the fifteen significant digits that a number keeps no
+// longer carry the hundredths, and the words would be of another amount.
+inline constexpr double WORDS_LIMIT = 1e13;
 QString SAY_NUM(const QString& amount);
 QString SAY_NUM_LAOS(const QString& amount);
 QString NUMTOLETTERS(const QString& amount);

@@ -7,6 +7,8 @@
 #include "platform/dialogs.h"
 #include "platform/conversions.h"
 
+#include <cmath>
+
 namespace cfprndo4s {
 
 std::unique_ptr<TfprnDO4s> fprnDO4s;
@@ -143,9 +145,12 @@ report::Field amountField(const char* column)
     };
 }
 
-// The grand total in words, in the bill language.
+// The grand total in words, in the bill language; none for a total too
+// large to be told in words, whose figures the bill prints alone.
 QString amountInWords(double sumTotal, const QString& langBill)
 {
+    if (!(std::fabs(sumTotal) < Nuvikfunc::WORDS_LIMIT))
+        return {};
     const QString amount = convert::FormatFloat(QStringLiteral("########0.00"), sumTotal);
     if (langBill == QLatin1String("0"))
         return Nuvikfunc::SAY_NUM(amount);

@@ -39,6 +39,13 @@ const captions::Texts TOTAL_CHANGED = {
     "again ... Amount due now : ",
     "ຍອດເງິນຂອງໃບສຳຄັນນີ້ຖືກປ່ຽນຈາກເຄື່ອງອື່ນ ຍັງບໍ່ໄດ້ປິດບັນຊີ ກວດສອບຈຳນວນເງິນແລ້ວເຮັດລາຍການໃໝ່ອີກຄັ້ງ ... "
     "ຍອດທີ່ຕ້ອງຊຳລະຕອນນີ້ : "};
+// Nothing below zero is paid: the bill discount (or the deposit with it)
+// takes off more than the lines, which may have been deleted below it.
+const captions::Texts DUE_BELOW_ZERO = {
+    "ยอดที่ต้องชำระต่ำกว่าศูนย์ : ส่วนลดรวม มากกว่ายอดของรายการ ... ยังไม่ได้ปิดบัญชี กรุณาแก้ไข ส่วนลดรวม ก่อน",
+    "The amount due is below zero: the Total Discount is more than the lines' total ... It is not paid: "
+    "correct the Total Discount first",
+    "ຍອດທີ່ຕ້ອງຊຳລະຕ່ຳກວ່າສູນ : ສ່ວນຫຼຸດລວມ ຫຼາຍກວ່າຍອດຂອງລາຍການ ... ຍັງບໍ່ໄດ້ປິດບັນຊີ ກະລຸນາແກ້ໄຂ ສ່ວນຫຼຸດລວມ ກ່ອນ"};
 const QString NOTHING_TO_REOPEN = QStringLiteral("ไม่มีรายการให้ปรับสถานะ...");
 const QString STILL_IN_USE = QStringLiteral("มีการใช้งานอยู่ ไม่สามารถทำรายการได้...");
 const captions::Texts CONFIRM_REOPEN = {
@@ -79,20 +86,25 @@ void Tmobile::Button20Click()
 
 void Tmobile::Edit21KeyPress()
 {
-    dialogs::runGuarded([&] {
-        const Received received = amountReceived(Edit21->text(), MGRANDTOTAL);
-        if (!received.accepted) {
-            dialogs::showMessage(BAD_AMOUNT);
-            Edit21->setText(QStringLiteral("0.00"));
-            Edit21->setFocus();
-            return;
-        }
-        T.TCASH = MCASH = received.MCASH;
-        MCHANGE = received.MCHANGE;
-        cashTyped_ = std::pair{T.TINV_NO, MCASH};
-        Label61->setText(received.changeText);
-        Button19->setFocus();
-    });
+    const std::optional<Received> received =
+        commit("amount received", [&] { return amountReceived(Edit21->text(), MGRANDTOTAL); });
+    if (!received)
+        return;
+    if (received->dueBelowZero) {
+        dialogs::showMessage(inScreenLanguage(DUE_BELOW_ZERO));
+        return;
+    }
+    if (!received->accepted) {
+        dialogs::showMessage(BAD_AMOUNT);
+        Edit21->setText(QStringLiteral("0.00"));
+        Edit21->setFocus();
+        return;
+    }
+    T.TCASH = MCASH = received->MCASH;
+    MCHANGE = received->MCHANGE;
+    cashTyped_ = std::pair{T.TINV_NO, MCASH};
+    Label61->setText(received->changeText);
+    Button19->setFocus();
 }
 
 void Tmobile::Button19Click()
@@ -124,6 +136,12 @@ bool Tmobile::POST_CASH()
         thaiOrEnglish(CANNOT_SAVE_NOW), [this](const platform::Error&) { DBNavigator1->setEnabled(true); });
     if (!paid)
         return true;
+    if (paid->dueBelowZero) {
+        // Nothing is stored; the tab shows the amount due as stored now.
+        showAmountDue();
+        dialogs::showMessage(inScreenLanguage(DUE_BELOW_ZERO));
+        return false;
+    }
     if (paid->totalChanged) {
         // The cash tab stays, asking for the new amount; the change is
         // worked out again for what was received.

@@ -84,12 +84,15 @@ void requireLineFigures(double quantity, double unitPrice, double discount)
         throw platform::Error(QStringLiteral("The line discount %1 % is outside 0 to 100").arg(discount));
     const double amount = quantity * unitPrice;
     const double discountAmount = amount * discount / 100;
-    for (const double figure : {amount, discountAmount, amount - discountAmount}) {
+    requireHeld(QStringLiteral("The line amount %1 x %2 less %3 %").arg(quantity).arg(unitPrice).arg(discount),
+                {amount, discountAmount, amount - discountAmount});
+}
+
+void requireHeld(const QString& what, std::initializer_list<double> figures)
+{
+    for (const double figure : figures) {
         if (!platform::Currency::holds(figure))
-            throw platform::Error(QStringLiteral("The line amount %1 x %2 less %3 % is beyond the money range")
-                                      .arg(quantity)
-                                      .arg(unitPrice)
-                                      .arg(discount),
+            throw platform::Error(what + QStringLiteral(" is beyond the money range"),
                                   platform::Fault::AmountTooLarge);
     }
 }

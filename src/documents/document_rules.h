@@ -9,6 +9,7 @@
 #include "platform/database.h"
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 namespace documents {
@@ -66,6 +67,12 @@ bool lineDiscountAllowed(double discount);
 // times price, its discount and what is left (else platform::Error of kind
 // AmountTooLarge, which the screens name in their language).
 void requireLineFigures(double quantity, double unitPrice, double discount);
+
+// Throws platform::Error of kind AmountTooLarge, naming `what` for the log,
+// when one of `figures` is beyond the money range (platform::Currency::holds):
+// what a document computes from its lines (a line's VAT and total, the
+// document's totals) is held as its amounts are.
+void requireHeld(const QString& what, std::initializer_list<double> figures);
 
 // ---------------------------------------------------------------------------
 // Staff

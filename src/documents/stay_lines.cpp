@@ -19,11 +19,15 @@ const QString DELETE_LINE_SQL = QStringLiteral(" delete from invoice1  where aut
 const char* const NIGHT_UNITS[] = {"คืน", "night", "ຕືນ"};
 
 // Recomputes the document's totals from its stored lines, with its own bill
-// discount and deposit, and writes them into its header.
+// discount and deposit, and writes them into its header. Totals beyond the
+// money range throw, so the caller's line write is undone with them: a
+// document the program took can always be saved again and paid.
 Totals writeTotals(platform::Connection& db, const Header& header, int kind, const QString& typeVat)
 {
     const Totals totals = TOTAL_PRICE(OPEN_DETAIL(db, header.TINV_NO), kind, typeVat,
                                       header.TCUST_DISC, header.TEARN);
+    documents::requireHeld(QStringLiteral("The total of %1").arg(header.TINV_NO),
+                           {totals.MSUMNET, totals.MSUMTAX, totals.MSUMDISCOUNT, totals.MGRANDTOTAL});
     execChanging(db,
                  {TOTALS_SQL,
                   {{QStringLiteral(":ptotal"), totals.MSUMNET},
@@ -190,6 +194,7 @@ PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const P
         line.M1V_STATUS = context.typeVat;
         const LineAmounts amounts = lineAmounts(line.M1PRO_QTY, line.M1UNIT_PRICE, line.M1DISCOUNT,
                                                 line.M1TAX_RATE, context.kind, context.typeVat);
+        documents::requireHeld(QStringLiteral("The VAT and total of a line"), {amounts.tax, amounts.total});
         line.M1PRICE = amounts.price;
         line.M1TAX = amounts.tax;
         line.M1TOTAL = amounts.total;

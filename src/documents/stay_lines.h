@@ -132,13 +132,16 @@ struct PostResult {
 // than availableStock of its lot (no lot stored as the empty text). The totals
 // are computed from the document's lines with its own bill discount and
 // deposit. Throws platform::DbError, with nothing written, when the document
-// or the edited line is gone.
+// or the edited line is gone, and platform::Error of kind AmountTooLarge when
+// the line's VAT or total, or the document's totals, would be beyond the
+// money range.
 PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const PostContext& context);
 
 // Deletes line `lineAuto` of document `invNo` and writes the document's new
 // totals (with its own bill discount and deposit) in one write transaction.
 // Throws platform::DbError, with nothing changed, when the line or the
-// document is gone.
+// document is gone, and platform::Error of kind AmountTooLarge when the totals
+// left would be beyond the money range.
 Totals deleteLine(platform::Connection& db, const QString& invNo, int lineAuto, int kind,
                   const QString& typeVat);
 

@@ -74,6 +74,14 @@ bool endBooking(platform::Connection& db, int bookId)
     return true;
 }
 
+// The grand total as the cash tab shows it: to the satang, as "0.00" shows
+// it. Throws platform::Error of kind AmountTooLarge beyond the money range.
+platform::Currency amountDue(double MGRANDTOTAL)
+{
+    documents::requireHeld(QStringLiteral("The amount due"), {MGRANDTOTAL});
+    return platform::Currency::fromRaw(convert::scaledDecimal(MGRANDTOTAL, 2, convert::Halves::AwayFromZero) * 100);
+}
+
 // The checks that need no database, in the order the save runs them.
 SaveCheck fieldCheck(const HeaderInput& in)
 {
@@ -91,22 +99,38 @@ SaveCheck fieldCheck(const HeaderInput& in)
         return SaveCheck::BadDueDate;
     if (!Nuvikfunc::holdsAmount(in.discountText) || convert::StrToFloat(in.discountText) < 0)
         return SaveCheck::BadDiscount;
-    if (!Nuvikfunc::holdsAmount(in.depositText))
+    // Both come off the total: together they are held too.
+    if (!Nuvikfunc::holdsAmount(in.depositText) || convert::StrToFloat(in.depositText) < 0
+        || !platform::Currency::holds(convert::StrToFloat(in.discountText) + convert::StrToFloat(in.depositText)))
         return SaveCheck::BadDeposit;
     return SaveCheck::Passed;
 }
 
-// A bill discount takes off no more than the net total of the lines stored
-// now (compared in the money type, so that lines of 0.1 and 0.2 allow a discount of 0.3).
-// A VAT stay's discount takes nothing off.
-bool discountWithinTotal(platform::Connection& db, const HeaderInput& in, double discount)
+// The bill discount, then the deposit with it, take off no more than the net
+// total of the lines stored now (compared in the money type, so that lines of
+// 0.1 and 0.2 allow a discount of 0.3). A header comes before its lines: a
+// stay without lines takes both (a customer's standing discount goes in with
+// it), its total below zero until the lines come, and its payment waits. A
+// VAT stay's take nothing off.
+SaveCheck takenOffWithinTotal(platform::Connection& db, const HeaderInput& in, double discount, double deposit)
 {
-    if (isVatKind(in.kind) || discount <= 0)
-        return true;
-    const double net = TOTAL_PRICE(OPEN_DETAIL(db, in.header.TINV_NO), in.kind, in.typeVat, 0, 0).MSUMNET;
-    if (!platform::Currency::holds(net))
-        return net > 0;
-    return platform::Currency::fromDouble(discount) <= platform::Currency::fromDouble(net);
+    const QVector<Line> lines = OPEN_DETAIL(db, in.header.TINV_NO);
+    if (isVatKind(in.kind) || lines.isEmpty())
+        return SaveCheck::Passed;
+    using platform::Currency;
+    const double net = TOTAL_PRICE(lines, in.kind, in.typeVat, 0, 0).MSUMNET;
+    // Lines of a file of an earlier build may total beyond the range: no
+    // discount takes more than such a total off.
+    if (!Currency::holds(net))
+        return net > 0 || discount + deposit <= 0 ? SaveCheck::Passed : SaveCheck::BadDiscount;
+    const Currency total = Currency::fromDouble(net);
+    const Currency billDiscount = Currency::fromDouble(discount);
+    const Currency depositTaken = Currency::fromDouble(deposit);
+    if (billDiscount > Currency() && billDiscount > total)
+        return SaveCheck::BadDiscount;
+    if (depositTaken > Currency() && billDiscount + depositTaken > total)
+        return SaveCheck::BadDeposit;
+    return SaveCheck::Passed;
 }
 
 // The header as the save writes it, from the fields, the window's values and
@@ -153,10 +177,10 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
             stored = requireHeader(db, in.header.TINV_NO);
             requireLoadedHeader(in.loaded, *stored, remarkTyped);
         }
-        if (!discountWithinTotal(db, in, convert::StrToFloat(in.discountText))) {
-            result.check = SaveCheck::BadDiscount;
+        result.check = takenOffWithinTotal(db, in, convert::StrToFloat(in.discountText),
+                                           convert::StrToFloat(in.depositText));
+        if (result.check != SaveCheck::Passed)
             return;
-        }
         // The customer saved is the one the code field shows: the window's
         // when it is that code, else the register's row of the code.
         const QString code = convert::Trim(in.customerCode);
@@ -234,6 +258,10 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
 Received amountReceived(const QString& text, double MGRANDTOTAL)
 {
     Received received;
+    if (amountDue(MGRANDTOTAL) < platform::Currency()) {
+        received.dueBelowZero = true;
+        return received;
+    }
     double amount = 0;
     if (!convert::TryStrToFloat(text, amount) || !platform::Currency::holds(amount) || amount < 0)
         return received;
@@ -242,11 +270,10 @@ Received amountReceived(const QString& text, double MGRANDTOTAL)
 
 Received changeOf(double received, double MGRANDTOTAL)
 {
-    using platform::Currency;
     Received r;
     r.accepted = true;
     r.MCASH = received;
-    r.MCHANGE = (Currency::fromDouble(received) - Currency::fromDouble(MGRANDTOTAL)).roundedTo2().toDouble();
+    r.MCHANGE = (platform::Currency::fromDouble(received) - amountDue(MGRANDTOTAL)).roundedTo2().toDouble();
     r.changeText = convert::FormatFloat(QStringLiteral("0.00"), r.MCHANGE);
     return r;
 }
@@ -259,6 +286,10 @@ PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, double t
         const std::optional<Header> header = readHeader(db, invNo);
         if (!header)
             return;
+        if (amountDue(header->TSUM_TOTAL) < platform::Currency()) {
+            result.dueBelowZero = true;
+            return;
+        }
         // The clerk took the money for the amount the tab showed, and the
         // bill printed after the payment shows the stored total: a line
         // posted or deleted meanwhile stops the payment.

@@ -71,9 +71,13 @@ enum class SaveCheck {
     LastBeforeFirst,  // the last night lies before the first
     BadDueDate,       // the due date typed for the term "M" is no date
     // The bill discount is no amount, is below 0 or, checked in the file,
-    // takes more off than the stored lines' total (on the kind it comes off).
+    // takes more off than the stored lines' total (on the kind it comes off;
+    // a stay without lines yet takes any).
     BadDiscount,
-    BadDeposit,       // the deposit is no amount
+    // The deposit, checked as the bill discount: no amount, below 0, beyond
+    // the money range with the discount, or more than the lines' total
+    // leaves after the discount.
+    BadDeposit,
     UnknownCustomer,  // no customer has the code the field shows
     UnknownRoom,      // the room field names no room (or none)
     RoomOccupied,     // another open stay holds the room: ask before sharing it
@@ -89,9 +93,11 @@ struct SaveResult {
 
 // POST_MASTER: checks, numbers a new document (the kind's counter row
 // written), ends the booking MBOOK_ID, inserts or updates the header and
-// sets the room's fg_use, in one write transaction. The bill discount must
-// not take off more than the net of the lines stored when it runs; the room
-// must exist; an
+// sets the room's fg_use, in one write transaction. The bill discount and
+// the deposit must not take off more than the net of the lines stored when
+// it runs, when there are any (the header comes first: a new stay takes a
+// customer's standing discount, its total below zero until its lines come);
+// the room must exist; an
 // open stay moving into a room that another open stay holds (other than
 // `roomSharedWith`) is not saved but answered with RoomOccupied. An edit
 // writes only while the stored header is the one the window loaded
@@ -106,19 +112,24 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& input);
 // Payment
 
 // The amount received typed on the cash tab against the grand total: refused
-// below 0, beyond the money range and when the text is no number; else the
-// amount and its change (changeOf).
+// while the amount due (the grand total as the tab shows it, to the satang)
+// is below zero, and for an amount below 0, beyond the money range or that
+// is no number; else the amount and its change (changeOf). Throws
+// platform::Error of kind AmountTooLarge for a grand total beyond the money
+// range.
 struct Received {
     bool accepted = false;
+    bool dueBelowZero = false;  // refused: the amount due is below zero
     double MCASH = 0;
     double MCHANGE = 0;
     QString changeText;
 };
 Received amountReceived(const QString& text, double MGRANDTOTAL);
 
-// The change of `received` against the grand total, worked out in the money
-// type and rounded to the satang, as the amount due is shown: two decimals,
-// no thousands separator ("67.95", "54.70", "-250.00").
+// The change of `received` against the grand total: the amount received less
+// the amount due as the tab shows it (to the satang), rounded to the satang
+// once, in the money type; shown with two decimals and no thousands
+// separator ("67.95", "54.70", "-250.00").
 Received changeOf(double received, double MGRANDTOTAL);
 
 // The pay type entries: cash, credit card, cheque.
@@ -131,12 +142,16 @@ struct PaymentResult {
     // The stored grand total is no longer the one the cash tab read: another
     // desk posted, deleted or saved since.
     bool totalChanged = false;
+    // The amount due stored is below zero (the bill discount takes off more
+    // than the lines): nothing is paid below zero.
+    bool dueBelowZero = false;
 };
 
 // POST_CASH: closes document `invNo` with the pay type and the detail typed
 // (the detail also replaces the remark, trimmed) and frees its room, while
 // its stored grand total (sum_total) is still `totalRead`, the one read when
-// the cash tab opened.
+// the cash tab opened, and is not below zero. Throws platform::Error of kind
+// AmountTooLarge, nothing written, for a stored total beyond the money range.
 PaymentResult POST_CASH(platform::Connection& db, const QString& invNo, double totalRead,
                         PayType payType, const QString& detail);
 

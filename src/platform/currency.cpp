@@ -46,7 +46,12 @@ Currency Currency::fromRatio(__int128 numerator, __int128 denominator)
 
 Currency Currency::fromDouble(double v) { return fromDoubleRounding(v, convert::Halves::AwayFromZero); }
 
-bool Currency::holds(double v) { return std::isfinite(v) && std::fabs(v) < 1e15; }
+bool Currency::holds(double v)
+{
+    // The count holds 922337203685477.5807 at most; a double is read at 15
+    // significant digits, so 922337203685477.5 already reads as ...478.
+    return std::isfinite(v) && std::fabs(v) < 922337203685477.5;
+}
 
 Currency Currency::fromDoubleHalfEven(double v) { return fromDoubleRounding(v, convert::Halves::ToEven); }
 

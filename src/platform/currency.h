@@ -13,7 +13,9 @@ class Currency {
 public:
     constexpr Currency() = default;
     static Currency fromDouble(double v);
-    // Whether fromDouble takes `v`: a number within the range.
+    // Whether fromDouble takes `v`: a number within the range, below
+    // 922337203685477.5 either way. The one range of every amount the
+    // documents and registers accept.
     static bool holds(double v);
     // A stock quantity read from a line: the same four decimals, but a value
     // exactly halfway rounds to the even last digit (0.00005 gives 0,

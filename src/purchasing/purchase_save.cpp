@@ -102,10 +102,11 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
         // A VAT document takes no bill discount.
         h.TCUST_DISC = in.kind == 4 ? Currency() : Currency::fromDouble(convert::StrToFloat(f.discountText));
         // Against the lines as stored now: another desk may have deleted
-        // some since the window showed the total. A new document has no
-        // lines yet, so no discount, not even the vendor's standing one,
-        // leaves it a total below zero.
-        if (h.TCUST_DISC > totalsOf(db, in.kind, in.MTYPE_VAT, Currency(), h.TINV_NO).MSUMNET) {
+        // some since the window showed the total. A header comes before its
+        // lines: a document without any takes the discount (the vendor's
+        // standing one goes in with it), its total below zero until they come.
+        const PurchaseDocument stored{in.kind, in.MTYPE_VAT, Currency(), readLines(db, h.TINV_NO)};
+        if (!stored.lines.empty() && h.TCUST_DISC > TOTAL_PRICE(stored).MSUMNET) {
             result.check = SaveCheck::BadDiscount;
             return;
         }

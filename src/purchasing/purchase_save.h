@@ -42,8 +42,8 @@ enum class SaveCheck {
     BadDueDate,     // under the term "M", the due date typed is no date
     BadDiscount,    // the bill discount is no amount the money type holds or
                     // below none; inside the save's transaction, a document
-                    // without VAT whose stored lines total less (a new one
-                    // has none)
+                    // without VAT whose stored lines total less (one without
+                    // lines yet takes any)
     // Checked in the file, inside the save's transaction: another desk may
     // have deleted the vendor since the window took it.
     UnknownVendor,
@@ -77,8 +77,9 @@ struct SaveResult {
 // POST_MASTER: checks the fields, then, inside one write transaction, that
 // an edit's stored header is still the one the window loaded
 // (requireLoadedHeader), that the vendor is in the file and that the bill
-// discount is no more than the total of the lines stored now (none on a new
-// document); numbers a new document (the counter row written), computes the
+// discount is no more than the total of the lines stored now, when there are
+// any (a new document takes the vendor's standing discount, its grand total
+// below zero until its lines come); numbers a new document (the counter row written), computes the
 // due date, the staff code, the totals of the stored lines with the
 // header's bill discount and the billing-group key, and inserts or rewrites
 // the header. A check that fails is answered in `check`, nothing written.

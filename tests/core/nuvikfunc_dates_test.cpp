@@ -149,7 +149,7 @@ TEST_F(ValidFloat, AnythingElseIsRefusedWithTheThaiMessage)
 {
     for (const char* lang : {"0", "1", "2"}) {
         myVar::M_LANGQUE = lang;
-        for (const char* text : {"12,5x", "", "1,000", "abc", "1e20"}) {
+        for (const char* text : {"12,5x", "", "1,000", "abc", "1e20", "950000000000000", "-922337203685477.5807"}) {
             dialogs->clear();
             EXPECT_FALSE(VALIDFLOAT(text)) << text;
             EXPECT_EQ(QStringList{s("ตัวเลข...ไม่ถูกต้อง ")}, dialogs->texts())

@@ -70,7 +70,6 @@ TEST_F(PurchaseDisplayTest, TheLinePanelsFirstOpeningHidesNoTabStopAndEscClosesI
     addProduct("P001", "Coffee", "1");
     Tinstock* s = openFirst();
     startDocument(s);
-    s->DBEdit6->setText(QStringLiteral("0"));  // no lines yet to take the vendor's discount off
     dialogs->type(std::nullopt);  // the series' first number: the one offered
     display::clickOn(s->Button88);
     ASSERT_EQ(Mode::Normal, s->MYMODE);

@@ -93,6 +93,108 @@ TEST_F(PaymentTest, AnAmountReceivedBeyondTheMoneyRangeOrNoNumberIsRefused)
     }
 }
 
+// Lines of 100 and 50, a bill discount of 150, the 100 line deleted: the
+// delete stands and the amount due is below zero. The cash tab takes no
+// amount and the payment, by cash or by card, stores nothing: the box names
+// the bill discount, in the screen's language.
+TEST_F(PaymentTest, NothingIsPaidWhileTheAmountDueIsBelowZero)
+{
+    const struct {
+        const char* langque;
+        const char* message;
+    } cases[] = {
+        {"0", "ยอดที่ต้องชำระต่ำกว่าศูนย์ : ส่วนลดรวม มากกว่ายอดของรายการ ... ยังไม่ได้ปิดบัญชี กรุณาแก้ไข ส่วนลดรวม ก่อน"},
+        {"1", "The amount due is below zero: the Total Discount is more than the lines' total ... It is not paid: "
+              "correct the Total Discount first"},
+        {"2", "ຍອດທີ່ຕ້ອງຊຳລະຕ່ຳກວ່າສູນ : ສ່ວນຫຼຸດລວມ ຫຼາຍກວ່າຍອດຂອງລາຍການ ... ຍັງບໍ່ໄດ້ປິດບັນຊີ ກະລຸນາແກ້ໄຂ ສ່ວນຫຼຸດລວມ ກ່ອນ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.langque);
+        folder->exec("delete from invoice");
+        folder->exec("delete from invoice1");
+        folder->exec("delete from customer");
+        addCustomer("0000001", "Alpha");
+        Doc d{"INVN1000001", "0005"};
+        d.cust_disc = 150;
+        addDocument(d);
+        addLine("INVN1000001", "P1", 1, 100);
+        addLine("INVN1000001", "P2", 1, 50);
+        Tmobile* w = open("1", c.langque);
+        ASSERT_QSTRING_EQ("P1", w->DBGrid2->model()->index(0, 0).data().toString());
+        w->DBGrid2->setCurrentIndex(w->DBGrid2->model()->index(0, 0));
+        dialogs->answer(dialogs::mrYes);
+        w->BitBtn2Click();
+        ASSERT_EQ(1, folder->count("invoice1"));
+        EXPECT_QSTRING_EQ("-100", header("sum_total"));
+
+        w->Button20Click();
+        EXPECT_QSTRING_EQ("-100.00", w->Edit22->text());
+        dialogs->clear();
+        w->Edit21->setText("0");
+        w->Edit21KeyPress();
+        EXPECT_EQ(QStringList{QString::fromUtf8(c.message)}, dialogs->texts());
+        EXPECT_QSTRING_EQ("0", w->Label61->text());
+        for (const int payType : {0, 1}) {
+            SCOPED_TRACE(payType);
+            w->RadioGroup5->setItemIndex(payType);
+            w->Edit23->setText(payType == 1 ? "4111-22" : "");
+            dialogs->clear();
+            w->Button19Click();
+            EXPECT_EQ(QStringList{QString::fromUtf8(c.message)}, dialogs->texts());
+            EXPECT_EQ(w->cash, w->PageControl1->currentWidget());
+            EXPECT_QSTRING_EQ("1", header("fg_clear"));
+            EXPECT_QSTRING_EQ("", header("card_no"));
+            EXPECT_QSTRING_EQ("1", roomUse("0005"));
+            EXPECT_EQ(0u, reports->count());
+        }
+        w->close();
+    }
+}
+
+// A price the money type cannot hold is refused at the line panel, nothing
+// stored; a stay the program took near the edge of the range is saved again
+// and paid, and no box speaks in the program's own words.
+TEST_F(PaymentTest, AStayNearTheEdgeOfTheMoneyRangeIsSavedAgainAndPaid)
+{
+    addCustomer("0000001", "Alpha");
+    addProduct("P9", "Hall", "day", 1);
+    addDocument({"INVN1000001", "0005"});
+    Tmobile* w = open("1");
+    ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
+    const auto postAt = [&](const char* price) {
+        w->BitBtn1Click();
+        w->MaskEdit1->setText("P9");
+        w->MaskEdit1KeyPress();
+        w->Edit5->setText("1");
+        w->Edit5Exit();
+        w->Edit10->setText(QString::fromLatin1(price));
+        w->Button2Click();
+        w->Button1Click();
+    };
+    postAt("950000000000000");
+    EXPECT_EQ(0, folder->count("invoice1"));
+    postAt("900000000000000");
+    postAt("100000000000000");
+    EXPECT_EQ(1, folder->count("invoice1"));
+    EXPECT_DOUBLE_EQ(900000000000000.0, folder->scalar("select sum_total from invoice").toDouble());
+
+    w->SpeedButton4Click();
+    w->Button88Click();
+    EXPECT_EQ(Mode::Normal, w->MYMODE);
+    w->Button20Click();
+    EXPECT_QSTRING_EQ("900,000,000,000,000.00", w->Edit22->text());
+    w->Edit21->setText("900000000000001");
+    w->Edit21KeyPress();
+    EXPECT_QSTRING_EQ("1.00", w->Label61->text());
+    w->Button19Click();
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+    // The bill after the payment: the total in figures, too large for words.
+    ASSERT_EQ(1u, reports->count());
+    EXPECT_TRUE(reports->texts().contains("900,000,000,000,000.00"));
+    for (const QString& text : dialogs->texts())
+        EXPECT_FALSE(text.contains("overflow", Qt::CaseInsensitive) || text.contains("beyond")) << text.toStdString();
+}
+
 TEST_F(PaymentTest, AnEditScreenPrintsNothingAfterPaymentAndAnotherOpenStayKeepsTheRoom)
 {
     openStay();

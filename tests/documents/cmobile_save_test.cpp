@@ -3,6 +3,7 @@
 
 #include "cmobile_fixture.h"
 #include "other_desk.h"
+#include "registries/cRef_Cust_Sql.h"
 
 namespace {
 
@@ -971,8 +972,9 @@ TEST_F(SaveTest, ADueDateTypedByHandOutlivesLaterChangesOfTheHeader)
 }  // namespace
 
 // The bill discount is refused, naming it, below zero, as no amount, and
-// above the total of the lines the stay holds when saved (a new stay has
-// none); nothing is stored and the discount field has the focus.
+// above the total of the lines the stay holds when saved; nothing is stored
+// and the discount field has the focus. A new stay has no lines yet: its
+// discount goes in with it, the total below zero until the lines come.
 TEST_F(SaveTest, ABillDiscountBelowZeroOrAboveTheTotalIsRefusedNamingIt)
 {
     const struct {
@@ -986,10 +988,15 @@ TEST_F(SaveTest, ABillDiscountBelowZeroOrAboveTheTotalIsRefusedNamingIt)
         folder->exec("update accessory set fg_use = '0'");
         Tmobile* fresh = newStay("0005", "1", l.langque);
         fresh->DBEdit6->setText("10");
-        fresh->Button88Click();
-        EXPECT_EQ(QStringList{QString::fromUtf8(l.message)}, dialogs->texts());
-        EXPECT_EQ(0, folder->count("invoice"));
-        EXPECT_EQ(Mode::Add, fresh->MYMODE);
+        saveFirst(fresh);
+        EXPECT_FALSE(dialogs->texts().contains(QString::fromUtf8(l.message)));
+        EXPECT_EQ(Mode::Normal, fresh->MYMODE);
+        EXPECT_QSTRING_EQ("10", header("cust_disc"));
+        EXPECT_QSTRING_EQ("-10", header("sum_total"));
+        fresh->close();
+        folder->exec("delete from invoice");
+        folder->exec("update que set que_inv_n = ''");
+        folder->exec("update accessory set fg_use = '0'");
 
         addDocument({"INVN1000001", "0005"});
         addLine("INVN1000001", "P1", 2, 50);
@@ -1013,6 +1020,72 @@ TEST_F(SaveTest, ABillDiscountBelowZeroOrAboveTheTotalIsRefusedNamingIt)
         EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
         EXPECT_QSTRING_EQ("100", header("cust_disc"));
         EXPECT_QSTRING_EQ("0", header("sum_total"));
+    }
+}
+
+// A customer's standing discount, taken with the customer register as the
+// picker, or a discount agreed at check-in, typed after the customer's code,
+// goes in with the new stay in one save; the room charge for the three
+// nights follows with the discount off it, and the stay is paid.
+TEST_F(SaveTest, ACheckInWithADiscountIsOneSaveThenTheRoomChargeThenPayment)
+{
+    folder->exec("update customer set cust_disc = 100 where cust_no = '0000001'");
+    for (const bool picked : {true, false}) {
+        SCOPED_TRACE(picked ? "the customer's standing discount" : "a discount agreed at check-in");
+        folder->exec("delete from invoice");
+        folder->exec("delete from invoice1");
+        folder->exec("update que set que_inv_n = ''");
+        folder->exec("update accessory set fg_use = '0'");
+        reports->clear();
+        Tmobile* w = open("1");
+        w->SpeedButton1Click();
+        chooseRoom(w, "0005");
+        setNights(w, "10/03/2026", "12/03/2026");
+        w->Button23Click();
+        if (w->PageControl1->currentWidget() == w->status)
+            w->Button18Click();
+        if (picked) {
+            w->Button10Click();
+            QPointer<TRef_Cust_Sql> picker = cRef_Cust_Sql::Ref_Cust_Sql;
+            ASSERT_FALSE(picker.isNull());
+            picker->close();
+        } else {
+            w->Edit2->setText("0000001");
+            w->Edit2KeyPress();
+            w->DBEdit6->setText("100");
+        }
+        ASSERT_QSTRING_EQ("0000001", w->Edit2->text());
+        ASSERT_QSTRING_EQ("100", w->DBEdit6->text());
+        dialogs->clear();
+        saveFirst(w);
+        EXPECT_FALSE(dialogs->texts().contains(QString::fromUtf8("ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ...")));
+        EXPECT_EQ(Mode::Normal, w->MYMODE);
+        ASSERT_QSTRING_EQ("INVN1000001", w->T.TINV_NO);
+        EXPECT_QSTRING_EQ("100", header("cust_disc"));
+        EXPECT_QSTRING_EQ("-100", header("sum_total"));
+        EXPECT_QSTRING_EQ("-100.00", w->Panel3->text());
+
+        w->BitBtn1Click();
+        w->Button21Click();
+        w->findChild<QPushButton*>("Button25")->click();
+        ASSERT_QSTRING_EQ("1200", w->Edit10->text());
+        w->Button2Click();
+        w->Button1Click();
+        EXPECT_QSTRING_EQ("3", folder->scalar("select pro_qty from invoice1 where pro_type = 0").toString());
+        EXPECT_QSTRING_EQ("3500", header("sum_total"));
+        EXPECT_QSTRING_EQ("3,500.00", w->Panel3->text());
+
+        w->Button20Click();
+        EXPECT_QSTRING_EQ("3,500.00", w->Edit22->text());
+        w->Edit21->setText("3500");
+        w->Edit21KeyPress();
+        EXPECT_QSTRING_EQ("0.00", w->Label61->text());
+        w->Button19Click();
+        EXPECT_QSTRING_EQ("0", header("fg_clear"));
+        EXPECT_QSTRING_EQ("0", roomUse("0005"));
+        ASSERT_EQ(1u, reports->count());
+        EXPECT_TRUE(reports->texts().contains("3,500.00"));
+        w->close();
     }
 }
 

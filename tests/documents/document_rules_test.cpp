@@ -87,6 +87,10 @@ TEST(LineFigures, TheDiscountRangeAndTheMoneyRange)
         {99999999999999, 9, 0, {}},
         {-99999999999999, 12.5, 0, platform::Fault::AmountTooLarge},
         {900000000, 900000000, 100, platform::Fault::AmountTooLarge},
+        // The range is the money type's: 922337203685477.5807 at most.
+        {1, 950000000000000, 0, platform::Fault::AmountTooLarge},
+        {-1, 950000000000000, 0, platform::Fault::AmountTooLarge},
+        {1, 922337203685477, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.quantity << " x " << c.unitPrice << " less " << c.discount << " %");

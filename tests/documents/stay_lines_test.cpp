@@ -322,7 +322,8 @@ TEST_F(StayLinesTest, SalesStoredWithoutALotCountAgainstTheEmptyLotAsEverywhere)
 
 // A line whose amount the money type cannot hold, or whose discount is
 // outside 0 to 100 %, is refused before anything is written, whichever
-// screen posts it: 99999999999999 x 12.5 would store 1.25e15.
+// screen posts it: 99999999999999 x 12.5 would store 1.25e15, and a price
+// of 950000000000000 is beyond the range's 922337203685477.5807.
 TEST_F(StayLinesTest, ALineBeyondTheMoneyRangeOrTheDiscountRangeWritesNothing)
 {
     addProduct("P1", "Massage", "0", 0);
@@ -332,6 +333,7 @@ TEST_F(StayLinesTest, ALineBeyondTheMoneyRangeOrTheDiscountRangeWritesNothing)
         platform::Fault fault;
     } cases[] = {
         {99999999999999, 12.5, 0, platform::Fault::AmountTooLarge},
+        {1, 950000000000000, 0, platform::Fault::AmountTooLarge},
         {3, 20, -10, platform::Fault::Other},
         {3, 20, 101, platform::Fault::Other},
     };
@@ -348,6 +350,51 @@ TEST_F(StayLinesTest, ALineBeyondTheMoneyRangeOrTheDiscountRangeWritesNothing)
         EXPECT_EQ(0, lineCount(DOC));
         EXPECT_DOUBLE_EQ(0, number("select sum_total from invoice where inv_no = :i", {{":i", DOC}}));
     }
+}
+
+// Lines that each fit in the money range but together would take the
+// document's total, or a line's VAT its own total, beyond it are refused as
+// an amount too large, the lines and totals stored before kept as they were;
+// a delete that would do the same is refused too.
+TEST_F(StayLinesTest, ATotalBeyondTheMoneyRangeIsRefusedAndTheStoredOnesStay)
+{
+    addProduct("P1", "Hall", "0", 7);
+    addStay({DOC});
+    Stay vat{VAT_DOC, "0009"};
+    vat.tax_rate = 7;
+    addStay(vat);
+    const auto refusedAsTooLarge = [&](const auto& write) {
+        try {
+            write();
+            ADD_FAILURE() << "written";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(platform::Fault::AmountTooLarge, e.fault());
+        }
+    };
+    const auto sumTotal = [&](const QString& invNo) {
+        return number("select sum_total from invoice where inv_no = :i", {{":i", invNo}});
+    };
+
+    const int correction = POSTINVOICE(db, productEntry("P1", -1, 100000000000000), context(DOC, 1)).posted.M1AUTO;
+    const int second = POSTINVOICE(db, productEntry("P1", 1, 500000000000000), context(DOC, 1)).posted.M1AUTO;
+    POSTINVOICE(db, productEntry("P1", 1, 500000000000000), context(DOC, 1));
+    refusedAsTooLarge([&] { POSTINVOICE(db, productEntry("P1", 1, 100000000000000), context(DOC, 1)); });
+    LineEntry raised = productEntry("P1", 2, 500000000000000);
+    raised.edit = true;
+    raised.line.M1AUTO = second;
+    refusedAsTooLarge([&] { POSTINVOICE(db, raised, context(DOC, 1)); });
+    refusedAsTooLarge([&] { deleteLine(db, DOC, correction, 1, "0"); });
+    EXPECT_EQ(3, lineCount(DOC));
+    EXPECT_DOUBLE_EQ(900000000000000, sumTotal(DOC));
+    EXPECT_EQ(1, folder->count("invoice1", "auto = :a and pro_qty = 1", {{":a", second}}));
+    EXPECT_DOUBLE_EQ(400000000000000, deleteLine(db, DOC, second, 1, "0").MGRANDTOTAL);
+
+    // 900000000000000 holds; with 7 % on top it does not.
+    refusedAsTooLarge([&] { POSTINVOICE(db, productEntry("P1", 1, 900000000000000), context(VAT_DOC, 2, "0")); });
+    EXPECT_EQ(0, lineCount(VAT_DOC));
+    EXPECT_DOUBLE_EQ(0, sumTotal(VAT_DOC));
+    POSTINVOICE(db, productEntry("P1", 1, 800000000000000), context(VAT_DOC, 2, "0"));
+    EXPECT_DOUBLE_EQ(856000000000000, sumTotal(VAT_DOC));
 }
 
 TEST_F(StayLinesTest, NewLineTakesItsDocumentsStoredHeaderAndWritesItsTotals)

@@ -42,9 +42,9 @@ protected:
         in.lastNight = QDate(2026, 3, 12);
         in.refOrder = "ref 1";
         in.rem = "late";
-        // A new stay has no lines yet: a bill discount would take off more
-        // than its total, except on the VAT kind, where it takes nothing off.
-        in.discountText = kind == KIND_VAT ? "5" : "0";
+        // The customer's standing discount goes in with the header, before
+        // any line.
+        in.discountText = "5";
         in.typeVat = "0";
         in.timeOfDay = "09:05:00";
         return in;
@@ -57,6 +57,7 @@ protected:
         in.add = false;
         in.NEW_NO.clear();
         in.header = in.loaded = *readHeader(db, invNo);
+        in.discountText = convert::FloatToStr(in.header.TCUST_DISC);
         return in;
     }
 
@@ -108,11 +109,11 @@ TEST_F(StaySaveTest, AddSaveNumbersWritesTheHeaderOccupiesTheRoomAndEndsTheBooki
         {"sale_no", "00001"},       {"sale_name", QString::fromUtf8("ผู้ดูแลระบบ")},
         {"broker_no", "A01"},       {"ref_order", "ref 1"},
         {"tax_rate", "0"},        {"total", "0"},
-        {"discount", "0"},        {"sum_total", "0"},
+        {"discount", "5"},        {"sum_total", "-5"},
         {"cash", "0"},            {"due_date", "10/03/2026"},
         {"p_bill", "026031C001"},   {"fg_bill", "0"},
         {"fg_ok", "1"},             {"cust_cre", "0"},
-        {"cust_disc", "0"},       {"earn", "0"},
+        {"cust_disc", "5"},       {"earn", "0"},
         {"fg_clear", "1"},          {"fg_time", "1"},
         {"fg_use", "1"},            {"timer", "0"},
         {"rem", "late"},
@@ -177,10 +178,11 @@ TEST_F(StaySaveTest, ChecksRunInOrderAndTheFirstFailureWritesNothing)
         {"a bill discount beyond the money range", [](HeaderInput& in) { in.discountText = "1e20"; },
          SaveCheck::BadDiscount},
         {"a deposit that is no number", [](HeaderInput& in) { in.depositText = "x"; }, SaveCheck::BadDeposit},
+        {"a deposit below zero", [](HeaderInput& in) { in.depositText = "-1"; }, SaveCheck::BadDeposit},
+        {"a deposit beyond the money range", [](HeaderInput& in) { in.depositText = "922337203685477.5807"; },
+         SaveCheck::BadDeposit},
         {"unknown customer code", [](HeaderInput& in) { in.customerCode = "C999"; },
          SaveCheck::UnknownCustomer},
-        {"a bill discount on a stay without lines", [](HeaderInput& in) { in.discountText = "10"; },
-         SaveCheck::BadDiscount},
         {"no room", [](HeaderInput& in) { in.room = "  "; }, SaveCheck::UnknownRoom},
         {"a room that does not exist", [](HeaderInput& in) { in.room = "9999"; },
          SaveCheck::UnknownRoom},
@@ -447,12 +449,30 @@ TEST(StayPayment, AmountReceivedAndChange)
         {"3OO", 1, false, ""},          {"1e20", 1, false, ""},
         {"NaN", 1, false, ""},          {"1000000000000000", 1, false, ""},
         {"99999999999999", 1, true, "99999999999998.00"},
+        // The change of what the tab shows: 1 x 11.4229 less 12.5 % is due
+        // 9.9950375, shown 10.00; 10 received leaves no change.
+        {"10", 9.9950375, true, "0.00"}, {"10.01", 9.9950375, true, "0.01"},
+        {"922337203685477", 1, true, "922337203685476.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const Received r = amountReceived(QString::fromLatin1(c.text), c.total);
         EXPECT_EQ(c.accepted, r.accepted);
+        EXPECT_FALSE(r.dueBelowZero);
         EXPECT_QSTRING_EQ(c.change, r.changeText);
+    }
+    // Nothing is taken for an amount due below zero, as the tab shows it.
+    const Received belowZero = amountReceived("100", -0.005);
+    EXPECT_FALSE(belowZero.accepted);
+    EXPECT_TRUE(belowZero.dueBelowZero);
+    EXPECT_TRUE(amountReceived("0", -0.004).accepted);
+    // An amount due the money type cannot hold (a file of an earlier build)
+    // is refused as an amount too large.
+    try {
+        amountReceived("10", 2.8e15);
+        ADD_FAILURE() << "taken";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(platform::Fault::AmountTooLarge, e.fault());
     }
 }
 
@@ -601,6 +621,126 @@ TEST_F(StaySaveTest, ABillDiscountAboveTheStoredTotalIsRefused)
     EXPECT_EQ(SaveCheck::BadDiscount, POST_MASTER(db, in).check);
     ASSERT_TRUE(desk.committed());
     EXPECT_QSTRING_EQ("0", header("cust_disc"));
+}
+
+// The deposit comes off the stay's total as the bill discount does: from
+// none to what the lines left after the discount, in the money range. A stay
+// without lines takes both, its total below zero until the lines come, as
+// long as that total is one the money type holds; a VAT stay's take nothing
+// off.
+TEST_F(StaySaveTest, TheDepositIsCheckedAsTheBillDiscount)
+{
+    addStay({"INVN1000001", "0003", "1"});
+    addLine("INVN1000001", "P1", 1, 100, 1, {}, 0);
+    addLine("INVN1000001", "P2", 1, 50, 1, {}, 0);
+    addStay({"INVN1000002", "0004", "1"});  // no lines yet
+    Stay vat{"INVV2000001", "0005"};
+    vat.tax_rate = 7;
+    addStay(vat);
+    addLine("INVV2000001", "P1", 1, 100);
+    const struct {
+        const char* invNo;
+        const char* discount;
+        const char* deposit;
+        SaveCheck check;
+        const char* sumTotal;  // stored after the save
+    } cases[] = {
+        {"INVN1000001", "100", "50", SaveCheck::Passed, "0"},
+        {"INVN1000001", "150", "0.01", SaveCheck::BadDeposit, "0"},
+        {"INVN1000001", "0", "150.01", SaveCheck::BadDeposit, "0"},
+        {"INVN1000001", "150.01", "0", SaveCheck::BadDiscount, "0"},
+        {"INVN1000001", "0", "-1", SaveCheck::BadDeposit, "0"},
+        {"INVN1000001", "0", "922337203685477.5807", SaveCheck::BadDeposit, "0"},
+        {"INVN1000001", "0", "20", SaveCheck::Passed, "130"},
+        {"INVN1000002", "100", "50", SaveCheck::Passed, "-150"},
+        {"INVN1000002", "900000000000000", "900000000000000", SaveCheck::BadDeposit, "-150"},
+        {"INVV2000001", "0", "-1", SaveCheck::BadDeposit, "0"},
+        {"INVV2000001", "500", "500", SaveCheck::Passed, "107"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.invNo << " " << c.discount << " " << c.deposit);
+        HeaderInput in = editOf(c.invNo);
+        if (QString::fromLatin1(c.invNo).startsWith("INVV")) {
+            in.kind = KIND_VAT;
+            in.prefix = "INVV";
+        }
+        in.room = readHeader(db, c.invNo)->TACCESSORY_NO;
+        in.discountText = c.discount;
+        in.depositText = c.deposit;
+        EXPECT_EQ(c.check, POST_MASTER(db, in).check);
+        EXPECT_QSTRING_EQ(c.sumTotal, header("sum_total", c.invNo));
+    }
+}
+
+// A discount agreed at check-in, or a customer's standing one, is saved with
+// the header before the room charge exists: the total is below zero until
+// the lines come, and nothing below zero is paid. Lines may be deleted below
+// the discount; the payment is what waits.
+TEST_F(StaySaveTest, ADiscountGoesInBeforeTheLinesAndNothingBelowZeroIsPaid)
+{
+    HeaderInput in = newStay();
+    in.discountText = "100";
+    const SaveResult saved = POST_MASTER(db, in);
+    ASSERT_EQ(SaveCheck::Passed, saved.check);
+    EXPECT_QSTRING_EQ("-100", header("sum_total"));
+
+    const Received early = amountReceived("0", -100);
+    EXPECT_FALSE(early.accepted);
+    EXPECT_TRUE(early.dueBelowZero);
+    PaymentResult paid = POST_CASH(db, "INVN1000001", -100, PayType::Cash, "");
+    EXPECT_FALSE(paid.paid);
+    EXPECT_TRUE(paid.dueBelowZero);
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+    EXPECT_QSTRING_EQ("1", roomUse("0003"));
+
+    // The room charge for the three nights, then the discount comes off it.
+    const RoomCharge charge = roomChargeLine(db, saved.saved, "0");
+    ASSERT_EQ(3, charge.line.M1PRO_QTY);
+    const double due = 3 * charge.line.M1UNIT_PRICE - 100;
+    ASSERT_GT(due, 0);
+    const PostResult posted = POSTINVOICE(db, {false, charge.line, {}, {}}, {"INVN1000001", KIND_NO_VAT, "0", "000"});
+    EXPECT_DOUBLE_EQ(due, posted.totals.MGRANDTOTAL);
+    EXPECT_TRUE(amountReceived(convert::FloatToStr(due), due).accepted);
+
+    // Lines 100 and 50 beside it, a discount of all of them, then the 100 line
+    // deleted: the delete stands, the payment waits for a discount that fits.
+    const int hundred = addLine("INVN1000001", "P1", 1, 100, 1, {}, 0);
+    addLine("INVN1000001", "P2", 1, 50, 1, {}, 0);
+    HeaderInput edit = editOf("INVN1000001");
+    edit.discountText = convert::FloatToStr(3 * charge.line.M1UNIT_PRICE + 150);
+    ASSERT_EQ(SaveCheck::Passed, POST_MASTER(db, edit).check);
+    EXPECT_DOUBLE_EQ(-100, deleteLine(db, "INVN1000001", hundred, KIND_NO_VAT, "0").MGRANDTOTAL);
+    paid = POST_CASH(db, "INVN1000001", -100, PayType::Card, "VISA 4111");
+    EXPECT_TRUE(paid.dueBelowZero);
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+    EXPECT_QSTRING_EQ("", header("card_no"));
+
+    edit = editOf("INVN1000001");
+    edit.discountText = "100";
+    ASSERT_EQ(SaveCheck::Passed, POST_MASTER(db, edit).check);
+    const double rest = 3 * charge.line.M1UNIT_PRICE - 50;
+    paid = POST_CASH(db, "INVN1000001", rest, PayType::Card, "VISA 4111");
+    EXPECT_TRUE(paid.paid);
+    EXPECT_FALSE(paid.dueBelowZero);
+    EXPECT_QSTRING_EQ("0", header("fg_clear"));
+}
+
+// A stay whose lines fill most of the money range is saved again and paid:
+// its totals, the amount received and the change are all held.
+TEST_F(StaySaveTest, AStayNearTheEdgeOfTheMoneyRangeSavesAgainAndIsPaid)
+{
+    addStay({"INVN1000001", "0003", "1"});
+    addLine("INVN1000001", "P1", 1, 900000000000000, 1, {}, 0);
+    addLine("INVN1000001", "P2", 1, 22337203685477, 1, {}, 0);
+    HeaderInput in = editOf("INVN1000001");
+    in.discountText = "1";
+    ASSERT_EQ(SaveCheck::Passed, POST_MASTER(db, in).check);
+    const double total = readHeader(db, "INVN1000001")->TSUM_TOTAL;
+    EXPECT_DOUBLE_EQ(922337203685476, total);
+    const Received received = amountReceived("922337203685477", total);
+    EXPECT_TRUE(received.accepted);
+    EXPECT_QSTRING_EQ("1.00", received.changeText);
+    EXPECT_TRUE(POST_CASH(db, "INVN1000001", total, PayType::Cash, "").paid);
 }
 
 TEST_F(StaySaveTest, DeleteIsRefusedForAnOpenDocumentOrOneWithLines)

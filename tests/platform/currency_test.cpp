@@ -7,7 +7,10 @@
 #include "platform/errors.h"
 #include "platform/conversions.h"
 
+#include <cmath>
+#include <iomanip>
 #include <limits>
+#include <vector>
 
 using namespace platform;
 using namespace convert;
@@ -41,11 +44,49 @@ TEST(Currency, ConvertsFromDoubleAtFourDecimals)
     EXPECT_THROW(Currency::fromDouble(std::numeric_limits<double>::infinity()), platform::Error);
     // What it takes, it says beforehand.
     EXPECT_TRUE(Currency::holds(900000000000000.0));
-    EXPECT_TRUE(Currency::holds(-999999999999999.9));
+    EXPECT_TRUE(Currency::holds(-922337203685477.0));
+    EXPECT_FALSE(Currency::holds(950000000000000.0));
+    EXPECT_FALSE(Currency::holds(-999999999999999.9));
     EXPECT_FALSE(Currency::holds(1e15));
     EXPECT_FALSE(Currency::holds(-1e20));
     EXPECT_FALSE(Currency::holds(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_FALSE(Currency::holds(std::numeric_limits<double>::infinity()));
+}
+
+// The range is the 64-bit count's: 922337203685477.5807 at most. A double
+// is read at 15 significant digits, so from 922337203685477.5 on it reads as
+// 922337203685478, beyond it. Whatever holds takes, fromDouble takes; what
+// it refuses, fromDouble throws for as an amount too large.
+TEST(Currency, HoldsExactlyWhatItsRangeTakes)
+{
+    const double edge = 922337203685477.5;
+    std::vector<double> values;
+    for (const double start : {edge, -edge}) {
+        double v = start;
+        for (int i = 0; i < 8; ++i)
+            v = std::nextafter(v, 0.0);
+        for (int i = 0; i < 16; ++i, v = std::nextafter(v, start * 2))
+            values.push_back(v);
+    }
+    values.push_back(StrToFloat(QStringLiteral("922337203685477.5807")));
+    values.push_back(-StrToFloat(QStringLiteral("922337203685477.5807")));
+    values.push_back(Currency::fromRaw(std::numeric_limits<int64_t>::max()).toDouble());
+    int held = 0;
+    for (const double v : values) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(20) << v);
+        try {
+            Currency::fromDouble(v);
+            Currency::fromDoubleHalfEven(v);
+            EXPECT_TRUE(Currency::holds(v));
+            ++held;
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(platform::Fault::AmountTooLarge, e.fault());
+            EXPECT_FALSE(Currency::holds(v));
+        }
+    }
+    // Both sides of the edge were tried.
+    EXPECT_EQ(16, held);
+    EXPECT_EQ(9223372036854770000, Currency::fromDouble(922337203685477.375).raw());
 }
 
 TEST(Currency, MultipliesAndDividesRoundingAtFourDecimals)

@@ -200,8 +200,6 @@ TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)
     folder->exec("create trigger refuse before insert on order0 begin select raise(abort, 'refused'); end");
     Tinstock* screen = open();
     startDocument(screen);
-    // A new document has no lines to take the vendor's discount off.
-    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ(CANNOT_SAVE, dialogs->lastText());
     EXPECT_EQ(Mode::Add, screen->MYMODE);
@@ -240,7 +238,6 @@ TEST_F(PurchaseHeaderTest, ASaveFailureIsNamedInTheScreensLanguage)
         folder->exec("insert into que (que_id, of_no, que_ord_n) values (1, '000', 'PURN3000004')");
         Tinstock* screen = open(c.langque);
         startDocument(screen);
-        screen->DBEdit6->setText("0");
         const bool lock = std::string(c.cause) == "lock";
         // The counter is read, but the row the screen writes is not there.
         if (std::string(c.cause) == "counter")
@@ -375,8 +372,6 @@ TEST_F(PurchaseHeaderTest, AVendorDeletedAtAnotherDeskIsRefusedAtSaveAsAnUnknown
 
     screen->Edit2->setText("V001");
     screen->Edit2KeyPress();
-    // A new document has no lines to take the vendor's discount off.
-    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));
     EXPECT_QSTRING_EQ("Siam Supply", stored("select cust_name from order0"));
@@ -402,10 +397,9 @@ TEST_F(PurchaseHeaderTest, ABillDiscountThatIsNoAmountIsRefusedAfterTheHeaderChe
     EXPECT_EQ(0, folder->count("order0"));
     EXPECT_EQ(Mode::Add, screen->MYMODE);
 
-    // A new document has no lines to take a discount off.
-    screen->DBEdit6->setText("0");
+    screen->DBEdit6->setText("12.5");
     save(screen, "000001");
-    EXPECT_EQ(1, folder->count("order0", "cust_disc = 0"));
+    EXPECT_EQ(12.5, folder->scalar("select cust_disc from order0").toDouble());
 }
 
 TEST_F(PurchaseHeaderTest, AddClearsThePreviousVendorSoSavingWithoutOneIsRefused)
@@ -450,38 +444,37 @@ TEST_F(PurchaseHeaderTest, ABillDiscountBelowNoneOrAboveTheTotalIsRefused)
     EXPECT_EQ(0.0, folder->scalar("select sum_total from order0").toDouble());
 }
 
-// A new document has no lines, so no bill discount: the vendor's standing
-// discount that the lookup filled in is refused naming the field, in the
-// screen's language (English on a Lao screen), the focus on it, nothing
-// written and no first number asked; taken away, the document saves.
-TEST_F(PurchaseHeaderTest, ANewDocumentsBillDiscountIsRefusedNamingIt)
+// A document's header comes before its lines: the vendor's standing
+// discount that the lookup filled in is saved with the new document in one
+// save, on every screen language, the grand total below zero until the
+// lines come; the first line then takes it off.
+TEST_F(PurchaseHeaderTest, ANewDocumentTakesTheVendorsStandingDiscountInOneSave)
 {
-    const struct {
-        const char* langque;
-        const char* message;
-    } languages[] = {{"0", "ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ..."},
-                     {"1", "Total Discount Error ..."},
-                     {"2", "Total Discount Error ..."}};
-    for (const auto& l : languages) {
-        SCOPED_TRACE(l.langque);
-        Tinstock* screen = open(l.langque);
-        screen->show();
-        screen->activateWindow();
-        QApplication::processEvents();
+    addProduct("P001", "Coffee", "1");
+    for (const char* langque : {"0", "1", "2"}) {
+        SCOPED_TRACE(langque);
+        Tinstock* screen = open(langque);
         startDocument(screen, "V001");
         ASSERT_QSTRING_EQ("50", screen->DBEdit6->text());
         dialogs->clear();
-        save(screen);
-        EXPECT_EQ(QStringList{QString::fromUtf8(l.message)}, dialogs->texts());
-        EXPECT_TRUE(screen->DBEdit6->hasFocus());
-        EXPECT_EQ(Mode::Add, screen->MYMODE);
-        EXPECT_EQ(0, folder->count("order0"));
-        EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));
-
-        screen->DBEdit6->setText("0");
-        dialogs->clear();
         save(screen, "000001");
-        EXPECT_EQ(1, folder->count("order0", "cust_no = 'V001' and cust_disc = 0 and sum_total = 0"));
+        EXPECT_FALSE(dialogs->texts().contains(QString::fromUtf8("ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ...")));
+        EXPECT_FALSE(dialogs->texts().contains(QStringLiteral("Total Discount Error ...")));
+        EXPECT_EQ(Mode::Normal, screen->MYMODE);
+        EXPECT_EQ(1, folder->count("order0", "cust_no = 'V001' and cust_disc = 50 and sum_total = -50"));
+        EXPECT_QSTRING_EQ("-50.00", screen->Panel3->text());
+
+        screen->BitBtn1Click();
+        screen->MaskEdit1Enter();
+        screen->MaskEdit1->setText("P001");
+        screen->MaskEdit1KeyPress();
+        screen->Edit5->setText("2");
+        screen->Edit10->setText("100");
+        screen->Button2Click();
+        EXPECT_EQ(1, folder->count("order1"));
+        EXPECT_EQ(1, folder->count("order0", "total = 200 and discount = 50 and sum_total = 150"));
+        EXPECT_QSTRING_EQ("150.00", screen->Panel3->text());
+        folder->exec("delete from order1");
         folder->exec("delete from order0");
         folder->exec("update que set que_ord_n = ''");
         screen->close();
@@ -568,8 +561,6 @@ TEST_F(PurchaseHeaderTest, TermMLetsTheDueDateBeTyped)
         EXPECT_EQ(0, folder->count("order0")) << typed;
     }
     screen->DBEdit4->setText("20/03/2025");
-    // A new document has no lines to take the vendor's discount off.
-    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("20/03/2025", stored("select due_date from order0"));
     EXPECT_QSTRING_EQ("025033V001", stored("select p_bill from order0"));
@@ -621,7 +612,6 @@ TEST_F(PurchaseHeaderTest, OnAnEmptySeriesDiscardShowsNothingAndEditWaitsForADoc
     EXPECT_EQ(0, folder->count("order0"));
 
     startDocument(screen);
-    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_TRUE(screen->SpeedButton4->isEnabled());
     EXPECT_FALSE(screen->Panel9->isHidden());
@@ -879,8 +869,6 @@ TEST_F(PurchasePickerTest, TheVendorAndStaffRegistersWriteIntoTheWindowThatOpene
     EXPECT_QSTRING_EQ("Somchai", screen->ComboBox3->text());
     EXPECT_QSTRING_EQ("00002", screen->MSALE_NO);
 
-    // A new document has no lines to take the vendor's discount off.
-    screen->DBEdit6->setText("0");
     save(screen, "000001");
     EXPECT_QSTRING_EQ("00002", stored("select sale_no from order0"));
     EXPECT_QSTRING_EQ("V001", stored("select cust_no from order0"));

@@ -35,8 +35,6 @@ protected:
                   {s->DBEdit3, Qt::Key_Return, s->DBEdit6},
                   {s->DBEdit6, Qt::Key_Return, s->Button88}});
         EXPECT_QSTRING_EQ("Siam Supply", s->Edit3->text());
-        // A new document has no lines to take the vendor's discount off.
-        s->DBEdit6->setText(QStringLiteral("0"));
         return s;
     }
 

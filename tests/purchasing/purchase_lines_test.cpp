@@ -174,17 +174,14 @@ TEST_F(PurchaseLinesTest, KindThreeBillDiscountStaysWhenTheLastLineIsDeleted)
     addProduct("P001", "Coffee", "1");
     Tinstock* screen = open("0", "0");
     startDocument(screen, "V002", 0);
+    screen->DBEdit6->setText("5");
     save(screen, "000001");
     screen->BitBtn1Click();
     post(screen, "P001", "1", "100");
     EXPECT_DOUBLE_EQ(0.0, line("tax"));
-    screen->Button1Click();
-    // The bill discount once there is a line to take it off.
-    screen->SpeedButton4Click();
-    screen->DBEdit6->setText("5");
-    save(screen);
     EXPECT_QSTRING_EQ("95.00", screen->Panel3->text());
     EXPECT_TRUE(screen->Label16->isHidden());
+    screen->Button1Click();
 
     grantPermission();
     dialogs->answer(dialogs::mrYes);
@@ -223,12 +220,9 @@ TEST_F(PurchaseLinesTest, ALinePostedFromAWindowOpenedEarlierTakesTheStoredHeade
     editing->Edit2KeyPress();
     editing->DBEdit1->setText("20/01/2025");
     editing->DBEdit1Exit();
-    // The document has no lines yet to take a bill discount off; the
-    // discount comes from another desk that saved one once it had.
-    editing->DBEdit6->setText("0");
+    editing->DBEdit6->setText("5");
     save(editing);
     ASSERT_QSTRING_EQ("V001", stored("select cust_no from order0"));
-    folder->exec("update order0 set cust_disc = 5");
 
     post(posting, "P001", "2", "10");
     post(posting, "P001", "1", "10");
@@ -600,6 +594,30 @@ TEST_F(PurchaseLinesTest, ALineBeyondTheMoneyRangeIsNamed)
     EXPECT_EQ(QStringList{"The amount is too large. Nothing was changed ..."}, dialogs->texts());
     EXPECT_EQ(0, folder->count("order1"));
     EXPECT_DOUBLE_EQ(0.0, header("total"));
+
+    // A quantity the money type cannot hold is refused as a number, never
+    // in the program's own words.
+    dialogs->clear();
+    post(screen, "P001", "950000000000000", "1");
+    EXPECT_EQ(1, dialogs->texts().size());
+    EXPECT_FALSE(dialogs->texts().join('|').contains("overflow", Qt::CaseInsensitive));
+    EXPECT_EQ(0, folder->count("order1"));
+
+    // Lines that each fit but together pass the range: the second is refused
+    // as too large, and the document of the first is saved again.
+    dialogs->clear();
+    post(screen, "P001", "1", "900000000000000");
+    post(screen, "P001", "1", "100000000000000");
+    EXPECT_EQ(QStringList{"The amount is too large. Nothing was changed ..."}, dialogs->texts());
+    EXPECT_EQ(1, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(900000000000000.0, header("sum_total"));
+    screen->Button1Click();
+    screen->SpeedButton4Click();
+    dialogs->clear();
+    screen->Button88Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_EQ(Mode::Normal, screen->MYMODE);
+    EXPECT_DOUBLE_EQ(900000000000000.0, header("sum_total"));
 }
 
 // A selling price beyond the money range is named in the screen's number

@@ -423,21 +423,25 @@ TEST_F(PurchaseSaveTest, ARefusedFirstSaveLeavesTheSeriesNewForTheRetry)
     EXPECT_QSTRING_EQ("PURN3000001", stored("select inv_no from order0"));
 }
 
-// A new document has no lines, so no bill discount: one above none is
-// refused on a document without VAT (the vendor's standing 50 among them)
-// with nothing written and no number taken, never stored as a total below
-// zero; a VAT document takes none, whatever the field holds.
-TEST_F(PurchaseSaveTest, ANewDocumentTakesNoBillDiscount)
+// A document's header comes before its lines: a new document without VAT
+// takes its bill discount (the vendor's standing 50 among them), its grand
+// total below zero until the lines come; one below none is refused with
+// nothing written and no number taken; a VAT document takes none, whatever
+// the field holds.
+TEST_F(PurchaseSaveTest, ANewDocumentTakesItsBillDiscountBeforeItsLines)
 {
     const struct {
         int kind;
         const char* discount;
         SaveCheck check;
+        double stored, grand;
     } cases[] = {
-        {3, "50", SaveCheck::BadDiscount},
-        {3, "0.01", SaveCheck::BadDiscount},
-        {3, "0", SaveCheck::Passed},
-        {4, "50", SaveCheck::Passed},
+        {3, "50", SaveCheck::Passed, 50, -50},
+        {3, "0.01", SaveCheck::Passed, 0.01, -0.01},
+        {3, "0", SaveCheck::Passed, 0, 0},
+        {3, "-1", SaveCheck::BadDiscount, 0, 0},
+        {3, "922337203685477.5807", SaveCheck::BadDiscount, 0, 0},
+        {4, "50", SaveCheck::Passed, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.discount);
@@ -448,7 +452,12 @@ TEST_F(PurchaseSaveTest, ANewDocumentTakesNoBillDiscount)
         in.NEW_NO = QStringLiteral("000001");
         EXPECT_EQ(c.check, POST_MASTER(db, in).check);
         if (c.check == SaveCheck::Passed) {
-            EXPECT_EQ(1, folder->count("order0", "cust_disc = 0 and discount = 0 and sum_total = 0"));
+            ASSERT_EQ(1, folder->count("order0"));
+            const QString number = stored("select inv_no from order0");
+            EXPECT_DOUBLE_EQ(c.stored, header("cust_disc", qPrintable(number)));
+            EXPECT_DOUBLE_EQ(c.stored, header("discount", qPrintable(number)));
+            EXPECT_DOUBLE_EQ(0.0, header("total", qPrintable(number)));
+            EXPECT_DOUBLE_EQ(c.grand, header("sum_total", qPrintable(number)));
         } else {
             EXPECT_EQ(0, folder->count("order0"));
             EXPECT_QSTRING_EQ("", stored("select que_ord_n from que"));

@@ -75,8 +75,6 @@ TEST_P(PurchaseWalkTest, APurchaseFromAddToDelete)
     EXPECT_QSTRING_EQ("attn V001", screen->Edit23->text());
     grab(screen, "2-vendor");
 
-    // The vendor's discount waits for lines to take it off.
-    screen->DBEdit6->setText("0");
     dialogs->type("000001");
     screen->Button88->click();
     ASSERT_QSTRING_EQ("PURN3000001", screen->DBEdit2->text()) << dialogs->lastText().toStdString();
@@ -101,12 +99,9 @@ TEST_P(PurchaseWalkTest, APurchaseFromAddToDelete)
     screen->Button2->click();
     EXPECT_DOUBLE_EQ(35.0, product("pro_bprice", "P002"));
     EXPECT_EQ(2, folder->count("order1"));
-    screen->Button1->click();
-    screen->SpeedButton4->click();
-    screen->DBEdit6->setText("50");
-    screen->Button88->click();
     EXPECT_QSTRING_EQ("1,308.00", screen->Panel3->text());  // less the vendor's bill discount of 50
     grab(screen, "3-lines");
+    screen->Button1->click();
 
     screen->BitBtn2->click();
     EXPECT_FALSE(screen->Panel17->isHidden());

@@ -15,6 +15,7 @@
 
 #include "core/myVar.h"
 #include "large_database.h"
+#include "platform/date_field.h"
 #include "program_folder.h"
 #include "ratio_reporter.h"
 #include "reports/crbuy_sale_lod_sn.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>

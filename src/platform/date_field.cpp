@@ -159,12 +159,6 @@ void DateField::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-void DateField::focusInEvent(QFocusEvent* event)
-{
-    selectOnRelease_ = event->reason() == Qt::MouseFocusReason;
-    QLineEdit::focusInEvent(event);
-}
-
 void DateField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
@@ -184,9 +178,10 @@ void DateField::focusOutEvent(QFocusEvent* event)
 void DateField::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
-    if (selectOnRelease_ && !hasSelectedText())
+    // A click, whether it brought the focus or found it here, offers the
+    // whole date for typing over; a drag keeps the part it chose.
+    if (!hasSelectedText())
         selectAll();
-    selectOnRelease_ = false;
 }
 
 bool DateField::eventFilter(QObject* watched, QEvent* event)

@@ -4,7 +4,8 @@
 // picked from a drop-down calendar.
 //
 // What is typed replaces the date: the field offers its whole text when the
-// focus comes to it, by Tab, Enter, a handler or a click. The date is the
+// focus comes to it, by Tab, Enter or a handler, and on a click (a drag
+// chooses a part). The date is the
 // one typed as soon as the text is a whole date; a text that is no date (a
 // day the calendar lacks, a part missing) is refused when the clerk leaves
 // the field or presses Enter in it, with the screen's own date message: the
@@ -51,7 +52,6 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,9 +68,6 @@ private:
     QString refusal_;
     QFrame* popup_;
     QCalendarWidget* calendar_;
-    // The focus came with a click: once the click is done, the whole text
-    // is offered for typing over (unless the click dragged a selection).
-    bool selectOnRelease_ = false;
 };
 
 }  // namespace platform

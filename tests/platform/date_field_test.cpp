@@ -89,6 +89,15 @@ TEST_F(DateFieldTest, WhatIsTypedAfterAClickOrTabReplacesTheDate)
         }
     }
     EXPECT_TRUE(dialogs->texts().isEmpty());
+
+    // A click into the field that has the focus already (a report opens on
+    // its first date) offers the whole date too.
+    reach(false);
+    QTest::keyClick(field, Qt::Key_End);
+    ASSERT_TRUE(field->selectedText().isEmpty());
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() / 3, field->height() / 2));
+    QTest::keyClicks(field, QStringLiteral("02/02/2027"));
+    EXPECT_QSTRING_EQ("02/02/2027", held());
 }
 
 TEST_F(DateFieldTest, KeysThatAreNoPartOfADateAreNotTaken)

@@ -4,10 +4,10 @@
 #include "platform/dialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
@@ -34,6 +34,34 @@ public:
         if (!dateKeys)
             return Invalid;
         return convert::typedDate(input) ? Acceptable : Intermediate;
+    }
+};
+
+// The field is left with a text that is no date: the refusal comes once the
+// focus has settled, but the click that took the focus away (on a button,
+// say) would end first and run the button's handler on the date held, not
+// the one shown. So until the refusal, the rest of a click and any key typed
+// ahead reach no control; the window's own handling of them goes on.
+class HeldInput : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Taken as the focus's own key, so it runs no shortcut either.
+            event->accept();
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            return true;
+        default:
+            return false;
+        }
     }
 };
 
@@ -88,6 +116,8 @@ void DateField::takeTyped()
 
 void DateField::refuse()
 {
+    delete heldInput_;
+    heldInput_ = nullptr;
     if (hasAcceptableInput())
         return;
     // A field the program has taken away (the window closing, the screen
@@ -172,6 +202,10 @@ void DateField::focusOutEvent(QFocusEvent* event)
     }
     // Once the focus has settled where the clerk sent it; a handler of the
     // field's own leaving may move it on.
+    if (heldInput_ == nullptr) {
+        heldInput_ = new HeldInput(this);
+        qApp->installEventFilter(heldInput_);
+    }
     QTimer::singleShot(0, this, &DateField::refuse);
 }
 

@@ -68,6 +68,9 @@ private:
     QString refusal_;
     QFrame* popup_;
     QCalendarWidget* calendar_;
+    // Between leaving the field with a text that is no date and the refusal,
+    // the clicks and keys that follow reach no control (see the .cpp).
+    QObject* heldInput_ = nullptr;
 };
 
 }  // namespace platform

@@ -63,17 +63,26 @@ void expectTypedDatesTaken(platform::DateField* field)
     }
 }
 
-// A day the calendar lacks, typed after Tab, then left with `leave`: the
-// screen's box, answered with Enter; the focus back on the field, which
-// kept its date; the date typed next replaces the refused one.
-void expectImpossibleDateRefused(platform::DateField* field, Qt::Key leave, const QString& message)
+// How the clerk leaves a date: a key, or a click on a control.
+struct Leaving {
+    Qt::Key key = Qt::Key_unknown;
+    QWidget* clicked = nullptr;
+};
+
+// A day the calendar lacks, typed after Tab, then left: the screen's box,
+// answered with Enter; the focus back on the field, which kept its date;
+// the date typed next replaces the refused one.
+void expectImpossibleDateRefused(platform::DateField* field, Leaving leave, const QString& message)
 {
     field->setDate(QDate(2027, 1, 20));
     ASSERT_TRUE(reachDate(field, false));
     display::typeHere(QStringLiteral("31/02/2027"));
     QString shown;
     display::pressEnterOnTheNextBox(&shown);
-    QTest::keyClick(field, leave);
+    if (leave.clicked != nullptr)
+        QTest::mouseClick(leave.clicked, Qt::LeftButton, Qt::NoModifier, leave.clicked->rect().center());
+    else
+        QTest::keyClick(field, leave.key);
     ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     ASSERT_TRUE(focusReaches(field)) << display::nameOf(QApplication::focusWidget()).toStdString();
     EXPECT_EQ(message, shown);
@@ -93,7 +102,8 @@ protected:
         auto* w = new Tmobile;
         windows.push_back(w);
         EXPECT_TRUE(display::showActive(w));
-        display::clickOn(w->SpeedButton1);
+        QTest::mouseClick(w->SpeedButton1, Qt::LeftButton, Qt::NoModifier, w->SpeedButton1->rect().center());
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->MYMODE == Mode::Add; }));
         chooseRoom(w, "0001");
         EXPECT_TRUE(QTest::qWaitFor([w] { return w->DateTimePicker2->isEnabled(); }));
         EXPECT_EQ(Mode::Add, w->MYMODE);
@@ -113,7 +123,8 @@ TEST_F(StayDateDisplayTest, AnImpossibleLastNightIsRefusedAndTypedAgain)
     dialogs::setHandler(nullptr);
     for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
         SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
-        expectImpossibleDateRefused(w->DateTimePicker2, leave, QStringLiteral("ข้อมูล คืนวันที่ ไม่ถูกต้อง ..."));
+        expectImpossibleDateRefused(w->DateTimePicker2, {.key = leave},
+                                    QStringLiteral("ข้อมูล คืนวันที่ ไม่ถูกต้อง ..."));
     }
 }
 
@@ -147,8 +158,16 @@ TEST_F(RoomIncomeDateDisplayTest, AnImpossibleStartNightIsRefusedAndTypedAgain)
     dialogs::setHandler(nullptr);
     for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
         SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Enter");
-        expectImpossibleDateRefused(screen->DT_Picker1, leave, QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."));
+        expectImpossibleDateRefused(screen->DT_Picker1, {.key = leave},
+                                    QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."));
     }
+    // Process clicked away from it runs only once the date is typed again.
+    expectImpossibleDateRefused(screen->DT_Picker1, {.clicked = screen->SpeedButton3},
+                                QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."));
+    EXPECT_TRUE(screen->MPICKER1.isEmpty()) << "Process ran on " << screen->MPICKER1.toStdString();
+    QTest::mouseClick(screen->SpeedButton3, Qt::LeftButton, Qt::NoModifier, screen->SpeedButton3->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !screen->MPICKER1.isEmpty(); }));
+    EXPECT_EQ(QStringLiteral("05/03/2027"), screen->MPICKER1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -142,6 +143,32 @@ TEST_F(DateFieldTest, ATextThatIsNoDateIsRefusedAndRetyped)
     EXPECT_EQ(0, int(confirmed.size()));
     // Each retyped date and each reset, nothing in between.
     EXPECT_EQ(24, int(changes.size()));
+}
+
+// A click on a button that takes the focus from a text that is no date runs
+// nothing: the refusal comes instead, and a second click, once the date is
+// typed again, runs the button on the date typed.
+TEST_F(DateFieldTest, AButtonClickedAwayFromATextThatIsNoDateWaitsForTheDate)
+{
+    auto* button = new QPushButton(&window);
+    window.layout()->addWidget(button);
+    QApplication::processEvents();
+    QStringList ranOn;
+    QObject::connect(button, &QPushButton::clicked, [&] { ranOn << held(); });
+    reach(false);
+    QTest::keyClicks(field, QStringLiteral("31/02/2027"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs->texts(), QStringList{REFUSAL});
+    EXPECT_TRUE(ranOn.isEmpty());
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_FALSE(button->isDown());
+
+    QTest::keyClicks(field, QStringLiteral("28022027"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(ranOn, QStringList{"28/02/2027"});
+    EXPECT_EQ(1, int(dialogs->texts().size()));
 }
 
 TEST_F(DateFieldTest, EnterConfirmsADateTypedWhole)

@@ -526,6 +526,10 @@ bool TryStrToDate(const QString& s, QDate& date)
 
 std::optional<QDate> typedDate(const QString& text)
 {
+    // A year before 1900 at a front desk is a slip of the fingers; past 9999
+    // a date text no longer has its four-digit year.
+    constexpr int FIRST_TYPED_YEAR = 1900;
+    constexpr int LAST_TYPED_YEAR = 9999;
     const QString t = Trim(text);
     const bool digits =
         t.size() == 8 && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });

@@ -84,8 +84,6 @@ bool TryStrToDate(const QString& s, QDate& date);
 // 9999. Anything else, a day the calendar lacks ("31/02/2027") included, is
 // no date: nothing is ever read as another day.
 std::optional<QDate> typedDate(const QString& text);
-inline constexpr int FIRST_TYPED_YEAR = 1900;
-inline constexpr int LAST_TYPED_YEAR = 9999;
 // DateToStr: "DD/MM/YYYY", both zero-filled.
 QString DateToStr(const QDate& d);
 // Date() / Time(): today's date and the time of day, through a clock that

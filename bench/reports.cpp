@@ -16,6 +16,7 @@
 #include "core/myVar.h"
 #include "large_database.h"
 #include "no_boxes.h"
+#include "platform/date_field.h"
 #include "program_folder.h"
 #include "ratio_reporter.h"
 #include "reports/crbuy_sale_lod_sn.h"
@@ -26,7 +27,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>

@@ -213,6 +213,12 @@ QDate TTOE(const QString& TDATE)
     return calendarDate(TDATE, parts.DD, parts.MM, parts.YYYY - THAI_ERA);
 }
 
+QString dateError(const QString& language)
+{
+    const bool english = language == QLatin1String("1") || language == QLatin1String("2");
+    return captions::message(DATE_ERROR, english ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 bool VALIDTHAIDATE(const QString& TDATE)
 {
     // Document dates carry the common-era year, so the written year decides

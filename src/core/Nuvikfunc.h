@@ -5,6 +5,8 @@
 // and DECODE_CREDIT, which reads the screen language, they touch no screen,
 // database or setting.
 
+#include "core/captions.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -75,6 +77,13 @@ QDate TTOE(const QString& TDATE);
 // True when the text, trimmed, is 10 characters long and its day, month and
 // year (digits only) make a calendar date of the written year; never throws.
 bool VALIDTHAIDATE(const QString& TDATE);
+
+// A date that is no date, as a screen says it: the document date's
+// refusal, and the message of the date fields of every screen without one of
+// their own. Lao screens have none: they are told in English.
+inline constexpr captions::Texts DATE_ERROR = {"ข้อมูล วันที่ ไม่ถูกต้อง ...", "Date Error ...", ""};
+// DATE_ERROR in a screen language: English for "1" and "2", else Thai.
+QString dateError(const QString& language);
 
 // True when the text is a number the money type holds; otherwise shows
 // NOT_A_NUMBER (in Thai on every screen) and gives false.

@@ -14,6 +14,7 @@
 #include "documents/picked_party.h"
 #include "documents/stay_save.h"
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
@@ -21,7 +22,6 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QDateEdit>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -919,7 +919,7 @@ namespace {
 
 const captions::Texts NOTHING_TO_EDIT = {"ไม่มีรายการให้แก้ไข...", "ไม่มีรายการให้แก้ไข...",
                                          "ไม่มีรายการให้แก้ไข..."};
-const captions::Texts SAVE_BAD_DATE = {"ข้อมูล วันที่ ไม่ถูกต้อง ...", "Date Error ...", ""};
+const captions::Texts& SAVE_BAD_DATE = Nuvikfunc::DATE_ERROR;
 const captions::Texts SAVE_NO_TERM = {"ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ...", "Credit Error ...", ""};
 const captions::Texts SAVE_NO_STAFF = {"ข้อมูล พนักงาน ไม่ถูกต้อง ...", "Staff Error ...", ""};
 const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ ",

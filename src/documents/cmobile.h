@@ -30,7 +30,6 @@
 #include <utility>
 
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLayout;
@@ -43,6 +42,7 @@ class QToolButton;
 class QVBoxLayout;
 
 namespace platform {
+class DateField;
 class Image;
 class RadioGroup;
 }  // namespace platform
@@ -216,10 +216,10 @@ public:
     QStackedWidget* PageControl2;
     QWidget* time;
     QLabel* Label49;
-    QDateEdit* DateTimePicker1;
+    platform::DateField* DateTimePicker1;
     QLabel* Label83;
     QLabel* Label68;
-    QDateEdit* DateTimePicker2;
+    platform::DateField* DateTimePicker2;
     QLabel* Label75;
     QPushButton* Button23;
     platform::Image* Image3;
@@ -472,6 +472,9 @@ private:
     // The first and last night of stored texts; none, said so, when either
     // is not a date.
     std::optional<std::pair<QDate, QDate>> nightDates(const QString& first, const QString& last) const;
+    // A night picker of the nights page, refusing what is no date with the
+    // screen's night message.
+    platform::DateField* nightPicker(QWidget* page, const char* name);
     // A lamp's colour for a mode, and a lamp painted in a colour.
     static QString colourOfMode(Mode mode);
     static void paintLamp(QLabel* lamp, const QString& colour);

@@ -7,10 +7,10 @@
 
 #include "core/captions.h"
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "platform/keyboard.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -294,16 +294,10 @@ void Tmobile::buildRoomAndNights()
     PageControl2->addWidget(time);
     PageControl2->addWidget(brand);
     Label49 = label(time, "Label49");
-    DateTimePicker1 = make<QDateEdit>(time, "DateTimePicker1");
+    DateTimePicker1 = nightPicker(time, "DateTimePicker1");
     Label83 = label(time, "Label83");
     Label68 = label(time, "Label68");
-    DateTimePicker2 = make<QDateEdit>(time, "DateTimePicker2");
-    for (QDateEdit* picker : {DateTimePicker1, DateTimePicker2}) {
-        picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        picker->setCalendarPopup(true);
-        picker->installEventFilter(this);
-        connect(picker, &QDateEdit::dateChanged, this, &Tmobile::DateTimePickerChange);
-    }
+    DateTimePicker2 = nightPicker(time, "DateTimePicker2");
     Label75 = label(time, "Label75");
     Button23 = make<QPushButton>(time, "Button23");
     auto* nights = new QGridLayout(time);

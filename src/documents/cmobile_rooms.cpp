@@ -7,12 +7,12 @@
 
 #include "core/captions.h"
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "platform/dialogs.h"
 #include "platform/conversions.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +169,14 @@ void Tmobile::DateTimePicker1Exit(Qt::FocusReason reason)
         || !DateTimePicker2->isVisible())
         return;
     DateTimePicker2->setFocus();
+}
+
+platform::DateField* Tmobile::nightPicker(QWidget* page, const char* name)
+{
+    auto* picker = platform::named(new platform::DateField(page, thaiOrEnglish(NIGHTS_NOT_DATES)), name);
+    picker->installEventFilter(this);
+    connect(picker, &platform::DateField::dateChanged, this, &Tmobile::DateTimePickerChange);
+    return picker;
 }
 
 void Tmobile::DateTimePickerChange()

@@ -524,6 +524,25 @@ bool TryStrToDate(const QString& s, QDate& date)
     return true;
 }
 
+std::optional<QDate> typedDate(const QString& text)
+{
+    // A year before 1900 at a front desk is a slip of the fingers; past 9999
+    // a date text no longer has its four-digit year.
+    constexpr int FIRST_TYPED_YEAR = 1900;
+    constexpr int LAST_TYPED_YEAR = 9999;
+    const QString t = Trim(text);
+    const bool digits =
+        t.size() == 8 && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    QDate date;
+    if (digits)
+        date = QDate(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.mid(0, 2).toInt());
+    else if (t.count(u'/') == 2 && t.section(u'/', 2).size() == 4)
+        TryStrToDate(t, date);
+    if (!date.isValid() || date.year() < FIRST_TYPED_YEAR || date.year() > LAST_TYPED_YEAR)
+        return std::nullopt;
+    return date;
+}
+
 QDate StrToDate(const QString& s)
 {
     QDate date;

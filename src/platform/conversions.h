@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTime>
 #include <cstdint>
+#include <optional>
 
 namespace convert {
 
@@ -77,6 +78,12 @@ int64_t scaledDecimal(double v, int decimals, Halves halves);
 // "\"<text>\" is not a valid date".
 QDate StrToDate(const QString& s);
 bool TryStrToDate(const QString& s, QDate& date);
+// A date as a clerk types it into a date field: eight digits "DDMMYYYY", or
+// day, month and year between "/" with a one- or two-digit day and month and
+// a four-digit year ("5/3/2027"), blanks around it ignored; the year 1900 to
+// 9999. Anything else, a day the calendar lacks ("31/02/2027") included, is
+// no date: nothing is ever read as another day.
+std::optional<QDate> typedDate(const QString& text);
 // DateToStr: "DD/MM/YYYY", both zero-filled.
 QString DateToStr(const QDate& d);
 // Date() / Time(): today's date and the time of day, through a clock that

@@ -3,13 +3,13 @@
 #include "core/Nuvikfunc.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "platform/dialogs.h"
 #include "platform/memory.h"
 #include "platform/conversions.h"
 #include "platform/paths.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -153,14 +153,9 @@ report::Report titledAs(report::Report printout, const QWidget* window, const QS
     return printout;
 }
 
-QDateEdit* periodPicker(QWidget* parent, const char* name)
+platform::DateField* periodPicker(QWidget* parent, const char* name)
 {
-    auto* edit = platform::named(new QDateEdit(convert::Date(), parent), name);
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    // Room for the whole date beside the drop-down arrow.
-    edit->setMinimumWidth(edit->sizeHint().width() + 12);
-    return edit;
+    return platform::named(new platform::DateField(parent, Nuvikfunc::dateError(myVar::M_LANGQUE)), name);
 }
 
 bool readFirst(platform::Connection& connection,

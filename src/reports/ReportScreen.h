@@ -113,7 +113,9 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
+namespace platform {
+class DateField;
+}
 class QGridLayout;
 class QBoxLayout;
 class QHBoxLayout;
@@ -194,9 +196,9 @@ public:
 
     // Controls of the pattern.
     QLabel* Label1 = nullptr;
-    QDateEdit* DT_Picker1 = nullptr;
+    platform::DateField* DT_Picker1 = nullptr;
     QLabel* Label2 = nullptr;
-    QDateEdit* DT_Picker2 = nullptr;
+    platform::DateField* DT_Picker2 = nullptr;
     QLabel* Label31 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QPushButton* SpeedButton3 = nullptr;  // Process
@@ -301,8 +303,9 @@ void setUpReportWindow(QWidget* window, QSize size, QPoint at);
 // title (the report, in the screen language), then `part` when the window
 // prints more than one.
 report::Report titledAs(report::Report printout, const QWidget* window, const QString& part = {});
-// A period picker: day, month and year with "/" and leading zeros, today.
-QDateEdit* periodPicker(QWidget* parent, const char* name);
+// A period picker holding today, refusing what is no date with the date
+// message of the screen language.
+platform::DateField* periodPicker(QWidget* parent, const char* name);
 // A report window's first reads: `settings` (the settings row's values the
 // report keeps) and, with an office choice, the office codes `officesSql`
 // gives, in one read transaction that waits for a lock as Process does.

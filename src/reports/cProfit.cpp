@@ -4,10 +4,10 @@
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "platform/conversions.h"
+#include "platform/date_field.h"
 #include "reports/ReportScreen.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -11,8 +11,11 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace platform {
+class DateField;
+}
+
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
@@ -31,9 +34,9 @@ public:
     platform::Currency MSUMTOTAL;
 
     QLabel* Label1 = nullptr;
-    QDateEdit* DT_Picker1 = nullptr;
+    platform::DateField* DT_Picker1 = nullptr;
     QLabel* Label2 = nullptr;
-    QDateEdit* DT_Picker2 = nullptr;
+    platform::DateField* DT_Picker2 = nullptr;
     QLabel* Label31 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QLabel* Label3 = nullptr;  // "sales" caption

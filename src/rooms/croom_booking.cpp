@@ -1,8 +1,10 @@
 #include "rooms/croom_booking.h"
 
+#include "core/Nuvikfunc.h"
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -13,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -385,14 +386,11 @@ void Troom_booking::buildEntryPage()
     edit18->setEditable(true);
     edit18->setInsertPolicy(QComboBox::NoInsert);
     Label4 = named(new QLabel(p), "Label4");
-    DateTimePicker1 = named(new QDateEdit(p), "DateTimePicker1");
+    const QString dateError = Nuvikfunc::dateError(myVar::M_LANGQUE);
+    DateTimePicker1 = named(new platform::DateField(p, dateError), "DateTimePicker1");
     Label18 = named(new QLabel(p), "Label18");
     Label5 = named(new QLabel(p), "Label5");
-    DateTimePicker2 = named(new QDateEdit(p), "DateTimePicker2");
-    for (QDateEdit* picker : {DateTimePicker1, DateTimePicker2}) {
-        picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        picker->setCalendarPopup(true);
-    }
+    DateTimePicker2 = named(new platform::DateField(p, dateError), "DateTimePicker2");
     DateTimePicker2->installEventFilter(this);
     RadioGroup1 = named(new platform::RadioGroup(p), "RadioGroup1");
     RadioGroup1->setItems(QStringList(2));

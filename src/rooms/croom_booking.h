@@ -17,7 +17,6 @@
 #include <optional>
 
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -28,6 +27,7 @@ class QTableView;
 class QToolButton;
 
 namespace platform {
+class DateField;
 class RadioGroup;
 }
 
@@ -142,10 +142,10 @@ public:
     QLabel* Label28;
     QComboBox* edit18;
     QLabel* Label4;
-    QDateEdit* DateTimePicker1;
+    platform::DateField* DateTimePicker1;
     QLabel* Label18;
     QLabel* Label5;
-    QDateEdit* DateTimePicker2;
+    platform::DateField* DateTimePicker2;
     platform::RadioGroup* RadioGroup1;
     QPushButton* Button6;
     QLabel* Label22;

@@ -1,17 +1,15 @@
 #include "rooms/room_board_screen.h"
 
+#include "core/Nuvikfunc.h"
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/conversions.h"
 
-#include <QCalendarWidget>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,15 +115,16 @@ void RoomBoardScreen::buildControls()
     auto* dates = new QGridLayout;
     Label55 = new QLabel(this);
     Label55->setObjectName(QStringLiteral("Label55"));
-    DateTimePicker1 = new QDateEdit(this);
+    const QString dateError = Nuvikfunc::dateError(myVar::M_LANGQUE);
+    DateTimePicker1 = new platform::DateField(this, dateError);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     dates->addWidget(Label55, 0, 0);
     dates->addWidget(DateTimePicker1, 0, 1);
-    QList<QDateEdit*> pickers{DateTimePicker1};
+    QList<platform::DateField*> pickers{DateTimePicker1};
     if (kind_ == Kind::Range) {
         Label56 = new QLabel(this);
         Label56->setObjectName(QStringLiteral("Label56"));
-        DateTimePicker2 = new QDateEdit(this);
+        DateTimePicker2 = new platform::DateField(this, dateError);
         DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
         dates->addWidget(Label56, 1, 0);
         dates->addWidget(DateTimePicker2, 1, 1);
@@ -135,16 +134,13 @@ void RoomBoardScreen::buildControls()
         connect(Button3, &QPushButton::clicked, this, &RoomBoardScreen::Button3Click);
         pickers << DateTimePicker2;
     }
-    for (QDateEdit* picker : pickers) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    for (platform::DateField* picker : pickers) {
         // The board fills whenever the drop-down calendar closes, however the
         // day was chosen (a click, the keyboard) or not (Escape, a click
-        // elsewhere). Queued, so the picker holds its final day when the fill
-        // reads it.
-        picker->calendarWidget()->window()->installEventFilter(this);
-        // A day typed and confirmed with Enter counts as one picked.
-        picker->installEventFilter(this);
+        // elsewhere); a day typed and confirmed with Enter counts as one
+        // picked.
+        connect(picker, &platform::DateField::calendarClosed, this, &RoomBoardScreen::DateTimePicker1CloseUp);
+        connect(picker, &QLineEdit::returnPressed, this, &RoomBoardScreen::DateTimePicker1CloseUp);
     }
 
     auto* legend = new QGridLayout;
@@ -238,19 +234,6 @@ void RoomBoardScreen::buildControls()
     connect(RadioGroup2, &platform::RadioGroup::clicked, this, &RoomBoardScreen::RadioGroup2Click);
     connect(ComboBox1, &QComboBox::activated, this, &RoomBoardScreen::ComboBox1Change);
     connect(PageControl1, &QTabWidget::currentChanged, this, &RoomBoardScreen::PageControl1Change);
-}
-
-bool RoomBoardScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool picker = qobject_cast<QDateEdit*>(watched) != nullptr;
-    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-    const bool confirmed =
-        picker && key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
-    const bool calendarClosed = !picker && event->type() == QEvent::Hide;
-    // Queued: the picker takes the typed day when it handles the Enter.
-    if (confirmed || calendarClosed)
-        QMetaObject::invokeMethod(this, &RoomBoardScreen::DateTimePicker1CloseUp, Qt::QueuedConnection);
-    return QWidget::eventFilter(watched, event);
 }
 
 void RoomBoardScreen::FormCreate()

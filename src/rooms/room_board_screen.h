@@ -5,11 +5,11 @@
 // and as a picture board of 10 x 5 cells, in one of four orders.
 
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "platform/database.h"
 #include "rooms/room_board.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -30,8 +30,8 @@ public:
     QWidget* Graphic;
     QTableView* DBGrid1;
     QStandardItemModel* Query1;  // the rooms of the shown page, as the grid shows them
-    QDateEdit* DateTimePicker1;
-    QDateEdit* DateTimePicker2 = nullptr;  // range board only
+    platform::DateField* DateTimePicker1;
+    platform::DateField* DateTimePicker2 = nullptr;  // range board only
     QLabel* Label55;
     QLabel* Label56 = nullptr;  // range board only
     QLabel* Label51;
@@ -65,8 +65,6 @@ public:
 
 protected:
     explicit RoomBoardScreen(Kind kind, QWidget* parent = nullptr);
-    // Watches the date pickers' drop-down calendars for their closing.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

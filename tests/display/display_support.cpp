@@ -72,16 +72,18 @@ void clickOn(QWidget* widget)
 
 namespace {
 
-void pressEnterOnBox(int triesLeft)
+void pressEnterOnBox(int triesLeft, QString* text)
 {
-    QTimer::singleShot(20, qApp, [triesLeft] {
+    QTimer::singleShot(20, qApp, [triesLeft, text] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box != nullptr && box->isActiveWindow() && QApplication::focusWidget() != nullptr) {
+            if (text != nullptr)
+                *text = box->text();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             return;
         }
         if (triesLeft > 0)
-            pressEnterOnBox(triesLeft - 1);
+            pressEnterOnBox(triesLeft - 1, text);
         else
             ADD_FAILURE() << "no message box came up";
     });
@@ -89,9 +91,9 @@ void pressEnterOnBox(int triesLeft)
 
 }  // namespace
 
-void pressEnterOnTheNextBox()
+void pressEnterOnTheNextBox(QString* text)
 {
-    pressEnterOnBox(250);
+    pressEnterOnBox(250, text);
 }
 
 bool tabInto(QWidget* field)

@@ -44,7 +44,8 @@ void clickOn(QWidget* widget);
 // Presses Enter on the next message box once it is shown and active, as
 // the clerk answers a refusal; fails the test when none comes. To be called
 // before what opens the box, whose loop holds the test until it closes.
-void pressEnterOnTheNextBox();
+// The box's text goes to `text` when one is given.
+void pressEnterOnTheNextBox(QString* text = nullptr);
 
 // Reaches `field` with Tab, as the clerk does: Shift+Tab from it, then Tab.
 // False when Tab does not come back to it.

@@ -8,6 +8,7 @@
 #include "document_builder.h"
 #include "documents/cmobile.h"
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "platform/conversions.h"
 #include "test_support.h"
 
@@ -15,7 +16,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <functional>
-#include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>

@@ -284,6 +284,63 @@ TEST(ConvertDates, ReadsDayMonthYearText)
     }
 }
 
+// A date as a clerk types it: eight digits, or day, month and year between
+// "/"; whatever is not a whole calendar day of the years 1900 to 9999 is no
+// date, never another day.
+TEST(ConvertDates, ReadsADateAsTheClerkTypesIt)
+{
+    const struct {
+        const char* typed;
+        QDate date;
+    } cases[] = {
+        {"20012027", QDate(2027, 1, 20)},
+        {"05/03/2027", QDate(2027, 3, 5)},
+        {"5/3/2027", QDate(2027, 3, 5)},
+        {"05/3/2027", QDate(2027, 3, 5)},
+        {"5/03/2027", QDate(2027, 3, 5)},
+        {" 07/03/2028 ", QDate(2028, 3, 7)},
+        {"29022028", QDate(2028, 2, 29)},
+        {"01/01/1900", QDate(1900, 1, 1)},
+        {"31129999", QDate(9999, 12, 31)},
+        // Days the calendar lacks.
+        {"31/02/2027", QDate()},
+        {"29022027", QDate()},
+        {"31/04/2027", QDate()},
+        {"00/01/2027", QDate()},
+        {"20/13/2027", QDate()},
+        {"20/00/2027", QDate()},
+        {"32012027", QDate()},
+        // Years out of range.
+        {"31/12/1899", QDate()},
+        {"01010000", QDate()},
+        {"01/01/0000", QDate()},
+        {"01/01/10000", QDate()},
+        // Parts missing or too many.
+        {"", QDate()},
+        {"05/03", QDate()},
+        {"05/03/", QDate()},
+        {"05/03/27", QDate()},
+        {"050327", QDate()},
+        {"2001202", QDate()},
+        {"200120271", QDate()},
+        {"005/03/2027", QDate()},
+        {"05/03/2027/", QDate()},
+        {"//2027", QDate()},
+        // Other marks and other digits.
+        {"05-03-2027", QDate()},
+        {"05.03.2027", QDate()},
+        {"2027/03/05", QDate()},
+        {"+5/3/2027", QDate()},
+        {"๐๕๐๓๒๐๒๗", QDate()},
+    };
+    for (const auto& c : cases) {
+        const std::optional<QDate> date = typedDate(QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.date.isValid(), date.has_value()) << c.typed;
+        if (date && c.date.isValid())
+            EXPECT_QSTRING_EQ(DateToStr(c.date), DateToStr(*date)) << c.typed;
+    }
+}
+
 TEST(ConvertDates, WritesDayMonthYearTextAndItsKey)
 {
     EXPECT_QSTRING_EQ("05/01/2026", DateToStr(QDate(2026, 1, 5)));

@@ -4,12 +4,12 @@
 
 #include "document_builder.h"
 #include "platform/conversions.h"
+#include "platform/date_field.h"
 #include "reports/ReportScreen.h"
 #include "test_support.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>

@@ -7,15 +7,18 @@
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "platform/database.h"
+#include "platform/date_field.h"
 #include "report_fixture.h"
 #include "reports/crbuy_sale_room.h"
 #include "reports/croom_history.h"
 #include "reports/croom_history_book.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QScreen>
+#include <QTest>
 #include <algorithm>
 
 using namespace room_reports;
@@ -952,6 +955,41 @@ TEST_F(RoomReportTest, TheMenuItemsOpenANewWindowEachTime)
     EXPECT_FALSE(use);
     EXPECT_FALSE(book);
     EXPECT_FALSE(second);
+}
+
+// Room income's period typed with the keys as the clerk types it, with
+// "/" or digits alone, is the period listed; a day the calendar lacks is
+// refused with the date message and the period keeps its start.
+TEST_F(RoomReportTest, RoomIncomeListsThePeriodTypedIntoItsNights)
+{
+    stay({.inv_no = "INVN1000001", .inv_date = "15/11/2024"});
+    stay({.inv_no = "INVN1000002", .inv_date = "02/12/2024"});
+    stay({.inv_no = "INVN1000003", .inv_date = "31/10/2024"});
+    Trbuy_sale_room* s = screen<Trbuy_sale_room>(QDate(2024, 12, 1), QDate(2024, 12, 31));
+    s->activateWindow();
+    QCoreApplication::processEvents();
+    const auto typeInto = [](QWidget* picker, const char* typed) {
+        picker->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(picker, QString::fromLatin1(typed));
+    };
+
+    typeInto(s->DT_Picker2, "15122024");
+    typeInto(s->DT_Picker1, "31/02/2024");
+    // Leaving it with Tab.
+    s->DT_Picker2->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs->texts(), QStringList{"ข้อมูล วันที่ ไม่ถูกต้อง ..."});
+    EXPECT_EQ(s->DT_Picker1, QApplication::focusWidget());
+    EXPECT_EQ(s->DT_Picker1->date(), QDate(2024, 12, 1));
+    EXPECT_EQ(s->DT_Picker2->date(), QDate(2024, 12, 15));
+
+    // Typed again over the refused day.
+    QTest::keyClicks(s->DT_Picker1, QStringLiteral("01/11/2024"));
+    ASSERT_TRUE(process(s));
+    EXPECT_QSTRING_EQ("01/11/2024", s->MPICKER1);
+    EXPECT_QSTRING_EQ("15/12/2024", s->MPICKER2);
+    EXPECT_EQ(sorted(column(s, "INV_NO")), QStringList({"INVN1000001", "INVN1000002"}));
 }
 
 }  // namespace

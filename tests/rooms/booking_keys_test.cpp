@@ -5,11 +5,11 @@
 #include "core/myVar.h"
 #include "key_walk.h"
 #include "platform/conversions.h"
+#include "platform/date_field.h"
 #include "rooms/croom_booking.h"
 #include "test_support.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>

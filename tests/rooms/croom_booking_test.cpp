@@ -6,11 +6,12 @@
 #include "platform/dialogs.h"
 #include "platform/conversions.h"
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "rooms/croom_booking.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTest>
 
 using namespace croom_booking;
 
@@ -778,6 +780,51 @@ TEST_F(BookingScreenTest, TheListPrintsWhatTheListShows)
     EXPECT_TRUE(details.contains(QString::number(active)));
     EXPECT_FALSE(details.contains(QString::number(ended)));
     EXPECT_TRUE(reports->texts().contains("เลขใบจอง"));
+}
+
+// The nights typed with the keys as the clerk types them, with or without
+// "/", are the nights checked and stored; a night the calendar lacks is
+// refused with the date message of the screen language and changes nothing.
+TEST_F(BookingScreenTest, NightsTypedWithOrWithoutSlashesAreTheNightsBooked)
+{
+    const std::pair<const char*, const char*> refusals[] = {
+        {"0", "ข้อมูล วันที่ ไม่ถูกต้อง ..."},
+        {"2", "Date Error ..."},
+        {"1", "Date Error ..."},
+    };
+    for (const auto& [lang, message] : refusals) {
+        SCOPED_TRACE(lang);
+        reopen(lang);
+        screen->show();
+        screen->activateWindow();
+        addFor("0101");
+        setNights("20/01/2027", "20/01/2027");
+        screen->DateTimePicker2->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(screen->DateTimePicker2, QStringLiteral("31/02/2026"));
+        QTest::keyClick(screen->DateTimePicker2, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->texts(), QStringList{QString::fromUtf8(message)});
+        EXPECT_EQ(screen->DateTimePicker2, QApplication::focusWidget());
+        EXPECT_EQ(screen->DateTimePicker2->date(), QDate(2027, 1, 20));
+    }
+
+    // Retyped over the refused night, then the first night.
+    dialogs->clear();
+    QTest::keyClicks(screen->DateTimePicker2, QStringLiteral("12032026"));
+    screen->DateTimePicker1->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(screen->DateTimePicker1, QStringLiteral("10/3/2026"));
+    QTest::keyClick(screen->DateTimePicker1, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_QSTRING_EQ("10/03/2026", screen->DateTimePicker1->text());
+    EXPECT_QSTRING_EQ("12/03/2026", screen->DateTimePicker2->text());
+    screen->Button6Click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"3 Night"});
+    screen->Button5Click();
+    const int id = folder->scalar("select book_id from h_booking_detail").toInt();
+    EXPECT_QSTRING_EQ("10/03/2026", column(id, "book_beg"));
+    EXPECT_QSTRING_EQ("12/03/2026", column(id, "book_end"));
 }
 
 }  // namespace

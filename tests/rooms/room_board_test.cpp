@@ -3,15 +3,18 @@
 #include "core/myVar.h"
 #include "document_builder.h"
 #include "platform/conversions.h"
+#include "platform/date_field.h"
 #include "rooms/croom_status.h"
 #include "rooms/croom_status_type.h"
 #include "rooms/room_board.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QAction>
 #include <QCalendarWidget>
 #include <QMouseEvent>
 #include <QStandardItemModel>
+#include <QTest>
 #include <memory>
 
 using room_board::Order;
@@ -311,14 +314,10 @@ TEST_F(RoomBoardScreenTest, TheDayBoardRatesADayTypedAndConfirmedWithEnter)
     auto board = std::make_unique<Troom_status_type>();
     board->show();
     EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 0, 4));
-    QDateEdit* picker = board->DateTimePicker1;
-    picker->setFocus();
-    picker->setCurrentSection(QDateTimeEdit::DaySection);
-    picker->setSelectedSection(QDateTimeEdit::DaySection);
-    for (const char* digit : {"1", "1"}) {
-        QKeyEvent press(QEvent::KeyPress, digit[0], Qt::NoModifier, QString::fromLatin1(digit));
-        QApplication::sendEvent(picker, &press);
-    }
+    platform::DateField* picker = board->DateTimePicker1;
+    picker->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(picker, QStringLiteral("11122026"));
     QApplication::processEvents();
     ASSERT_EQ(QDate(2026, 12, 11), picker->date());
     EXPECT_QSTRING_EQ("1", boardCell(board->Query1, 0, 4));
@@ -336,12 +335,11 @@ TEST_F(RoomBoardScreenTest, TheDayBoardRatesADayTypedAndConfirmedWithEnter)
 
 // Opens a picker's drop-down calendar as a click on its arrow does, and
 // closes it again as Escape or a click elsewhere does.
-void openAndCloseCalendar(QDateEdit* picker)
+void openAndCloseCalendar(platform::DateField* picker)
 {
-    const QPointF arrow(picker->width() - 4, picker->height() / 2);
-    QMouseEvent press(QEvent::MouseButtonPress, arrow, picker->mapToGlobal(arrow), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(picker, &press);
+    QAction* arrow = picker->actions().value(0);
+    ASSERT_NE(arrow, nullptr);
+    arrow->trigger();
     QWidget* popup = picker->calendarWidget()->window();
     ASSERT_TRUE(popup->isVisible());
     popup->hide();

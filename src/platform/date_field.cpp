@@ -1,0 +1,228 @@
+#include "platform/date_field.h"
+
+#include "platform/conversions.h"
+#include "platform/dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QValidator>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+// Keys that are no part of a date are refused as they are typed; a text on
+// its way to a date is let through, and only a whole date is acceptable.
+class TypedDateValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        const bool dateKeys = input.size() <= 10 && std::all_of(input.begin(), input.end(), [](QChar c) {
+                                  return (c >= u'0' && c <= u'9') || c == u'/';
+                              });
+        if (!dateKeys)
+            return Invalid;
+        return convert::typedDate(input) ? Acceptable : Intermediate;
+    }
+};
+
+// The field is left with a text that is no date: the refusal comes once the
+// focus has settled, but the click that took the focus away (on a button,
+// say) would end first and run the button's handler on the date held, not
+// the one shown. So until the refusal, the rest of a click and any key typed
+// ahead reach no control; the window's own handling of them goes on.
+class HeldInput : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Taken as the focus's own key, so it runs no shortcut either.
+            event->accept();
+            return true;
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+DateField::DateField(QWidget* parent, QString refusal)
+    : QLineEdit(parent),
+      date_(convert::Date()),
+      refusal_(std::move(refusal)),
+      popup_(new QFrame(this, Qt::Popup)),
+      calendar_(new QCalendarWidget(popup_))
+{
+    setValidator(new TypedDateValidator(this));
+    setText(convert::DateToStr(date_));
+    connect(this, &QLineEdit::textEdited, this, &DateField::takeTyped);
+
+    QAction* arrow = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    connect(arrow, &QAction::triggered, this, &DateField::showCalendar);
+    popup_->setFrameShape(QFrame::Box);
+    auto* layout = new QVBoxLayout(popup_);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(calendar_);
+    calendar_->setGridVisible(true);
+    connect(calendar_, &QCalendarWidget::clicked, this, &DateField::pick);
+    connect(calendar_, &QCalendarWidget::activated, this, &DateField::pick);
+    popup_->installEventFilter(this);
+}
+
+void DateField::setDate(const QDate& date)
+{
+    if (!date.isValid())
+        return;
+    setText(convert::DateToStr(date));
+    if (date == date_)
+        return;
+    date_ = date;
+    emit dateChanged(date_);
+}
+
+void DateField::takeTyped()
+{
+    if (const std::optional<QDate> typed = convert::typedDate(text()); typed && *typed != date_) {
+        date_ = *typed;
+        emit dateChanged(date_);
+    }
+}
+
+void DateField::refuse()
+{
+    delete heldInput_;
+    heldInput_ = nullptr;
+    if (hasAcceptableInput())
+        return;
+    // A field the program has taken away (the window closing, the screen
+    // leaving its mode) shows the date it holds again, without a box.
+    if (!isVisible() || !isEnabled()) {
+        setText(convert::DateToStr(date_));
+        return;
+    }
+    // The focus is the field's before the box, so it comes back here when
+    // the window is active again.
+    setFocus(Qt::OtherFocusReason);
+    dialogs::showMessage(refusal_);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+}
+
+void DateField::pick(QDate date)
+{
+    setDate(date);
+    popup_->hide();
+}
+
+void DateField::showCalendar()
+{
+    calendar_->setSelectedDate(date_);
+    popup_->adjustSize();
+    // Under the field, moved in as far as needed to stay on its screen.
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - popup_->width())));
+        if (at.y() + popup_->height() > area.bottom())
+            at.setY(std::max(area.top(), mapToGlobal(QPoint(0, 0)).y() - popup_->height()));
+    }
+    popup_->move(at);
+    popup_->show();
+    calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+QSize DateField::sizeHint() const
+{
+    // A line edit is made some 17 characters wide; a date needs its own
+    // ten, with one to spare.
+    QSize size = QLineEdit::sizeHint();
+    const QFontMetrics metrics(font());
+    size.setWidth(size.width() - metrics.horizontalAdvance(u'x') * 17
+                  + metrics.horizontalAdvance(QStringLiteral("00/00/00000")));
+    return size;
+}
+
+QSize DateField::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void DateField::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F4
+        || (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier))) {
+        showCalendar();
+        return;
+    }
+    if (isEnter(event) && !hasAcceptableInput()) {
+        refuse();
+        return;
+    }
+    if (isEnter(event))
+        setText(convert::DateToStr(date_));
+    QLineEdit::keyPressEvent(event);
+}
+
+void DateField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // The calendar dropping down, a menu or another window is not leaving.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    if (hasAcceptableInput()) {
+        setText(convert::DateToStr(date_));
+        return;
+    }
+    // Once the focus has settled where the clerk sent it; a handler of the
+    // field's own leaving may move it on.
+    if (heldInput_ == nullptr) {
+        heldInput_ = new HeldInput(this);
+        qApp->installEventFilter(heldInput_);
+    }
+    QTimer::singleShot(0, this, &DateField::refuse);
+}
+
+void DateField::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // A click, whether it brought the focus or found it here, offers the
+    // whole date for typing over; a drag keeps the part it chose.
+    if (!hasSelectedText())
+        selectAll();
+}
+
+bool DateField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == popup_ && event->type() == QEvent::Hide)
+        emit calendarClosed();
+    return QLineEdit::eventFilter(watched, event);
+}
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <QFont>
 
+#include <csignal>
+
 namespace platform {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -13,6 +15,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral("7.9"));
     applyApplicationFont();
     installEventFilter(new KeyboardFilter(this));
+    // A file written past the size limit the program was started under
+    // (`ulimit -f`) would end the program at once, with no message and a
+    // part-written file left; ignored, the write fails as on a full disk and
+    // the screen reports it.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -65,14 +65,28 @@ int retryWhileBusy(void* timeoutMs, int triesSoFar)
     return 1;
 }
 
+// The engine's handle of an open connection, or nullptr.
+sqlite3* nativeOf(const QSqlDatabase& db)
+{
+    const QVariant handle = db.isOpen() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 void waitOftenWhileBusy(const QSqlDatabase& db, int timeoutMs)
 {
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* native = *static_cast<sqlite3* const*>(handle.constData());
-    if (native != nullptr)
+    if (sqlite3* native = nativeOf(db))
         sqlite3_busy_handler(native, retryWhileBusy, reinterpret_cast<void*>(static_cast<quintptr>(timeoutMs)));
+}
+
+// SQLITE_READONLY: a write refused because the connection has the file
+// read-only.
+bool refusedAsReadOnly(const QSqlError& error)
+{
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    return numeric && code == SQLITE_READONLY;
 }
 
 }  // namespace
@@ -120,12 +134,39 @@ QSqlDatabase Connection::database()
 
 QSqlQuery Connection::exec(const QString& sql, const QVariantMap& params)
 {
+    QSqlQuery query = prepare(sql);
+    if (!bindAndExec(query, params)) {
+        const QSqlError error = query.lastError();
+        // The statement goes before its connection can be opened again.
+        query = QSqlQuery();
+        if (!refusedAsReadOnly(error) || !reopenIfOpenedReadOnly())
+            fail(sql, error);
+        query = prepare(sql);
+        if (!bindAndExec(query, params))
+            fail(sql, query.lastError());
+    }
+    return query;
+}
+
+QSqlQuery Connection::prepare(const QString& sql)
+{
     QSqlQuery query(database());
     query.setForwardOnly(false);
     if (!query.prepare(sql))
         fail(sql, query.lastError());
-    bindAndExec(query, params);
     return query;
+}
+
+bool Connection::reopenIfOpenedReadOnly()
+{
+    if (mode_ != Mode::ReadWrite || !QSqlDatabase::contains(name_))
+        return false;
+    sqlite3* native = nativeOf(QSqlDatabase::database(name_, false));
+    if (native == nullptr || sqlite3_db_readonly(native, "main") != 1 || sqlite3_get_autocommit(native) == 0)
+        return false;
+    qCInfo(lcDatabase).noquote() << "opening" << fileName_ << "again: it was opened read-only";
+    close();
+    return true;
 }
 
 QSqlQuery& Connection::execPrepared(const QString& sql, const QVariantMap& params)
@@ -139,19 +180,19 @@ QSqlQuery& Connection::execPrepared(const QString& sql, const QVariantMap& param
             fail(sql, query.lastError());
         it = prepared_.insert(sql, query);
     }
-    bindAndExec(*it, params);
+    if (!bindAndExec(*it, params))
+        fail(it->lastQuery(), it->lastError());
     return *it;
 }
 
-void Connection::bindAndExec(QSqlQuery& query, const QVariantMap& params)
+bool Connection::bindAndExec(QSqlQuery& query, const QVariantMap& params)
 {
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
         const QString key = it.key().startsWith(QLatin1Char(':')) ? it.key()
                                                                    : QLatin1Char(':') + it.key();
         query.bindValue(key, it.value());
     }
-    if (!query.exec())
-        fail(query.lastQuery(), query.lastError());
+    return query.exec();
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
@@ -164,6 +205,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
 
 void Connection::transaction(const std::function<void()>& work)
 {
+    reopenIfOpenedReadOnly();
     QSqlDatabase db = database();
     // A save reads before it writes (duplicate codes, clashes, numbers). A
     // plain BEGIN would take the write lock only at the first write, and

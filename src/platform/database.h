@@ -78,7 +78,16 @@ public:
     static int busyTimeout();
 
 private:
-    static void bindAndExec(QSqlQuery& query, const QVariantMap& params);
+    QSqlQuery prepare(const QString& sql);
+    // SQLite opens a file it may not write (a read-only file system, a file
+    // without write permission) read-only, and the connection stays so after
+    // the file can be written again. A read-write connection opened so is
+    // closed, to be opened afresh, before a save and when a write is refused
+    // as read-only, so the screen that met the fault saves again as soon as
+    // it has cleared. Never inside a transaction, whose work closing would
+    // lose. True when it was closed.
+    bool reopenIfOpenedReadOnly();
+    static bool bindAndExec(QSqlQuery& query, const QVariantMap& params);
     static void runStatement(QSqlDatabase& db, const QString& sql);
     static void rollback(QSqlDatabase& db);
 

@@ -2,6 +2,7 @@
 
 #include "log_capture.h"
 #include "other_desk.h"
+#include "read_only_file.h"
 #include "core/myVar.h"
 #include "platform/database.h"
 
@@ -85,6 +86,36 @@ TEST_F(ConnectionTest, AReadOnlyConnectionCannotWrite)
     EXPECT_EQ(readOnly.scalar("select count(*) from accessory").toInt(), 500);
     EXPECT_THROW(readOnly.exec("delete from accessory"), platform::DbError);
     EXPECT_EQ(folder->count("accessory"), 500);
+}
+
+// A connection opened while the file could not be written (a read-only
+// file system) is refused its writes, as it should be; once the file can be
+// written again, the same connection writes, in a save and on its own,
+// without the screen that holds it being closed.
+TEST_F(ConnectionTest, AConnectionOpenedOnAReadOnlyFileWritesOnceTheFileIsWritableAgain)
+{
+    ReadOnlyFile readOnly(folder->databaseFile());
+    if (!readOnly.holds())
+        GTEST_SKIP() << "this file system lets this user write any file";
+    EXPECT_EQ(db.scalar("select count(*) from broker").toInt(), 0);
+    EXPECT_THROW(db.transaction([&] { db.exec("insert into broker (broker_no) values ('A1')"); }),
+                 platform::DbError);
+    EXPECT_THROW(db.exec("insert into broker (broker_no) values ('A1')"), platform::DbError);
+
+    readOnly.release();
+    db.transaction([&] { db.exec("insert into broker (broker_no) values ('A1')"); });
+    EXPECT_EQ(folder->count("broker"), 1);
+
+    // The same for a write outside a save, met first after the fault cleared.
+    {
+        ReadOnlyFile again(folder->databaseFile());
+        platform::Connection other;
+        other.setDatabaseName(myVar::MPROVIDER);
+        EXPECT_EQ(other.scalar("select count(*) from broker").toInt(), 1);
+        again.release();
+        other.exec("insert into broker (broker_no) values ('A2')");
+    }
+    EXPECT_EQ(folder->count("broker"), 2);
 }
 
 TEST_F(ConnectionTest, TwoConnectionsSeeEachOthersCommittedWrites)

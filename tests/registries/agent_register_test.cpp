@@ -2,6 +2,7 @@
 // code, number fields, the delete question and the English search panel.
 
 #include "core/myVar.h"
+#include "read_only_file.h"
 #include "register_fixture.h"
 #include "registries/cRef_Broker.h"
 
@@ -75,6 +76,30 @@ TEST_F(AgentRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
         EXPECT_EQ(Mode::Add, screen->MPROCESS);
         delete screen.data();
     }
+}
+
+// The register opened while the file could not be written (a read-only
+// file system): its save says it cannot save now; once the file can be
+// written again, the same window saves, without being closed first.
+TEST_F(AgentRegisterTest, TheOpenWindowSavesAgainOnceTheFileCanBeWritten)
+{
+    ReadOnlyFile readOnly(folder->databaseFile());
+    if (!readOnly.holds())
+        GTEST_SKIP() << "this file system lets this user write any file";
+    open();
+    screen->SpeedButton1Click();
+    typeAndLeave(screen->DBEdit1, "A00002", screen->DBEdit2);
+    screen->DBEdit2->setText("Bravo Travel");
+    screen->Button8Click();
+    EXPECT_EQ(QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")}, dialogs->texts());
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
+
+    readOnly.release();
+    dialogs->clear();
+    screen->Button8Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();
+    EXPECT_QSTRING_EQ("Bravo Travel", column("A00002", "broker_name").toString());
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
 }
 
 // An agent's commission beyond the money range is refused by name with the

@@ -265,6 +265,41 @@ int Connection::busyTimeout()
     return busyTimeoutMs;
 }
 
+ReadHold::ReadHold(std::initializer_list<Connection*> connections)
+{
+    try {
+        for (Connection* connection : connections) {
+            connection->exec(QStringLiteral("BEGIN"));
+            held_.append(connection);
+            // A deferred transaction takes the file at its first read and
+            // keeps it until it ends.
+            connection->exec(QStringLiteral("select count(*) from sqlite_master"));
+        }
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+ReadHold::~ReadHold()
+{
+    release();
+}
+
+void ReadHold::release()
+{
+    for (Connection* connection : std::as_const(held_)) {
+        try {
+            connection->exec(QStringLiteral("COMMIT"));
+        } catch (const DbError&) {
+            // Logged; closing ends the transaction, the next statement opens
+            // the file again.
+            connection->close();
+        }
+    }
+    held_.clear();
+}
+
 void fetchAll(QSqlQueryModel& model)
 {
     // A model that never ran a query says it can fetch more for ever: stop as

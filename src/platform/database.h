@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 
 #include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -17,6 +18,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <initializer_list>
 
 namespace platform {
 
@@ -95,6 +97,26 @@ private:
     QString name_;
     QString fileName_;
     QHash<QString, QSqlQuery> prepared_;
+};
+
+// The file held for reading through each of `connections` while the object
+// lives: on each a read transaction whose first step reads the file, so
+// every read made through them meanwhile sees the file of one moment, and no
+// other program can take the file away between those reads. The
+// constructor throws DbError (a Lock when another program holds the file
+// past the busy timeout) before anything else was read. A handler that must
+// not stop half-way takes the file first, then changes its screen. Not for
+// writing: a save is a transaction().
+class ReadHold {
+public:
+    explicit ReadHold(std::initializer_list<Connection*> connections);
+    ~ReadHold();
+    ReadHold(const ReadHold&) = delete;
+    ReadHold& operator=(const ReadHold&) = delete;
+
+private:
+    void release();
+    QList<Connection*> held_;
 };
 
 // Reads every row of a list's query into the model, so that its row count is

@@ -203,3 +203,35 @@ TEST_F(ConnectionTest, ASaveGivesUpWhenTheOtherDeskHoldsTheFilePastTheTimeout)
     ASSERT_TRUE(other.committed());
     EXPECT_EQ(0, folder->count("broker"));
 }
+
+// A handler that must not stop half-way holds the file for reading before
+// it changes anything: under another program's lock the hold fails and
+// leaves no transaction open; held, no other desk can commit between its
+// reads.
+TEST_F(ConnectionTest, AReadHoldTakesTheFileFirstOrFailsHoldingNothing)
+{
+    platform::Connection::setBusyTimeout(100);
+    platform::Connection reader(platform::Connection::Mode::ReadOnly);
+    reader.setDatabaseName(myVar::MPROVIDER);
+    platform::Connection other;
+    other.setDatabaseName(myVar::MPROVIDER);
+    other.exec("begin exclusive");
+    try {
+        const platform::ReadHold hold({&db, &reader});
+        FAIL() << "held a file another program holds";
+    } catch (const platform::DbError& e) {
+        EXPECT_EQ(platform::Fault::Lock, e.fault()) << e.what();
+    }
+    other.exec("rollback");
+
+    db.transaction([&] { db.exec("insert into broker (broker_no) values ('A1')"); });
+    {
+        const platform::ReadHold hold({&db, &reader});
+        EXPECT_THROW(other.transaction([&] { other.exec("insert into broker (broker_no) values ('A2')"); }),
+                     platform::DbError);
+        EXPECT_EQ(1, reader.scalar("select count(*) from broker").toInt());
+    }
+    other.transaction([&] { other.exec("insert into broker (broker_no) values ('A2')"); });
+    EXPECT_EQ(2, reader.scalar("select count(*) from broker").toInt());
+    platform::Connection::setBusyTimeout(platform::Connection::DEFAULT_BUSY_TIMEOUT_MS);
+}

@@ -8,6 +8,7 @@
 #include "core/Nuvikfunc.h"
 #include "log_capture.h"
 #include "login_steps.h"
+#include "window_picture.h"
 #include "other_desk.h"
 #include "platform/controls.h"
 
@@ -221,6 +222,31 @@ TEST_F(PurchaseHeaderTest, AfterALogoutAPurchaseIsSavedOnlyAfterGoingToWorkAgain
         dialogs->clear();
     }
     loginSteps::logOut();
+}
+
+// Add while another program holds the file locked fails after the busy
+// wait and leaves the document shown as it was, the series count and
+// position included.
+TEST_F(PurchaseHeaderTest, AnAddThatCannotReadTheFileLeavesTheScreenAsItWas)
+{
+    addHeader("PURN3000001");
+    platform::Connection::setBusyTimeout(200);
+    Tinstock* screen = open();
+    screen->show();
+    const QStringList before = pictureOfWindow(screen);
+    const int count = screen->MSUM_RECCORD;
+
+    platform::Connection other;
+    other.setDatabaseName(myVar::MPROVIDER);
+    other.exec("begin exclusive");
+    screen->SpeedButton1Click();
+    other.exec("rollback");
+    platform::Connection::setBusyTimeout(platform::Connection::DEFAULT_BUSY_TIMEOUT_MS);
+
+    EXPECT_EQ(QStringList({QString::fromUtf8(LOCKED)}), dialogs->texts());
+    EXPECT_EQ(Mode::Normal, screen->MYMODE);
+    EXPECT_EQ(count, screen->MSUM_RECCORD);
+    EXPECT_EQ(before, pictureOfWindow(screen));
 }
 
 TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)

@@ -2,7 +2,8 @@
 // The application object: turns an exception that escapes an event handler
 // into the standard error box, so a failed handler is reported and the event
 // loop never dies; sets the fonts that render Thai and Lao right; makes
-// the keyboard work alike on every window (platform/keyboard.h); and lets a
+// the keyboard work alike on every window (platform/keyboard.h); drops the
+// control characters a user types or pastes into a text field; and lets a
 // write past the file-size limit fail as on a full disk.
 
 #include <QApplication>

@@ -6,6 +6,10 @@
 #include "register_fixture.h"
 #include "registries/cRef_Broker.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
 namespace {
 
 class AgentRegisterTest : public RegisterTest<TRef_Broker> {
@@ -100,6 +104,27 @@ TEST_F(AgentRegisterTest, TheOpenWindowSavesAgainOnceTheFileCanBeWritten)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();
     EXPECT_QSTRING_EQ("Bravo Travel", column("A00002", "broker_name").toString());
     EXPECT_EQ(Mode::Normal, screen->MPROCESS);
+}
+
+// A name pasted with a NUL in it: the field drops the NUL, so the stored
+// name is the one shown and a search finds the text after it.
+TEST_F(AgentRegisterTest, APastedNulIsNotStoredAndTheNameIsFound)
+{
+    open();
+    screen->SpeedButton1Click();
+    typeAndLeave(screen->DBEdit1, "A00002", screen->DBEdit2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Bravo") + QChar(0) + QStringLiteral("after"));
+    QTest::keyClick(screen->DBEdit2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_QSTRING_EQ("Bravoafter", screen->DBEdit2->text());
+    screen->Button8Click();
+
+    EXPECT_QSTRING_EQ("Bravoafter", column("A00002", "broker_name").toString());
+    EXPECT_EQ(1, folder->count("broker", "broker_name like '%after%'"));
+    screen->BitBtn1Click();
+    screen->RadioGroup1->setItemIndex(1);
+    screen->Edit101->setText("Bravoaf");
+    screen->Edit101KeyPress(Qt::Key_Return);
+    EXPECT_QSTRING_EQ("A00002", screen->DBEdit1->text());
 }
 
 // An agent's commission beyond the money range is refused by name with the

@@ -2,6 +2,7 @@
 // Add fails after the busy wait and leaves the screen exactly as it was.
 
 #include "cmobile_fixture.h"
+#include "file_lock.h"
 #include "window_picture.h"
 
 namespace {
@@ -24,9 +25,7 @@ TEST_F(LockedAddTest, AnAddThatCannotReadTheFileLeavesTheScreenAsItWas)
     const QStringList before = pictureOfWindow(w);
     const Mode modeBefore = w->MYMODE;
 
-    platform::Connection other;
-    other.setDatabaseName(myVar::MPROVIDER);
-    other.exec("begin exclusive");
+    FileLockedElsewhere lock(folder->databaseFile());
     w->SpeedButton1Click();
 
     EXPECT_EQ(QStringList({"ยังไม่สามารถบันทึกได้ตอนนี้ USER อื่น กำลัง  LOCK  ข้อมูลอยู่ รอสักครู่.  "
@@ -36,7 +35,7 @@ TEST_F(LockedAddTest, AnAddThatCannotReadTheFileLeavesTheScreenAsItWas)
     EXPECT_EQ(before, pictureOfWindow(w));
 
     // Once the other program lets the file go, Add works.
-    other.exec("rollback");
+    lock.release();
     dialogs->clear();
     w->SpeedButton1Click();
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();

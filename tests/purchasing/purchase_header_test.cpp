@@ -6,6 +6,7 @@
 
 #include "app/cmain.h"
 #include "core/Nuvikfunc.h"
+#include "file_lock.h"
 #include "log_capture.h"
 #include "login_steps.h"
 #include "window_picture.h"
@@ -236,11 +237,9 @@ TEST_F(PurchaseHeaderTest, AnAddThatCannotReadTheFileLeavesTheScreenAsItWas)
     const QStringList before = pictureOfWindow(screen);
     const int count = screen->MSUM_RECCORD;
 
-    platform::Connection other;
-    other.setDatabaseName(myVar::MPROVIDER);
-    other.exec("begin exclusive");
+    FileLockedElsewhere lock(folder->databaseFile());
     screen->SpeedButton1Click();
-    other.exec("rollback");
+    lock.release();
     platform::Connection::setBusyTimeout(platform::Connection::DEFAULT_BUSY_TIMEOUT_MS);
 
     EXPECT_EQ(QStringList({QString::fromUtf8(LOCKED)}), dialogs->texts());

@@ -444,10 +444,8 @@ void Tpasswd_full::endEveryLogin()
 void Tpasswd_full::endLogin()
 {
     Panel2->hide();
-    if (!Panel4->isHidden()) {
-        Panel4->hide();
-        setHeight(normalHeight);
-    }
+    Panel4->hide();
+    setHeight(normalHeight);
     SHOW_BUTTON();
     MPROCESS = Mode::Normal;
     editedUser.reset();

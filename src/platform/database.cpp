@@ -30,13 +30,20 @@ QString errorText(const QSqlError& error)
     return db.isEmpty() ? error.text() : db;
 }
 
-// SQLITE_BUSY and SQLITE_LOCKED, the primary codes of a file another
-// connection holds (an extended code keeps them in its low byte).
-Fault faultOf(const QSqlError& error)
+// The engine's primary code of a failure (an extended code keeps it in its
+// low byte), or -1 when the engine gave none.
+int primaryCode(const QSqlError& error)
 {
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
-    return numeric && (code == 5 || code == 6) ? Fault::Lock : Fault::Other;
+    return numeric ? code : -1;
+}
+
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file.
+Fault faultOf(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED ? Fault::Lock : Fault::Other;
 }
 
 // Every failure is logged with the statement that met it, so that what a user
@@ -84,9 +91,7 @@ void waitOftenWhileBusy(const QSqlDatabase& db, int timeoutMs)
 // read-only.
 bool refusedAsReadOnly(const QSqlError& error)
 {
-    bool numeric = false;
-    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
-    return numeric && code == SQLITE_READONLY;
+    return primaryCode(error) == SQLITE_READONLY;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/conversions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
@@ -178,11 +179,11 @@ void Tpasswd_full::closeEvent(QCloseEvent* event)
 
 void Tpasswd_full::button1Click()
 {
-    // Go-to-work belongs to a login that found its staff member; a new
-    // attempt withdraws the last one's.
-    Button2->hide();
-    signedIn.reset();
+    // A new attempt ends the login before it, in whichever window that was
+    // made: its user panel and its go-to-work are no longer anybody's.
+    endEveryLogin();
 
+    bool signedInNow = false;
     openUserList(users::findUsers(Database2, Edit1->text(), Edit2->text()));
     if (Table1.isEmpty()) {
         showMessage(wrongLogin);
@@ -196,6 +197,7 @@ void Tpasswd_full::button1Click()
         const users::User& user = Table1.first();
         setLevel(user.ac1);
         cmain::MPASS = user.ac1;
+        signedInNow = true;
         if (const auto staff = users::findStaff(Database2, user.per_no)) {
             myVar::M_POS_USER_NO = staff->sale_no;
             myVar::M_POS_USER_NAME = staff->sale_name;
@@ -212,8 +214,11 @@ void Tpasswd_full::button1Click()
         }
     }
     applyMenuRights();
-    Panel2->setVisible(cmain::MPASS == 1);
-    if (cmain::MPASS == 1)
+    // The user panel is for the administrator who signed in here, not for
+    // an attempt that left another window's level standing.
+    const bool administrator = signedInNow && cmain::MPASS == 1;
+    Panel2->setVisible(administrator);
+    if (administrator)
         INIT_BUTTON();
 }
 
@@ -236,7 +241,8 @@ void Tpasswd_full::Button3Click()
         for (const users::MenuSwitch& item : users::logoutMenu())
             cmain::menuItem(*cmain::main, QString::fromLatin1(item.item))->setEnabled(item.on);
     }
-    cmain::MPASS = 0;
+    users::logOut();
+    endEveryLogin();
     close();
 }
 
@@ -292,6 +298,10 @@ void Tpasswd_full::Button6Click()
                        : users::updateUser(Database1, user, *editedUser, editedUser->usrname);
     } catch (const platform::DbError&) {
         dialogs::showError(QString::fromUtf8(saveFailed));
+        return;
+    }
+    if (saved == users::Saved::NotAllowed) {
+        endLogin();
         return;
     }
     if (saved == users::Saved::NameTaken) {
@@ -421,6 +431,31 @@ void Tpasswd_full::setButtons(const int (&state)[6])
         if (state[i] >= 0)
             controls[i]->setEnabled(state[i] == 1);
     }
+}
+
+void Tpasswd_full::endEveryLogin()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* login = qobject_cast<Tpasswd_full*>(window))
+            login->endLogin();
+    }
+}
+
+void Tpasswd_full::endLogin()
+{
+    Panel2->hide();
+    Panel4->hide();
+    setHeight(normalHeight);
+    SHOW_BUTTON();
+    MPROCESS = Mode::Normal;
+    editedUser.reset();
+    // The list holds every user's password.
+    openUserList({});
+    query_per.clear();
+    signedIn.reset();
+    Button2->hide();
+    Label9->clear();
+    Label14->clear();
 }
 
 void Tpasswd_full::applyMenuRights()

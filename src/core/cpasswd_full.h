@@ -129,6 +129,11 @@ private:
     void buildUserPanel();    // Panel2: the user list's toolbar and fields
     void buildSearchPanel();  // Panel4: the staff search
     void connectControls();
+    // A login ends with a logout or with the next attempt, in any window:
+    // every login window then drops what belonged to the login it made (the
+    // user panel with the users' passwords, go-to-work).
+    void endEveryLogin();
+    void endLogin();
     void applyMenuRights();
     void setButtons(const int (&state)[6]);
     void openUserList(const QList<users::User>& rows);

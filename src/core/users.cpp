@@ -1,5 +1,8 @@
 #include "core/users.h"
 
+#include "core/cmain.h"
+#include "core/myVar.h"
+
 #include "platform/conversions.h"
 #include "platform/row_merge.h"
 
@@ -61,6 +64,13 @@ QVariantMap parametersOf(const QVariantMap& columns)
     for (auto it = columns.cbegin(); it != columns.cend(); ++it)
         params.insert(QStringLiteral(":p") + it.key(), it.value());
     return params;
+}
+
+// Only the administrator keeps the users, and only while signed in: a
+// logout or another user's login ends it.
+bool administratorSignedIn()
+{
+    return cmain::MPASS == 1;
 }
 
 // on[] by level 0, 1, 2, 3, 4, 5.
@@ -150,6 +160,8 @@ bool isBlankPassword(const QString& password)
 
 Saved insertUser(platform::Connection& db, const User& user)
 {
+    if (!administratorSignedIn())
+        return Saved::NotAllowed;
     Saved saved = Saved::Yes;
     db.transaction([&] {
         if (newNameTaken(db, user.usrname)) {
@@ -164,6 +176,8 @@ Saved insertUser(platform::Connection& db, const User& user)
 Saved updateUser(platform::Connection& db, const User& edited, const User& loaded,
                  const QString& oldName)
 {
+    if (!administratorSignedIn())
+        return Saved::NotAllowed;
     Saved saved = Saved::Yes;
     db.transaction([&] {
         const QList<User> stored = readUsers(db.exec(QString::fromLatin1(selectUsers)
@@ -182,6 +196,14 @@ Saved updateUser(platform::Connection& db, const User& edited, const User& loade
         db.exec(QString::fromLatin1(updateStatement), params);
     });
     return saved;
+}
+
+void logOut()
+{
+    cmain::MPASS = 0;
+    for (QString* working : {&myVar::M_USER_NO, &myVar::M_USER_NAME, &myVar::M_POS_USER_NO,
+                             &myVar::M_POS_USER_NAME})
+        working->clear();
 }
 
 std::span<const MenuRight> menuRights()

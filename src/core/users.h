@@ -53,23 +53,30 @@ bool nameOfAnotherUser(platform::Connection& db, const QString& name, const QStr
 // Whether a password is refused: empty, or blanks only (a login trims it).
 bool isBlankPassword(const QString& password);
 
-// What a save of the user panel did.
-enum class Saved { Yes, NameTaken };
+// What a save of the user panel did. NotAllowed: no administrator is
+// signed in now (cmain::MPASS is not 1), so nothing is stored, whatever a
+// panel left open from an earlier login shows.
+enum class Saved { Yes, NameTaken, NotAllowed };
 
-// Stores a new user, unless its name is taken (newNameTaken). The check and
-// the insert are one write transaction. Throws platform::DbError when the
-// database refuses.
+// Stores a new user, unless its name is taken (newNameTaken) or no
+// administrator is signed in. The check and the insert are one write
+// transaction. Throws platform::DbError when the database refuses.
 Saved insertUser(platform::Connection& db, const User& user);
 
 // Stores the changes of the user that was named `oldName` when the panel
 // loaded it as `loaded`: a value the user left as loaded takes what the row
 // holds as the save runs, so a change saved meanwhile in another window is
-// not written over. Refused when the name stored would be another user's.
+// not written over. Refused when the name stored would be another user's,
+// and when no administrator is signed in.
 // The read, the check and the update are one write transaction. Throws
 // platform::DbError when the database refuses or no user is named `oldName`
 // any more.
 Saved updateUser(platform::Connection& db, const User& edited, const User& loaded,
                  const QString& oldName);
+
+// Ends the login: no level (cmain::MPASS 0) and no working staff member, so
+// a stay or purchase is saved only after the next go-to-work.
+void logOut();
 
 // Which main-menu items a level may use. Levels outside 1 to 5 (0 after a
 // logout or a refused password) have the rights of column 0. Items not in the

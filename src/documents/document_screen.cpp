@@ -20,6 +20,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcDocumentScreen, "ruravevira.documents")
@@ -594,6 +595,17 @@ QString DocumentScreen::DECODE_SALE_NO(const QString& name)
 
 void DocumentScreen::SpeedButton1Click()
 {
+    // A new document reads the file through both connections (the lists it
+    // offers, the working staff member's code). The file is taken before
+    // anything of the screen changes: when another program holds it past
+    // the busy wait, the Add fails here and the screen stays as it was.
+    std::optional<platform::ReadHold> reading;
+    try {
+        reading.emplace(std::initializer_list<platform::Connection*>{&Database1, &Database2});
+    } catch (const platform::DbError& e) {
+        showFailure("add", e, QString());
+        return;
+    }
     beginEntering(Mode::Add);
     for (QLineEdit* e : headerFields_.all)
         e->clear();

@@ -1,8 +1,10 @@
 #pragma once
 // The application object: turns an exception that escapes an event handler
 // into the standard error box, so a failed handler is reported and the event
-// loop never dies; sets the fonts that render Thai and Lao right; and makes
-// the keyboard work alike on every window (platform/keyboard.h).
+// loop never dies; sets the fonts that render Thai and Lao right; makes
+// the keyboard work alike on every window (platform/keyboard.h); drops the
+// control characters a user types or pastes into a text field; and lets a
+// write past the file-size limit fail as on a full disk.
 
 #include <QApplication>
 

@@ -30,13 +30,20 @@ QString errorText(const QSqlError& error)
     return db.isEmpty() ? error.text() : db;
 }
 
-// SQLITE_BUSY and SQLITE_LOCKED, the primary codes of a file another
-// connection holds (an extended code keeps them in its low byte).
-Fault faultOf(const QSqlError& error)
+// The engine's primary code of a failure (an extended code keeps it in its
+// low byte), or -1 when the engine gave none.
+int primaryCode(const QSqlError& error)
 {
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
-    return numeric && (code == 5 || code == 6) ? Fault::Lock : Fault::Other;
+    return numeric ? code : -1;
+}
+
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file.
+Fault faultOf(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED ? Fault::Lock : Fault::Other;
 }
 
 // Every failure is logged with the statement that met it, so that what a user
@@ -65,14 +72,26 @@ int retryWhileBusy(void* timeoutMs, int triesSoFar)
     return 1;
 }
 
+// The engine's handle of an open connection, or nullptr.
+sqlite3* nativeOf(const QSqlDatabase& db)
+{
+    const QVariant handle = db.isOpen() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 void waitOftenWhileBusy(const QSqlDatabase& db, int timeoutMs)
 {
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    sqlite3* native = *static_cast<sqlite3* const*>(handle.constData());
-    if (native != nullptr)
+    if (sqlite3* native = nativeOf(db))
         sqlite3_busy_handler(native, retryWhileBusy, reinterpret_cast<void*>(static_cast<quintptr>(timeoutMs)));
+}
+
+// SQLITE_READONLY: a write refused because the connection has the file
+// read-only.
+bool refusedAsReadOnly(const QSqlError& error)
+{
+    return primaryCode(error) == SQLITE_READONLY;
 }
 
 }  // namespace
@@ -120,12 +139,39 @@ QSqlDatabase Connection::database()
 
 QSqlQuery Connection::exec(const QString& sql, const QVariantMap& params)
 {
+    QSqlQuery query = prepare(sql);
+    if (!bindAndExec(query, params)) {
+        const QSqlError error = query.lastError();
+        // The statement goes before its connection can be opened again.
+        query = QSqlQuery();
+        if (!refusedAsReadOnly(error) || !reopenIfOpenedReadOnly())
+            fail(sql, error);
+        query = prepare(sql);
+        if (!bindAndExec(query, params))
+            fail(sql, query.lastError());
+    }
+    return query;
+}
+
+QSqlQuery Connection::prepare(const QString& sql)
+{
     QSqlQuery query(database());
     query.setForwardOnly(false);
     if (!query.prepare(sql))
         fail(sql, query.lastError());
-    bindAndExec(query, params);
     return query;
+}
+
+bool Connection::reopenIfOpenedReadOnly()
+{
+    if (mode_ != Mode::ReadWrite || !QSqlDatabase::contains(name_))
+        return false;
+    sqlite3* native = nativeOf(QSqlDatabase::database(name_, false));
+    if (native == nullptr || sqlite3_db_readonly(native, "main") != 1 || sqlite3_get_autocommit(native) == 0)
+        return false;
+    qCInfo(lcDatabase).noquote() << "opening" << fileName_ << "again: it was opened read-only";
+    close();
+    return true;
 }
 
 QSqlQuery& Connection::execPrepared(const QString& sql, const QVariantMap& params)
@@ -139,19 +185,19 @@ QSqlQuery& Connection::execPrepared(const QString& sql, const QVariantMap& param
             fail(sql, query.lastError());
         it = prepared_.insert(sql, query);
     }
-    bindAndExec(*it, params);
+    if (!bindAndExec(*it, params))
+        fail(it->lastQuery(), it->lastError());
     return *it;
 }
 
-void Connection::bindAndExec(QSqlQuery& query, const QVariantMap& params)
+bool Connection::bindAndExec(QSqlQuery& query, const QVariantMap& params)
 {
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
         const QString key = it.key().startsWith(QLatin1Char(':')) ? it.key()
                                                                    : QLatin1Char(':') + it.key();
         query.bindValue(key, it.value());
     }
-    if (!query.exec())
-        fail(query.lastQuery(), query.lastError());
+    return query.exec();
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
@@ -164,6 +210,7 @@ QVariant Connection::scalar(const QString& sql, const QVariantMap& params)
 
 void Connection::transaction(const std::function<void()>& work)
 {
+    reopenIfOpenedReadOnly();
     QSqlDatabase db = database();
     // A save reads before it writes (duplicate codes, clashes, numbers). A
     // plain BEGIN would take the write lock only at the first write, and
@@ -221,6 +268,41 @@ void Connection::setBusyTimeout(int milliseconds)
 int Connection::busyTimeout()
 {
     return busyTimeoutMs;
+}
+
+ReadHold::ReadHold(std::initializer_list<Connection*> connections)
+{
+    try {
+        for (Connection* connection : connections) {
+            connection->exec(QStringLiteral("BEGIN"));
+            held_.append(connection);
+            // A deferred transaction takes the file at its first read and
+            // keeps it until it ends.
+            connection->exec(QStringLiteral("select count(*) from sqlite_master"));
+        }
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+ReadHold::~ReadHold()
+{
+    release();
+}
+
+void ReadHold::release()
+{
+    for (Connection* connection : std::as_const(held_)) {
+        try {
+            connection->exec(QStringLiteral("COMMIT"));
+        } catch (const DbError&) {
+            // Logged; closing ends the transaction, the next statement opens
+            // the file again.
+            connection->close();
+        }
+    }
+    held_.clear();
 }
 
 void fetchAll(QSqlQueryModel& model)

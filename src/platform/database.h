@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 
 #include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -17,6 +18,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <functional>
+#include <initializer_list>
 
 namespace platform {
 
@@ -78,7 +80,16 @@ public:
     static int busyTimeout();
 
 private:
-    static void bindAndExec(QSqlQuery& query, const QVariantMap& params);
+    QSqlQuery prepare(const QString& sql);
+    // SQLite opens a file it may not write (a read-only file system, a file
+    // without write permission) read-only, and the connection stays so after
+    // the file can be written again. A read-write connection opened so is
+    // closed, to be opened afresh, before a save and when a write is refused
+    // as read-only, so the screen that met the fault saves again as soon as
+    // it has cleared. Never inside a transaction, whose work closing would
+    // lose. True when it was closed.
+    bool reopenIfOpenedReadOnly();
+    static bool bindAndExec(QSqlQuery& query, const QVariantMap& params);
     static void runStatement(QSqlDatabase& db, const QString& sql);
     static void rollback(QSqlDatabase& db);
 
@@ -86,6 +97,26 @@ private:
     QString name_;
     QString fileName_;
     QHash<QString, QSqlQuery> prepared_;
+};
+
+// The file held for reading through each of `connections` while the object
+// lives: on each a read transaction whose first step reads the file, so
+// every read made through them meanwhile sees the file of one moment, and no
+// other program can take the file away between those reads. The
+// constructor throws DbError (a Lock when another program holds the file
+// past the busy timeout) before anything else was read. A handler that must
+// not stop half-way takes the file first, then changes its screen. Not for
+// writing: a save is a transaction().
+class ReadHold {
+public:
+    explicit ReadHold(std::initializer_list<Connection*> connections);
+    ~ReadHold();
+    ReadHold(const ReadHold&) = delete;
+    ReadHold& operator=(const ReadHold&) = delete;
+
+private:
+    void release();
+    QList<Connection*> held_;
 };
 
 // Reads every row of a list's query into the model, so that its row count is

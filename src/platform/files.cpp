@@ -54,8 +54,10 @@ mode_t permissionsFor(const QString& target)
 }
 
 // The fresh files of a target are its name, a dot, six random characters
-// and ".part".
+// and ".part". A backup fills its fresh file through SQLite, which keeps a
+// journal beside it (the name and "-journal") while it writes.
 const QString kPartTemplate = QStringLiteral(".XXXXXX.part");
+const QString kJournal = QStringLiteral("-journal");
 
 bool isPartOf(const QString& name, const QString& targetName)
 {
@@ -63,24 +65,40 @@ bool isPartOf(const QString& name, const QString& targetName)
            && name.endsWith(QLatin1String(".part"));
 }
 
+void removeLeftOver(const QString& name)
+{
+    if (::unlink(QFile::encodeName(name).constData()) == 0)
+        qCInfo(lcFiles).noquote() << "removed" << name << "left by an unfinished write";
+}
+
 // Removes the fresh files of `target` that a killed write left behind (each
-// as large as what it was writing: a backup is the size of the database). A
-// write in progress holds its file locked, in this process or another, and
-// keeps it.
+// as large as what it was writing: a backup is the size of the database),
+// with their journals. A write in progress holds its file locked, in this
+// process or another, and keeps it and its journal.
 void removeStaleParts(const QString& target)
 {
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();
     const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden);
     for (const QFileInfo& entry : entries) {
-        if (!isPartOf(entry.fileName(), info.fileName()))
+        const QString name = entry.fileName();
+        if (name.endsWith(kJournal)) {
+            // A journal goes with its part, below; alone, its part is gone.
+            const QString part = entry.absoluteFilePath().chopped(kJournal.size());
+            if (isPartOf(name.chopped(kJournal.size()), info.fileName()) && !QFileInfo::exists(part))
+                removeLeftOver(entry.absoluteFilePath());
+            continue;
+        }
+        if (!isPartOf(name, info.fileName()))
             continue;
         const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0)
-            qCInfo(lcFiles).noquote() << "removed" << entry.absoluteFilePath() << "left by an unfinished write";
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            removeLeftOver(entry.absoluteFilePath());
+            removeLeftOver(entry.absoluteFilePath() + kJournal);
+        }
         ::close(fd);
     }
 }

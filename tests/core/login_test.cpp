@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTableView>
 #include <QToolButton>
+#include <functional>
 
 using cpasswd_full::Tpasswd_full;
 
@@ -237,10 +238,12 @@ TEST_F(LoginTest, GoToWorkPublishesTheStaffMember)
     EXPECT_QSTRING_EQ("Staff Manager", myVar::M_POS_USER_NAME);
     EXPECT_FALSE(window && window->isVisible());
 
-    // A logout keeps the working user.
+    // A logout ends the working user: the next stay needs a go-to-work.
     openLogin()->Button3Click();
     EXPECT_EQ(0, cmain::MPASS);
-    EXPECT_QSTRING_EQ("Staff Manager", myVar::M_USER_NAME);
+    EXPECT_QSTRING_EQ("", myVar::M_USER_NAME);
+    EXPECT_QSTRING_EQ("", myVar::M_USER_NO);
+    EXPECT_QSTRING_EQ("", myVar::M_POS_USER_NAME);
 }
 
 TEST_F(LoginTest, AUserWithoutAStaffMemberGetsTheRightsButNoWork)
@@ -596,4 +599,64 @@ TEST_F(LoginTest, EnterMovesThroughTheLoginFields)
     EXPECT_EQ(window->Edit5, window->focusWidget());
     emit window->Edit5->returnPressed();
     EXPECT_EQ(window->Edit5, window->focusWidget());
+}
+
+// The administrator's window left open with its user panel: once another
+// login or a logout ends the administrator's login, that panel shows no
+// password any more and its Save stores nothing, whatever it had typed.
+TEST_F(LoginTest, AnOpenUserPanelClosesWhenItsLoginEnds)
+{
+    const struct {
+        const char* what;
+        Mode mode;
+        std::function<void()> endTheLogin;
+    } cases[] = {
+        {"a level-5 login in another window", Mode::Add, [this] { login("counter", "c5"); }},
+        {"a logout in another window", Mode::Add, [this] { openLogin()->Button3Click(); }},
+        {"a wrong password in another window", Mode::Edit, [this] { login("admin", "wrong"); }},
+        {"another administrator's login", Mode::Edit, [this] { login("admin", "1234"); }},
+        // Nothing the window was told of: the save routine still refuses.
+        {"a level changed behind the window", Mode::Add, [] { cmain::MPASS = 5; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tpasswd_full* admin = login("admin", "1234");
+        ASSERT_TRUE(admin->Panel2->isVisible());
+        if (c.mode == Mode::Add)
+            admin->Button4Click();
+        else
+            admin->Button5Click();
+        admin->Edit4->setText("intruder");
+        admin->Edit5->setText("pw");
+        admin->DBRadioGroup1Items->button(1)->setChecked(true);
+        const QString before = folder->scalar("select group_concat(usrname||'/'||passwd||'/'||ac1) from market")
+                                   .toString();
+
+        c.endTheLogin();
+        dialogs->clear();
+        admin->Button6Click();
+
+        EXPECT_FALSE(admin->Panel2->isVisible());
+        EXPECT_EQ(Mode::Normal, admin->MPROCESS);
+        EXPECT_QSTRING_EQ("", admin->Edit5->text());
+        EXPECT_TRUE(admin->Table1.isEmpty());
+        EXPECT_FALSE(admin->Button2->isVisible());
+        EXPECT_QSTRING_EQ(before, folder->scalar("select group_concat(usrname||'/'||passwd||'/'||ac1) from market")
+                                      .toString());
+        // The Save said nothing either: there is nothing of it to save.
+        EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
+    }
+}
+
+// A failed attempt in a window of its own does not open the user panel of
+// the administrator signed in elsewhere.
+TEST_F(LoginTest, AFailedAttemptShowsNoUserPanel)
+{
+    login("admin", "1234");
+    setLanguage("1");
+    Tpasswd_full* stranger = login("nobody", "x");
+    EXPECT_EQ(QStringList({"Invalid Data... "}), dialogs->texts());
+    EXPECT_EQ(1, cmain::MPASS);
+    EXPECT_FALSE(stranger->Panel2->isVisible());
+    EXPECT_TRUE(stranger->Table1.isEmpty());
 }

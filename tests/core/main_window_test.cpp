@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "file_size_limit.h"
 
 #include "app/cmain.h"
 #include "core/myVar.h"
@@ -37,6 +38,12 @@ QString officeCodeIn(const QString& fileName)
     }
     QSqlDatabase::removeDatabase(name);
     return value;
+}
+
+QByteArray bytesOfFile(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // What a menu holds, in order: item names, "-" for a dividing line.
@@ -313,6 +320,39 @@ TEST_F(MainWindowTest, ExitWithADamagedDatabaseKeepsTheOldCopyAndSaysSo)
         EXPECT_EQ(previous, copy.readAll()) << c.lang;
         EXPECT_EQ(QStringList({"dat_hotel5.s3db"}), QDir(folder->path() + "backup").entryList(QDir::Files));
     }
+}
+
+// A desk started under a file-size limit (`ulimit -f`) below the size of
+// its database: the exit backup fails as on a full disk, says "Error",
+// keeps the earlier copy and leaves no part file, and it sweeps what a
+// backup killed by the limit left before.
+TEST_F(MainWindowTest, AnExitBackupPastTheFileSizeLimitSaysErrorAndKeepsTheEarlierCopy)
+{
+    startIn("1");
+    convert::setToday(QDate(2024, 3, 5));
+    ASSERT_TRUE(QFile::copy(folder->databaseFile(), backupFile(5)));
+    const QByteArray previous = bytesOfFile(backupFile(5));
+    for (const char* left : {"dat_hotel5.s3db.k1Ll3d.part", "dat_hotel5.s3db.k1Ll3d.part-journal",
+                             "dat_hotel5.s3db.Ab12Cd.part-journal"}) {
+        QFile file(folder->path() + "backup/" + left);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    const QString said = folder->file("said.txt");
+
+    const ChildEnd end = runUnderFileSizeLimit(QFileInfo(folder->databaseFile()).size() / 2, [&] {
+        dialogs->answer(dialogs::mrYes);
+        window.FormCloseQuery();
+        QFile out(said);
+        return out.open(QIODevice::WriteOnly) && out.write(dialogs->texts().join('\n').toUtf8()) > 0 ? 0 : 1;
+    });
+
+    ASSERT_TRUE(end.exited) << "the program was killed by signal " << end.signal;
+    EXPECT_EQ(0, end.code);
+    EXPECT_QSTRING_EQ("Error", QString::fromUtf8(bytesOfFile(said)).split('\n').last());
+    EXPECT_EQ(previous, bytesOfFile(backupFile(5)));
+    EXPECT_EQ(QStringList({"dat_hotel5.s3db"}),
+              QDir(folder->path() + "backup").entryList(QDir::Files | QDir::Hidden));
 }
 
 TEST_F(MainWindowTest, LaoExitAsksNothing)

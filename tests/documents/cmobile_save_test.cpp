@@ -2,6 +2,7 @@
 // line typed by hand, edit and delete) and the supervisor permission.
 
 #include "cmobile_fixture.h"
+#include "login_steps.h"
 #include "other_desk.h"
 #include "registries/cRef_Cust_Sql.h"
 
@@ -114,6 +115,31 @@ TEST_F(SaveTest, ChecksStopTheSaveWithNothingWritten)
         EXPECT_EQ(Mode::Add, w->MYMODE);
         EXPECT_TRUE(w->Button88->isEnabled());
         w->close();
+    }
+}
+
+// A logout ends the working staff member: the next login must go to work
+// (Entrance) again, or a new stay is refused with the README's message.
+TEST_F(SaveTest, AfterALogoutAStayIsSavedOnlyAfterGoingToWorkAgain)
+{
+    for (const auto& [langque, message] : {std::pair{"0", "ข้อมูล พนักงาน ไม่ถูกต้อง ..."},
+                                           std::pair{"1", "Staff Error ..."}}) {
+        SCOPED_TRACE(langque);
+        myVar::M_LANGQUE = QString::fromLatin1(langque);
+        loginSteps::signInAsAdministrator(true);
+        ASSERT_QSTRING_EQ("ผู้ดูแลระบบ", myVar::M_USER_NAME);
+        loginSteps::logOut();
+        loginSteps::signInAsAdministrator(false);
+
+        Tmobile* w = newStay("0005", "1", langque);
+        EXPECT_QSTRING_EQ("", w->ComboBox3->currentText());
+        w->Button88Click();
+
+        EXPECT_EQ(QStringList({QString::fromUtf8(message)}), dialogs->texts());
+        EXPECT_EQ(0, folder->count("invoice"));
+        EXPECT_EQ(Mode::Add, w->MYMODE);
+        w->close();
+        dialogs->clear();
     }
 }
 

@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray contentOf(const QString& name)
@@ -117,4 +121,34 @@ TEST_F(BackupTest, AFileHeldLockedIsGivenUpAfterTheWaitAndTheOldCopyStays)
     other.exec("rollback");
     EXPECT_EQ(previous, contentOf(target()));
     EXPECT_EQ(QStringList({"dat_hotel5.s3db"}), backupFolder());
+}
+
+// A backup killed part-way (by a file-size limit, a power cut) leaves its
+// part file and the journal SQLite kept beside it: the next backup of that
+// copy removes both, but not those of a backup still running nor of
+// another day's copy.
+TEST_F(BackupTest, TheNextBackupSweepsKilledPartsWithTheirJournals)
+{
+    const QString dir = folder->path() + "backup/";
+    for (const char* name : {"dat_hotel5.s3db.k1Ll3d.part", "dat_hotel5.s3db.k1Ll3d.part-journal",
+                             "dat_hotel5.s3db.Ab12Cd.part-journal", "dat_hotel5.s3db.RuNnIn.part",
+                             "dat_hotel5.s3db.RuNnIn.part-journal", "dat_hotel6.s3db.k1Ll3d.part-journal"}) {
+        QFile file(dir + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("left over");
+    }
+    // A backup in progress holds its part file locked.
+    const int running = ::open(QFile::encodeName(dir + "dat_hotel5.s3db.RuNnIn.part").constData(),
+                               O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(0, ::flock(running, LOCK_EX | LOCK_NB));
+
+    EXPECT_EQ(files::BackupResult::Copied, files::backupDatabase(folder->databaseFile(), target()));
+    ::close(running);
+
+    QStringList left = backupFolder();
+    left.sort();
+    EXPECT_EQ(QStringList({"dat_hotel5.s3db", "dat_hotel5.s3db.RuNnIn.part", "dat_hotel5.s3db.RuNnIn.part-journal",
+                           "dat_hotel6.s3db.k1Ll3d.part-journal"}),
+              left);
 }

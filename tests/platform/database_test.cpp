@@ -2,6 +2,7 @@
 
 #include "log_capture.h"
 #include "other_desk.h"
+#include "read_only_file.h"
 #include "core/myVar.h"
 #include "platform/database.h"
 
@@ -85,6 +86,36 @@ TEST_F(ConnectionTest, AReadOnlyConnectionCannotWrite)
     EXPECT_EQ(readOnly.scalar("select count(*) from accessory").toInt(), 500);
     EXPECT_THROW(readOnly.exec("delete from accessory"), platform::DbError);
     EXPECT_EQ(folder->count("accessory"), 500);
+}
+
+// A connection opened while the file could not be written (a read-only
+// file system) is refused its writes, as it should be; once the file can be
+// written again, the same connection writes, in a save and on its own,
+// without the screen that holds it being closed.
+TEST_F(ConnectionTest, AConnectionOpenedOnAReadOnlyFileWritesOnceTheFileIsWritableAgain)
+{
+    ReadOnlyFile readOnly(folder->databaseFile());
+    if (!readOnly.holds())
+        GTEST_SKIP() << "this file system lets this user write any file";
+    EXPECT_EQ(db.scalar("select count(*) from broker").toInt(), 0);
+    EXPECT_THROW(db.transaction([&] { db.exec("insert into broker (broker_no) values ('A1')"); }),
+                 platform::DbError);
+    EXPECT_THROW(db.exec("insert into broker (broker_no) values ('A1')"), platform::DbError);
+
+    readOnly.release();
+    db.transaction([&] { db.exec("insert into broker (broker_no) values ('A1')"); });
+    EXPECT_EQ(folder->count("broker"), 1);
+
+    // The same for a write outside a save, met first after the fault cleared.
+    {
+        ReadOnlyFile again(folder->databaseFile());
+        platform::Connection other;
+        other.setDatabaseName(myVar::MPROVIDER);
+        EXPECT_EQ(other.scalar("select count(*) from broker").toInt(), 1);
+        again.release();
+        other.exec("insert into broker (broker_no) values ('A2')");
+    }
+    EXPECT_EQ(folder->count("broker"), 2);
 }
 
 TEST_F(ConnectionTest, TwoConnectionsSeeEachOthersCommittedWrites)
@@ -171,4 +202,36 @@ TEST_F(ConnectionTest, ASaveGivesUpWhenTheOtherDeskHoldsTheFilePastTheTimeout)
     other.commitAfter(std::chrono::milliseconds(0));
     ASSERT_TRUE(other.committed());
     EXPECT_EQ(0, folder->count("broker"));
+}
+
+// A handler that must not stop half-way holds the file for reading before
+// it changes anything: under another program's lock the hold fails and
+// leaves no transaction open; held, no other desk can commit between its
+// reads.
+TEST_F(ConnectionTest, AReadHoldTakesTheFileFirstOrFailsHoldingNothing)
+{
+    platform::Connection::setBusyTimeout(100);
+    platform::Connection reader(platform::Connection::Mode::ReadOnly);
+    reader.setDatabaseName(myVar::MPROVIDER);
+    platform::Connection other;
+    other.setDatabaseName(myVar::MPROVIDER);
+    other.exec("begin exclusive");
+    try {
+        const platform::ReadHold hold({&db, &reader});
+        FAIL() << "held a file another program holds";
+    } catch (const platform::DbError& e) {
+        EXPECT_EQ(platform::Fault::Lock, e.fault()) << e.what();
+    }
+    other.exec("rollback");
+
+    db.transaction([&] { db.exec("insert into broker (broker_no) values ('A1')"); });
+    {
+        const platform::ReadHold hold({&db, &reader});
+        EXPECT_THROW(other.transaction([&] { other.exec("insert into broker (broker_no) values ('A2')"); }),
+                     platform::DbError);
+        EXPECT_EQ(1, reader.scalar("select count(*) from broker").toInt());
+    }
+    other.transaction([&] { other.exec("insert into broker (broker_no) values ('A2')"); });
+    EXPECT_EQ(2, reader.scalar("select count(*) from broker").toInt());
+    platform::Connection::setBusyTimeout(platform::Connection::DEFAULT_BUSY_TIMEOUT_MS);
 }

@@ -6,7 +6,10 @@
 
 #include "app/cmain.h"
 #include "core/Nuvikfunc.h"
+#include "file_lock.h"
 #include "log_capture.h"
+#include "login_steps.h"
+#include "window_picture.h"
 #include "other_desk.h"
 #include "platform/controls.h"
 
@@ -193,6 +196,56 @@ TEST_F(PurchaseHeaderTest, ASaveRefusalIsShownInTheScreenLanguage)
         EXPECT_EQ(Mode::Add, screen->MYMODE);
         screen->close();
     }
+}
+
+// A logout ends the working staff member: the next login must go to work
+// (Entrance) again, or a new purchase is refused with the README's message.
+TEST_F(PurchaseHeaderTest, AfterALogoutAPurchaseIsSavedOnlyAfterGoingToWorkAgain)
+{
+    for (const auto& [langque, message] : {std::pair{"0", "ข้อมูล พนักงาน ไม่ถูกต้อง ..."},
+                                           std::pair{"1", "Data Sales Error ..."}}) {
+        SCOPED_TRACE(langque);
+        loginSteps::signInAsAdministrator(true);
+        ASSERT_QSTRING_EQ("ผู้ดูแลระบบ", myVar::M_USER_NAME);
+        loginSteps::logOut();
+        loginSteps::signInAsAdministrator(false);
+
+        Tinstock* screen = open(langque);
+        startDocument(screen);
+        EXPECT_QSTRING_EQ("", screen->ComboBox3->text());
+        dialogs->clear();
+        screen->Button88Click();
+
+        EXPECT_EQ(QStringList({QString::fromUtf8(message)}), dialogs->texts());
+        EXPECT_EQ(0, folder->count("order0"));
+        EXPECT_EQ(Mode::Add, screen->MYMODE);
+        screen->close();
+        dialogs->clear();
+    }
+    loginSteps::logOut();
+}
+
+// Add while another program holds the file locked fails after the busy
+// wait and leaves the document shown as it was, the series count and
+// position included.
+TEST_F(PurchaseHeaderTest, AnAddThatCannotReadTheFileLeavesTheScreenAsItWas)
+{
+    addHeader("PURN3000001");
+    platform::Connection::setBusyTimeout(200);
+    Tinstock* screen = open();
+    screen->show();
+    const QStringList before = pictureOfWindow(screen);
+    const int count = screen->MSUM_RECCORD;
+
+    FileLockedElsewhere lock(folder->databaseFile());
+    screen->SpeedButton1Click();
+    lock.release();
+    platform::Connection::setBusyTimeout(platform::Connection::DEFAULT_BUSY_TIMEOUT_MS);
+
+    EXPECT_EQ(QStringList({QString::fromUtf8(LOCKED)}), dialogs->texts());
+    EXPECT_EQ(Mode::Normal, screen->MYMODE);
+    EXPECT_EQ(count, screen->MSUM_RECCORD);
+    EXPECT_EQ(before, pictureOfWindow(screen));
 }
 
 TEST_F(PurchaseHeaderTest, AFailedWriteLeavesNoNumberUsedAndTheDocumentInAdd)

@@ -2,8 +2,13 @@
 // code, number fields, the delete question and the English search panel.
 
 #include "core/myVar.h"
+#include "read_only_file.h"
 #include "register_fixture.h"
 #include "registries/cRef_Broker.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
 
 namespace {
 
@@ -75,6 +80,51 @@ TEST_F(AgentRegisterTest, RefusedSavesWriteNothingAndKeepTheMode)
         EXPECT_EQ(Mode::Add, screen->MPROCESS);
         delete screen.data();
     }
+}
+
+// The register opened while the file could not be written (a read-only
+// file system): its save says it cannot save now; once the file can be
+// written again, the same window saves, without being closed first.
+TEST_F(AgentRegisterTest, TheOpenWindowSavesAgainOnceTheFileCanBeWritten)
+{
+    ReadOnlyFile readOnly(folder->databaseFile());
+    if (!readOnly.holds())
+        GTEST_SKIP() << "this file system lets this user write any file";
+    open();
+    screen->SpeedButton1Click();
+    typeAndLeave(screen->DBEdit1, "A00002", screen->DBEdit2);
+    screen->DBEdit2->setText("Bravo Travel");
+    screen->Button8Click();
+    EXPECT_EQ(QStringList{QStringLiteral("ขณะนี้ ไม่สามารถบันทึกข้อมูลได้ ")}, dialogs->texts());
+    EXPECT_EQ(Mode::Add, screen->MPROCESS);
+
+    readOnly.release();
+    dialogs->clear();
+    screen->Button8Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();
+    EXPECT_QSTRING_EQ("Bravo Travel", column("A00002", "broker_name").toString());
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
+}
+
+// A name pasted with a NUL in it: the field drops the NUL, so the stored
+// name is the one shown and a search finds the text after it.
+TEST_F(AgentRegisterTest, APastedNulIsNotStoredAndTheNameIsFound)
+{
+    open();
+    screen->SpeedButton1Click();
+    typeAndLeave(screen->DBEdit1, "A00002", screen->DBEdit2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Bravo") + QChar(0) + QStringLiteral("after"));
+    QTest::keyClick(screen->DBEdit2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_QSTRING_EQ("Bravoafter", screen->DBEdit2->text());
+    screen->Button8Click();
+
+    EXPECT_QSTRING_EQ("Bravoafter", column("A00002", "broker_name").toString());
+    EXPECT_EQ(1, folder->count("broker", "broker_name like '%after%'"));
+    screen->BitBtn1Click();
+    screen->RadioGroup1->setItemIndex(1);
+    screen->Edit101->setText("Bravoaf");
+    screen->Edit101KeyPress(Qt::Key_Return);
+    EXPECT_QSTRING_EQ("A00002", screen->DBEdit1->text());
 }
 
 // An agent's commission beyond the money range is refused by name with the

@@ -46,8 +46,8 @@ public:
     void setItemIndex(int index);
 
 signals:
-    // The user chose an item, by a click or with the arrows (or, for an
-    // AsClick group, the code did).
+    // The user clicked an item or pressed Space on it (or, for an AsClick
+    // group, the code chose it). The arrows move the choice without it.
     void clicked(int index);
 
 protected:

@@ -874,6 +874,10 @@ void Tmobile::connectLinePanel()
     platform::enterMovesTo(Edit7, Edit10);
     platform::enterMovesTo(Edit10, Edit6);
     platform::enterMovesTo(Edit6, Button2);
+    // The captions name the numbers OK refuses.
+    Label38->setBuddy(Edit5);
+    Label41->setBuddy(Edit10);
+    Label42->setBuddy(Edit6);
     connect(Button21, &QPushButton::clicked, this, &Tmobile::Button21Click);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
 #include "platform/conversions.h"
+#include "registries/register_rules.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -384,9 +385,15 @@ void DocumentScreen::Button2Click()
 {
     if (!takeLineProduct())
         return;
+    // A number that is no amount within the money range is named by its
+    // label, and the focus goes back to it with its text offered for typing
+    // over, as a refused header field is.
     for (QLineEdit* number : lineFields_.numbers) {
-        if (!Nuvikfunc::VALIDFLOAT(number->text()))
+        if (!Nuvikfunc::holdsAmount(number->text())) {
+            dialogs::showMessage(registers::badNumberMessage(platform::buddyCaption(number)));
+            number->setFocus();
             return;
+        }
     }
     // Negative quantities and prices correct a line; a discount beyond the
     // whole amount, or below none, corrects nothing.

@@ -541,7 +541,8 @@ public:
 
     // OK: the working line checked and posted. The screen names its
     // product, then its typed numbers and the discount are checked here, then
-    // the screen's own stock rule, then its post.
+    // the screen's own stock rule, then its post. A number refused is named
+    // by its label (the field's buddy) and gets the focus back.
     void Button2Click();
     // The chosen line deleted, with the edit permission, on a document that
     // has lines.

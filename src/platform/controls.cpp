@@ -226,6 +226,15 @@ void limitLength(QPlainTextEdit* memo, int characters)
     });
 }
 
+QString buddyCaption(const QWidget* field)
+{
+    for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == field && !label->text().trimmed().isEmpty())
+            return label->text().trimmed();
+    }
+    return QString();
+}
+
 QTableView* listGrid(QWidget* parent, const char* name)
 {
     auto* grid = new QTableView(parent);

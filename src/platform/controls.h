@@ -97,6 +97,10 @@ void limitLength(QLineEdit* edit, int characters);
 // The same for a memo: what is typed or pasted past the limit is cut off.
 void limitLength(QPlainTextEdit* memo, int characters);
 
+// What the window calls `field`: the text of the label whose buddy it is,
+// trimmed; empty when no label names it.
+QString buddyCaption(const QWidget* field);
+
 // A read-only grid of whole rows, one chosen at a time, without row numbers:
 // how the screens show a list to browse or pick from.
 QTableView* listGrid(QWidget* parent, const char* name);

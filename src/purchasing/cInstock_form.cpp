@@ -139,6 +139,8 @@ QLabel* fieldLabel(QWidget* parent, QWidget* field)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(field->objectName() + QStringLiteral("Label"));
+    // The label names its field, in a refusal too.
+    label->setBuddy(field);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -530,6 +532,9 @@ void Tinstock::createLineControls(QWidget* p)
     Label63 = named(new QLabel(p), "Label63");
     Label65 = named(new QLabel(p), "Label65");
     Label66 = named(new QLabel(p), "Label66");
+    // Each selling price is named by the caption over it.
+    for (int i = 0; i < 5; ++i)
+        sellingPriceCaptions()[i]->setBuddy(sellingPriceFields()[i]);
     Shape4 = named(new QLabel(p), "Shape4");
     Shape4->setFixedSize(16, 16);
     Label25 = named(new QLabel(p), "Label25");

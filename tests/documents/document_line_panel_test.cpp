@@ -9,6 +9,7 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -262,6 +263,26 @@ TEST_F(DocumentLinePanelTest, OkPostsOnlyALineThatPassesEveryCheckInTurn)
         screen.Button2Click();
         EXPECT_EQ(c.steps, screen.steps);
         EXPECT_EQ(c.said, dialogs->texts());
+    }
+}
+
+// A number OK refuses is named by its label, in the program's number
+// message, and the focus goes back to it so that what is typed replaces it.
+TEST_F(DocumentLinePanelTest, ARefusedNumberIsNamedByItsLabelAndGetsTheFocusBack)
+{
+    auto* caption = new QLabel(QStringLiteral("Qty "), screen.panel);
+    caption->setBuddy(screen.quantity);
+    screen.BitBtn1Click();
+    for (const char* typed : {"1x", "1e20", ""}) {
+        SCOPED_TRACE(typed);
+        screen.quantity->setText(QString::fromLatin1(typed));
+        screen.post->setFocus();
+        screen.steps.clear();
+        dialogs->clear();
+        screen.Button2Click();
+        EXPECT_EQ(QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง Qty")}, dialogs->texts());
+        EXPECT_EQ(screen.quantity, QApplication::focusWidget());
+        EXPECT_EQ(std::vector<QString>{QStringLiteral("product")}, screen.steps);
     }
 }
 

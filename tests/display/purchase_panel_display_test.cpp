@@ -1,0 +1,133 @@
+// The purchase line panel on a real display with a window manager, each test
+// on the screen's first opening in a fresh process: a number the post refused
+// is typed again in its own field.
+
+#include "display_support.h"
+#include "platform/dialogs.h"
+#include "purchasing/purchase_fixture.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTest>
+
+namespace {
+
+class PurchasePanelDisplayTest : public PurchaseTest {
+protected:
+    Tinstock* openFirst()
+    {
+        myVar::M_LANGQUE = QStringLiteral("0");
+        cmain::MPARAMETER = 3;
+        auto* screen = new Tinstock;
+        screens.push_back(screen);
+        EXPECT_TRUE(display::showActive(screen));
+        return screen;
+    }
+
+    // The stored purchase PURN3000001 with a line of each product, shown on
+    // a screen met on its first opening.
+    Tinstock* documentWithLines(const std::vector<const char*>& products)
+    {
+        addHeader("PURN3000001");
+        for (const char* product : products) {
+            addProduct(product, product, "1");
+            addLine("order1", "PURN3000001", product, 1, "", 2);
+        }
+        return openFirst();
+    }
+
+    // Enter pressed in each control in turn, the focus waited for on the
+    // next.
+    static void enterAlong(const QList<QWidget*>& path)
+    {
+        for (qsizetype i = 0; i + 1 < path.size(); ++i) {
+            QTest::keyClick(path[i], Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return display::hasFocus(path[i + 1]); }))
+                << "Enter in " << display::nameOf(path[i]).toStdString() << " reached "
+                << display::nameOf(QApplication::focusWidget()).toStdString();
+        }
+    }
+
+    // Reads the next message box once it is shown and active, then presses
+    // Enter on it as the clerk does; to be called before what opens it.
+    static void answerTheNextBoxWithEnter(QString& said, int triesLeft = 250)
+    {
+        QTimer::singleShot(20, qApp, [&said, triesLeft] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->isActiveWindow() && QApplication::focusWidget() != nullptr) {
+                said = box->text();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (triesLeft > 0) {
+                answerTheNextBoxWithEnter(said, triesLeft - 1);
+            } else {
+                ADD_FAILURE() << "no message box came up";
+            }
+        });
+    }
+
+    double storedQuantity(const char* product) const
+    {
+        return folder->scalar("select pro_qty from order1 where pro_no = :p", {{":p", QString::fromLatin1(product)}})
+            .toDouble();
+    }
+};
+
+// The clerk answers the refusal with Enter and types again at once: what is
+// typed replaces the refused number in its own field, and the post goes
+// through with it.
+TEST_F(PurchasePanelDisplayTest, ANumberRefusedAtThePostIsTypedAgainInItsField)
+{
+    Tinstock* s = documentWithLines({"P001"});
+    addProduct("P002", "Sugar", "1");
+    struct Case {
+        QLineEdit* Tinstock::*field;
+        const char* refused;
+        const char* named;
+        const char* retyped;
+    };
+    const Case cases[] = {
+        {&Tinstock::Edit5, "1x", "จำนวน", "10"},
+        {&Tinstock::Edit10, "1e20", "ราคาซื้อ/หน่วย", "12"},
+    };
+    dialogs::setHandler(nullptr);
+    for (const Case& c : cases) {
+        QLineEdit* field = s->*c.field;
+        SCOPED_TRACE(display::nameOf(field).toStdString());
+        display::clickOn(s->BitBtn1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return display::hasFocus(s->MaskEdit1); }));
+        display::typeHere(QStringLiteral("P002"));
+        enterAlong({s->MaskEdit1, s->DBEdit17, s->DBEdit18, s->Edit5});
+        field->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->selectedText() == field->text(); }));
+        display::typeHere(QString::fromLatin1(c.refused));
+        s->Button2->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return display::hasFocus(s->Button2); }));
+
+        QString said;
+        answerTheNextBoxWithEnter(said);
+        QTest::keyClick(s->Button2, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+        EXPECT_EQ(QStringLiteral("ตัวเลข...ไม่ถูกต้อง ") + QString::fromUtf8(c.named), said);
+        EXPECT_EQ(0, folder->count("order1", "pro_no = 'P002'"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return display::hasFocus(field); }))
+            << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field->selectedText() == field->text(); }));
+        display::typeHere(QString::fromLatin1(c.retyped));
+        EXPECT_EQ(QString::fromLatin1(c.retyped), field->text());
+
+        // Enter goes on from the field to OK, and OK posts what was typed.
+        const QList<QWidget*> path = {s->Edit5, s->Edit10, s->Edit6, s->Edit16, s->Edit17,
+                                      s->Edit20, s->Edit21, s->Edit22, s->Button2};
+        enterAlong(path.mid(path.indexOf(field)));
+        QTest::keyClick(s->Button2, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return folder->count("order1", "pro_no = 'P002'") == 1; }));
+        const QString column = c.field == &Tinstock::Edit5 ? QStringLiteral("pro_qty") : QStringLiteral("unit_price");
+        EXPECT_DOUBLE_EQ(QString::fromLatin1(c.retyped).toDouble(),
+                         folder->scalar("select " + column + " from order1 where pro_no = 'P002'").toDouble());
+        display::clickOn(s->Button1);
+        folder->exec("delete from order1 where pro_no = 'P002'");
+    }
+}
+
+}  // namespace

@@ -469,8 +469,6 @@ void Tmobile::layOutWorkingTab(QLayout* head, QLayout* customer, QLayout* other,
 
 void Tmobile::connectWorkingTab()
 {
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &Tmobile::DataSource4DataChange);
     connect(Image1, &platform::Image::clicked, this, &Tmobile::Image1Click);
     connect(Combobox2, &QComboBox::activated, this, &Tmobile::Combobox2CloseUp);
     connect(Button23, &QPushButton::clicked, this, &Tmobile::Button23Click);

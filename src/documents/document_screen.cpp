@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -476,6 +477,13 @@ void DocumentScreen::connectButtons()
         if (button)
             connect(button, &QAbstractButton::clicked, this, handler);
     }
+    // While a line is entered, the lines grid beside the panel only chooses
+    // the line Edit opens next: the line the panel shows is the one its OK
+    // writes, never the product or the figures of the row the grid moved to.
+    connect(linePanel_.lines->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (MYMODE2 == Mode::Normal)
+            DataSource4DataChange();
+    });
 }
 
 void DocumentScreen::SpeedButton2Click()

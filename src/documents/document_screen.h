@@ -525,7 +525,8 @@ private:
     // way back to browsing after a header save.
 public:
     // The grid's chosen line becomes the working line (as Edit begins, the
-    // line is read again, whatever an abandoned new line left in it).
+    // line is read again, whatever an abandoned new line left in it). The
+    // base runs it as the grid's row changes while the line panel is closed.
     virtual void DataSource4DataChange() = 0;
 
     void Button11Click();     // read the product list again

@@ -438,8 +438,6 @@ void Tinstock::buildLines()
 
 
     DBGrid2->setModel(&Table4);
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &Tinstock::DataSource4DataChange);
     connect(DBEdit6, &QLineEdit::returnPressed, this, &Tinstock::DBEdit6KeyPress);
 }
 

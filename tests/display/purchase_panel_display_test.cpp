@@ -1,6 +1,7 @@
 // The purchase line panel on a real display with a window manager, each test
 // on the screen's first opening in a fresh process: a number the post refused
-// is typed again in its own field.
+// is typed again in its own field, and the lines grid beside the open panel
+// takes the arrows for the line Edit opens.
 
 #include "display_support.h"
 #include "platform/dialogs.h"
@@ -128,6 +129,63 @@ TEST_F(PurchasePanelDisplayTest, ANumberRefusedAtThePostIsTypedAgainInItsField)
         display::clickOn(s->Button1);
         folder->exec("delete from order1 where pro_no = 'P002'");
     }
+}
+
+// Up and Down in the lines grid beside the open panel choose the line the
+// Edit button opens; until then OK writes the line the panel shows, never
+// the product or the figures of the row the grid moved to.
+TEST_F(PurchasePanelDisplayTest, TheLinesGridBesideTheOpenPanelChoosesTheLineEditOpens)
+{
+    myVar::MPASS_EDIT = true;
+    Tinstock* s = documentWithLines({"P001", "P002", "P003"});
+    addProduct("P004", "P004", "1");
+    QTableView* grid = s->DBGrid2;
+    const auto arrows = [&](std::initializer_list<Qt::Key> keys, int row) {
+        int column = 0;
+        while (grid->isColumnHidden(column))
+            ++column;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          grid->visualRect(grid->model()->index(0, column)).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return display::hasFocus(grid) && grid->currentIndex().row() == 0; }))
+            << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
+        for (Qt::Key key : keys)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return grid->currentIndex().row() == row; }))
+            << "the grid stands on row " << grid->currentIndex().row();
+    };
+
+    // A new line of P004: the grid moved to P002 before OK.
+    display::clickOn(s->BitBtn1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display::hasFocus(s->MaskEdit1); }));
+    display::typeHere(QStringLiteral("P004"));
+    QTest::keyClick(s->MaskEdit1, Qt::Key_Return);
+    s->Edit5->setText(QStringLiteral("9"));
+    arrows({Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, 1);
+    display::clickOn(s->Button2);
+    EXPECT_DOUBLE_EQ(9, storedQuantity("P004"));
+    EXPECT_DOUBLE_EQ(1, storedQuantity("P002"));
+    EXPECT_EQ(4, folder->count("order1"));
+
+    // P001 opened by Edit, the grid moved to P003: OK still changes P001.
+    arrows({}, 0);
+    display::clickOn(s->BitBtn3);
+    ASSERT_EQ(Mode::Edit, s->MYMODE2);
+    ASSERT_EQ(QStringLiteral("P001"), s->MaskEdit1->text());
+    arrows({Qt::Key_Down, Qt::Key_Down}, 2);
+    s->Edit5->setText(QStringLiteral("5"));
+    display::clickOn(s->Button2);
+    EXPECT_DOUBLE_EQ(5, storedQuantity("P001"));
+    EXPECT_DOUBLE_EQ(1, storedQuantity("P003"));
+
+    // Edit pressed on the row the grid shows opens that line.
+    arrows({Qt::Key_Down, Qt::Key_Down}, 2);
+    display::clickOn(s->BitBtn3);
+    EXPECT_EQ(QStringLiteral("P003"), s->MaskEdit1->text());
+    s->Edit5->setText(QStringLiteral("7"));
+    display::clickOn(s->Button2);
+    EXPECT_DOUBLE_EQ(7, storedQuantity("P003"));
+    EXPECT_DOUBLE_EQ(5, storedQuantity("P001"));
+    EXPECT_DOUBLE_EQ(1, storedQuantity("P002"));
 }
 
 }  // namespace

@@ -286,6 +286,28 @@ TEST_F(DocumentLinePanelTest, ARefusedNumberIsNamedByItsLabelAndGetsTheFocusBack
     }
 }
 
+// While a line is entered, moving the grid's row only chooses the line Edit
+// opens: the working line stays the one the panel shows.
+TEST_F(DocumentLinePanelTest, TheGridsRowIsTakenAsTheWorkingLineOnlyWhileThePanelIsClosed)
+{
+    screen.FormCreate();
+    screen.showLines(3);
+    for (Mode mode : {Mode::Add, Mode::Edit, Mode::Normal}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        if (mode == Mode::Add)
+            screen.BitBtn1Click();
+        else if (mode == Mode::Edit)
+            screen.BitBtn3Click();
+        else
+            screen.Button1Click();
+        ASSERT_EQ(mode, screen.MYMODE2);
+        screen.steps.clear();
+        screen.lines->setCurrentIndex(screen.lineRows.index(screen.lines->currentIndex().row() == 1 ? 2 : 1, 0));
+        const std::vector<QString> taken = {QStringLiteral("chosen")};
+        EXPECT_EQ(mode == Mode::Normal ? taken : std::vector<QString>{}, screen.steps);
+    }
+}
+
 // A line delete needs the permission, then a line the grid stands on; the
 // missing line is said in Thai, or in English on any other screen language.
 TEST_F(DocumentLinePanelTest, DeleteNeedsThePermissionAndAChosenLine)

@@ -1,7 +1,8 @@
 // The purchase line panel on a real display with a window manager, each test
 // on the screen's first opening in a fresh process: a number the post refused
-// is typed again in its own field, and the lines grid beside the open panel
-// takes the arrows for the line Edit opens.
+// is typed again in its own field, the lines grid beside the open panel
+// takes the arrows for the line Edit opens, and the header keeps its width
+// while the permission panel is open.
 
 #include "display_support.h"
 #include "platform/dialogs.h"
@@ -186,6 +187,50 @@ TEST_F(PurchasePanelDisplayTest, TheLinesGridBesideTheOpenPanelChoosesTheLineEdi
     EXPECT_DOUBLE_EQ(7, storedQuantity("P003"));
     EXPECT_DOUBLE_EQ(5, storedQuantity("P001"));
     EXPECT_DOUBLE_EQ(1, storedQuantity("P002"));
+}
+
+// The permission panel opens in the totals' row, not beside the header:
+// every header field keeps its place and size while it asks and once the
+// permission is given, and the window stays on the desk.
+TEST_F(PurchasePanelDisplayTest, TheHeaderKeepsItsWidthWhileThePermissionPanelIsOpen)
+{
+    folder->exec("insert into market (usrname, passwd, ac1) values ('boss', 'pw', 3)");
+    Tinstock* s = documentWithLines({"P001"});
+    const QList<QWidget*> header = {s->Edit2, s->Edit3, s->Edit4, s->Edit9, s->DBEdit2, s->DBEdit1,
+                                    s->ComboBox1, s->DBEdit4, s->DBEdit3, s->ComboBox3};
+    // Where a field stands in the window, and its size.
+    const auto placeOf = [s](const QWidget* field) {
+        const QRect r(field->mapTo(s, QPoint(0, 0)), field->size());
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    const auto expectHeaderAsBefore = [&](const std::vector<std::string>& before, const char* when) {
+        SCOPED_TRACE(when);
+        for (qsizetype i = 0; i < header.size(); ++i) {
+            EXPECT_EQ(before[size_t(i)], placeOf(header[i])) << display::nameOf(header[i]).toStdString();
+            EXPECT_TRUE(display::seenAtItsPlace(header[i])) << display::nameOf(header[i]).toStdString();
+        }
+        display::expectOnTheDesk(s, when);
+    };
+    display::settle(100);
+    std::vector<std::string> before;
+    for (QWidget* field : header)
+        before.push_back(placeOf(field));
+
+    display::clickOn(s->BitBtn3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->Panel17->isVisible() && display::hasFocus(s->Edit18); }));
+    display::settle(100);
+    expectHeaderAsBefore(before, "asking");
+    EXPECT_TRUE(display::seenAtItsPlace(s->Edit18));
+    EXPECT_TRUE(display::seenAtItsPlace(s->Button16));
+
+    display::typeHere(QStringLiteral("boss"));
+    QTest::keyClick(s->Edit18, Qt::Key_Return);
+    display::typeHere(QStringLiteral("pw"));
+    display::clickOn(s->Button16);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s->Button15->isVisible(); }));
+    display::settle(100);
+    expectHeaderAsBefore(before, "given");
+    EXPECT_TRUE(display::seenAtItsPlace(s->Button15));
 }
 
 }  // namespace

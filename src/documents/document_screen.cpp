@@ -155,16 +155,22 @@ QString DocumentScreen::inScreenLanguage(const captions::Texts& texts) const
     return captions::message(texts, language());
 }
 
-bool DocumentScreen::acceptsLineDiscount(double discount, QLineEdit* field) const
+bool DocumentScreen::acceptsLineDiscount(double discount, QLineEdit* field)
 {
     static const captions::Texts OUT_OF_RANGE = {"ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 % ...",
                                                  "The discount must be from 0 to 100 % ...",
                                                  "ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."};
     if (documents::lineDiscountAllowed(discount))
         return true;
-    say(OUT_OF_RANGE);
-    field->setFocus();
+    refuseLineField(field, inScreenLanguage(OUT_OF_RANGE));
     return false;
+}
+
+void DocumentScreen::refuseLineField(QLineEdit* field, const QString& message)
+{
+    dialogs::showMessage(message);
+    field->setFocus();
+    platform::enterRetries(field, [this] { Button2Click(); });
 }
 
 QString DocumentScreen::thaiOrEnglish(const captions::Texts& texts) const
@@ -387,12 +393,10 @@ void DocumentScreen::Button2Click()
     if (!takeLineProduct())
         return;
     // A number that is no amount within the money range is named by its
-    // label, and the focus goes back to it with its text offered for typing
-    // over, as a refused header field is.
+    // label, as a refused header field is.
     for (QLineEdit* number : lineFields_.numbers) {
         if (!Nuvikfunc::holdsAmount(number->text())) {
-            dialogs::showMessage(registers::badNumberMessage(platform::buddyCaption(number)));
-            number->setFocus();
+            refuseLineField(number, registers::badNumberMessage(platform::buddyCaption(number)));
             return;
         }
     }

@@ -192,8 +192,12 @@ protected:
     void say(const captions::Texts& texts) const;
 
     // A line discount is a percentage of the line from 0 to 100: outside it
-    // the screen says so and the focus goes back to `field`.
-    bool acceptsLineDiscount(double discount, QLineEdit* field) const;
+    // the screen says so and the field is refused (refuseLineField).
+    bool acceptsLineDiscount(double discount, QLineEdit* field);
+    // A field of the line panel OK refused: `message` said, the focus back
+    // on the field with its text offered for typing over, and the next Enter
+    // there, once it is typed again, is OK again.
+    void refuseLineField(QLineEdit* field, const QString& message);
 
     // A failure caught by a handler: logged with its cause (`action` says
     // what was being done), and named to the user in the screen's text.

@@ -250,8 +250,8 @@ protected:
 };
 
 // The clerk answers the refusal with Enter and types again at once: what is
-// typed replaces the refused number in its own field, and the post goes
-// through with it.
+// typed replaces the refused number in its own field, and the next Enter
+// posts it.
 TEST_F(PurchasePanelDisplayTest, ANumberRefusedAtThePostIsTypedAgainInItsField)
 {
     Tinstock* s = documentWithLines({"P001"});
@@ -292,11 +292,8 @@ TEST_F(PurchasePanelDisplayTest, ANumberRefusedAtThePostIsTypedAgainInItsField)
         display::typeHere(QString::fromLatin1(c.retyped));
         EXPECT_EQ(QString::fromLatin1(c.retyped), field->text());
 
-        // Enter goes on from the field to OK, and OK posts what was typed.
-        const QList<QWidget*> path = {s->Edit5, s->Edit10, s->Edit6, s->Edit16, s->Edit17,
-                                      s->Edit20, s->Edit21, s->Edit22, s->Button2};
-        enterAlong(path.mid(path.indexOf(field)));
-        QTest::keyClick(s->Button2, Qt::Key_Return);
+        // The next Enter posts what was typed.
+        QTest::keyClick(field, Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([&] { return folder->count("order1", "pro_no = 'P002'") == 1; }));
         const QString column = c.field == &Tinstock::Edit5 ? QStringLiteral("pro_qty") : QStringLiteral("unit_price");
         EXPECT_DOUBLE_EQ(QString::fromLatin1(c.retyped).toDouble(),

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -267,7 +268,8 @@ TEST_F(DocumentLinePanelTest, OkPostsOnlyALineThatPassesEveryCheckInTurn)
 }
 
 // A number OK refuses is named by its label, in the program's number
-// message, and the focus goes back to it so that what is typed replaces it.
+// message, and the focus goes back to it so that what is typed replaces it
+// and Enter there is OK again.
 TEST_F(DocumentLinePanelTest, ARefusedNumberIsNamedByItsLabelAndGetsTheFocusBack)
 {
     auto* caption = new QLabel(QStringLiteral("Qty "), screen.panel);
@@ -284,6 +286,21 @@ TEST_F(DocumentLinePanelTest, ARefusedNumberIsNamedByItsLabelAndGetsTheFocusBack
         EXPECT_EQ(screen.quantity, QApplication::focusWidget());
         EXPECT_EQ(std::vector<QString>{QStringLiteral("product")}, screen.steps);
     }
+    // Typed again, Enter there is OK again; a discount beyond the range
+    // likewise.
+    screen.quantity->setText(QStringLiteral("10"));
+    screen.steps.clear();
+    QTest::keyClick(screen.quantity, Qt::Key_Return);
+    EXPECT_EQ((std::vector<QString>{QStringLiteral("product"), QStringLiteral("stock"), QStringLiteral("post")}),
+              screen.steps);
+    screen.discount->setText(QStringLiteral("101"));
+    screen.Button2Click();
+    EXPECT_EQ(screen.discount, QApplication::focusWidget());
+    screen.discount->setText(QStringLiteral("5"));
+    screen.steps.clear();
+    QTest::keyClick(screen.discount, Qt::Key_Return);
+    EXPECT_EQ((std::vector<QString>{QStringLiteral("product"), QStringLiteral("stock"), QStringLiteral("post")}),
+              screen.steps);
 }
 
 // While a line is entered, moving the grid's row only chooses the line Edit

@@ -1,6 +1,7 @@
 // Room income on a real display with a window manager, on its first opening
-// in a fresh process: the arrows in its choices only move the choice, so the
-// room typed stays and the keyboard stays in the group.
+// in a fresh process (a Thai screen, then an English one): the arrows in its
+// choices only move the choice, so the room typed stays and the keyboard
+// stays in the group.
 
 #include "display_support.h"
 #include "reports/crbuy_sale_room.h"

@@ -463,8 +463,6 @@ void Tmobile::layOutWorkingTab(QLayout* head, QLayout* customer, QLayout* other,
 
 void Tmobile::connectWorkingTab()
 {
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &Tmobile::DataSource4DataChange);
     connect(Image1, &platform::Image::clicked, this, &Tmobile::Image1Click);
     connect(Combobox2, &QComboBox::activated, this, &Tmobile::Combobox2CloseUp);
     connect(Button23, &QPushButton::clicked, this, &Tmobile::Button23Click);
@@ -868,6 +866,10 @@ void Tmobile::connectLinePanel()
     platform::enterMovesTo(Edit7, Edit10);
     platform::enterMovesTo(Edit10, Edit6);
     platform::enterMovesTo(Edit6, Button2);
+    // The captions name the numbers OK refuses.
+    Label38->setBuddy(Edit5);
+    Label41->setBuddy(Edit10);
+    Label42->setBuddy(Edit6);
     connect(Button21, &QPushButton::clicked, this, &Tmobile::Button21Click);
 }
 

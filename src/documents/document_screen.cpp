@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
 #include "platform/conversions.h"
+#include "registries/register_rules.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -154,16 +156,22 @@ QString DocumentScreen::inScreenLanguage(const captions::Texts& texts) const
     return captions::message(texts, language());
 }
 
-bool DocumentScreen::acceptsLineDiscount(double discount, QLineEdit* field) const
+bool DocumentScreen::acceptsLineDiscount(double discount, QLineEdit* field)
 {
     static const captions::Texts OUT_OF_RANGE = {"ส่วนลดต้องอยู่ระหว่าง 0 ถึง 100 % ...",
                                                  "The discount must be from 0 to 100 % ...",
                                                  "ສ່ວນຫຼຸດຕ້ອງຢູ່ລະຫວ່າງ 0 ຫາ 100 % ..."};
     if (documents::lineDiscountAllowed(discount))
         return true;
-    say(OUT_OF_RANGE);
-    field->setFocus();
+    refuseLineField(field, inScreenLanguage(OUT_OF_RANGE));
     return false;
+}
+
+void DocumentScreen::refuseLineField(QLineEdit* field, const QString& message)
+{
+    dialogs::showMessage(message);
+    field->setFocus();
+    platform::enterRetries(field, [this] { Button2Click(); });
 }
 
 QString DocumentScreen::thaiOrEnglish(const captions::Texts& texts) const
@@ -385,9 +393,13 @@ void DocumentScreen::Button2Click()
 {
     if (!takeLineProduct())
         return;
+    // A number that is no amount within the money range is named by its
+    // label, as a refused header field is.
     for (QLineEdit* number : lineFields_.numbers) {
-        if (!Nuvikfunc::VALIDFLOAT(number->text()))
+        if (!Nuvikfunc::holdsAmount(number->text())) {
+            refuseLineField(number, registers::badNumberMessage(platform::buddyCaption(number)));
             return;
+        }
     }
     // Negative quantities and prices correct a line; a discount beyond the
     // whole amount, or below none, corrects nothing.
@@ -470,6 +482,13 @@ void DocumentScreen::connectButtons()
         if (button)
             connect(button, &QAbstractButton::clicked, this, handler);
     }
+    // While a line is entered, the lines grid beside the panel only chooses
+    // the line Edit opens next: the line the panel shows is the one its OK
+    // writes, never the product or the figures of the row the grid moved to.
+    connect(linePanel_.lines->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (MYMODE2 == Mode::Normal)
+            DataSource4DataChange();
+    });
 }
 
 void DocumentScreen::SpeedButton2Click()

@@ -192,8 +192,12 @@ protected:
     void say(const captions::Texts& texts) const;
 
     // A line discount is a percentage of the line from 0 to 100: outside it
-    // the screen says so and the focus goes back to `field`.
-    bool acceptsLineDiscount(double discount, QLineEdit* field) const;
+    // the screen says so and the field is refused (refuseLineField).
+    bool acceptsLineDiscount(double discount, QLineEdit* field);
+    // A field of the line panel OK refused: `message` said, the focus back
+    // on the field with its text offered for typing over, and the next Enter
+    // there, once it is typed again, is OK again.
+    void refuseLineField(QLineEdit* field, const QString& message);
 
     // A failure caught by a handler: logged with its cause (`action` says
     // what was being done), and named to the user in the screen's text.
@@ -525,7 +529,8 @@ private:
     // way back to browsing after a header save.
 public:
     // The grid's chosen line becomes the working line (as Edit begins, the
-    // line is read again, whatever an abandoned new line left in it).
+    // line is read again, whatever an abandoned new line left in it). The
+    // base runs it as the grid's row changes while the line panel is closed.
     virtual void DataSource4DataChange() = 0;
 
     void Button11Click();     // read the product list again
@@ -541,7 +546,8 @@ public:
 
     // OK: the working line checked and posted. The screen names its
     // product, then its typed numbers and the discount are checked here, then
-    // the screen's own stock rule, then its post.
+    // the screen's own stock rule, then its post. A number refused is named
+    // by its label (the field's buddy) and gets the focus back.
     void Button2Click();
     // The chosen line deleted, with the edit permission, on a document that
     // has lines.

@@ -128,10 +128,11 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
     QAbstractButton* next = buttons_.button(from + step);
     if (step == 0 || from < 0 || next == nullptr || !next->isEnabled())
         return QGroupBox::eventFilter(watched, event);
-    // An item chosen with the arrows is clicked, as with the mouse: the
-    // focus is on it first, so that where the click sends the focus wins.
+    // The arrows only move the choice, the focus going with it: what a click
+    // on an item does (a list read again, a field emptied and focused) waits
+    // for the click or Space, so that the clerk can walk past items.
     next->setFocus(Qt::TabFocusReason);
-    next->click();
+    next->setChecked(true);
     return true;
 }
 
@@ -223,6 +224,15 @@ void limitLength(QPlainTextEdit* memo, int characters)
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     });
+}
+
+QString buddyCaption(const QWidget* field)
+{
+    for (const QLabel* label : field->window()->findChildren<QLabel*>()) {
+        if (label->buddy() == field && !label->text().trimmed().isEmpty())
+            return label->text().trimmed();
+    }
+    return QString();
 }
 
 QTableView* listGrid(QWidget* parent, const char* name)

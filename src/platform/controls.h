@@ -46,8 +46,8 @@ public:
     void setItemIndex(int index);
 
 signals:
-    // The user chose an item, by a click or with the arrows (or, for an
-    // AsClick group, the code did).
+    // The user clicked an item or pressed Space on it (or, for an AsClick
+    // group, the code chose it). The arrows move the choice without it.
     void clicked(int index);
 
 protected:
@@ -96,6 +96,10 @@ T* named(T* control, const char* name)
 void limitLength(QLineEdit* edit, int characters);
 // The same for a memo: what is typed or pasted past the limit is cut off.
 void limitLength(QPlainTextEdit* memo, int characters);
+
+// What the window calls `field`: the text of the label whose buddy it is,
+// trimmed; empty when no label names it.
+QString buddyCaption(const QWidget* field);
 
 // A read-only grid of whole rows, one chosen at a time, without row numbers:
 // how the screens show a list to browse or pick from.

@@ -70,6 +70,50 @@ void selectAllLater(QLineEdit* edit)
     });
 }
 
+// Watches a refused field for its next Enter; gone once used or once the
+// focus leaves the field.
+class RetryFilter : public QObject {
+public:
+    static constexpr const char* name = "enterRetries";
+
+    RetryFilter(QLineEdit* field, std::function<void()> retry) : QObject(field), retry_(std::move(retry))
+    {
+        setObjectName(QString::fromLatin1(name));
+        field->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                forget();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(event)))
+            return false;
+        const std::function<void()> retry = std::move(retry_);
+        forget();
+        // What Enter does in the field comes first (the focus moved on, a
+        // price taken for the quantity typed), then the step again.
+        QCoreApplication::sendEvent(watched, event);
+        retry();
+        return true;
+    }
+
+    void forget()
+    {
+        setObjectName(QString());
+        parent()->removeEventFilter(this);
+        deleteLater();
+    }
+
+private:
+    std::function<void()> retry_;
+};
+
 class ChoiceListFilter : public QObject {
 public:
     ChoiceListFilter(QTableView* grid, std::function<void()> take, std::function<void()> close)
@@ -302,6 +346,15 @@ void selectFocusedField()
 {
     if (QLineEdit* edit = textFieldOf(QApplication::focusWidget()))
         selectAllLater(edit);
+}
+
+void enterRetries(QLineEdit* field, std::function<void()> retry)
+{
+    // Only a RetryFilter takes that name, and only while it waits.
+    if (QObject* armed = field->findChild<QObject*>(QString::fromLatin1(RetryFilter::name),
+                                                    Qt::FindDirectChildrenOnly))
+        static_cast<RetryFilter*>(armed)->forget();
+    new RetryFilter(field, std::move(retry));
 }
 
 void choiceList(QTableView* grid, std::function<void()> take, std::function<void()> close)

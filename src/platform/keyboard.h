@@ -37,6 +37,12 @@ void enterMovesTo(QLineEdit* from, QWidget* to);
 // The same along `fields` in their order, each to the next.
 void enterMovesAlong(const QList<QLineEdit*>& fields);
 
+// After a step refused what `field` holds and gave it the focus back: the
+// next Enter in the field, once it is typed again, does what Enter does
+// there and then runs `retry` (the step again). Leaving the field (Tab, a
+// click elsewhere) forgets it; a box or a menu over the window does not.
+void enterRetries(QLineEdit* field, std::function<void()> retry);
+
 // A list the user chooses a row from. Enter takes the current row (`take`),
 // Esc closes the list (`close`); the arrows move as in any grid and Tab
 // leaves it. Without `close`, Esc does nothing more than in any grid.

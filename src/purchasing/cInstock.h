@@ -289,6 +289,9 @@ private:
     void showUpdateStock(bool update);
     void showStock();
     cInstock::LineRecord lineToPost() const;
+    // The row of the lines grid that holds the stored line `autoNo`; -1 when
+    // none does.
+    int rowOfLine(int autoNo) const;
 
     bool isKind4() const { return HMPARAMETER == 4; }
     void showVendor();  // the vendor's code, name, address, phone and fax shown

@@ -139,6 +139,8 @@ QLabel* fieldLabel(QWidget* parent, QWidget* field)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(field->objectName() + QStringLiteral("Label"));
+    // The label names its field, in a refusal too.
+    label->setBuddy(field);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -436,8 +438,6 @@ void Tinstock::buildLines()
 
 
     DBGrid2->setModel(&Table4);
-    connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &Tinstock::DataSource4DataChange);
     connect(DBEdit6, &QLineEdit::returnPressed, this, &Tinstock::DBEdit6KeyPress);
 }
 
@@ -530,6 +530,9 @@ void Tinstock::createLineControls(QWidget* p)
     Label63 = named(new QLabel(p), "Label63");
     Label65 = named(new QLabel(p), "Label65");
     Label66 = named(new QLabel(p), "Label66");
+    // Each selling price is named by the caption over it.
+    for (int i = 0; i < 5; ++i)
+        sellingPriceCaptions()[i]->setBuddy(sellingPriceFields()[i]);
     Shape4 = named(new QLabel(p), "Shape4");
     Shape4->setFixedSize(16, 16);
     Label25 = named(new QLabel(p), "Label25");
@@ -683,7 +686,7 @@ void Tinstock::connectLinePanel(QWidget* p)
 
 void Tinstock::buildPermissionPanel()
 {
-    Panel17 = named(new QFrame(Panel6), "Panel17");
+    Panel17 = named(new QFrame(TabSheet1), "Panel17");
     Panel17->setFrameShape(QFrame::Panel);
     Panel17->setStyleSheet(QStringLiteral("QFrame#Panel17 { background: #d04040; } QLabel { color: white; }"));
     Panel17->hide();
@@ -704,12 +707,13 @@ void Tinstock::buildPermissionPanel()
 
 void Tinstock::layOutWorkingTab()
 {
-    // The permission panel stands beside the header, not above the lines:
-    // with the line panel open too the window still fits a screen of 768
-    // lines with a task bar.
-    auto* top = new QHBoxLayout;
-    top->addWidget(Panel6, 1);
-    top->addWidget(Panel17, 0, Qt::AlignTop);
+    // The permission panel stands in the totals' row, where the figures
+    // leave room: beside the header it took half of the header's width, and
+    // above the lines the window would outgrow a screen of 768 lines with a
+    // task bar while the line panel is open too.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Panel12, 1);
+    bottom->addWidget(Panel17);
     // The line panel keeps to the width its fields need and the lines grid
     // takes the rest, so that the names and the amounts stay readable while
     // a line is entered.
@@ -718,9 +722,9 @@ void Tinstock::layOutWorkingTab()
     middle->addWidget(Panel9);
     middle->addWidget(Panel8, 1);
     auto* page = new QVBoxLayout(TabSheet1);
-    page->addLayout(top);
+    page->addWidget(Panel6);
     page->addWidget(Panel19);
     page->addLayout(middle, 1);
-    page->addWidget(Panel12);
+    page->addLayout(bottom);
     page->addWidget(Panel1);
 }

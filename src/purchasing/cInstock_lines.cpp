@@ -193,7 +193,9 @@ void Tinstock::AFTER_QUERY()
     const std::optional<documents::Product> product = picker_->productAt(row);
     if (!product)
         return;
-    const int lineRow = DBGrid2->currentIndex().row();
+    // An edited line keeps its stored figures, wherever the grid has moved
+    // since the panel opened on it.
+    const int lineRow = MYMODE2 == Mode::Edit ? rowOfLine(M1.M1AUTO) : DBGrid2->currentIndex().row();
     const PickInput in{.lineMode = MYMODE2,
                        .working = M1,
                        .shownLine = lineRow >= 0 ? std::optional(readLine(Table4.record(lineRow))) : std::nullopt,
@@ -413,13 +415,17 @@ void Tinstock::postLine()
     } else {
         // The edited line stays the current one, so a second post changes it
         // again.
-        for (int row = 0; row < Table4.rowCount(); ++row) {
-            if (Table4.record(row).value(QStringLiteral("auto")).toInt() == line.M1AUTO) {
-                platform::setCurrentRow(DBGrid2, row);
-                break;
-            }
-        }
+        platform::setCurrentRow(DBGrid2, rowOfLine(line.M1AUTO));
     }
+}
+
+int Tinstock::rowOfLine(int autoNo) const
+{
+    for (int row = 0; row < Table4.rowCount(); ++row) {
+        if (Table4.record(row).value(QStringLiteral("auto")).toInt() == autoNo)
+            return row;
+    }
+    return -1;
 }
 
 void Tinstock::DataSource4DataChange()

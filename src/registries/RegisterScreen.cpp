@@ -768,11 +768,8 @@ QWidget* RegisterScreen::boundField(const QString& column) const
 QString RegisterScreen::fieldCaption(const QWidget* field, const QString& otherwise) const
 {
     // The label of a row names its field as its buddy (FieldGrid::addRow).
-    for (const QLabel* label : findChildren<QLabel*>()) {
-        if (label->buddy() == field && !label->text().trimmed().isEmpty())
-            return label->text();
-    }
-    return otherwise;
+    const QString caption = field ? platform::buddyCaption(field) : QString();
+    return caption.isEmpty() ? otherwise : caption;
 }
 
 QString RegisterScreen::writeRow(const registers::RegisterEntry& entry)

@@ -52,7 +52,10 @@ TEST(KeyboardDisplay, AFieldReachedByEnterOrTabIsTypedOver)
     EXPECT_EQ(QStringLiteral("30"), quantity->text());
 }
 
-TEST(KeyboardDisplay, ARadioItemChosenWithTheArrowsActsAsAClick)
+// The arrows only move the choice, the focus with it: what a click does
+// (here, as the screens do, a list read again and the focus sent on) waits
+// for the click or Space.
+TEST(KeyboardDisplay, TheArrowsInARadioGroupOnlyMoveTheChoice)
 {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -61,33 +64,43 @@ TEST(KeyboardDisplay, ARadioItemChosenWithTheArrowsActsAsAClick)
     group->setItems({QStringLiteral("all"), QStringLiteral("one room"), QStringLiteral("by name")});
     group->setItemIndex(0);
     auto* text = new QLineEdit;
+    text->setText(QStringLiteral("0001"));
     layout->addWidget(group);
     layout->addWidget(text);
     std::vector<int> clicks;
-    // As the screens do: a click reloads and sends the focus on.
     QObject::connect(group, &platform::RadioGroup::clicked, text, [&clicks, text](int index) {
         clicks.push_back(index);
+        text->clear();
         text->setFocus();
     });
     ASSERT_TRUE(display::showActive(&window));
 
     QWidget* first = group->findChild<QWidget*>(QStringLiteral("group_0"));
+    QWidget* second = group->findChild<QWidget*>(QStringLiteral("group_1"));
+    QWidget* third = group->findChild<QWidget*>(QStringLiteral("group_2"));
     ASSERT_NE(nullptr, first);
+    ASSERT_NE(nullptr, third);
     first->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(display::focusComesTo(first));
-    QTest::keyClick(first, Qt::Key_Down);
-    EXPECT_TRUE(display::focusComesTo(text)) << "focus left on "
-                                             << display::nameOf(QApplication::focusWidget()).toStdString();
-    EXPECT_EQ(1, group->itemIndex());
-    EXPECT_EQ(std::vector<int>{1}, clicks);
+    const struct {
+        Qt::Key key;
+        int chosen;
+        QWidget* focus;
+    } steps[] = {{Qt::Key_Down, 1, second}, {Qt::Key_Right, 2, third}, {Qt::Key_Up, 1, second}};
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_TRUE(display::focusComesTo(step.focus))
+            << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
+        EXPECT_EQ(step.chosen, group->itemIndex());
+    }
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(QStringLiteral("0001"), text->text());
 
-    QWidget* second = group->findChild<QWidget*>(QStringLiteral("group_1"));
-    second->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(display::focusComesTo(second));
-    QTest::keyClick(second, Qt::Key_Up);
+    // Space on the item chosen acts as its click.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(display::focusComesTo(text));
-    EXPECT_EQ(0, group->itemIndex());
-    EXPECT_EQ((std::vector<int>{1, 0}), clicks);
+    EXPECT_EQ(std::vector<int>{1}, clicks);
+    EXPECT_EQ(1, group->itemIndex());
 }
 
 TEST(KeyboardDisplay, EscInAPanelDoesWhatItsCloseButtonDoes)

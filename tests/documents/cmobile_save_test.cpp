@@ -491,6 +491,38 @@ TEST_F(SaveTest, ALineTypedByHandPostsWhatWasTyped)
     EXPECT_QSTRING_EQ("150", header("total"));
 }
 
+// A number OK refuses is named by its caption in the screen's language,
+// after the program's number message, and nothing is posted.
+TEST_F(SaveTest, OkNamesTheNumberItRefuses)
+{
+    addDocument({"INVN1000001", "0005"});
+    struct Case {
+        const char* langque;
+        QLineEdit* Tmobile::*field;
+        const char* typed;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"0", &Tmobile::Edit5, "1x", "ตัวเลข...ไม่ถูกต้อง จำนวน"},
+        {"1", &Tmobile::Edit5, "1e20", "ตัวเลข...ไม่ถูกต้อง QTY"},
+        {"0", &Tmobile::Edit10, "1,000", "ตัวเลข...ไม่ถูกต้อง ราคา/หน่วย"},
+        {"1", &Tmobile::Edit6, "", "ตัวเลข...ไม่ถูกต้อง Disc %"},
+    };
+    for (const Case& c : cases) {
+        Tmobile* w = open("0", c.langque);
+        SCOPED_TRACE((w->*c.field)->objectName().toStdString() + " " + c.typed);
+        w->BitBtn1Click();
+        w->MaskEdit1->setText("P1");
+        w->MaskEdit1KeyPress();
+        (w->*c.field)->setText(QString::fromUtf8(c.typed));
+        dialogs->clear();
+        w->Button2Click();
+        EXPECT_EQ(QStringList{QString::fromUtf8(c.said)}, dialogs->texts());
+        EXPECT_EQ(0, folder->count("invoice1"));
+        w->close();
+    }
+}
+
 TEST_F(SaveTest, OkPostsTheProductTheCodeFieldShows)
 {
     addDocument({"INVN1000001", "0005"});

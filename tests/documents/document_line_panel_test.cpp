@@ -9,10 +9,12 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -262,6 +264,64 @@ TEST_F(DocumentLinePanelTest, OkPostsOnlyALineThatPassesEveryCheckInTurn)
         screen.Button2Click();
         EXPECT_EQ(c.steps, screen.steps);
         EXPECT_EQ(c.said, dialogs->texts());
+    }
+}
+
+// A number OK refuses is named by its label, in the program's number
+// message, and the focus goes back to it so that what is typed replaces it
+// and Enter there is OK again.
+TEST_F(DocumentLinePanelTest, ARefusedNumberIsNamedByItsLabelAndGetsTheFocusBack)
+{
+    auto* caption = new QLabel(QStringLiteral("Qty "), screen.panel);
+    caption->setBuddy(screen.quantity);
+    screen.BitBtn1Click();
+    for (const char* typed : {"1x", "1e20", ""}) {
+        SCOPED_TRACE(typed);
+        screen.quantity->setText(QString::fromLatin1(typed));
+        screen.post->setFocus();
+        screen.steps.clear();
+        dialogs->clear();
+        screen.Button2Click();
+        EXPECT_EQ(QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง Qty")}, dialogs->texts());
+        EXPECT_EQ(screen.quantity, QApplication::focusWidget());
+        EXPECT_EQ(std::vector<QString>{QStringLiteral("product")}, screen.steps);
+    }
+    // Typed again, Enter there is OK again; a discount beyond the range
+    // likewise.
+    screen.quantity->setText(QStringLiteral("10"));
+    screen.steps.clear();
+    QTest::keyClick(screen.quantity, Qt::Key_Return);
+    EXPECT_EQ((std::vector<QString>{QStringLiteral("product"), QStringLiteral("stock"), QStringLiteral("post")}),
+              screen.steps);
+    screen.discount->setText(QStringLiteral("101"));
+    screen.Button2Click();
+    EXPECT_EQ(screen.discount, QApplication::focusWidget());
+    screen.discount->setText(QStringLiteral("5"));
+    screen.steps.clear();
+    QTest::keyClick(screen.discount, Qt::Key_Return);
+    EXPECT_EQ((std::vector<QString>{QStringLiteral("product"), QStringLiteral("stock"), QStringLiteral("post")}),
+              screen.steps);
+}
+
+// While a line is entered, moving the grid's row only chooses the line Edit
+// opens: the working line stays the one the panel shows.
+TEST_F(DocumentLinePanelTest, TheGridsRowIsTakenAsTheWorkingLineOnlyWhileThePanelIsClosed)
+{
+    screen.FormCreate();
+    screen.showLines(3);
+    for (Mode mode : {Mode::Add, Mode::Edit, Mode::Normal}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        if (mode == Mode::Add)
+            screen.BitBtn1Click();
+        else if (mode == Mode::Edit)
+            screen.BitBtn3Click();
+        else
+            screen.Button1Click();
+        ASSERT_EQ(mode, screen.MYMODE2);
+        screen.steps.clear();
+        screen.lines->setCurrentIndex(screen.lineRows.index(screen.lines->currentIndex().row() == 1 ? 2 : 1, 0));
+        const std::vector<QString> taken = {QStringLiteral("chosen")};
+        EXPECT_EQ(mode == Mode::Normal ? taken : std::vector<QString>{}, screen.steps);
     }
 }
 

@@ -111,4 +111,54 @@ TEST(Keyboard, FieldsUnderAnOpenPanelAreNoTabStops)
     EXPECT_EQ(Qt::StrongFocus, under->focusPolicy());
 }
 
+// A refused field, typed again: its next Enter does what Enter does there,
+// then runs the step that refused it, once; leaving the field first forgets
+// it, and a second refusal watches for one Enter only.
+TEST(Keyboard, EnterInARefusedFieldRetriesTheStepOnce)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* field = new QLineEdit;
+    auto* next = new QLineEdit;
+    layout->addWidget(field);
+    layout->addWidget(next);
+    int movedOn = 0;
+    int retried = 0;
+    QObject::connect(field, &QLineEdit::returnPressed, next, [&] {
+        ++movedOn;
+        next->setFocus();
+    });
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    const auto enterIn = [](QLineEdit* edit) {
+        edit->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+
+    field->setFocus();
+    platform::enterRetries(field, [&] { ++retried; });
+    platform::enterRetries(field, [&] { ++retried; });
+    QTest::keyClicks(field, QStringLiteral("10"));
+    QTest::keyClick(field, Qt::Key_Enter);
+    QApplication::processEvents();
+    EXPECT_EQ(1, retried);
+    EXPECT_EQ(1, movedOn);
+    EXPECT_TRUE(next->hasFocus());
+    enterIn(field);
+    EXPECT_EQ(1, retried);
+    EXPECT_EQ(2, movedOn);
+
+    // Left with Tab before Enter: Enter moves on again.
+    field->setFocus();
+    platform::enterRetries(field, [&] { ++retried; });
+    QTest::keyClick(field, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_FALSE(field->hasFocus());
+    enterIn(field);
+    EXPECT_EQ(1, retried);
+    EXPECT_EQ(3, movedOn);
+}
+
 }  // namespace

@@ -683,17 +683,38 @@ TEST_F(PurchaseLinesTest, APostNeedsAProductLookedUpAndStillShown)
     EXPECT_EQ(1, folder->count("order1"));
 }
 
+// Each number field that holds no amount within the money range stops the
+// post before anything is written, named by its caption after the program's
+// number message; a selling price by the level over it.
 TEST_F(PurchaseLinesTest, EveryNumberFieldIsCheckedBeforeAnythingIsWritten)
 {
     addProduct("P001", "Coffee", "1");
+    folder->exec("update scale set scale5 = 500");
     Tinstock* screen = documentWithPanel();
-    for (QLineEdit* field : {screen->Edit5, screen->Edit6, screen->Edit10, screen->Edit22}) {
-        SCOPED_TRACE(field->objectName().toStdString());
+    struct Case {
+        QLineEdit* Tinstock::*field;
+        const char* typed;
+        const char* said;
+    };
+    const Case cases[] = {
+        {&Tinstock::Edit5, "1,5", "ตัวเลข...ไม่ถูกต้อง จำนวน"},
+        {&Tinstock::Edit5, "1x", "ตัวเลข...ไม่ถูกต้อง จำนวน"},
+        {&Tinstock::Edit5, "1e20", "ตัวเลข...ไม่ถูกต้อง จำนวน"},
+        {&Tinstock::Edit6, "1,5", "ตัวเลข...ไม่ถูกต้อง ลด%"},
+        {&Tinstock::Edit10, "1,5", "ตัวเลข...ไม่ถูกต้อง ราคาซื้อ/หน่วย"},
+        {&Tinstock::Edit10, "1e20", "ตัวเลข...ไม่ถูกต้อง ราคาซื้อ/หน่วย"},
+        {&Tinstock::Edit10, "", "ตัวเลข...ไม่ถูกต้อง ราคาซื้อ/หน่วย"},
+        {&Tinstock::Edit22, "1,5", "ตัวเลข...ไม่ถูกต้อง x 500"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* field = screen->*c.field;
+        SCOPED_TRACE(field->objectName().toStdString() + " " + c.typed);
         screen->MaskEdit1->setText("P001");
         screen->MaskEdit1KeyPress();
-        field->setText("1,5");
+        field->setText(QString::fromLatin1(c.typed));
+        dialogs->clear();
         screen->Button2Click();
-        EXPECT_QSTRING_EQ("ตัวเลข...ไม่ถูกต้อง ", dialogs->lastText());
+        EXPECT_EQ(QStringList{QString::fromUtf8(c.said)}, dialogs->texts());
         EXPECT_EQ(0, folder->count("order1"));
     }
 }

@@ -379,14 +379,15 @@ TEST_F(PurchasePanelDisplayTest, TheHeaderKeepsItsWidthWhileThePermissionPanelIs
         }
         display::expectOnTheDesk(s, when);
     };
-    display::settle(100);
+    ASSERT_TRUE(display::waitFor([&] { return display::seenAtItsPlace(header.last()); }));
     std::vector<std::string> before;
     for (QWidget* field : header)
         before.push_back(placeOf(field));
 
     display::clickOn(s->BitBtn3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return s->Panel17->isVisible() && display::hasFocus(s->Edit18); }));
-    display::settle(100);
+    // The panel's fields stand where they are seen once the layout is done.
+    ASSERT_TRUE(display::waitFor([&] { return display::seenAtItsPlace(s->Button16); }));
     expectHeaderAsBefore(before, "asking");
     EXPECT_TRUE(display::seenAtItsPlace(s->Edit18));
     EXPECT_TRUE(display::seenAtItsPlace(s->Button16));
@@ -395,8 +396,7 @@ TEST_F(PurchasePanelDisplayTest, TheHeaderKeepsItsWidthWhileThePermissionPanelIs
     QTest::keyClick(s->Edit18, Qt::Key_Return);
     display::typeHere(QStringLiteral("pw"));
     display::clickOn(s->Button16);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return s->Button15->isVisible(); }));
-    display::settle(100);
+    ASSERT_TRUE(display::waitFor([&] { return display::seenAtItsPlace(s->Button15); }));
     expectHeaderAsBefore(before, "given");
     EXPECT_TRUE(display::seenAtItsPlace(s->Button15));
 }

@@ -773,6 +773,9 @@ void Tmobile::takeFoundCustomer(const Customer& customer)
     T.TCUST_CRE = cust.MCUST_CRE;
     T.TCUST_DISC = cust.MCUST_DISC;
     T.TCUST_COM = customer.TCUST_COM;
+    // The customer's standing discount goes into the bill discount, as the
+    // register's picker puts it there: the save takes the field.
+    DBEdit6->setText(convert::FloatToStr(T.TCUST_DISC));
     selectTermByIndexText(T.TCUST_CRE);
     CALCDUEDATE();
     SWAP_CUST();

@@ -1087,9 +1087,13 @@ TEST_F(SaveTest, ABillDiscountBelowZeroOrAboveTheTotalIsRefusedNamingIt)
 // nights follows with the discount off it, and the stay is paid.
 TEST_F(SaveTest, ACheckInWithADiscountIsOneSaveThenTheRoomChargeThenPayment)
 {
-    folder->exec("update customer set cust_disc = 100 where cust_no = '0000001'");
-    for (const bool picked : {true, false}) {
-        SCOPED_TRACE(picked ? "the customer's standing discount" : "a discount agreed at check-in");
+    enum class Way { Picked, Typed, Agreed };
+    for (const Way way : {Way::Picked, Way::Typed, Way::Agreed}) {
+        SCOPED_TRACE(way == Way::Picked  ? "the standing discount of a customer picked"
+                     : way == Way::Typed ? "the standing discount of a customer typed by code"
+                                         : "a discount agreed at check-in");
+        folder->exec(way == Way::Agreed ? "update customer set cust_disc = 0 where cust_no = '0000001'"
+                                        : "update customer set cust_disc = 100 where cust_no = '0000001'");
         folder->exec("delete from invoice");
         folder->exec("delete from invoice1");
         folder->exec("update que set que_inv_n = ''");
@@ -1102,7 +1106,7 @@ TEST_F(SaveTest, ACheckInWithADiscountIsOneSaveThenTheRoomChargeThenPayment)
         w->Button23Click();
         if (w->PageControl1->currentWidget() == w->status)
             w->Button18Click();
-        if (picked) {
+        if (way == Way::Picked) {
             w->Button10Click();
             QPointer<TRef_Cust_Sql> picker = cRef_Cust_Sql::Ref_Cust_Sql;
             ASSERT_FALSE(picker.isNull());
@@ -1110,7 +1114,10 @@ TEST_F(SaveTest, ACheckInWithADiscountIsOneSaveThenTheRoomChargeThenPayment)
         } else {
             w->Edit2->setText("0000001");
             w->Edit2KeyPress();
-            w->DBEdit6->setText("100");
+            if (way == Way::Agreed) {
+                EXPECT_QSTRING_EQ("0", w->DBEdit6->text());
+                w->DBEdit6->setText("100");
+            }
         }
         ASSERT_QSTRING_EQ("0000001", w->Edit2->text());
         ASSERT_QSTRING_EQ("100", w->DBEdit6->text());

@@ -323,6 +323,9 @@ void Tinstock::buildHeader()
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     DBEdit4 = named(new platform::DateField(p, refusalText(BAD_DUE_DATE)), "DBEdit4");
+    // Empty, as every header field, until a document is shown or added.
+    for (QLineEdit* date : {DBEdit1, DBEdit4})
+        date->setText(QString());
     DBEdit3 = edit("DBEdit3", 20);
     ComboBox3 = edit("ComboBox3");
     Button26 = named(new QPushButton(p), "Button26");

@@ -119,9 +119,15 @@ TEST_F(PurchaseDateTypingTest, TheDatesTypedAreTheDatesSaved)
 }
 
 // An older file's date texts are shown as stored: going through the fields
-// while browsing brings no box and changes nothing.
+// while browsing brings no box and changes nothing. With no document they
+// are empty.
 TEST_F(PurchaseDateTypingTest, AStoredDocumentsDateTextsAreShownAsTheyAre)
 {
+    Tinstock* none = open();
+    EXPECT_QSTRING_EQ("", none->DBEdit1->text());
+    EXPECT_QSTRING_EQ("", none->DBEdit4->text());
+    none->close();
+
     addHeader("PURN3000001", "V001", "5/3/26");
     folder->exec("update order0 set due_date = ''");
     Tinstock* screen = openShown();

@@ -5,6 +5,7 @@
 // kept. A stored document's date text is shown as it is, never refused.
 
 #include "cmobile_fixture.h"
+#include "date_typing.h"
 
 #include <QApplication>
 #include <QTest>
@@ -114,11 +115,11 @@ TEST_F(NightTypingTest, TheNightsTypedAreTheNightsSaved)
     EXPECT_EQ(3, folder->stored("invoice", "time_all", "inv_no", invNo).toInt());
 }
 
-class DocumentDateTypingTest : public NightTypingTest {
+class DocumentDateTypingTest : public StayScreenTest {
 protected:
     void SetUp() override
     {
-        NightTypingTest::SetUp();
+        StayScreenTest::SetUp();
         addCustomer("0000001", "Alpha");
     }
     // A check-in of a room for a customer on a shown window, on the credit
@@ -148,57 +149,15 @@ protected:
 TEST_F(DocumentDateTypingTest, TheDocumentDateTypedAfterAClickOrTabIsTheDateTypedAndTheDueDateFollows)
 {
     Tmobile* w = addingOnThirtyDays();
-    const struct {
-        const char* typed;
-        const char* date;
-        const char* due;
-    } cases[] = {
-        {"05032027", "05/03/2027", "04/04/2027"},
-        {"5/3/2027", "05/03/2027", "04/04/2027"},
-        {"07/03/2028", "07/03/2028", "06/04/2028"},
-    };
-    for (const bool click : {true, false}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(click ? "click, " : "Tab, ") + c.typed);
-            w->DBEdit1->setText(QStringLiteral("20/01/2027"));
-            reach(w->DBEdit1, click);
-            ASSERT_EQ(w->DBEdit1, QApplication::focusWidget());
-            EXPECT_EQ(w->DBEdit1->text(), w->DBEdit1->selectedText());
-            QTest::keyClicks(w->DBEdit1, QString::fromLatin1(c.typed));
-            leave(w->DBEdit1);
-            EXPECT_QSTRING_EQ(c.date, w->DBEdit1->text());
-            EXPECT_QSTRING_EQ(c.due, w->DBEdit4->text());
-            EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();
-        }
-    }
+    datetyping::expectTypedDatesTaken(w->DBEdit1, w->DBEdit4, *dialogs);
 }
 
 TEST_F(DocumentDateTypingTest, AnImpossibleDocumentDateIsRefusedWithTheSaveMessageAndTypedAgain)
 {
     Tmobile* w = addingOnThirtyDays();
-    for (const char* typed : {"31/02/2027", "29022027", "05/03"}) {
-        for (const bool enter : {false, true}) {
-            SCOPED_TRACE(std::string(enter ? "Enter, " : "Tab, ") + typed);
-            dialogs->clear();
-            reach(w->DBEdit1, true);
-            QTest::keyClicks(w->DBEdit1, QString::fromLatin1(typed));
-            if (enter)
-                QTest::keyClick(w->DBEdit1, Qt::Key_Return);
-            else
-                leave(w->DBEdit1);
-            EXPECT_EQ(QStringList{QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ...")}, dialogs->texts());
-            ASSERT_EQ(w->DBEdit1, QApplication::focusWidget());
-            EXPECT_QSTRING_EQ(typed, w->DBEdit1->selectedText());
-            EXPECT_QSTRING_EQ("19/02/2027", w->DBEdit4->text());
-            QTest::keyClicks(w->DBEdit1, QStringLiteral("01032027"));
-            leave(w->DBEdit1);
-            EXPECT_QSTRING_EQ("01/03/2027", w->DBEdit1->text());
-            EXPECT_QSTRING_EQ("31/03/2027", w->DBEdit4->text());
-            EXPECT_EQ(1, int(dialogs->texts().size()));
-            w->DBEdit1->setText(QStringLiteral("20/01/2027"));
-            w->DBEdit1Exit();
-        }
-    }
+    ASSERT_QSTRING_EQ("19/02/2027", w->DBEdit4->text());
+    datetyping::expectImpossibleDatesRefused(w->DBEdit1, QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."), w->DBEdit4,
+                                             *dialogs);
 }
 
 // The dates typed are the ones the header save stores, whether the field
@@ -206,7 +165,7 @@ TEST_F(DocumentDateTypingTest, AnImpossibleDocumentDateIsRefusedWithTheSaveMessa
 TEST_F(DocumentDateTypingTest, TheDatesTypedAreTheDatesSaved)
 {
     Tmobile* w = addingOnThirtyDays();
-    reach(w->DBEdit1, true);
+    datetyping::reach(w->DBEdit1, true);
     QTest::keyClicks(w->DBEdit1, QStringLiteral("05032027"));
     QTest::keyClick(w->DBEdit1, Qt::Key_Return);
     EXPECT_EQ(w->ComboBox1, QApplication::focusWidget());
@@ -221,13 +180,13 @@ TEST_F(DocumentDateTypingTest, TheDatesTypedAreTheDatesSaved)
     typed->ComboBox1->setCurrentIndex(24);
     typed->ComboBox1CloseUp();
     ASSERT_FALSE(typed->DBEdit4->isReadOnly());
-    reach(typed->DBEdit4, true);
+    datetyping::reach(typed->DBEdit4, true);
     QTest::keyClicks(typed->DBEdit4, QStringLiteral("31/04/2027"));
-    leave(typed->DBEdit4);
+    datetyping::leave(typed->DBEdit4);
     EXPECT_EQ(QStringList{QStringLiteral("ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...")}, dialogs->texts());
     ASSERT_EQ(typed->DBEdit4, QApplication::focusWidget());
     QTest::keyClicks(typed->DBEdit4, QStringLiteral("5/4/2027"));
-    reach(typed->DBEdit1, true);
+    datetyping::reach(typed->DBEdit1, true);
     QTest::keyClicks(typed->DBEdit1, QStringLiteral("6/3/2027"));
     dialogs->clear();
     typed->Button88Click();
@@ -245,16 +204,8 @@ TEST_F(DocumentDateTypingTest, AStoredDocumentsDateTextsAreShownAsTheyAre)
     Tmobile* w = openShown("0");
     ASSERT_EQ(Mode::Normal, w->MYMODE);
     ASSERT_QSTRING_EQ("5/3/26", w->DBEdit1->text());
-    for (QLineEdit* date : {w->DBEdit1, w->DBEdit4}) {
-        reach(date, true);
-        ASSERT_EQ(date, QApplication::focusWidget());
-        QTest::keyClicks(date, QStringLiteral("01012027"));
-        QTest::keyClick(date, Qt::Key_Return);
-        leave(date);
-    }
-    EXPECT_QSTRING_EQ("5/3/26", w->DBEdit1->text());
-    EXPECT_QSTRING_EQ("", w->DBEdit4->text());
-    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();
+    ASSERT_QSTRING_EQ("", w->DBEdit4->text());
+    datetyping::expectShownTextsKept(w->DBEdit1, w->DBEdit4, *dialogs);
 }
 
 }  // namespace

@@ -922,12 +922,10 @@ namespace {
 
 const captions::Texts NOTHING_TO_EDIT = {"ไม่มีรายการให้แก้ไข...", "ไม่มีรายการให้แก้ไข...",
                                          "ไม่มีรายการให้แก้ไข..."};
-const captions::Texts& SAVE_BAD_DATE = Nuvikfunc::DATE_ERROR;
 const captions::Texts SAVE_NO_TERM = {"ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ...", "Credit Error ...", ""};
 const captions::Texts SAVE_NO_STAFF = {"ข้อมูล พนักงาน ไม่ถูกต้อง ...", "Staff Error ...", ""};
 const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ ",
                                           "Customer Error... ", ""};
-const captions::Texts SAVE_BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...", ""};
 // The deposit field is never shown: the number box, as its check gave.
 const captions::Texts SAVE_BAD_DEPOSIT = {Nuvikfunc::NOT_A_NUMBER, Nuvikfunc::NOT_A_NUMBER, Nuvikfunc::NOT_A_NUMBER};
 const captions::Texts SAVE_LAST_BEFORE_FIRST = {"คืนสุดท้ายอยู่ก่อนคืนแรก...",
@@ -946,6 +944,10 @@ const captions::Texts BOOKING_ENDED_PREFIX = {"ปรับให้สิ้น
 const captions::Texts BOOKING_ENDED_SUFFIX = {"", " Successfully... ", ""};
 
 }  // namespace
+
+const captions::Texts& Tmobile::SAVE_BAD_DATE = Nuvikfunc::DATE_ERROR;
+const captions::Texts Tmobile::SAVE_BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
+                                                    ""};
 
 bool Tmobile::roomShareAgreed(const QString& occupiedBy) const
 {
@@ -987,10 +989,10 @@ void Tmobile::Button88Click()
     describeSave(in);
     in.header = T;
     in.loaded = loadedHeader;
-    in.dateText = DBEdit1->text();
+    in.dateText = DBEdit1->enteredText();
     in.creditText = ComboBox1->currentText();
     in.creditIndex = ComboBox1->currentIndex();
-    in.dueDateText = DBEdit4->text();
+    in.dueDateText = DBEdit4->enteredText();
     in.staffText = ComboBox3->currentText();
     in.customerCode = Edit2->text();
     in.customer = cust;

@@ -178,11 +178,11 @@ public:
     QLabel* Label3;
     QLineEdit* DBEdit2;  // number
     QLabel* Label5;
-    QLineEdit* DBEdit1;  // date
+    platform::DateField* DBEdit1;  // date
     QLabel* Label7;
     QComboBox* ComboBox1;  // credit term
     QLabel* Label4;
-    QLineEdit* DBEdit4;  // due date
+    platform::DateField* DBEdit4;  // due date
     QLabel* Shape6;      // document status
 
     // Customer.
@@ -371,6 +371,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The save's refusals of the two dates, which their fields give too.
+    static const captions::Texts& SAVE_BAD_DATE;
+    static const captions::Texts SAVE_BAD_DUE_DATE;
+
     void buildToolbar();
     void buildWorkingTab();
     QLayout* buildDocumentHeader();

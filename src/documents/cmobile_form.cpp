@@ -120,7 +120,7 @@ void Tmobile::limitTextFields()
 {
     // Each field that is stored as typed takes no more than its column holds.
     const std::pair<QLineEdit*, int> limits[] = {
-        {DBEdit1, 10},  {DBEdit4, 10},  {Edit2, 10},     {Combobox2->lineEdit(), 15},
+        {Edit2, 10},    {Combobox2->lineEdit(), 15},
         {DBEdit3, 50},  {ComboBox3->lineEdit(), 50},     {Edit23, 20},
         {Edit8, 50},    {DBEdit17, 40}, {DBEdit18, 40},  {Edit7, 10},
     };
@@ -196,11 +196,11 @@ QLayout* Tmobile::buildDocumentHeader()
     Label3 = label(p, "Label3");
     DBEdit2 = make<QLineEdit>(p, "DBEdit2");
     Label5 = label(p, "Label5");
-    DBEdit1 = make<QLineEdit>(p, "DBEdit1");
+    DBEdit1 = platform::named(new platform::DateField(p, refusalText(SAVE_BAD_DATE)), "DBEdit1");
     Label7 = label(p, "Label7");
     ComboBox1 = make<QComboBox>(p, "ComboBox1");
     Label4 = label(p, "Label4");
-    DBEdit4 = make<QLineEdit>(p, "DBEdit4");
+    DBEdit4 = platform::named(new platform::DateField(p, refusalText(SAVE_BAD_DUE_DATE)), "DBEdit4");
     Shape6 = label(p, "Shape6");
     Shape6->setFixedSize(18, 18);
     auto* head = new QGridLayout;

@@ -190,10 +190,15 @@ void DocumentScreen::say(const captions::Texts& texts) const
 const captions::Texts DocumentScreen::BILL_DISCOUNT_REFUSED = {"ข้อมูล ส่วนลดรวม ไม่ถูกต้อง ...",
                                                                "Total Discount Error ...", ""};
 
-void DocumentScreen::showRefusal(const captions::Texts& text, QWidget* field) const
+QString DocumentScreen::refusalText(const captions::Texts& text) const
 {
     const QString shown = inScreenLanguage(text);
-    dialogs::showMessage(shown.isEmpty() ? captions::message(text, QStringLiteral("1")) : shown);
+    return shown.isEmpty() ? captions::message(text, QStringLiteral("1")) : shown;
+}
+
+void DocumentScreen::showRefusal(const captions::Texts& text, QWidget* field) const
+{
+    dialogs::showMessage(refusalText(text));
     if (field)
         field->setFocus();
 }

@@ -657,6 +657,7 @@ protected:
     // A refusal's message in the screen language, in English where the
     // language has none; then the focus on `field`.
     void showRefusal(const captions::Texts& text, QWidget* field) const;
+    QString refusalText(const captions::Texts& text) const;
     // The refusal of a bill discount below zero, above the document's total
     // or no amount: both screens name the field by its caption.
     static const captions::Texts BILL_DISCOUNT_REFUSED;

@@ -21,13 +21,16 @@ namespace platform {
 namespace {
 
 // Keys that are no part of a date are refused as they are typed; a text on
-// its way to a date is let through, and only a whole date is acceptable.
+// its way to a date is let through, and only a whole date is acceptable, or
+// the text the program set while the clerk has not typed over it.
 class TypedDateValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit TypedDateValidator(QLineEdit* field) : QValidator(field), field_(field) {}
 
     State validate(QString& input, int&) const override
     {
+        if (!field_->isModified() && input == field_->text())
+            return Acceptable;
         const bool dateKeys = input.size() <= 10 && std::all_of(input.begin(), input.end(), [](QChar c) {
                                   return (c >= u'0' && c <= u'9') || c == u'/';
                               });
@@ -35,6 +38,9 @@ public:
             return Invalid;
         return convert::typedDate(input) ? Acceptable : Intermediate;
     }
+
+private:
+    const QLineEdit* field_;
 };
 
 // The field is left with a text that is no date: the refusal comes once the
@@ -77,14 +83,13 @@ DateField::DateField(QWidget* parent, QString refusal)
       date_(convert::Date()),
       refusal_(std::move(refusal)),
       popup_(new QFrame(this, Qt::Popup)),
-      calendar_(new QCalendarWidget(popup_))
+      calendar_(new QCalendarWidget(popup_)),
+      arrow_(addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition))
 {
     setValidator(new TypedDateValidator(this));
     setText(convert::DateToStr(date_));
-    connect(this, &QLineEdit::textEdited, this, &DateField::takeTyped);
-
-    QAction* arrow = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    connect(arrow, &QAction::triggered, this, &DateField::showCalendar);
+    connect(this, &QLineEdit::textChanged, this, &DateField::takeTyped);
+    connect(arrow_, &QAction::triggered, this, &DateField::showCalendar);
     popup_->setFrameShape(QFrame::Box);
     auto* layout = new QVBoxLayout(popup_);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -112,6 +117,19 @@ void DateField::takeTyped()
         date_ = *typed;
         emit dateChanged(date_);
     }
+}
+
+QString DateField::enteredText() const
+{
+    if (const std::optional<QDate> typed = convert::typedDate(text()); typed && isModified())
+        return convert::DateToStr(*typed);
+    return text();
+}
+
+void DateField::showTyped()
+{
+    if (isModified() && !isReadOnly())
+        setText(enteredText());
 }
 
 void DateField::refuse()
@@ -142,6 +160,8 @@ void DateField::pick(QDate date)
 
 void DateField::showCalendar()
 {
+    if (isReadOnly())
+        return;
     calendar_->setSelectedDate(date_);
     popup_->adjustSize();
     // Under the field, moved in as far as needed to stay on its screen.
@@ -185,21 +205,22 @@ void DateField::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (isEnter(event))
-        setText(convert::DateToStr(date_));
+        showTyped();
     QLineEdit::keyPressEvent(event);
 }
 
 void DateField::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
     // The calendar dropping down, a menu or another window is not leaving.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+    const bool leaving = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    // Written whole before the leaving is told (editingFinished), so that
+    // its handlers read the date as every date is written.
+    if (leaving && hasAcceptableInput())
+        showTyped();
+    QLineEdit::focusOutEvent(event);
+    if (!leaving || hasAcceptableInput() || isReadOnly())
         return;
-    if (hasAcceptableInput()) {
-        setText(convert::DateToStr(date_));
-        return;
-    }
     // Once the focus has settled where the clerk sent it; a handler of the
     // field's own leaving may move it on.
     if (heldInput_ == nullptr) {
@@ -216,6 +237,13 @@ void DateField::mouseReleaseEvent(QMouseEvent* event)
     // whole date for typing over; a drag keeps the part it chose.
     if (!hasSelectedText())
         selectAll();
+}
+
+void DateField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ReadOnlyChange)
+        arrow_->setVisible(!isReadOnly());
+    QLineEdit::changeEvent(event);
 }
 
 bool DateField::eventFilter(QObject* watched, QEvent* event)

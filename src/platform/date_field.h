@@ -12,6 +12,11 @@
 // focus comes back to the field with the refused text selected, so the date
 // typed next replaces it, and the field keeps the date it held. A text is
 // never read as another day.
+//
+// A text the program sets is the date held when it is one; whatever it is
+// (a document's stored date text, an empty field), it is only shown: left
+// or confirmed untouched, or read-only, it is neither refused nor rewritten.
+// A read-only field drops no calendar.
 
 #include <QDate>
 #include <QLineEdit>
@@ -31,6 +36,10 @@ public:
     DateField(QWidget* parent, QString refusal);
 
     QDate date() const { return date_; }
+    // The text as the field hands it on: a date the clerk typed, written
+    // "DD/MM/YYYY" even before the field is left; any other text as it
+    // stands, for the reader's own checks.
+    QString enteredText() const;
     // Shows `date`; an invalid date changes nothing. dateChanged() tells of
     // a new date.
     void setDate(const QDate& date);
@@ -55,10 +64,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // The text typed so far: when it is a whole date, that date is held.
+    // The text typed or set so far: when it is a whole date, that date is
+    // held.
     void takeTyped();
+    // A date the clerk typed, shown "DD/MM/YYYY".
+    void showTyped();
     // A text that is no date, met on leaving or on Enter: the box, then the
     // field again with its text offered for retyping.
     void refuse();
@@ -68,6 +81,7 @@ private:
     QString refusal_;
     QFrame* popup_;
     QCalendarWidget* calendar_;
+    QAction* arrow_;
     // Between leaving the field with a text that is no date and the refusal,
     // the clicks and keys that follow reach no control (see the .cpp).
     QObject* heldInput_ = nullptr;

@@ -10,6 +10,7 @@
 #include "core/myVar.h"
 #include "documents/picked_party.h"
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "purchasing/purchase_save.h"
@@ -48,8 +49,6 @@ const captions::Texts CAPTION_KIND4 = {"ซื้อสินค้า/วัต
 // Messages; "" where a language shows none. A refusal that the screen gave
 // only in Thai and English shows the English text on a Lao screen.
 const captions::Texts NO_DATA = {"ยังไม่ใส่ข้อมูล", "Not Entry Data", "ຍິງໄມ່ໃສ່ຊ້ອມຼລ"};
-const captions::Texts BAD_DATE = {"ข้อมูล วันที่ ไม่ถูกต้อง ...", "Data Date Error ...",
-                                  "Data Date Error ..."};
 const captions::Texts NO_CREDIT = {"ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ...", "Data Credit Error ...",
                                    "Data Credit Error ..."};
 const captions::Texts BAD_CREDIT = {"กำหนดชำระ ไม่ถูกต้อง ไม่สามารถบันทึกได้", "Credit incorrect...",
@@ -66,8 +65,6 @@ const captions::Texts ADD_PRODUCT_HINT = {
 const captions::Texts CONFIRM_DELETE_DOCUMENT = {
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ",
     "การลบ จะลบใบสำคัญออกจากระบบ อาจทำให้เลขใบสำคัญกระโดดไม่ต่อเนื่องได้... ยืนยันการลบหรือไม่ ? ", ""};
-const captions::Texts BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
-                                      "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
 
 // The credit-term entries of this screen in index order: the Thai texts on
 // Thai and Lao screens, on English ones the spellings the due-date rule reads.
@@ -88,6 +85,11 @@ bool isEnter(QEvent* e)
 }
 
 }  // namespace
+
+const captions::Texts Tinstock::BAD_DATE = {"ข้อมูล วันที่ ไม่ถูกต้อง ...", "Data Date Error ...",
+                                            "Data Date Error ..."};
+const captions::Texts Tinstock::BAD_DUE_DATE = {"ข้อมูล วันครบกำหนดชำระ ไม่ถูกต้อง ...", "Due date error ...",
+                                                "ຂໍ້ມູນ ວັນຄົບກຳນົດຊຳລະ ບໍ່ຖືກຕ້ອງ ..."};
 
 // ---------------------------------------------------------------------------
 // Creation, activation, closing
@@ -484,14 +486,14 @@ void Tinstock::Button88Click()
     describeSave(in);
     in.MTYPE_VAT = MTYPE_VAT;
     const int term = ComboBox1->currentIndex();
-    in.fields = {.dateText = DBEdit1->text(),
+    in.fields = {.dateText = DBEdit1->enteredText(),
                  .creditText = ComboBox1->currentText(),
                  .creditListed = term >= 0 && ComboBox1->itemText(term) == ComboBox1->currentText(),
                  .term = term,
                  .staffText = ComboBox3->text(),
                  .vendorCode = Edit2->text(),
                  .vendorShown = MCUST_NO,
-                 .dueDateText = DBEdit4->text(),
+                 .dueDateText = DBEdit4->enteredText(),
                  .discountText = DBEdit6->text()};
     in.header = T;
     in.header.TCUST_NAME = MCUST_NAME;

@@ -37,6 +37,7 @@ class QTableView;
 class QToolButton;
 
 namespace platform {
+class DateField;
 class Image;
 class RadioGroup;
 }  // namespace platform
@@ -173,9 +174,9 @@ public:
     QLineEdit* Edit23;
     QLineEdit* Edit24;
     QLineEdit* DBEdit2;
-    QLineEdit* DBEdit1;
+    platform::DateField* DBEdit1;
     QComboBox* ComboBox1;
-    QLineEdit* DBEdit4;
+    platform::DateField* DBEdit4;
     QLineEdit* DBEdit3;
     QLineEdit* ComboBox3;
     QPushButton* Button26;
@@ -265,6 +266,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    // The save's refusals of the two dates, which their fields give too.
+    static const captions::Texts BAD_DATE;
+    static const captions::Texts BAD_DUE_DATE;
+
     void buildToolbar();
     void buildHeader();
     void buildLines();

@@ -8,6 +8,7 @@
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "platform/keyboard.h"
 
 #include <QComboBox>
@@ -319,11 +320,14 @@ void Tinstock::buildHeader()
     Edit23 = edit("Edit23");
     Edit24 = edit("Edit24");
     DBEdit2 = edit("DBEdit2");
-    DBEdit1 = edit("DBEdit1", 10);
+    DBEdit1 = named(new platform::DateField(p, refusalText(BAD_DATE)), "DBEdit1");
     ComboBox1 = named(new QComboBox(p), "ComboBox1");
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    DBEdit4 = edit("DBEdit4", 10);
+    DBEdit4 = named(new platform::DateField(p, refusalText(BAD_DUE_DATE)), "DBEdit4");
+    // Empty, as every header field, until a document is shown or added.
+    for (QLineEdit* date : {DBEdit1, DBEdit4})
+        date->setText(QString());
     DBEdit3 = edit("DBEdit3", 20);
     ComboBox3 = edit("ComboBox3");
     Button26 = named(new QPushButton(p), "Button26");

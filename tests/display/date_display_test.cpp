@@ -3,7 +3,7 @@
 // with or without "/", gives the date typed; a date the calendar lacks is
 // refused with the screen's date message, the box answered with Enter, and
 // the date typed next replaces the refused one. On the stay's last night
-// and room income's first night.
+// and document date, and room income's first night.
 
 #include "display_support.h"
 #include "documents/cmobile_fixture.h"
@@ -126,6 +126,40 @@ TEST_F(StayDateDisplayTest, AnImpossibleLastNightIsRefusedAndTypedAgain)
         expectImpossibleDateRefused(w->DateTimePicker2, {.key = leave},
                                     QStringLiteral("ข้อมูล คืนวันที่ ไม่ถูกต้อง ..."));
     }
+}
+
+// The stay's document date, clicked into and typed with its slashes, then
+// left with Tab: the due date follows it and the save stores both; a day
+// the calendar lacks gets the save's own date message.
+TEST_F(StayDateDisplayTest, TheDocumentDateTypedAfterAClickIsTheDateSaved)
+{
+    addCustomer("0000001", "Alpha");
+    Tmobile* w = checkingIn();
+    w->Edit2->setText(QStringLiteral("0000001"));
+    w->Edit2KeyPress();
+    w->ComboBox1->setCurrentIndex(5);  // 30 days
+    w->ComboBox1CloseUp();
+    ASSERT_TRUE(reachDate(w->DBEdit1, true)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    EXPECT_EQ(w->DBEdit1->text(), w->DBEdit1->selectedText());
+    display::typeHere(QStringLiteral("5/3/2027"));
+    QTest::keyClick(w->DBEdit1, Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !display::hasFocus(w->DBEdit1); }));
+    EXPECT_EQ(QStringLiteral("05/03/2027"), w->DBEdit1->text());
+    EXPECT_EQ(QStringLiteral("04/04/2027"), w->DBEdit4->text());
+
+    dialogs->type(QStringLiteral("000001"));
+    QTest::mouseClick(w->Button88, Qt::LeftButton, Qt::NoModifier, w->Button88->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->MYMODE == Mode::Normal; })) << dialogs->lastText().toStdString();
+    const QString invNo = folder->scalar("select max(inv_no) from invoice").toString();
+    EXPECT_EQ(QStringLiteral("05/03/2027"), folder->stored("invoice", "inv_date", "inv_no", invNo).toString());
+    EXPECT_EQ(QStringLiteral("04/04/2027"), folder->stored("invoice", "due_date", "inv_no", invNo).toString());
+}
+
+TEST_F(StayDateDisplayTest, AnImpossibleDocumentDateIsRefusedAndTypedAgain)
+{
+    Tmobile* w = checkingIn();
+    dialogs::setHandler(nullptr);
+    expectImpossibleDateRefused(w->DBEdit1, {.key = Qt::Key_Tab}, QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."));
 }
 
 class RoomIncomeDateDisplayTest : public ProgramTest {

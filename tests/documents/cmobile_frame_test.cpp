@@ -205,8 +205,9 @@ TEST_F(FrameTest, AddAfterAFullDocumentCarriesNothingOver)
     EXPECT_EQ(0, w->T.TACC_INDEX);
     EXPECT_EQ(0.0, w->T.TCASH);
     EXPECT_EQ(0.0, w->T.TTAX_RATE);
-    for (QLineEdit* e : {w->Edit2, w->Edit3, w->Edit4, w->Edit9, w->Edit11, w->Edit12, w->Edit13,
-                         w->Edit14, w->Edit24, w->DBEdit3, w->DBEdit4})
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{w->Edit2, w->Edit3, w->Edit4, w->Edit9, w->Edit11,
+                                                          w->Edit12, w->Edit13, w->Edit14, w->Edit24, w->DBEdit3,
+                                                          w->DBEdit4})
         EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
     EXPECT_TRUE(w->Memo2->toPlainText().isEmpty());
     EXPECT_EQ(0, w->DBGrid2->model()->rowCount());

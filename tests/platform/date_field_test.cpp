@@ -208,6 +208,71 @@ TEST_F(DateFieldTest, TheProgramsDateIsShownAndToldOnlyWhenItChanges)
     EXPECT_GE(field->minimumSizeHint().width(), field->fontMetrics().horizontalAdvance(field->text()));
 }
 
+// A document shows the date text it stored, whatever an older file holds
+// there, and an empty field after Add: showing it, read-only or not, left by
+// Tab or confirmed by Enter, never refuses it nor writes it as another text.
+TEST_F(DateFieldTest, ATextTheProgramShowsIsNeitherRefusedNorChanged)
+{
+    QSignalSpy confirmed(field, &QLineEdit::returnPressed);
+    int confirmations = 0;
+    for (const char* shown : {"5/3/27", "", "05-03-2027", "5/3/2027", "31/02/2027"}) {
+        for (const bool readOnly : {true, false}) {
+            SCOPED_TRACE(std::string(readOnly ? "read-only, " : "editable, ") + shown);
+            field->setReadOnly(readOnly);
+            field->setText(QString::fromLatin1(shown));
+            reach(false);
+            QTest::keyClick(field, Qt::Key_Return);
+            EXPECT_EQ(++confirmations, int(confirmed.size()));
+            leaveWithTab();
+            EXPECT_TRUE(next->hasFocus());
+            reach(true);
+            leaveWithTab();
+            EXPECT_QSTRING_EQ(shown, field->text());
+        }
+    }
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+
+    // Typed over, even with the same text, it is a typed text like any other.
+    field->setText(QStringLiteral("31/02/2027"));
+    reach(true);
+    QTest::keyClicks(field, QStringLiteral("31/02/2027"));
+    leaveWithTab();
+    EXPECT_EQ(dialogs->texts(), QStringList{REFUSAL});
+}
+
+// The text the program sets is the date held when it is one; the date the
+// clerk typed is shown as every date is before its leaving is told.
+TEST_F(DateFieldTest, TheDateIsTheTextShownAndIsWrittenWholeBeforeItsLeavingIsTold)
+{
+    field->setText(QStringLiteral("05/03/2027"));
+    EXPECT_QSTRING_EQ("05/03/2027", held());
+    reach(true);
+    QStringList toldWith;
+    QObject::connect(field, &QLineEdit::editingFinished, [&] { toldWith << field->text(); });
+    QTest::keyClicks(field, QStringLiteral("07032028"));
+    leaveWithTab();
+    reach(false);
+    QTest::keyClicks(field, QStringLiteral("8/3/2028"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(toldWith, (QStringList{"07/03/2028", "08/03/2028"}));
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+// A read-only field offers no calendar: its date is only shown.
+TEST_F(DateFieldTest, AReadOnlyFieldDropsNoCalendar)
+{
+    QAction* arrow = field->actions().value(0);
+    ASSERT_NE(arrow, nullptr);
+    field->setReadOnly(true);
+    EXPECT_FALSE(arrow->isVisible());
+    reach(false);
+    QTest::keyClick(field, Qt::Key_F4);
+    EXPECT_FALSE(field->calendarWidget()->window()->isVisible());
+    EXPECT_QSTRING_EQ("20/01/2027", field->text());
+    field->setReadOnly(false);
+    EXPECT_TRUE(arrow->isVisible());
+}
+
 TEST_F(DateFieldTest, TheCalendarDropsDownOnTheDateAndPicksADay)
 {
     QSignalSpy closed(field, &platform::DateField::calendarClosed);

@@ -7,6 +7,7 @@
 #include "core/myVar.h"
 #include "document_builder.h"
 #include "platform/conversions.h"
+#include "platform/date_field.h"
 #include "purchasing/cInstock.h"
 #include "test_support.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTableView>
 #include <QToolButton>
 
@@ -50,6 +52,17 @@ protected:
         auto* screen = new Tinstock;
         screen->FormActivate();
         screens.push_back(screen);
+        return screen;
+    }
+
+    // The same, shown and active, so that focus and clicks take effect.
+    Tinstock* openShown()
+    {
+        Tinstock* screen = open();
+        screen->resize(1280, 700);
+        screen->show();
+        screen->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
         return screen;
     }
 

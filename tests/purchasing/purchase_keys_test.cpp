@@ -13,16 +13,6 @@ namespace {
 
 class PurchaseKeysTest : public PurchaseTest {
 protected:
-    Tinstock* openShown()
-    {
-        Tinstock* screen = open();
-        screen->resize(1280, 700);
-        screen->show();
-        screen->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(screen));
-        return screen;
-    }
-
     // Add and the vendor by keys, then the header's own Enter order.
     Tinstock* headerWithKeys()
     {

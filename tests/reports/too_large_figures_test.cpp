@@ -4,6 +4,7 @@
 
 #include "core/myVar.h"
 #include "report_fixture.h"
+#include "reports/cBest_Buy.h"
 #include "reports/cProfit.h"
 #include "reports/crbuy_sale_lod_sn.h"
 
@@ -42,6 +43,7 @@ protected:
         addPurchase({.inv_no = no, .inv_date = date, .cust_name = "Vendor"});
         addPurchaseLine({.inv_no = no, .unit_price = amount, .price = amount, .total = amount});
         folder->exec("update order0 set sum_total = :t where inv_no = :no", {{":t", amount}, {":no", no}});
+        folder->exec("update order1 set inv_date = :d where inv_no = :no", {{":d", date}, {":no", no}});
     }
 };
 
@@ -95,6 +97,20 @@ TEST_F(TooLargeFiguresTest, TheLineListingSaysSoShowsNothingAndListsTheNextPerio
     EXPECT_EQ(column(screen, "INV_NO"), QStringList{"PURC3000003"});
     EXPECT_EQ(footer(screen).at(0), "100.00");
     EXPECT_TRUE(rowButtonsEnabled(screen));
+}
+
+// The most-bought products sum their lines in the statement, as numbers that
+// need not fit the money type, and total nothing beyond them: the sum is
+// shown as it is, with no box.
+TEST_F(TooLargeFiguresTest, TheMostBoughtProductsShowASumTheyNeedNotHold)
+{
+    myVar::M_BEST = 0;
+    auto* screen = open<cBest_Buy::TBest_Buy>();
+    setPeriod(screen, QDate(2024, 3, 1), QDate(2024, 3, 31));
+    EXPECT_TRUE(process(screen));
+    EXPECT_TRUE(dialogs->shown().empty());
+    EXPECT_EQ(column(screen, "PRO_NO"), QStringList{"P01"});
+    EXPECT_DOUBLE_EQ(1e15, screen->rows().number(0, "msum_total"));
 }
 
 TEST_F(TooLargeFiguresTest, SalesAgainstPurchasesSaysSoAndShowsTheNextPeriod)

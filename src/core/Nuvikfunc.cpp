@@ -219,6 +219,11 @@ QString dateError(const QString& language)
     return captions::message(DATE_ERROR, english ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void handDownMessages()
+{
+    dialogs::setAmountTooLargeText([] { return captions::caption(AMOUNT_TOO_LARGE, myVar::M_LANGQUE); });
+}
+
 bool VALIDTHAIDATE(const QString& TDATE)
 {
     // Document dates carry the common-era year, so the written year decides

@@ -85,6 +85,17 @@ inline constexpr captions::Texts DATE_ERROR = {"ข้อมูล วันท�
 // DATE_ERROR in a screen language: English for "1" and "2", else Thai.
 QString dateError(const QString& language);
 
+// An amount beyond what the money type holds, as every screen says it: the
+// failure of a write it stopped, and the last-resort box's text for such an
+// amount wherever no screen said it first (handDownMessages).
+inline constexpr captions::Texts AMOUNT_TOO_LARGE = {"จำนวนเงินมากเกินไป ... ไม่มีการเปลี่ยนแปลงข้อมูล",
+                                                     "The amount is too large. Nothing was changed ...",
+                                                     "ຈຳນວນເງິນຫຼາຍເກີນໄປ ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ"};
+// Hands the platform floor the messages it shows in the screen language of
+// the moment (myVar::M_LANGQUE): AMOUNT_TOO_LARGE for an amount beyond the
+// money range that escaped a handler. Run once at start.
+void handDownMessages();
+
 // True when the text is a number the money type holds; otherwise shows
 // NOT_A_NUMBER (in Thai on every screen) and gives false.
 bool VALIDFLOAT(const QString& TEXT);

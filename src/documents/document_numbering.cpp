@@ -113,10 +113,7 @@ constexpr std::array<FailureTexts, 7> kFailureTexts = {{
      {"วันที่ไม่ถูกต้อง หรือ อยู่นอกช่วงที่ใช้ได้ ... ไม่มีการเปลี่ยนแปลงข้อมูล",
       "A date is not valid or out of range. Nothing was changed ...",
       "ວັນທີບໍ່ຖືກຕ້ອງ ຫຼື ຢູ່ນອກຂອບເຂດທີ່ໃຊ້ໄດ້ ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ"}},
-    {platform::Fault::AmountTooLarge,
-     {"จำนวนเงินมากเกินไป ... ไม่มีการเปลี่ยนแปลงข้อมูล",
-      "The amount is too large. Nothing was changed ...",
-      "ຈຳນວນເງິນຫຼາຍເກີນໄປ ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ"}},
+    {platform::Fault::AmountTooLarge, Nuvikfunc::AMOUNT_TOO_LARGE},
     {platform::Fault::Other,
      {kCannotSave, "Cannot save the data...", "ບໍ່ສາມາດບັນທຶກຂໍ້ມູນໄດ້..."}},
 }};

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include "platform/errors.h"
 #include "platform/keyboard.h"
 
 #include <QApplication>
@@ -8,11 +9,16 @@
 #include <QSpacerItem>
 #include <QStyle>
 #include <QInputDialog>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 
+Q_LOGGING_CATEGORY(lcDialogs, "ruravevira.dialogs")
+
 namespace dialogs {
 namespace {
+
+std::function<QString()> amountTooLargeText;
 
 QMessageBox::Icon iconOf(Kind kind)
 {
@@ -157,7 +163,18 @@ std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
 
 void showException(const std::exception& e)
 {
+    const auto* error = dynamic_cast<const platform::Error*>(&e);
+    if (error && error->fault() == platform::Fault::AmountTooLarge && amountTooLargeText) {
+        qCWarning(lcDialogs) << "A handler stopped:" << error->message();
+        showError(amountTooLargeText());
+        return;
+    }
     showError(QString::fromUtf8(e.what()));
+}
+
+void setAmountTooLargeText(std::function<QString()> text)
+{
+    amountTooLargeText = std::move(text);
 }
 
 bool runGuarded(const std::function<void()>& handler)

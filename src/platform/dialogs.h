@@ -60,8 +60,15 @@ std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
                                   const QString& value = QString());
 
 // The application's standard error box for an exception that escaped a
-// handler: the exception's message in an error box with OK.
+// handler: the exception's message in an error box with OK. An amount
+// beyond the money range (platform::Fault::AmountTooLarge) shows the text
+// given to setAmountTooLargeText instead, the error's own text going to the
+// log only: that text names an arithmetic fault, not what the user did.
 void showException(const std::exception& e);
+// What the standard error box says of an amount beyond the money range, in
+// the screen language of the moment. This floor knows no language, so the
+// floor that does hands it down at start.
+void setAmountTooLargeText(std::function<QString()> text);
 
 // Runs a handler the way the event loop runs it: an exception that escapes is
 // shown in the standard error box instead of ending the program. Returns

@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "purchasing/purchase_lines.h"
 #include "purchasing/purchase_save.h"
+#include "registries/register_rules.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -203,7 +204,14 @@ void Tinstock::AFTER_QUERY()
                        .documentOfNo = T.TOF_NO,
                        .officeNo = myVar::M_OF_NO,
                        .thresholds = {MSCALE1, MSCALE2, MSCALE3, MSCALE4, MSCALE5}};
-    const PickedLine picked = takeProduct(Database1, *product, in);
+    // The stock shown sums every purchase of the product: one beyond the
+    // money range (a file from before posts were bounded) is told and the
+    // product not taken.
+    const std::optional<PickedLine> taken =
+        commit("product pick", [&] { return takeProduct(Database1, *product, in); });
+    if (!taken)
+        return;
+    const PickedLine& picked = *taken;
     M1 = picked.line;
     const Currency prices[] = {M1.M1PRO_SPRICE, M1.M1PRO_SP2, M1.M1PRO_SP3, M1.M1PRO_SP4, M1.M1PRO_SP5};
     for (int i = 0; i < 5; ++i) {
@@ -297,10 +305,15 @@ void Tinstock::sellingPriceExit(int field)
     if (price->text().isEmpty())
         SHOW_NO_DATA();
     // What is no number or below none becomes 0; an amount beyond the money
-    // range is named in the screen's number message first.
+    // range is named by its label in the screen's number message first, as
+    // OK names a refused line field.
     double value = 0;
-    if (!convert::TryStrToFloat(price->text(), value) || value < 0 || !Nuvikfunc::VALIDFLOAT(price->text()))
+    if (!convert::TryStrToFloat(price->text(), value) || value < 0) {
         value = 0;
+    } else if (!Nuvikfunc::holdsAmount(price->text())) {
+        dialogs::showMessage(registers::badNumberMessage(platform::buddyCaption(price)));
+        value = 0;
+    }
     price->setText(plain(Currency::fromDouble(value)));
     if (field == 0 && MYMODE2 == Mode::Add) {
         for (QLineEdit* other : sellingPriceFields().mid(1))

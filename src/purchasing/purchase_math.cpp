@@ -151,6 +151,19 @@ Currency lowestLotStock(platform::Connection& db, const QString& proNo)
     return openingQuantity(db, proNo) + sumOf(moves.purchased) - mostSold;
 }
 
+void requireStockHeld(platform::Connection& db, const QString& proNo, Currency added)
+{
+    try {
+        (void)(openingQuantity(db, proNo) + sumOf(stock::lotMoves(db, proNo).purchased) + added);
+    } catch (const platform::Error& e) {
+        if (e.fault() != platform::Fault::AmountTooLarge)
+            throw;
+        throw platform::Error(QStringLiteral("The stock of product %1 with %2 more is beyond the money range")
+                                  .arg(proNo, QString::number(added.toDouble(), 'f', 4)),
+                              platform::Fault::AmountTooLarge);
+    }
+}
+
 bool stockAllowsTaking(Currency lowest, Currency taken)
 {
     return taken <= Currency() || lowest >= taken;

@@ -88,6 +88,12 @@ Currency stockOnHand(platform::Connection& db, const QString& proNo, const QStri
 // BALANCE_STOCK sums. Reads only.
 Currency lowestLotStock(platform::Connection& db, const QString& proNo);
 
+// Throws platform::Error of kind AmountTooLarge, naming the product for the
+// log, when purchases adding `added` to a product would put the stock of one
+// of its lots beyond the money range: a lot never sold holds the opening
+// quantity and every purchase, the most any lot holds. Reads only.
+void requireStockHeld(platform::Connection& db, const QString& proNo, Currency added);
+
 // A purchase change that takes `taken` from a product's purchases takes it
 // from every lot at once: it may while the lot with the least, `lowest`,
 // keeps zero or more. One that takes nothing, or adds, always may.

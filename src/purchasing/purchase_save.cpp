@@ -30,7 +30,9 @@ QString issueNumber(platform::Connection& db, const HeaderInput& in)
 // What a purchase write takes from the stock of each product: the line as
 // stored before (none: a new line) leaves it, the line as written after
 // (none: a deleted line) comes in, each only while it goes into stock. A
-// product short of what is taken gives the stock of its lowest lot.
+// product short of what is taken gives the stock of its lowest lot; one
+// whose stock what is added would put beyond the money range throws
+// (requireStockHeld).
 std::optional<Currency> stockShortOf(platform::Connection& db, const std::optional<LineRecord>& before,
                                      const std::optional<LineRecord>& after)
 {
@@ -43,6 +45,8 @@ std::optional<Currency> stockShortOf(platform::Connection& db, const std::option
     if (counted(after))
         taken[after->M1PRO_NO] -= after->M1PRO_QTY;
     for (auto product = taken.cbegin(); product != taken.cend(); ++product) {
+        if (product.value() < Currency())
+            requireStockHeld(db, product.key(), -product.value());
         if (product.value() <= Currency())
             continue;
         const Currency lowest = lowestLotStock(db, product.key());

@@ -15,10 +15,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcReportScreen, "ruravevira.reports.screen")
 
 namespace reports {
 
@@ -109,6 +112,20 @@ bool readAtOneMoment(platform::Connection& connection,
     } catch (const ReadLocked&) {
         if (onLock == OnLock::Say)
             dialogs::showMessage(lockMessage(myVar::M_LANGQUE));
+        return false;
+    }
+    return true;
+}
+
+bool figuresHeld(const std::function<void()>& compute)
+{
+    try {
+        compute();
+    } catch (const platform::Error& e) {
+        if (e.fault() != platform::Fault::AmountTooLarge)
+            throw;
+        qCWarning(lcReportScreen) << "A report's figures are beyond the money range:" << e.message();
+        dialogs::showMessage(tooLargeMessage(myVar::M_LANGQUE));
         return false;
     }
     return true;
@@ -451,11 +468,16 @@ void ReportScreen::PROCESS_SERVICE()
         });
         if (!wasRead)
             return;
-        calculateRows(read, [this](CalcRow& row) { calculate(row); });
+        // The last run's rows went with the read: nothing of this one is
+        // shown unless all its figures are held.
+        if (!figuresHeld([&] { calculateRows(read, [this](CalcRow& row) { calculate(row); }); }))
+            return;
         read.finish();
         rows = std::make_shared<const ReportRows>(std::move(read));
     }
-    const Totals totals = computeTotals(*rows, setup_.totals, discounts);
+    Totals totals;
+    if (!figuresHeld([&] { totals = computeTotals(*rows, setup_.totals, discounts); }))
+        return;
 
     model_->setRows(rows);
     totals_ = totals;

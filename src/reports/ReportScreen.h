@@ -35,7 +35,9 @@
 //     held past the connection's wait shows the report's lock message in the
 //     screen language; any other failing statement throws (the
 //     application's error box shows it): the cursor comes back, and the
-//     grid, the totals and the buttons keep the last good run;
+//     grid, the totals and the buttons keep the last good run. Figures
+//     beyond the money range (figuresHeld) say so and leave the grid and
+//     the totals empty, the buttons disabled;
 //   - the CSV export of those same rows through Nuvikfunc::EXPORTTOCSV, its
 //     file M_PATH + "CSV\" + csvFileName() (its saved message shows the
 //     path with this system's separators), nothing when that is empty (Lao),
@@ -285,6 +287,12 @@ enum class OnLock { Say, KeepQuiet };
 bool readAtOneMoment(platform::Connection& connection,
                      const std::function<void(ReadTransaction&)>& read,
                      OnLock onLock = OnLock::Say);
+// Runs `compute`, a report's figures made from what it read: an amount
+// beyond the money range (platform::Fault::AmountTooLarge) ends in the
+// report's message that its figures are too large, in the screen language,
+// logged, and gives false, so the report shows none of it; any other failure
+// throws.
+bool figuresHeld(const std::function<void()>& compute);
 // The rows of one statement, read at one moment (readAtOneMoment) with
 // their calculated fields left null; nothing when a lock stopped the read
 // (its message shown).

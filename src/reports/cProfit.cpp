@@ -162,7 +162,10 @@ void Tprofit::PROCESS_SERVICE()
                                        myVar::M_BRANCH);
         }))
         return;
-    const Figures f = salesAgainstPurchases(headers);
+    // Figures beyond the money range are said, and none is shown.
+    Figures f;
+    if (!reports::figuresHeld([&] { f = salesAgainstPurchases(headers); }))
+        f = {};
     MSUMCREDIT = f.MSUMCREDIT;
     MSUMDEBIT = f.MSUMDEBIT;
     MSUMTOTAL = f.MSUMTOTAL;

@@ -556,6 +556,15 @@ QString lockMessage(const QString& language)
     return captions::caption(LOCKED, language);
 }
 
+QString tooLargeMessage(const QString& language)
+{
+    static const captions::Texts TOO_LARGE = {
+        "ยอดเงินในรายงานมากเกินไป ไม่สามารถแสดงได้ ... กรุณาเลือกช่วงวันที่ให้สั้นลง",
+        "The amounts of this report are too large to show ... Please choose a shorter period.",
+        "ຍອດເງິນໃນລາຍງານຫຼາຍເກີນໄປ ບໍ່ສາມາດສະແດງໄດ້ ... ກະລຸນາເລືອກຊ່ວງວັນທີໃຫ້ສັ້ນລົງ"};
+    return captions::caption(TOO_LARGE, language);
+}
+
 QString TRACK_BRANCH_NO(const QString& text)
 {
     if (text == QStringLiteral("ทั้งหมด") || text == QLatin1String("All"))

@@ -252,6 +252,9 @@ private:
 
 // The report's message for a lock, in a screen language.
 QString lockMessage(const QString& language);
+// The report's message for figures beyond the money range, in a screen
+// language.
+QString tooLargeMessage(const QString& language);
 
 // ---------------------------------------------------------------------------
 // Office choice and document families

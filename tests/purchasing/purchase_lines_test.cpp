@@ -620,9 +620,46 @@ TEST_F(PurchaseLinesTest, ALineBeyondTheMoneyRangeIsNamed)
     EXPECT_DOUBLE_EQ(900000000000000.0, header("sum_total"));
 }
 
-// A selling price beyond the money range is named in the screen's number
-// message, never in the program's own words, and becomes 0 as a price that is
-// no number does; the line posts with what the fields then hold.
+// Purchases of a price of 0 keep every amount small while their quantities
+// sum beyond what the money type holds: the post that would put the stock
+// there is refused in the program's words; a file that holds such purchases
+// already tells it when the product is picked, takes nothing, and the panel
+// goes on with another product.
+TEST_F(PurchaseLinesTest, AStockBeyondTheMoneyRangeIsRefusedAndToldWhenPicked)
+{
+    addProduct("P001", "Coffee", "1");
+    addProduct("P002", "Sugar", "1");
+    Tinstock* screen = documentWithPanel();
+    myVar::M_LANGQUE = QStringLiteral("1");
+    const QStringList tooLarge{"The amount is too large. Nothing was changed ..."};
+    post(screen, "P001", "500000000000000", "0");
+    ASSERT_EQ(1, folder->count("order1"));
+    dialogs->clear();
+    post(screen, "P001", "500000000000000", "0");
+    EXPECT_EQ(tooLarge, dialogs->texts());
+    EXPECT_EQ(1, folder->count("order1"));
+
+    addHeader("PURN3000009");
+    addLine("order1", "PURN3000009", "P001", 5e14, "", 2, 0);
+    dialogs->clear();
+    // The panel's handler tells it, not the application's last resort.
+    EXPECT_TRUE(dialogs::runGuarded([screen] {
+        screen->MaskEdit1->setText("P001");
+        screen->MaskEdit1KeyPress();
+    }));
+    EXPECT_EQ(tooLarge, dialogs->texts());
+
+    dialogs->clear();
+    post(screen, "P002", "3", "10");
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_EQ(3, folder->count("order1"));
+    EXPECT_DOUBLE_EQ(30.0, header("sum_total"));
+}
+
+// A selling price beyond the money range is named by its label in the
+// screen's number message, as OK names a refused field, never in the
+// program's own words, and becomes 0 as a price that is no number does; the
+// line posts with what the fields then hold.
 TEST_F(PurchaseLinesTest, ASellingPriceBeyondTheMoneyRangeIsRefusedInTheScreensWords)
 {
     addProduct("P001", "Coffee", "1");
@@ -635,14 +672,14 @@ TEST_F(PurchaseLinesTest, ASellingPriceBeyondTheMoneyRangeIsRefusedInTheScreensW
         screen->Edit16->setText("1e20");
         dialogs->clear();
         screen->sellingPriceExit(0);
-        EXPECT_EQ(QStringList{"ตัวเลข...ไม่ถูกต้อง "}, dialogs->texts());
+        EXPECT_EQ(QStringList{"ตัวเลข...ไม่ถูกต้อง x 1"}, dialogs->texts());
         EXPECT_QSTRING_EQ("0", screen->Edit16->text());
         struct Case {
             const char* typed;
             const char* shown;
             QStringList messages;
         } const cases[] = {
-            {"1e20", "0", {"ตัวเลข...ไม่ถูกต้อง "}},
+            {"1e20", "0", {"ตัวเลข...ไม่ถูกต้อง x 10"}},
             {"-1e20", "0", {}},
             {"abc", "0", {}},
             {"25.5", "25.5", {}},

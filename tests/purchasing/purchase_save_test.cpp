@@ -1060,3 +1060,37 @@ TEST_F(PurchaseSaveTest, ADocumentDeleteThatFailsAfterTheDeleteLeavesTheFileUnch
 }
 
 }  // namespace
+
+// Purchases that each fit may sum beyond what the money type holds in the
+// stock of their product (a price of 0 keeps every amount small): the write
+// that would put a lot there is refused inside its transaction, whatever it
+// is (a new line, a raised line, a deleted correction); one within the range
+// passes.
+TEST_F(PurchaseSaveTest, APurchaseChangeIsRefusedWhenItWouldPutTheStockBeyondTheMoneyRange)
+{
+    addProduct("P001", "Coffee", "1", 2e14);
+    addHeader("PURN3000001", "V002");
+    addLine("order1", "PURN3000001", "P001", 4e14, "", 2, 0);
+    addLine("order1", "PURN3000001", "P001", -1e14, "B", 2, 0);
+    const LineRecord correction = storedLine("attrib = 'B'");
+    const auto expectTooLarge = [this](const std::function<void()>& write, const char* what) {
+        SCOPED_TRACE(what);
+        const QString before = folder->scalar("select group_concat(pro_qty) from order1").toString();
+        try {
+            write();
+            ADD_FAILURE() << "no refusal";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(platform::Fault::AmountTooLarge, e.fault()) << e.message().toStdString();
+        }
+        EXPECT_EQ(before, folder->scalar("select group_concat(pro_qty) from order1").toString());
+    };
+    // Every lot never sold holds 2e14 + 4e14 - 1e14 = 5e14.
+    expectTooLarge([&] { POSTINVOICE(db, 3, "0", true, newLine(4.5e14, 0, "C")); }, "a new line");
+    LineRecord raised = storedLine("attrib = ''");
+    raised.M1PRO_QTY = currency(8.5e14);
+    priceLine(raised);
+    expectTooLarge([&] { POSTINVOICE(db, 3, "0", false, raised); }, "a raised line");
+    EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(4e14, 0, "C")).refusal);
+    EXPECT_EQ(currency(9e14), stockOnHand(db, "P001", "C"));
+    expectTooLarge([&] { DELETE_LINE(db, 3, "0", "PURN3000001", correction); }, "a deleted correction");
+}

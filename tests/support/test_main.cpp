@@ -2,6 +2,7 @@
 // test crashes Qt. The platform is offscreen unless the caller chose one, so
 // test discovery works without a display.
 
+#include "core/Nuvikfunc.h"
 #include "platform/application.h"
 
 #include <gtest/gtest.h>
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     platform::Application app(argc, argv);
+    Nuvikfunc::handDownMessages();
     return RUN_ALL_TESTS();
 }

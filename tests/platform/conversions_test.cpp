@@ -336,8 +336,9 @@ TEST(ConvertDates, ReadsADateAsTheClerkTypesIt)
     for (const auto& c : cases) {
         const std::optional<QDate> date = typedDate(QString::fromUtf8(c.typed));
         EXPECT_EQ(c.date.isValid(), date.has_value()) << c.typed;
-        if (date && c.date.isValid())
+        if (date && c.date.isValid()) {
             EXPECT_QSTRING_EQ(DateToStr(c.date), DateToStr(*date)) << c.typed;
+        }
     }
 }
 

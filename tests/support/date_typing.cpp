@@ -68,13 +68,15 @@ void expectImpossibleDatesRefused(QLineEdit* field, const QString& message, QLin
             EXPECT_EQ(QStringList{message}, dialogs.texts());
             ASSERT_EQ(field, QApplication::focusWidget());
             EXPECT_EQ(QString::fromLatin1(typed), field->selectedText());
-            if (due)
+            if (due) {
                 EXPECT_EQ(dueBefore, due->text());
+            }
             QTest::keyClicks(field, QStringLiteral("01032027"));
             leave(field);
             EXPECT_EQ(QStringLiteral("01/03/2027"), field->text());
-            if (due)
+            if (due) {
                 EXPECT_EQ(QStringLiteral("31/03/2027"), due->text());
+            }
             EXPECT_EQ(1, int(dialogs.texts().size()));
         }
     }

@@ -137,6 +137,16 @@ void DocumentScreen::FREE1()
         e->setReadOnly(false);
     for (QLineEdit* e : headerFields_.computed)
         e->setReadOnly(true);
+    // However the term changes while the document is entered (chosen from
+    // the list, typed, set by the party picked), the due date follows it.
+    connect(header_.term, &QComboBox::currentTextChanged, this, &DocumentScreen::dueFollowsTerm,
+            Qt::UniqueConnection);
+    dueFollowsTerm();
+}
+
+void DocumentScreen::dueFollowsTerm()
+{
+    header_.due->setReadOnly(!entering() || header_.term->currentText() != QLatin1String("M"));
 }
 
 void DocumentScreen::STATEBUTTON(int state)
@@ -643,10 +653,9 @@ void DocumentScreen::SpeedButton1Click()
 
 void DocumentScreen::CALCDUEDATE()
 {
-    if (header_.term->currentText() == QLatin1String("M")) {
-        header_.due->setReadOnly(false);
+    dueFollowsTerm();
+    if (header_.term->currentText() == QLatin1String("M"))
         return;
-    }
     if (!Nuvikfunc::VALIDTHAIDATE(*header_.dateValue))
         return;
     const int term = header_.term->currentIndex();

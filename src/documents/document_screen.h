@@ -92,9 +92,14 @@ public:
     QString language() const;
 
     // Every header field read-only (browsing); the typed ones open, the
-    // computed ones (number, due date) kept read-only (Add, Edit).
+    // computed ones (number, due date) kept read-only (Add, Edit), the due
+    // date typeable only under the term "M" (dueFollowsTerm).
     void LOCK1();
     void FREE1();
+    // The due date is typed only under the term "M", while the document is
+    // entered; under any other term the term computes it, and it is
+    // read-only.
+    void dueFollowsTerm();
 
     // The toolbar and buttons for a document being entered (state 1: Add,
     // Edit) or browsed (any other state).

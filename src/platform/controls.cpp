@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QGridLayout>
 #include <algorithm>
@@ -72,6 +71,7 @@ void RadioGroup::setItems(const QStringList& items)
         // A child made after its parent was shown stays hidden until shown.
         button->show();
     }
+    arrowsChooseAsClick(&buttons_);
     layOut();
     checkItem(chosen);
     keepTabStopOnChoice();
@@ -116,24 +116,7 @@ bool RadioGroup::eventFilter(QObject* watched, QEvent* event)
     // the chosen item.
     if (event->type() == QEvent::FocusOut)
         keepTabStopOnChoice();
-    if (event->type() != QEvent::KeyPress)
-        return QGroupBox::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    int step = 0;
-    if (key == Qt::Key_Up || key == Qt::Key_Left)
-        step = -1;
-    else if (key == Qt::Key_Down || key == Qt::Key_Right)
-        step = 1;
-    const int from = buttons_.id(qobject_cast<QAbstractButton*>(watched));
-    QAbstractButton* next = buttons_.button(from + step);
-    if (step == 0 || from < 0 || next == nullptr || !next->isEnabled())
-        return QGroupBox::eventFilter(watched, event);
-    // The arrows only move the choice, the focus going with it: what a click
-    // on an item does (a list read again, a field emptied and focused) waits
-    // for the click or Space, so that the clerk can walk past items.
-    next->setFocus(Qt::TabFocusReason);
-    next->setChecked(true);
-    return true;
+    return QGroupBox::eventFilter(watched, event);
 }
 
 void RadioGroup::checkItem(int index)

@@ -46,8 +46,9 @@ public:
     void setItemIndex(int index);
 
 signals:
-    // The user clicked an item or pressed Space on it (or, for an AsClick
-    // group, the code chose it). The arrows move the choice without it.
+    // The user clicked an item, pressed Space on it or chose it with the
+    // arrows (or, for an AsClick group, the code chose it). After an arrow
+    // the focus stays on the item, wherever the handler sent it.
     void clicked(int index);
 
 protected:

@@ -25,11 +25,13 @@ namespace {
 // the text the program set while the clerk has not typed over it.
 class TypedDateValidator : public QValidator {
 public:
-    explicit TypedDateValidator(QLineEdit* field) : QValidator(field), field_(field) {}
+    explicit TypedDateValidator(DateField* field) : QValidator(field), field_(field) {}
 
     State validate(QString& input, int&) const override
     {
         if (!field_->isModified() && input == field_->text())
+            return Acceptable;
+        if (input.isEmpty() && field_->emptyAllowed())
             return Acceptable;
         const bool dateKeys = input.size() <= 10 && std::all_of(input.begin(), input.end(), [](QChar c) {
                                   return (c >= u'0' && c <= u'9') || c == u'/';
@@ -40,7 +42,7 @@ public:
     }
 
 private:
-    const QLineEdit* field_;
+    const DateField* field_;
 };
 
 // The field is left with a text that is no date: the refusal comes once the
@@ -219,10 +221,24 @@ void DateField::focusOutEvent(QFocusEvent* event)
     if (leaving && hasAcceptableInput())
         showTyped();
     QLineEdit::focusOutEvent(event);
+    if (leaving)
+        qApp->removeEventFilter(this);
     if (!leaving || hasAcceptableInput() || isReadOnly())
         return;
     // Once the focus has settled where the clerk sent it; a handler of the
     // field's own leaving may move it on.
+    refuseSoon();
+}
+
+void DateField::focusInEvent(QFocusEvent* event)
+{
+    // While the field has the focus, it sees the shortcuts of its window.
+    qApp->installEventFilter(this);
+    QLineEdit::focusInEvent(event);
+}
+
+void DateField::refuseSoon()
+{
     if (heldInput_ == nullptr) {
         heldInput_ = new HeldInput(this);
         qApp->installEventFilter(heldInput_);
@@ -250,6 +266,12 @@ bool DateField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == popup_ && event->type() == QEvent::Hide)
         emit calendarClosed();
+    // A shortcut leaves the field without the focus moving: with a text
+    // that is no date it runs nothing, and the refusal comes instead.
+    if (event->type() == QEvent::Shortcut && hasFocus() && !isReadOnly() && !hasAcceptableInput()) {
+        refuseSoon();
+        return true;
+    }
     return QLineEdit::eventFilter(watched, event);
 }
 

@@ -13,6 +13,10 @@
 // typed next replaces it, and the field keeps the date it held. A text is
 // never read as another day.
 //
+// A shortcut (a button's Alt+letter, a menu's or a screen's key) pressed in
+// the field while it holds a text that is no date runs nothing: the refusal
+// comes instead, as for a click elsewhere.
+//
 // A text the program sets is the date held when it is one; whatever it is
 // (a document's stored date text, an empty field), it is only shown: left
 // or confirmed untouched, or read-only, it is neither refused nor rewritten.
@@ -36,6 +40,11 @@ public:
     DateField(QWidget* parent, QString refusal);
 
     QDate date() const { return date_; }
+    // A date that may be left out (the expiry of goods that have none): the
+    // clerk may empty the field, and the empty text is taken as no date,
+    // never refused. Read such a field by its text.
+    void setEmptyAllowed(bool allowed) { emptyAllowed_ = allowed; }
+    bool emptyAllowed() const { return emptyAllowed_; }
     // The text as the field hands it on: a date the clerk typed, written
     // "DD/MM/YYYY" even before the field is left; any other text as it
     // stands, for the reader's own checks.
@@ -61,6 +70,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +85,9 @@ private:
     // A text that is no date, met on leaving or on Enter: the box, then the
     // field again with its text offered for retyping.
     void refuse();
+    // The same once the focus has settled, the clicks and keys until then
+    // held back.
+    void refuseSoon();
     void pick(QDate date);
 
     QDate date_;
@@ -82,6 +95,7 @@ private:
     QFrame* popup_;
     QCalendarWidget* calendar_;
     QAction* arrow_;
+    bool emptyAllowed_ = false;
     // Between leaving the field with a text that is no date and the refusal,
     // the clicks and keys that follow reach no control (see the .cpp).
     QObject* heldInput_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -140,6 +141,61 @@ public:
 private:
     std::function<void()> take_;
     std::function<void()> close_;
+};
+
+// Serves the arrows on the items of one radio group.
+class ArrowChoice : public QObject {
+public:
+    static constexpr const char* name = "arrowsChooseAsClick";
+
+    explicit ArrowChoice(QButtonGroup* items) : QObject(items), items_(items)
+    {
+        setObjectName(QString::fromLatin1(name));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        int step = 0;
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left)
+            step = -1;
+        else if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right)
+            step = 1;
+        const QList<QAbstractButton*> items = items_->buttons();
+        const qsizetype from = items.indexOf(qobject_cast<QAbstractButton*>(watched));
+        if (step == 0 || from < 0)
+            return false;
+        for (qsizetype i = from + step; i >= 0 && i < items.size(); i += step) {
+            if (items[i]->isEnabled() && items[i]->isVisible()) {
+                choose(items[i]);
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    static void choose(QAbstractButton* item)
+    {
+        // The focus first, so that the click finds it where it would after a
+        // mouse press, then the click itself.
+        const QPointer<QAbstractButton> chosen(item);
+        item->setFocus(Qt::TabFocusReason);
+        item->click();
+        if (!chosen || chosen->hasFocus() || !chosen->isVisible() || !chosen->isEnabled())
+            return;
+        // The click sent the focus on (to a field it showed, say): the
+        // keyboard stays in the group. A window the click opened keeps it.
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || focus->window() == chosen->window())
+            chosen->setFocus(Qt::TabFocusReason);
+    }
+
+    QButtonGroup* items_;
 };
 
 class FocusOnShowFilter : public QObject {
@@ -384,6 +440,18 @@ void choicePanel(QFrame* panel, QTableView* grid, std::function<void()> take,
 void escapeCloses(QWidget* area, std::function<void()> close)
 {
     area->installEventFilter(new EscapeFilter(area, std::move(close)));
+}
+
+void arrowsChooseAsClick(QButtonGroup* items)
+{
+    // Only an ArrowChoice takes that name.
+    QObject* arrows = items->findChild<QObject*>(QString::fromLatin1(ArrowChoice::name),
+                                                 Qt::FindDirectChildrenOnly);
+    if (arrows == nullptr)
+        arrows = new ArrowChoice(items);
+    // Installed again on an item that has it, it is still there once.
+    for (QAbstractButton* item : items->buttons())
+        item->installEventFilter(arrows);
 }
 
 void handFocusOn(QWidget* control, QWidget* next, Qt::FocusReason reason)

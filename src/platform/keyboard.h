@@ -7,6 +7,7 @@
 #include <QObject>
 #include <functional>
 
+class QButtonGroup;
 class QFrame;
 class QLineEdit;
 class QTableView;
@@ -57,6 +58,15 @@ void choicePanel(QFrame* panel, QTableView* grid, std::function<void()> take,
 // its close button does, unless a control inside takes Esc for itself (a
 // list that closes only itself).
 void escapeCloses(QWidget* area, std::function<void()> close);
+
+// The arrows in a group of radio items choose as a click does: Up or Left
+// the item before, Down or Right the item after (in the order the items were
+// added, past a disabled or hidden one; at either end the choice stays), and
+// what a click on that item does is done (a list read again or re-ordered, a
+// field shown or hidden). Wherever the click sends the focus, it stays on
+// the item chosen, so that the next arrow goes on through the items. Serves
+// the items in the group when called; called again, the items added since.
+void arrowsChooseAsClick(QButtonGroup* items);
 
 // Where a control that only hands the focus on sends it: Enter, forward Tab
 // and a click go on to `next`; Shift+Tab goes on backwards past the control,

@@ -264,8 +264,6 @@ void Tinstock::startNewDocument(const QString& today)
 void Tinstock::editBegun()
 {
     ComboBox3->setFocus();
-    // A document whose due date is typed by hand keeps it editable.
-    DBEdit4->setReadOnly(ComboBox1->currentText() != QLatin1String("M"));
 }
 
 void Tinstock::undoEntering()

@@ -219,7 +219,7 @@ public:
     QTableView* DBGrid3;
     QLineEdit* DBEdit17;
     QLineEdit* DBEdit18;
-    QLineEdit* Edit8;
+    platform::DateField* Edit8;
     QLabel* Label12;
     QLineEdit* DBEdit19;
     QLineEdit* Edit1;

@@ -514,7 +514,10 @@ void Tinstock::createLineControls(QWidget* p)
     DBGrid3 = platform::listGrid(p, "DBGrid3");
     DBEdit17 = edit("DBEdit17", 20);
     DBEdit18 = edit("DBEdit18", 20);
-    Edit8 = edit("Edit8", 10);
+    // The expiry date, empty for goods that have none.
+    Edit8 = named(new platform::DateField(p, refusalText(BAD_DATE)), "Edit8");
+    Edit8->setEmptyAllowed(true);
+    Edit8->setText(QString());
     DBEdit19 = edit("DBEdit19", 10);
     Label12 = named(new QLabel(p), "Label12");
     Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

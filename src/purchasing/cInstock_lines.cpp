@@ -9,6 +9,7 @@
 #include "core/myVar.h"
 #include "documents/document_rules.h"
 #include "platform/controls.h"
+#include "platform/date_field.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "purchasing/purchase_lines.h"
@@ -377,7 +378,7 @@ LineRecord Tinstock::lineToPost() const
     line.M1PRO_SP3 = number(Edit20);
     line.M1PRO_SP4 = number(Edit21);
     line.M1PRO_SP5 = number(Edit22);
-    line.M1EXP_DATE = Edit8->text();
+    line.M1EXP_DATE = Edit8->enteredText();
     line.M1S_PRICE = Currency();
     line.M1ATTRIB = DBEdit17->text();
     line.M1ATTRIB2 = DBEdit18->text();

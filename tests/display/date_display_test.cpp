@@ -63,10 +63,19 @@ void expectTypedDatesTaken(platform::DateField* field)
     }
 }
 
-// How the clerk leaves a date: a key, or a click on a control.
+// Alt and a Thai letter, as a button's Alt key is pressed: the key carries
+// its character, which the key helpers that take an ASCII name cannot.
+void pressAltKey(QWidget* at, Qt::Key letter)
+{
+    QTest::sendKeyEvent(QTest::Click, at, letter, QString(QChar(letter)), Qt::AltModifier);
+}
+
+// How the clerk leaves a date: a key (Alt and a letter when `modifiers` is
+// Alt), or a click on a control.
 struct Leaving {
     Qt::Key key = Qt::Key_unknown;
     QWidget* clicked = nullptr;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
 // A day the calendar lacks, typed after Tab, then left: the screen's box,
@@ -81,8 +90,10 @@ void expectImpossibleDateRefused(platform::DateField* field, Leaving leave, cons
     display::pressEnterOnTheNextBox(&shown);
     if (leave.clicked != nullptr)
         QTest::mouseClick(leave.clicked, Qt::LeftButton, Qt::NoModifier, leave.clicked->rect().center());
-    else
+    else if (leave.modifiers == Qt::NoModifier)
         QTest::keyClick(field, leave.key);
+    else
+        pressAltKey(field, leave.key);
     ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     ASSERT_TRUE(focusReaches(field)) << display::nameOf(QApplication::focusWidget()).toStdString();
     EXPECT_EQ(message, shown);
@@ -162,6 +173,27 @@ TEST_F(StayDateDisplayTest, AnImpossibleDocumentDateIsRefusedAndTypedAgain)
     expectImpossibleDateRefused(w->DBEdit1, {.key = Qt::Key_Tab}, QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."));
 }
 
+// Save by its Alt key ("บัน&ทึก") pressed in the last night while it shows a
+// day the calendar lacks saves nothing: the refusal comes, the focus back on
+// the date. With a date typed again, the same key saves the stay with it.
+TEST_F(StayDateDisplayTest, SaveByItsAltKeyWaitsForAnImpossibleLastNight)
+{
+    Tmobile* w = checkingIn();
+    const int stays = folder->count("invoice");
+    dialogs::setHandler(nullptr);
+    const Leaving save{.key = static_cast<Qt::Key>(0x0E17), .modifiers = Qt::AltModifier};
+    expectImpossibleDateRefused(w->DateTimePicker2, save, QStringLiteral("ข้อมูล คืนวันที่ ไม่ถูกต้อง ..."));
+    EXPECT_EQ(Mode::Add, w->MYMODE);
+    EXPECT_EQ(stays, folder->count("invoice"));
+
+    dialogs::setHandler(dialogs.get());
+    dialogs->type(QStringLiteral("000001"));
+    pressAltKey(QApplication::focusWidget(), save.key);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->MYMODE == Mode::Normal; })) << dialogs->lastText().toStdString();
+    EXPECT_EQ(stays + 1, folder->count("invoice"));
+    EXPECT_EQ(QStringLiteral("05/03/2027"), folder->scalar("select max(time_end) from invoice").toString());
+}
+
 class RoomIncomeDateDisplayTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -185,6 +217,22 @@ protected:
 TEST_F(RoomIncomeDateDisplayTest, TheStartNightIsTheDateTypedAfterAClickOrTab)
 {
     expectTypedDatesTaken(screen->DT_Picker1);
+}
+
+// Process by its Alt key ("&ประมวลผล") pressed in the start night while it
+// shows a day the calendar lacks runs nothing; with a date typed again, the
+// same key runs it on that date.
+TEST_F(RoomIncomeDateDisplayTest, ProcessByItsAltKeyWaitsForAnImpossibleStartNight)
+{
+    dialogs::setHandler(nullptr);
+    const Leaving process{.key = static_cast<Qt::Key>(0x0E1B), .modifiers = Qt::AltModifier};
+    expectImpossibleDateRefused(screen->DT_Picker1, process, QStringLiteral("ข้อมูล วันที่ ไม่ถูกต้อง ..."));
+    EXPECT_TRUE(screen->MPICKER1.isEmpty()) << screen->MPICKER1.toStdString();
+
+    dialogs::setHandler(dialogs.get());
+    pressAltKey(QApplication::focusWidget(), process.key);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !screen->MPICKER1.isEmpty(); }));
+    EXPECT_EQ(QStringLiteral("05/03/2027"), screen->MPICKER1);
 }
 
 TEST_F(RoomIncomeDateDisplayTest, AnImpossibleStartNightIsRefusedAndTypedAgain)

@@ -1,7 +1,7 @@
 // The keyboard rules every window shares, on a real display: a field
 // reached by Enter or Tab has its text typed over, a radio item chosen with
-// the arrows acts as a click on it (the focus move included), and Esc in a
-// panel does what its close button does.
+// the arrows acts as a click on it while the focus stays in the group, and
+// Esc in a panel does what its close button does.
 
 #include "display_support.h"
 
@@ -52,10 +52,10 @@ TEST(KeyboardDisplay, AFieldReachedByEnterOrTabIsTypedOver)
     EXPECT_EQ(QStringLiteral("30"), quantity->text());
 }
 
-// The arrows only move the choice, the focus with it: what a click does
-// (here, as the screens do, a list read again and the focus sent on) waits
-// for the click or Space.
-TEST(KeyboardDisplay, TheArrowsInARadioGroupOnlyMoveTheChoice)
+// An arrow chooses as a click does (here, as the screens do, a field emptied
+// and the focus sent on), but the focus stays on the item chosen so that the
+// next arrow goes on through the items.
+TEST(KeyboardDisplay, AnArrowInARadioGroupActsAsItsClickAndTheFocusStaysInTheGroup)
 {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
@@ -93,13 +93,15 @@ TEST(KeyboardDisplay, TheArrowsInARadioGroupOnlyMoveTheChoice)
             << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
         EXPECT_EQ(step.chosen, group->itemIndex());
     }
-    EXPECT_TRUE(clicks.empty());
-    EXPECT_EQ(QStringLiteral("0001"), text->text());
+    EXPECT_EQ((std::vector<int>{1, 2, 1}), clicks);
+    EXPECT_EQ(QString(), text->text());
 
-    // Space on the item chosen acts as its click.
+    // Space on the item chosen acts as its click, the focus going where the
+    // click sends it.
+    text->setText(QStringLiteral("0001"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_TRUE(display::focusComesTo(text));
-    EXPECT_EQ(std::vector<int>{1}, clicks);
+    EXPECT_EQ((std::vector<int>{1, 2, 1, 1}), clicks);
     EXPECT_EQ(1, group->itemIndex());
 }
 

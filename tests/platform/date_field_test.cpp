@@ -13,6 +13,8 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -168,6 +170,90 @@ TEST_F(DateFieldTest, AButtonClickedAwayFromATextThatIsNoDateWaitsForTheDate)
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(ranOn, QStringList{"28/02/2027"});
+    EXPECT_EQ(1, int(dialogs->texts().size()));
+}
+
+// A key pressed and released with its modifiers, carrying its character (a
+// Thai letter has no ASCII name for the key helpers that take one).
+void pressShortcut(QWidget* at, int key, Qt::KeyboardModifiers modifiers)
+{
+    const QString text = key < 0x10000 ? QString(QChar(key)) : QString();
+    QTest::sendKeyEvent(QTest::Click, at, static_cast<Qt::Key>(key), text, modifiers);
+}
+
+// A shortcut pressed in the field (a button's Alt+letter, Thai or Latin, a
+// button that never takes the focus, a screen's own key) runs nothing while
+// the text is no date: the refusal comes, the focus back on the field with
+// its text selected; once a date is typed again, the same shortcut runs on
+// it.
+TEST_F(DateFieldTest, AShortcutPressedOnATextThatIsNoDateWaitsForTheDate)
+{
+    auto* save = new QPushButton(QStringLiteral("&\u0E17Save"), &window);
+    auto* process = new QToolButton(&window);
+    process->setText(QStringLiteral("&Process"));
+    process->setFocusPolicy(Qt::NoFocus);
+    auto* print = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5), &window);
+    window.layout()->addWidget(save);
+    window.layout()->addWidget(process);
+    QApplication::processEvents();
+    QStringList ranOn;
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(save), static_cast<QAbstractButton*>(process)})
+        QObject::connect(button, &QAbstractButton::clicked, [&] { ranOn << held(); });
+    QObject::connect(print, &QShortcut::activated, [&] { ranOn << held(); });
+    const struct {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } shortcuts[] = {
+        {"Alt+Thai letter on a button", 0x0E17, Qt::AltModifier},
+        {"Alt+letter on a button that takes no focus", Qt::Key_P, Qt::AltModifier},
+        {"a screen's key", Qt::Key_F5, Qt::ControlModifier},
+    };
+    for (const auto& shortcut : shortcuts) {
+        SCOPED_TRACE(shortcut.what);
+        dialogs->clear();
+        ranOn.clear();
+        field->setDate(QDate(2027, 1, 20));
+        reach(false);
+        QTest::keyClicks(field, QStringLiteral("31/02/2027"));
+        pressShortcut(field, shortcut.key, shortcut.modifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs->texts(), QStringList{REFUSAL});
+        EXPECT_TRUE(ranOn.isEmpty()) << ranOn.join(u' ').toStdString();
+        EXPECT_TRUE(field->hasFocus());
+        EXPECT_QSTRING_EQ("31/02/2027", field->selectedText());
+        EXPECT_QSTRING_EQ("20/01/2027", held());
+
+        // The control: a date typed, the shortcut runs on it.
+        QTest::keyClicks(field, QStringLiteral("28022027"));
+        pressShortcut(QApplication::focusWidget(), shortcut.key, shortcut.modifiers);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !ranOn.isEmpty(); }));
+        EXPECT_EQ(ranOn, QStringList{"28/02/2027"});
+        EXPECT_EQ(1, int(dialogs->texts().size()));
+    }
+}
+
+// A date that goods may lack: emptied by the clerk, the field is left with
+// no box and the empty text handed on; a text that is no date is refused as
+// in any date field.
+TEST_F(DateFieldTest, AFieldThatMayBeEmptyIsLeftEmptyWithoutABox)
+{
+    field->setEmptyAllowed(true);
+    reach(false);
+    QTest::keyClick(field, Qt::Key_Delete);
+    leaveWithTab();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_QSTRING_EQ("", field->enteredText());
+
+    reach(true);
+    QTest::keyClicks(field, QStringLiteral("31/02/2027"));
+    leaveWithTab();
+    EXPECT_EQ(dialogs->texts(), QStringList{REFUSAL});
+    EXPECT_TRUE(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("1/5/2027"));
+    leaveWithTab();
+    EXPECT_QSTRING_EQ("01/05/2027", field->enteredText());
     EXPECT_EQ(1, int(dialogs->texts().size()));
 }
 

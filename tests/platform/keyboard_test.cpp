@@ -8,14 +8,17 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -159,6 +162,96 @@ TEST(Keyboard, EnterInARefusedFieldRetriesTheStepOnce)
     enterIn(field);
     EXPECT_EQ(1, retried);
     EXPECT_EQ(3, movedOn);
+}
+
+// A radio group as the screens set one up: a click on an item reads the
+// list again and sends the focus to a field, which it shows for the second
+// item only. The same whether the items are a RadioGroup's or plain radio
+// buttons in a button group.
+struct RadioWindow {
+    QWidget window;
+    QButtonGroup* group = nullptr;
+    QLineEdit* field = new QLineEdit;
+    std::vector<int> clicks;
+
+    explicit RadioWindow(bool plain)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        if (plain) {
+            auto* box = new QWidget;
+            auto* items = new QVBoxLayout(box);
+            group = new QButtonGroup(box);
+            for (int i = 0; i < 4; ++i) {
+                auto* item = new QRadioButton(QString::number(i));
+                items->addWidget(item);
+                group->addButton(item, i);
+            }
+            platform::arrowsChooseAsClick(group);
+            layout->addWidget(box);
+        } else {
+            auto* radio = new platform::RadioGroup;
+            radio->setItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+            group = radio->findChild<QRadioButton*>()->group();
+            layout->addWidget(radio);
+        }
+        layout->addWidget(field);
+        field->hide();
+        QObject::connect(group, &QButtonGroup::idClicked, field, [this](int index) {
+            clicks.push_back(index);
+            field->setVisible(index == 1);
+            field->setFocus();
+        });
+        group->button(0)->setChecked(true);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+        group->button(0)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    void press(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+    }
+};
+
+// An arrow chooses the item as its click does (the click's work done, here
+// a field shown), the focus staying on the item so the next arrow goes on;
+// a disabled item is passed over, and at either end the choice stays.
+TEST(Keyboard, AnArrowInARadioGroupActsAsTheClickAndKeepsTheFocusInTheGroup)
+{
+    for (bool plain : {false, true}) {
+        SCOPED_TRACE(plain ? "plain radio buttons" : "radio group");
+        RadioWindow w(plain);
+        ASSERT_TRUE(w.group->button(0)->hasFocus());
+        w.group->button(2)->setEnabled(false);
+        const struct {
+            Qt::Key key;
+            int chosen;
+            bool fieldShown;
+        } steps[] = {{Qt::Key_Down, 1, true},  {Qt::Key_Right, 3, false}, {Qt::Key_Down, 3, false},
+                     {Qt::Key_Up, 1, true},    {Qt::Key_Left, 0, false},  {Qt::Key_Up, 0, false}};
+        std::vector<int> expected;
+        for (const auto& step : steps) {
+            const int before = w.group->checkedId();
+            w.press(step.key);
+            if (step.chosen != before)
+                expected.push_back(step.chosen);
+            EXPECT_EQ(step.chosen, w.group->checkedId()) << step.key;
+            EXPECT_TRUE(w.group->button(step.chosen)->hasFocus()) << step.key;
+            EXPECT_EQ(step.fieldShown, w.field->isVisible()) << step.key;
+        }
+        EXPECT_EQ(expected, w.clicks);
+
+        // The control: the mouse clicks as ever, the focus going where the
+        // click sends it.
+        QTest::mouseClick(w.group->button(1), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(1, w.group->checkedId());
+        EXPECT_TRUE(w.field->hasFocus());
+        EXPECT_EQ(1, w.clicks.back());
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "documents/picked_party.h"
 #include "documents/stay_save.h"
 #include "platform/controls.h"
+#include "platform/text_entry.h"
 #include "platform/date_field.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
@@ -1001,7 +1002,7 @@ void Tmobile::Button88Click()
     in.firstNight = DateTimePicker1->date();
     in.lastNight = DateTimePicker2->date();
     in.refOrder = DBEdit3->text();
-    in.rem = Memo2->toPlainText();
+    in.rem = platform::memoText(Memo2);
     in.typeVat = MTYPE_VAT;
     in.MBOOK_ID = MBOOK_ID;
     in.roomSharedWith = std::exchange(roomSharedWith_, QString());

@@ -4,6 +4,7 @@
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/text_entry.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -512,9 +513,9 @@ QString RegisterScreen::fieldText(const QWidget* field)
     if (auto* combo = qobject_cast<const QComboBox*>(field))
         return combo->currentText();
     if (auto* memo = qobject_cast<const QPlainTextEdit*>(field))
-        return memo->toPlainText();
+        return platform::memoText(memo);
     if (auto* text = qobject_cast<const QTextEdit*>(field))
-        return text->toPlainText();
+        return platform::memoText(text);
     if (auto* label = qobject_cast<const QLabel*>(field))
         return label->text();
     return QString();

@@ -4,6 +4,7 @@
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/text_entry.h"
 #include "platform/date_field.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -831,7 +832,7 @@ Booking Troom_booking::entryBooking() const
     b.mem_com = MCUST_COM;
     b.nights = nights();
     b.fg_book = RadioGroup1->itemIndex() == 0 ? QStringLiteral("0") : QStringLiteral("1");
-    b.book_rem = Memo1->toPlainText();
+    b.book_rem = platform::memoText(Memo1);
     return b;
 }
 

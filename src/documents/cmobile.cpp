@@ -210,6 +210,9 @@ QPixmap programPicture(const QString& name)
     return pixmap;
 }
 
+// A save without a staff member; every write after a Logout says it too.
+const captions::Texts SAVE_NO_STAFF = {"ข้อมูล พนักงาน ไม่ถูกต้อง ...", "Staff Error ...", ""};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -217,6 +220,7 @@ QPixmap programPicture(const QString& name)
 
 void Tmobile::formCreated()
 {
+    noStaffText_ = &SAVE_NO_STAFF;
     DateTimePicker1->setDate(convert::Date());
     DateTimePicker2->setDate(convert::Date());
     SWITCH_LANGUAGE();
@@ -923,7 +927,6 @@ namespace {
 const captions::Texts NOTHING_TO_EDIT = {"ไม่มีรายการให้แก้ไข...", "ไม่มีรายการให้แก้ไข...",
                                          "ไม่มีรายการให้แก้ไข..."};
 const captions::Texts SAVE_NO_TERM = {"ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ...", "Credit Error ...", ""};
-const captions::Texts SAVE_NO_STAFF = {"ข้อมูล พนักงาน ไม่ถูกต้อง ...", "Staff Error ...", ""};
 const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ ",
                                           "Customer Error... ", ""};
 // The deposit field is never shown: the number box, as its check gave.

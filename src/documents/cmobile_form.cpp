@@ -899,5 +899,5 @@ void Tmobile::buildPermissionPanel()
 
     setUpSupervisorPanel({Panel20, Edit16, Edit20, Button15, {Edit16, Edit20, Label65, Label66, Button16}, {},
                           Button16, Button17},
-                         MPASS_EDIT);
+                         MPASS_EDIT, true);
 }

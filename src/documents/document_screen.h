@@ -215,6 +215,8 @@ protected:
     auto commit(const char* action, Step&& step, const QString& lockText = QString(),
                 const FailureHook& afterFailure = {}) const -> std::optional<std::invoke_result_t<Step&>>
     {
+        if (nobodyAtWork())
+            return std::nullopt;
         try {
             return step();
         } catch (const platform::Error& e) {
@@ -266,7 +268,7 @@ protected:
                          const QString& lockText = QString(), const FailureHook& afterFailure = {}) const
         -> std::optional<std::invoke_result_t<Step&>>
     {
-        if (!confirmed(question))
+        if (nobodyAtWork() || !confirmed(question))
             return std::nullopt;
         return commit(action, step, lockText, afterFailure);
     }
@@ -482,8 +484,19 @@ protected:
     virtual void searchOpened() {}
 
     // The supervisor panel: connected to the handlers above; `permission`
-    // is the flag it gives and withdraws.
-    void setUpSupervisorPanel(SupervisorPanel::Controls controls, bool& permission);
+    // is the flag it gives and withdraws. `levelGives`: a user of level 1 to
+    // 3 has the permission from the login on, without the panel.
+    void setUpSupervisorPanel(SupervisorPanel::Controls controls, bool& permission, bool levelGives = false);
+
+    // After a Logout nobody works at the desk: the window writes nothing
+    // until a login and Entrance, or a staff name picked by a signed-in
+    // clerk (staffPicked). Until then every write is refused with the
+    // screen's message for a save without a staff member (noStaffText_),
+    // the focus on the staff field, and true is returned.
+    bool nobodyAtWork() const;
+    const captions::Texts* noStaffText_ = nullptr;
+    // A staff name picked in the staff field.
+    void staffPicked();
     // Where the panel opens when the screen floats it over its page: for an
     // Edit or a Delete of the document, for a change of its lines; none
     // where the screen's layout holds it.
@@ -517,6 +530,12 @@ private:
     void stopEntering();
 
     bool confirmed(const QString& question) const;
+
+    // The window follows the logins at the desk (users::loginEvents).
+    void followLogins();
+    // A Logout came since the staff field was filled.
+    bool loggedOutSince_ = false;
+    bool levelGivesPermission_ = false;
 
     documents::NumberingScreen numbering_;
     std::optional<SupervisorPanel> supervisor_;

@@ -50,3 +50,9 @@ void SupervisorPanel::close()
     permission_ = false;
     c_.panel->hide();
 }
+
+void SupervisorPanel::loginChanged(bool levelGives)
+{
+    close();
+    permission_ = levelGives;
+}

@@ -45,6 +45,10 @@ public:
     void check();
     // Closes the panel and withdraws the permission.
     void close();
+    // The login at the desk changed: what a supervisor lent ends with the
+    // login it was lent to, and the permission is `levelGives`, what the new
+    // user's own level gives.
+    void loginChanged(bool levelGives);
 
 private:
     Controls c_;

@@ -108,6 +108,7 @@ QString Tinstock::plain(Currency value)
 
 void Tinstock::firstActivation()
 {
+    noStaffText_ = &NO_STAFF;
     HMPARAMETER = cmain::MPARAMETER;
     SWITCH_LANGQUE();
 
@@ -352,6 +353,7 @@ void Tinstock::takeStaff(const cRef_Sale_Sql::PickedStaff& staff)
     ComboBox3->setText(staff.salesperson);
     MSALE_NO = staff.MSALE_NO;
     MSALE_NAME = staff.MSALE_NAME;
+    staffPicked();
 }
 
 // ---------------------------------------------------------------------------

@@ -490,9 +490,10 @@ protected:
 
     // After a Logout nobody works at the desk: the window writes nothing
     // until a login and Entrance, or a staff name picked by a signed-in
-    // clerk (staffPicked). Until then every write is refused with the
-    // screen's message for a save without a staff member (noStaffText_),
-    // the focus on the staff field, and true is returned.
+    // clerk (staffPicked). Until then every step through commit (the
+    // writes, and the payment's and the line's steps before them) is
+    // refused with the screen's message for a save without a staff member
+    // (noStaffText_), the focus on the staff field, and true is returned.
     bool nobodyAtWork() const;
     const captions::Texts* noStaffText_ = nullptr;
     // A staff name picked in the staff field.

@@ -3,6 +3,7 @@
 #include "core/Nuvikfunc.h"
 #include "documents/document_numbering.h"
 #include "documents/document_rules.h"
+#include "platform/amount_text.h"
 #include "platform/currency.h"
 #include "platform/conversions.h"
 
@@ -282,7 +283,7 @@ Received amountReceived(const QString& text, double MGRANDTOTAL)
     // Straight into the money type: through a double an amount from 1e11 up
     // would lose its last decimals. The one range of every amount holds.
     double amount = 0;
-    const std::optional<platform::Currency> typed = platform::Currency::fromText(text);
+    const std::optional<platform::Currency> typed = platform::amountFromText(text);
     if (!typed || !convert::TryStrToFloat(text, amount) || !platform::Currency::holds(amount)
         || *typed < platform::Currency())
         return received;

@@ -5,9 +5,7 @@
 // same way. A result beyond the range (of any operation), a NaN and a
 // division by zero throw platform::Error.
 
-#include <QString>
 #include <cstdint>
-#include <optional>
 
 namespace platform {
 
@@ -23,12 +21,6 @@ public:
     // exactly halfway rounds to the even last digit (0.00005 gives 0,
     // 0.00015 gives 0.0002), as quantities are summed for stock on hand.
     static Currency fromDoubleHalfEven(double v);
-    // An amount typed as text, read straight into the count: the texts
-    // convert::StrToFloat takes ("92233720368547.75", " -1.5e3 "), rounded
-    // half away from zero at four decimals from the digits typed. A double
-    // keeps 15 significant digits, so from 1e11 up it would lose the last
-    // decimals. Empty for any other text and for an amount beyond the range.
-    static std::optional<Currency> fromText(const QString& text);
     static constexpr Currency fromRaw(int64_t tenThousandths) { Currency c; c.raw_ = tenThousandths; return c; }
     // numerator / denominator ten-thousandths rounded half away from zero:
     // a figure computed exactly in wide integers and rounded once. A zero

@@ -8,6 +8,7 @@
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "documents/document_rules.h"
+#include "platform/amount_text.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -71,7 +72,7 @@ QString duplicateLotText(const QString& code, const QString& lot)
 // refuses with its own error (no number, or beyond the money range).
 Currency number(const QLineEdit* field)
 {
-    if (const std::optional<Currency> amount = Currency::fromText(field->text()))
+    if (const std::optional<Currency> amount = platform::amountFromText(field->text()))
         return *amount;
     return Currency::fromDouble(convert::StrToFloat(field->text()));
 }

@@ -4,6 +4,7 @@
 #include "documents/document_numbering.h"
 #include "documents/document_rules.h"
 #include "documents/document_store.h"
+#include "platform/amount_text.h"
 #include "platform/errors.h"
 #include "registries/product_stock.h"
 
@@ -107,7 +108,7 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
         }
         // A VAT document takes no bill discount. Read from its digits: a
         // double would lose the last decimals of an amount from 1e11 up.
-        h.TCUST_DISC = in.kind == 4 ? Currency() : Currency::fromText(f.discountText).value();
+        h.TCUST_DISC = in.kind == 4 ? Currency() : platform::amountFromText(f.discountText).value();
         // Against the lines as stored now: another desk may have deleted
         // some since the window showed the total. A header comes before its
         // lines: a document without any takes the discount (the vendor's

@@ -3,6 +3,7 @@
 
 #include "test_support.h"
 
+#include "platform/amount_text.h"
 #include "platform/currency.h"
 #include "platform/errors.h"
 #include "platform/conversions.h"
@@ -226,11 +227,11 @@ TEST(Currency, ReadsATypedAmountFromItsDigits)
         {"0e999", 0},
     };
     for (const auto& c : cases) {
-        const std::optional<Currency> read = Currency::fromText(QString::fromLatin1(c.text));
+        const std::optional<Currency> read = platform::amountFromText(QString::fromLatin1(c.text));
         ASSERT_TRUE(read.has_value()) << c.text;
         EXPECT_EQ(c.raw, read->raw()) << c.text;
     }
     for (const char* refused : {"", "abc", "1,000", "1.2.3", "NaN", "Inf", "922337203685477.5808",
                                 "-922337203685477.5809", "1e15", "1e400", "9999999999999999999999"})
-        EXPECT_FALSE(Currency::fromText(QString::fromLatin1(refused)).has_value()) << refused;
+        EXPECT_FALSE(platform::amountFromText(QString::fromLatin1(refused)).has_value()) << refused;
 }

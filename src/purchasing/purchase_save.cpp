@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "registries/product_stock.h"
 
+#include <QMap>
 
 namespace cInstock {
 
@@ -46,12 +47,14 @@ bool stockAllowsChange(platform::Connection& db, const std::optional<LineRecord>
 {
     const QList<stock::Move> leaving = stockMove(before);
     const QList<stock::Move> coming = stockMove(after);
-    if (!coming.isEmpty()) {
-        Currency added = after->M1PRO_QTY;
-        if (!leaving.isEmpty() && before->M1PRO_NO == after->M1PRO_NO)
-            added -= before->M1PRO_QTY;
-        if (added > Currency())
-            requireStockHeld(db, after->M1PRO_NO, added);
+    QMap<QString, Currency> added;
+    for (const stock::Move& move : coming)
+        added[move.proNo] += move.qty;
+    for (const stock::Move& move : leaving)
+        added[move.proNo] -= move.qty;
+    for (auto product = added.cbegin(); product != added.cend(); ++product) {
+        if (product.value() > Currency())
+            requireStockHeld(db, product.key(), product.value());
     }
     return stock::changeAllowed(db, leaving, coming);
 }

@@ -13,6 +13,7 @@
 #include "documents/cguest_bill.h"
 #include "platform/database.h"
 #include "platform/report_capture.h"
+#include "whole_amounts.h"
 
 #include <QFile>
 #include <algorithm>
@@ -478,35 +479,18 @@ TEST_F(StayPrintTest, BillPrintsItsDiscountAboveTheGrandTotal)
 // the edge of the money range, in a smaller size where its box is narrow.
 TEST_F(StayPrintTest, BillAndReceiptPrintEveryAmountWhole)
 {
-    const struct {
-        double amount;
-        const char* printed;
-    } cases[] = {{1000000, "1,000,000.00"},
-                 {3000000000.0, "3,000,000,000.00"},
-                 {3234567890.12, "3,234,567,890.12"},
-                 // The largest the money type holds that a double gives as it is.
-                 {922337203685477.5, "922,337,203,685,477.50"}};
     myVar::M_LANG_BILL = "1";
-    for (const auto& c : cases) {
+    for (const wholeamounts::Amount& c : wholeamounts::AMOUNTS) {
         folder->exec("update invoice set total = :t, sum_total = :s, discount = :d "
                      "where inv_no = :no",
-                     {{"t", c.amount}, {"s", c.amount}, {"d", c.amount}, {"no", KIND1}});
+                     {{"t", c.value}, {"s", c.value}, {"d", c.value}, {"no", KIND1}});
         folder->exec("update invoice1 set unit_price = :u, price = :p where inv_no = :no",
-                     {{"u", c.amount}, {"p", c.amount}, {"no", KIND1}});
+                     {{"u", c.value}, {"p", c.value}, {"no", KIND1}});
         for (const auto& [billType, note] : {std::pair{1, "1"}, std::pair{2, "0"}}) {
             SCOPED_TRACE(std::string(c.printed) + " bill type " + std::to_string(billType));
-            const report::Capture printed = bill(KIND1, billType, note);
-            int found = 0;
-            for (const report::DrawnText& text : printed.drawn()) {
-                if (text.text != QLatin1String(c.printed))
-                    continue;
-                ++found;
-                EXPECT_EQ(text.lines, QStringList(text.text));
-                // Still for reading: the edge of the range in the narrow amount column.
-                EXPECT_GE(text.size, 5.5);
-            }
-            // Unit price and amount, the discount and the grand total.
-            EXPECT_EQ(found, 4);
+            // Unit price and amount, the discount and the grand total; the
+            // edge of the range still for reading in the narrow amount column.
+            EXPECT_EQ(wholeamounts::countWhole(bill(KIND1, billType, note), c.printed, 5.5), 4);
         }
     }
 }

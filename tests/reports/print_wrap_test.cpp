@@ -11,6 +11,7 @@
 #include "reports/croom_history.h"
 #include "reports/report_print.h"
 #include "test_support.h"
+#include "whole_amounts.h"
 
 namespace {
 
@@ -105,33 +106,15 @@ protected:
 // whole, from a month of one room to the edge of the money range.
 TEST_F(WholeFiguresTest, EveryPrintOutPrintsItsAmountsWhole)
 {
-    const struct {
-        double amount;
-        const char* printed;
-    } cases[] = {{1000000, "1,000,000.00"},
-                 {10000000, "10,000,000.00"},
-                 {100000000, "100,000,000.00"},
-                 {3000000000.0, "3,000,000,000.00"},
-                 {3234567890.12, "3,234,567,890.12"},
-                 // The largest the money type holds that a double gives as it is.
-                 {922337203685477.5, "922,337,203,685,477.50"}};
     for (const char* language : {"0", "1", "2"}) {
         myVar::M_LANGQUE = QString::fromLatin1(language);
         myVar::M_LANG_BILL = QString::fromLatin1(language);
-        for (const auto& c : cases) {
-            stayOf(c.amount, QString());
+        for (const wholeamounts::Amount& c : wholeamounts::AMOUNTS) {
+            stayOf(c.value, QString());
             for (const auto& [name, printed] : printOuts()) {
                 SCOPED_TRACE(name.toStdString() + " " + language + " " + c.printed);
-                int found = 0;
-                for (const report::DrawnText& text : printed.drawn()) {
-                    if (text.text != QLatin1String(c.printed))
-                        continue;
-                    ++found;
-                    EXPECT_EQ(text.lines, QStringList(text.text));
-                    EXPECT_GE(text.size, 5);
-                }
                 // The line's amount, the sum and the grand total at least.
-                EXPECT_GE(found, 3);
+                EXPECT_GE(wholeamounts::countWhole(printed, c.printed, 5), 3);
             }
         }
     }

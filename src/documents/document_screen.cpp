@@ -167,11 +167,21 @@ bool DocumentScreen::acceptsLineDiscount(double discount, QLineEdit* field)
     return false;
 }
 
-void DocumentScreen::refuseLineField(QLineEdit* field, const QString& message)
+void DocumentScreen::refuseLineField(QLineEdit* field, const QString& message, Retry retry)
 {
     dialogs::showMessage(message);
     field->setFocus();
-    platform::enterRetries(field, [this] { Button2Click(); });
+    platform::selectFocusedField();
+    if (retry == Retry::Ok)
+        platform::enterRetries(field, [this] { Button2Click(); });
+}
+
+bool DocumentScreen::lineNumberHeld(QLineEdit* number, Retry retry)
+{
+    if (Nuvikfunc::holdsAmount(number->text()))
+        return true;
+    refuseLineField(number, registers::badNumberMessage(platform::buddyCaption(number)), retry);
+    return false;
 }
 
 QString DocumentScreen::thaiOrEnglish(const captions::Texts& texts) const
@@ -401,10 +411,8 @@ void DocumentScreen::Button2Click()
     // A number that is no amount within the money range is named by its
     // label, as a refused header field is.
     for (QLineEdit* number : lineFields_.numbers) {
-        if (!Nuvikfunc::holdsAmount(number->text())) {
-            refuseLineField(number, registers::badNumberMessage(platform::buddyCaption(number)));
+        if (!lineNumberHeld(number))
             return;
-        }
     }
     // Negative quantities and prices correct a line; a discount beyond the
     // whole amount, or below none, corrects nothing.
@@ -519,7 +527,7 @@ void DocumentScreen::SpeedButton4Click()
 
 void DocumentScreen::SpeedButton3Click()
 {
-    if (documentDelete_.askPermission && !permitted(PermissionFor::Document))
+    if (documentDelete_.askPermission && !permitted())
         return;
     CANCELPRODUCT();
 }
@@ -575,18 +583,18 @@ void DocumentScreen::setUpSupervisorPanel(SupervisorPanel::Controls controls, bo
     supervisor_.emplace(std::move(controls), Database1, permission);
 }
 
-bool DocumentScreen::permitted(PermissionFor what)
+bool DocumentScreen::permitted()
 {
     if (supervisor_->given())
         return true;
     askedFrom_ = QApplication::focusWidget();
-    supervisor_->open(what == PermissionFor::Lines ? permissionPlaces_.lines : permissionPlaces_.document);
+    supervisor_->open();
     return false;
 }
 
 bool DocumentScreen::mayChangeLines()
 {
-    return permitted(PermissionFor::Lines);
+    return permitted();
 }
 
 void DocumentScreen::Button16Click()

@@ -968,7 +968,7 @@ bool Tmobile::mayEdit()
         dialogs::showMessage(inScreenLanguage(NOTHING_TO_EDIT));
         return false;
     }
-    if (!permitted(PermissionFor::Document)) {
+    if (!permitted()) {
         Combobox2->setFocus();
         return false;
     }

@@ -169,11 +169,21 @@ bool DocumentScreen::acceptsLineDiscount(double discount, QLineEdit* field)
     return false;
 }
 
-void DocumentScreen::refuseLineField(QLineEdit* field, const QString& message)
+void DocumentScreen::refuseLineField(QLineEdit* field, const QString& message, Retry retry)
 {
     dialogs::showMessage(message);
     field->setFocus();
-    platform::enterRetries(field, [this] { Button2Click(); });
+    platform::selectFocusedField();
+    if (retry == Retry::Ok)
+        platform::enterRetries(field, [this] { Button2Click(); });
+}
+
+bool DocumentScreen::lineNumberHeld(QLineEdit* number, Retry retry)
+{
+    if (Nuvikfunc::holdsAmount(number->text()))
+        return true;
+    refuseLineField(number, registers::badNumberMessage(platform::buddyCaption(number)), retry);
+    return false;
 }
 
 QString DocumentScreen::thaiOrEnglish(const captions::Texts& texts) const
@@ -403,10 +413,8 @@ void DocumentScreen::Button2Click()
     // A number that is no amount within the money range is named by its
     // label, as a refused header field is.
     for (QLineEdit* number : lineFields_.numbers) {
-        if (!Nuvikfunc::holdsAmount(number->text())) {
-            refuseLineField(number, registers::badNumberMessage(platform::buddyCaption(number)));
+        if (!lineNumberHeld(number))
             return;
-        }
     }
     // Negative quantities and prices correct a line; a discount beyond the
     // whole amount, or below none, corrects nothing.
@@ -522,7 +530,7 @@ void DocumentScreen::SpeedButton4Click()
 
 void DocumentScreen::SpeedButton3Click()
 {
-    if (documentDelete_.askPermission && !permitted(PermissionFor::Document))
+    if (documentDelete_.askPermission && !permitted())
         return;
     CANCELPRODUCT();
 }
@@ -626,18 +634,18 @@ bool DocumentScreen::nobodyAtWork() const
     return true;
 }
 
-bool DocumentScreen::permitted(PermissionFor what)
+bool DocumentScreen::permitted()
 {
     if (supervisor_->given())
         return true;
     askedFrom_ = QApplication::focusWidget();
-    supervisor_->open(what == PermissionFor::Lines ? permissionPlaces_.lines : permissionPlaces_.document);
+    supervisor_->open();
     return false;
 }
 
 bool DocumentScreen::mayChangeLines()
 {
-    return permitted(PermissionFor::Lines);
+    return permitted();
 }
 
 void DocumentScreen::Button16Click()

@@ -24,7 +24,6 @@
 
 #include <QPointer>
 #include <QList>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -194,10 +193,15 @@ protected:
     // A line discount is a percentage of the line from 0 to 100: outside it
     // the screen says so and the field is refused (refuseLineField).
     bool acceptsLineDiscount(double discount, QLineEdit* field);
-    // A field of the line panel OK refused: `message` said, the focus back
-    // on the field with its text offered for typing over, and the next Enter
-    // there, once it is typed again, is OK again.
-    void refuseLineField(QLineEdit* field, const QString& message);
+    // A field of the line panel refused: `message` said, the focus back on
+    // the field with its text offered for typing over. Refused by OK, the
+    // next Enter there, once it is typed again, is OK again; refused by its
+    // own Enter, that Enter simply runs again.
+    enum class Retry { Ok, OwnEnter };
+    void refuseLineField(QLineEdit* field, const QString& message, Retry retry = Retry::Ok);
+    // A number of the line panel holds an amount within the money range;
+    // otherwise it is refused, named by its label (the field's buddy).
+    bool lineNumberHeld(QLineEdit* number, Retry retry = Retry::Ok);
 
     // A failure caught by a handler: logged with its cause (`action` says
     // what was being done), and named to the user in the screen's text.
@@ -498,17 +502,9 @@ protected:
     const captions::Texts* noStaffText_ = nullptr;
     // A staff name picked in the staff field.
     void staffPicked();
-    // Where the panel opens when the screen floats it over its page: for an
-    // Edit or a Delete of the document, for a change of its lines; none
-    // where the screen's layout holds it.
-    enum class PermissionFor { Document, Lines };
-    struct PermissionPlaces {
-        std::optional<QPoint> document, lines;
-    };
-    PermissionPlaces permissionPlaces_;
     // The edit permission is given; without it the panel opens and false is
     // returned.
-    bool permitted(PermissionFor what);
+    bool permitted();
 
     void closeEvent(QCloseEvent* e) override;
 

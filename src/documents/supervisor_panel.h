@@ -8,9 +8,6 @@
 #include "platform/database.h"
 
 #include <QList>
-#include <QPoint>
-
-#include <optional>
 
 class QAbstractButton;
 class QLineEdit;
@@ -37,9 +34,8 @@ public:
 
     bool given() const { return permission_; }
 
-    // Shows the panel asking for a name and password; a panel floating over
-    // the screen's page is moved to `at` first and put on top.
-    void open(const std::optional<QPoint>& at = std::nullopt);
+    // Shows the panel asking for a name and password.
+    void open();
     // Checks the name and password typed: gives the permission, or says no
     // such supervisor is known and asks again.
     void check();

@@ -141,6 +141,8 @@ void calculate(reports::CalcRow& row, Family family, const QString& haveVat,
     const Currency total = included ? price : price + vat;
     row.set(QStringLiteral("Total_price"), total - vat);
     row.set(QStringLiteral("TOTAL"), total);
+    // The print-outs' amount is the one the Sum adds, as in the grid.
+    row.set(QStringLiteral("PRICE"), total - vat);
 }
 
 double detailHeight(const report::Context& context)

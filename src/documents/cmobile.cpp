@@ -934,6 +934,10 @@ const captions::Texts UNKNOWN_CUSTOMER = {"ไม่พบ รหัสลูก
 const captions::Texts UNKNOWN_ROOM = {"ไม่พบห้องพักนี้ ไม่สามารถบันทึกได้...",
                                       "No such room, cannot save...",
                                       "ບໍ່ພົບຫ້ອງພັກນີ້ ບໍ່ສາມາດບັນທຶກໄດ້..."};
+// The room field is closed while a saved stay is edited; the save refuses a
+// room named otherwise all the same.
+const captions::Texts ROOM_CHANGE_REFUSED = {"ไม่สามารถเปลี่ยนห้องพักของใบสำคัญที่บันทึกแล้วได้...",
+                                             "The room of a saved stay cannot be changed...", ""};
 const captions::Texts ROOM_OCCUPIED_PREFIX = {"ห้องนี้มีผู้เข้าพักอยู่แล้ว ใบสำคัญที่ : ",
                                               "This room is already occupied by stay no : ",
                                               "ຫ້ອງນີ້ມີຜູ້ພັກຢູ່ແລ້ວ ໃບສຳຄັນທີ່ : "};
@@ -1034,6 +1038,7 @@ void Tmobile::Button88Click()
     }
     if (refusedSave(result.check, {{SaveCheck::UnknownCustomer, &UNKNOWN_CUSTOMER, Edit2},
                                    {SaveCheck::UnknownRoom, &UNKNOWN_ROOM, Combobox2},
+                                   {SaveCheck::RoomChanged, &ROOM_CHANGE_REFUSED, Combobox2},
                                    {SaveCheck::BadDate, &SAVE_BAD_DATE, DBEdit1},
                                    {SaveCheck::NoCreditTerm, &SAVE_NO_TERM, ComboBox1},
                                    {SaveCheck::NoStaff, &SAVE_NO_STAFF, ComboBox3},

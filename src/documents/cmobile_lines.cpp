@@ -408,12 +408,14 @@ void Tmobile::linePanelClosed()
 
 void Tmobile::deleteChosenLine()
 {
-    const std::optional<Totals> totals = commitConfirmed(thaiOrEnglish(CONFIRM_LINE_DELETE), "line delete", [this] {
+    const std::optional<LineDelete> deleted = commitConfirmed(thaiOrEnglish(CONFIRM_LINE_DELETE), "line delete", [this] {
         DataSource4DataChange();
         return deleteLine(Database1, T.TINV_NO, M1.M1AUTO, HMPARAMETER, MTYPE_VAT);
     });
-    if (totals)
-        afterLineChange(*totals);
+    if (deleted && deleted->notEnoughStock)
+        dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
+    else if (deleted)
+        afterLineChange(deleted->totals);
 }
 
 // The room charge line and its price levels.

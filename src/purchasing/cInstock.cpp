@@ -9,6 +9,7 @@
 #include "core/cmain.h"
 #include "core/myVar.h"
 #include "documents/picked_party.h"
+#include "platform/amount_text.h"
 #include "platform/controls.h"
 #include "platform/date_field.h"
 #include "platform/dialogs.h"
@@ -455,10 +456,10 @@ bool Tinstock::eventFilter(QObject* watched, QEvent* e)
 
 void Tinstock::TOTAL_PRICE()
 {
-    double discount = 0;
     MDISC_MAIN_BATH = Currency();
-    if (!isKind4() && convert::TryStrToFloat(DBEdit6->text(), discount))
-        MDISC_MAIN_BATH = Currency::fromDouble(discount);
+    // From its digits, as the save reads it; what is no amount takes none.
+    if (!isKind4())
+        MDISC_MAIN_BATH = platform::amountFromText(DBEdit6->text()).value_or(Currency());
     const DocumentTotals totals = storedTotals(Database2, T.TINV_NO);
     MSUMNET = totals.MSUMNET;
     MSUMDISCOUNT = totals.MSUMDISCOUNT;

@@ -42,7 +42,8 @@ RegisterSetup customerSetup()
     s.oldKeyParam = QStringLiteral(":pocust_no");
     // Inside the save's transaction, so the code is taken and written at once.
     s.newCode = cRef_Cust_Sql::GEN_LAST_CUST_NO;
-    // A customer's bill discount is not kept on this screen.
+    // A new customer starts without a standing discount; an edit keeps the
+    // stored one (readEntry), which this screen does not show.
     s.fixedParams = {{QStringLiteral(":pcust_disc"), 0.0}};
     s.deleteSql = QStringLiteral(" delete from Customer \n where cust_no =:pcust_no ");
     s.deleteParam = QStringLiteral(":pcust_no");
@@ -153,6 +154,17 @@ void TRef_Cust_Sql::pickerHandOver()
     if (!receiver || currentRow() < 0)
         return;
     receiver->takeCustomer(cRef_Cust_Sql::pickCustomer(currentRecord(), creditEntries()));
+}
+
+registers::RegisterEntry TRef_Cust_Sql::readEntry()
+{
+    registers::RegisterEntry entry = RegisterScreen::readEntry();
+    // The standing discount is no field here: left as loaded, the save
+    // writes what the row holds as it runs, so the next check-in still
+    // takes it.
+    if (entry.mode == Mode::Edit)
+        entry.values.push_back({QStringLiteral("cust_disc"), entry.loaded.value(QStringLiteral("cust_disc")).toString()});
+    return entry;
 }
 
 void TRef_Cust_Sql::SpeedButton9Click()

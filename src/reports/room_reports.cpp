@@ -231,10 +231,12 @@ const reports::ColumnText INCOME_COLUMNS[] = {
     {44, 19, "INV_DATE", "", LEFT, {"วันที่", "Date", "ວິນທີ່"}},
     {64, 15, "INV_TIME", "", LEFT, {"เวลา", "Time", "ເວລາ"}},
     {80, 26, "SALE_NAME", "", LEFT, {"พนง.", "Staff", "ພນງ,"}},
-    {107, 36, "PRO_NAME", "", LEFT, {"รายการสินค้า", "Descript", "ຮາຍກາຮ"}},
-    {144, 15, "PRO_QTY", "#,##0.00", RIGHT, {"จำนวน", "QTY", "ຂຳນວນ"}},
-    {161, 12, "PRO_UNIT", "", LEFT, {"หน่วยนับ", "Unit", "ຫນ່ວຍນິບ"}},
-    {173, 17, "PRICE", "#,##0.00", RIGHT, {"ราคา", "Price", "ຮາຕາ"}},
+    // The amount has room for billions; the name prints on further lines
+    // where it needs them.
+    {107, 30, "PRO_NAME", "", LEFT, {"รายการสินค้า", "Descript", "ຮາຍກາຮ"}},
+    {138, 15, "PRO_QTY", "#,##0.00", RIGHT, {"จำนวน", "QTY", "ຂຳນວນ"}},
+    {155, 12, "PRO_UNIT", "", LEFT, {"หน่วยนับ", "Unit", "ຫນ່ວຍນິບ"}},
+    {168, 22, "PRICE", "#,##0.00", RIGHT, {"ราคา", "Price", "ຮາຕາ"}},
 };
 
 const reports::ColumnText BOOKING_COLUMNS[] = {

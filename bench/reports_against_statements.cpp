@@ -12,6 +12,7 @@
 #include "core/myVar.h"
 #include "every_value.h"
 #include "large_database.h"
+#include "platform/date_field.h"
 #include "no_boxes.h"
 #include "ratio_reporter.h"
 #include "reports/crbuy_sale_lod_sn.h"

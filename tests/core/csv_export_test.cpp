@@ -170,7 +170,6 @@ TEST_F(CsvExport, TheFileIsNeverWritableByOthers)
     for (const auto& [mask, bits] : {std::pair{mode_t(0), 0644}, std::pair{mode_t(077), 0600}}) {
         SCOPED_TRACE(mask);
         QFile::remove(csvFile());
-        dialogs->answer(dialogs::mrOk);
         {
             const FileMask noMask(mask);
             QSqlQuery all = db.exec(CUSTOMERS_SQL);

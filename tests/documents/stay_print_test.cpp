@@ -476,7 +476,7 @@ TEST_F(StayPrintTest, BillPrintsItsDiscountAboveTheGrandTotal)
 }
 
 // Every amount of the bill and the receipt prints whole, from a million to
-// the edge of the money range, in a smaller size where its box is narrow.
+// nine thousand billion, in a smaller size where its box is narrow.
 TEST_F(StayPrintTest, BillAndReceiptPrintEveryAmountWhole)
 {
     myVar::M_LANG_BILL = "1";
@@ -490,7 +490,9 @@ TEST_F(StayPrintTest, BillAndReceiptPrintEveryAmountWhole)
             SCOPED_TRACE(std::string(c.printed) + " bill type " + std::to_string(billType));
             // Unit price and amount, the discount and the grand total; the
             // edge of the range still for reading in the narrow amount column.
-            EXPECT_EQ(wholeamounts::countWhole(bill(KIND1, billType, note), c.printed, 5.5), 4);
+            const report::Capture printed = bill(KIND1, billType, note);
+            EXPECT_EQ(wholeamounts::countWhole(printed, c.printed, 5.5), 4)
+                << printed.texts().join('|').toStdString();
         }
     }
 }

@@ -103,7 +103,7 @@ protected:
 
 // Room income (and room use, which shares its print-out), sales by date and
 // the line listing's two print-outs print a line's amount and the totals
-// whole, from a month of one room to the edge of the money range.
+// whole, from a month of one room to nine thousand billion.
 TEST_F(WholeFiguresTest, EveryPrintOutPrintsItsAmountsWhole)
 {
     for (const char* language : {"0", "1", "2"}) {

@@ -19,8 +19,10 @@ inline const Amount AMOUNTS[] = {
     {100000000, "100,000,000.00"},
     {3000000000.0, "3,000,000,000.00"},
     {3234567890.12, "3,234,567,890.12"},
-    // The largest the money type holds that a double gives as it is.
-    {922337203685477.5, "922,337,203,685,477.50"},
+    // Amounts are stored as floating point and print to fifteen figures:
+    // beyond this a stored amount loses its cents, and near the money
+    // range's edge a sum with its tax leaves the range (which a report says).
+    {9000000000000.25, "9,000,000,000,000.25"},
 };
 
 // How many times `printed` is drawn, each whole on one line in `leastSize`

@@ -52,7 +52,8 @@ private:
 };
 
 // What the boxes said since the script was last cleared, for the error of a
-// benchmark whose operation was refused.
+// benchmark whose operation was refused: the script is cleared before each
+// operation, so it names that operation's refusal, not every box of the run.
 std::string boxesSaid(const DialogScript& dialogs)
 {
     return dialogs.texts().isEmpty() ? std::string("no box")
@@ -119,6 +120,7 @@ void BM_DeleteWithCounterRewrite(benchmark::State& state)
         if (!newDocument(state, *screen, folder.dialogs))
             break;
         const QString number = screen->T.TINV_NO;
+        folder.dialogs.clear();
         folder.dialogs.answer(dialogs::mrYes).answer(dialogs::mrYes);
         state.ResumeTiming();
         screen->SpeedButton3Click();
@@ -136,6 +138,7 @@ void BM_ProductPickWithStock(benchmark::State& state)
     if (!newDocument(state, *screen, folder.dialogs))
         return;
     screen->BitBtn1Click();
+    folder.dialogs.clear();
     int n = 0;
     for (auto _ : state) {
         const QString code = QStringLiteral("P%1").arg(1 + (n++ * 37) % 10000, 5, 10, QLatin1Char('0'));
@@ -158,6 +161,19 @@ void enterLine(Tinstock& screen, int& n)
     screen.Edit5->setText(QStringLiteral("2"));
 }
 
+// The line entered posted with OK; false, and the benchmark ended with what
+// the screen said of this post, when the document has not `lines` lines
+// after it.
+bool post(benchmark::State& state, Tinstock& screen, DialogScript& dialogs, int lines)
+{
+    dialogs.clear();
+    screen.Button2Click();
+    if (linesOf(screen) == lines)
+        return true;
+    state.SkipWithError(("the line post was refused: " + boxesSaid(dialogs)).c_str());
+    return false;
+}
+
 // A line posted, up to the refreshed screen on show, on a document of
 // `lines` lines: the document holds one line less before each post, the
 // posted line is taken out again (from another connection) after it.
@@ -174,11 +190,8 @@ void BM_LinePost(benchmark::State& state)
     int n = 0;
     for (int line = 1; line < lines; ++line) {
         enterLine(*screen, n);
-        screen->Button2Click();
-    }
-    if (linesOf(*screen) != lines - 1) {
-        state.SkipWithError(("the document's first lines were refused: " + boxesSaid(folder.dialogs)).c_str());
-        return;
+        if (!post(state, *screen, folder.dialogs, line))
+            return;
     }
     platform::Connection other;
     other.setDatabaseName(myVar::MPROVIDER);
@@ -186,12 +199,10 @@ void BM_LinePost(benchmark::State& state)
         state.PauseTiming();
         enterLine(*screen, n);
         state.ResumeTiming();
-        screen->Button2Click();
+        const bool posted = post(state, *screen, folder.dialogs, lines);
         state.PauseTiming();
-        if (linesOf(*screen) != lines) {
-            state.SkipWithError(("the line post was refused: " + boxesSaid(folder.dialogs)).c_str());
+        if (!posted)
             break;
-        }
         other.exec(QStringLiteral("delete from order1 where auto = (select max(auto) from order1)"));
         state.ResumeTiming();
     }

@@ -14,6 +14,7 @@
 // Run: build/bench_reports
 
 #include "core/myVar.h"
+#include "every_value.h"
 #include "large_database.h"
 #include "no_boxes.h"
 #include "platform/date_field.h"
@@ -158,25 +159,7 @@ long long readBare(sqlite3* db, const reports::Statement& statement)
         if (index > 0)
             sqlite3_bind_text(stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT);
     }
-    long long touched = 0;
-    const int columns = sqlite3_column_count(stmt);
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(stmt, c)) {
-            case SQLITE_INTEGER:
-                touched += sqlite3_column_int64(stmt, c);
-                break;
-            case SQLITE_FLOAT:
-                touched += static_cast<long long>(sqlite3_column_double(stmt, c));
-                break;
-            case SQLITE_TEXT:
-                touched += sqlite3_column_bytes(stmt, c) + (sqlite3_column_text(stmt, c) != nullptr);
-                break;
-            default:
-                break;
-            }
-        }
-    }
+    const long long touched = bench::readEveryValue(stmt);
     sqlite3_finalize(stmt);
     return touched;
 }

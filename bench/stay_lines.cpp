@@ -108,6 +108,27 @@ void BM_LinePost(benchmark::State& state)
     }
 }
 
+// What a refused header save names, in the words of its check.
+std::string refusalText(const SaveResult& saved)
+{
+    switch (saved.check) {
+    case SaveCheck::Passed: return "passed";
+    case SaveCheck::BadDate: return "the document date is no date";
+    case SaveCheck::NoCreditTerm: return "no credit term";
+    case SaveCheck::NoStaff: return "no staff";
+    case SaveCheck::NoCustomer: return "no customer";
+    case SaveCheck::LastBeforeFirst: return "the last night lies before the first";
+    case SaveCheck::BadDueDate: return "the due date is no date";
+    case SaveCheck::BadDiscount: return "the bill discount is refused";
+    case SaveCheck::BadDeposit: return "the deposit is refused";
+    case SaveCheck::UnknownCustomer: return "no customer has that code";
+    case SaveCheck::UnknownRoom: return "no such room";
+    case SaveCheck::RoomOccupied: return "the room is held by " + saved.occupiedBy.toStdString();
+    case SaveCheck::RoomChanged: return "the stay's room was changed";
+    }
+    return "an unknown check";
+}
+
 void BM_HeaderSaveAndReload(benchmark::State& state)
 {
     Copy& copy = copyOf(state.range(0));
@@ -132,10 +153,7 @@ void BM_HeaderSaveAndReload(benchmark::State& state)
         benchmark::DoNotOptimize(readDocument(copy.db, saved.saved.TINV_NO));
         state.PauseTiming();
         if (saved.check != SaveCheck::Passed) {
-            state.SkipWithError(("the header save was refused: check " + std::to_string(int(saved.check))
-                                 + (saved.occupiedBy.isEmpty() ? std::string()
-                                                               : ", the room held by " + saved.occupiedBy.toStdString()))
-                                    .c_str());
+            state.SkipWithError(("the header save was refused: " + refusalText(saved)).c_str());
             break;
         }
         // The guest leaves, so the next stay finds the room free.

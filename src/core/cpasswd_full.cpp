@@ -72,6 +72,10 @@ const captions::Texts gridTitles[2] = {
 // Messages exist in Thai ("0") and English ("1"); other languages show none.
 const captions::Texts wrongLogin = {"ข้อมูลไม่ถูกต้อง... ", "Invalid Data... "};
 const captions::Texts noStaff = {"ยังไม่ได้กำหนดพนักงาน...", "Un define Staff..."};
+// Without a user of level 1 nobody could keep the users any more.
+const captions::Texts lastAdministrator = {"ต้องมีผู้ใช้ระดับ 1. Admin อย่างน้อยหนึ่งคน...",
+                                           "At least one user must keep level 1. Admin...",
+                                           "ຕ້ອງມີຜູ້ໃຊ້ລະດັບ 1. Admin ຢ່າງໜ້ອຍໜຶ່ງຄົນ..."};
 // A user without a password could log in with none.
 const captions::Texts noPassword = {"กรุณาใส่รหัสผ่าน...", "Please enter a password...",
                                     "ກະລຸນາໃສ່ລະຫັດຜ່ານ..."};
@@ -184,6 +188,7 @@ void Tpasswd_full::button1Click()
     endEveryLogin();
 
     bool signedInNow = false;
+    const int levelBefore = cmain::MPASS;
     openUserList(users::findUsers(Database2, Edit1->text(), Edit2->text()));
     if (Table1.isEmpty()) {
         showMessage(wrongLogin);
@@ -214,6 +219,8 @@ void Tpasswd_full::button1Click()
         }
     }
     applyMenuRights();
+    if (signedInNow || cmain::MPASS != levelBefore)
+        emit users::loginEvents().signedIn(cmain::MPASS);
     // The user panel is for the administrator who signed in here, not for
     // an attempt that left another window's level standing.
     const bool administrator = signedInNow && cmain::MPASS == 1;
@@ -231,6 +238,7 @@ void Tpasswd_full::Button2Click()
         myVar::M_USER_NAME = DECODE_PER_NAME(signedIn->per_no);
         myVar::M_POS_USER_NO = myVar::M_USER_NO;
         myVar::M_POS_USER_NAME = myVar::M_USER_NAME;
+        emit users::loginEvents().wentToWork();
     }
     close();
 }
@@ -306,6 +314,12 @@ void Tpasswd_full::Button6Click()
     }
     if (saved == users::Saved::NameTaken) {
         dialogs::showMessage(QString::fromUtf8(nameTaken));
+        return;
+    }
+    if (saved == users::Saved::LastAdministrator) {
+        dialogs::showMessage(captions::caption(lastAdministrator, myVar::M_LANGQUE));
+        if (QAbstractButton* level = DBRadioGroup1Items->checkedButton())
+            level->setFocus();
         return;
     }
 
@@ -436,8 +450,16 @@ void Tpasswd_full::setButtons(const int (&state)[6])
 void Tpasswd_full::endEveryLogin()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* login = qobject_cast<Tpasswd_full*>(window))
-            login->endLogin();
+        auto* login = qobject_cast<Tpasswd_full*>(window);
+        if (!login)
+            continue;
+        login->endLogin();
+        // A name and password left in another window would sign its user
+        // in again with one Enter, whoever stands at the desk now.
+        if (login != this) {
+            login->Edit1->clear();
+            login->Edit2->clear();
+        }
     }
 }
 

@@ -73,6 +73,14 @@ bool administratorSignedIn()
     return cmain::MPASS == 1;
 }
 
+// Whether a user other than `except` has level 1.
+bool anotherAdministrator(platform::Connection& db, const QString& except)
+{
+    return db.exec(QStringLiteral(" select usrname from market where ac1 = 1 and usrname <> :pold_usrname "),
+                   {{":pold_usrname", except}})
+        .next();
+}
+
 // on[] by level 0, 1, 2, 3, 4, 5.
 const MenuRight rights[] = {
     {"mmlogin", {true, true, true, true, true, true}},
@@ -191,6 +199,11 @@ Saved updateUser(platform::Connection& db, const User& edited, const User& loade
             saved = Saved::NameTaken;
             return;
         }
+        if (stored.first().ac1 == 1 && written.value("ac1").toInt() != 1
+            && !anotherAdministrator(db, oldName)) {
+            saved = Saved::LastAdministrator;
+            return;
+        }
         QVariantMap params = parametersOf(written);
         params.insert(QStringLiteral(":pold_usrname"), oldName);
         db.exec(QString::fromLatin1(updateStatement), params);
@@ -204,6 +217,14 @@ void logOut()
     for (QString* working : {&myVar::M_USER_NO, &myVar::M_USER_NAME, &myVar::M_POS_USER_NO,
                              &myVar::M_POS_USER_NAME})
         working->clear();
+    myVar::MPASS_EDIT = false;
+    emit loginEvents().loggedOut();
+}
+
+LoginEvents& loginEvents()
+{
+    static LoginEvents events;
+    return events;
 }
 
 std::span<const MenuRight> menuRights()

@@ -6,6 +6,7 @@
 #include "platform/database.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <optional>
 #include <span>
@@ -55,8 +56,10 @@ bool isBlankPassword(const QString& password);
 
 // What a save of the user panel did. NotAllowed: no administrator is
 // signed in now (cmain::MPASS is not 1), so nothing is stored, whatever a
-// panel left open from an earlier login shows.
-enum class Saved { Yes, NameTaken, NotAllowed };
+// panel left open from an earlier login shows. LastAdministrator: the save
+// would leave no user of level 1, and only editing the file could bring one
+// back; nothing is stored.
+enum class Saved { Yes, NameTaken, NotAllowed, LastAdministrator };
 
 // Stores a new user, unless its name is taken (newNameTaken) or no
 // administrator is signed in. The check and the insert are one write
@@ -67,16 +70,33 @@ Saved insertUser(platform::Connection& db, const User& user);
 // loaded it as `loaded`: a value the user left as loaded takes what the row
 // holds as the save runs, so a change saved meanwhile in another window is
 // not written over. Refused when the name stored would be another user's,
-// and when no administrator is signed in.
+// when it takes level 1 from the only user who has it, and when no
+// administrator is signed in.
 // The read, the check and the update are one write transaction. Throws
 // platform::DbError when the database refuses or no user is named `oldName`
 // any more.
 Saved updateUser(platform::Connection& db, const User& edited, const User& loaded,
                  const QString& oldName);
 
-// Ends the login: no level (cmain::MPASS 0) and no working staff member, so
-// a stay or purchase is saved only after the next go-to-work.
+// Ends the login: no level (cmain::MPASS 0), no working staff member and no
+// purchase permission lent by a supervisor, so a stay or purchase is saved
+// only after the next go-to-work; the open screens are told (loggedOut).
 void logOut();
+
+// What the open screens hear of the login, wherever it happens: a login
+// window sends it, the document screens follow it.
+class LoginEvents : public QObject {
+    Q_OBJECT
+signals:
+    // A Logout: nobody works at the desk until the next login and Entrance.
+    void loggedOut();
+    // A login that set the level (`level`; 0 for a password refused): what
+    // the user before was lent ends with it.
+    void signedIn(int level);
+    // Entrance: the signed-in user's staff member is the working one now.
+    void wentToWork();
+};
+LoginEvents& loginEvents();
 
 // Which main-menu items a level may use. Levels outside 1 to 5 (0 after a
 // logout or a refused password) have the rights of column 0. Items not in the

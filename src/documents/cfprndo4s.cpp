@@ -96,6 +96,9 @@ const Texts DATE = {"วันที่", "Date", "ວັນທີ່"};
 const Texts CREDIT = {"กำหนดชำระ", "Credit", "ກຳຫນດຂາຍ"};
 const Texts DUE_DATE = {"วันครบกำหนด", "Duedate", "ວັນຄຮບກຳຫນົດ"};
 const Texts GRAND_TOTAL = {"รวมทั้งสิ้น", "GrandTotal", "ລວມສຸດທິ"};
+// The stay screen's caption of the bill discount, so that the guest reads
+// on paper what the desk read on the screen.
+const Texts DISCOUNT = {"ลดรวม", "Discount", "Discount"};
 const Texts GUEST_SIGN = {"ผู้เข้าพัก", "Guest", "ຜຼ້ເຂ້າພັກ"};
 const Texts STAFF_SIGN = {"พนักงาน", "Staff", "ພະນັກງານ"};
 
@@ -134,15 +137,21 @@ const report::Style LABEL{.size = 10};
 const report::Style LABEL_RIGHT{.size = 10, .align = report::Align::Right};
 const report::Style DETAIL{.size = 9};
 const report::Style DETAIL_RIGHT{.size = 9, .align = report::Align::Right};
+// Amounts print whole, in a smaller size where a box is too narrow for them.
+const report::Style DETAIL_AMOUNT{.size = 9, .align = report::Align::Right, .fit = report::Fit::Shrink};
+const report::Style TOTAL{.size = 10, .bold = true, .align = report::Align::Right, .fit = report::Fit::Shrink};
 // A product's name prints whole, on further lines of its row.
 const report::Style DETAIL_NAME{.size = 9, .fit = report::Fit::Grow};
+
+QString amountText(double amount)
+{
+    return convert::FormatFloat(QString::fromLatin1(AMOUNT_MASK), amount);
+}
 
 report::Field amountField(const char* column)
 {
     const QString name = QString::fromLatin1(column);
-    return [name](const report::Context& c) {
-        return convert::FormatFloat(QString::fromLatin1(AMOUNT_MASK), c.value(name).toDouble());
-    };
+    return [name](const report::Context& c) { return amountText(c.value(name).toDouble()); };
 }
 
 // The grand total in words, in the bill language; none for a total too
@@ -246,7 +255,7 @@ void TfprnDO4s::RLBand2BeforePrint()
     for (const Column& c : COLUMNS)
         band.field(pxBox(c.left, 1, c.right - c.left, 21),
                    c.amount ? amountField(c.field) : report::column(QString::fromLatin1(c.field)),
-                   DETAIL_RIGHT);
+                   c.amount ? DETAIL_AMOUNT : DETAIL_RIGHT);
 }
 
 void TfprnDO4s::RLBand3BeforePrint()
@@ -254,20 +263,29 @@ void TfprnDO4s::RLBand3BeforePrint()
     const cmobile::BillSnapshot& s = snapshot_;
     const bool frame = s.MFORM != QLatin1String("0");
     const double sumTotal = s.header.value(QStringLiteral("sum_total")).toDouble();
+    const double discount = s.header.value(QStringLiteral("discount")).toDouble();
 
     report::Band& band = report_.pageFooter;
     // Deeper than the one line the form was drawn with, so that the words of
     // a large total break into a second line instead of being cut off.
     band.height = px(110);
-    band.text(pxBox(612, 8, 105, 24),
-              convert::FormatFloat(QString::fromLatin1(AMOUNT_MASK), sumTotal),
-              {.size = 10, .bold = true, .align = report::Align::Right})
+    // A bill discount stands above the grand total, so that the lines less
+    // the discount add up to it; the grand total moves down a line for it.
+    constexpr double discountTop = 8;
+    const double totalTop = discount != 0 ? discountTop + 24 : discountTop;
+    band.text(pxBox(612, totalTop, 105, 24), amountText(sumTotal), TOTAL)
         .text(pxBox(17, 12, 486, 46), amountInWords(sumTotal, s.M_LANG_BILL),
               {.size = 10, .fit = report::Fit::Wrap});
+    if (discount != 0) {
+        band.text(pxBox(612, discountTop, 105, 24), amountText(discount), TOTAL);
+        if (frame)
+            band.text(pxBox(505, discountTop, 104, 24), billCaption(DISCOUNT, s.M_LANG_BILL),
+                      LABEL_RIGHT);
+    }
     if (!frame)
         return;
     band.line({px(2), 0}, {px(716), 0})
-        .text(pxBox(505, 8, 104, 24), billCaption(GRAND_TOTAL, s.M_LANG_BILL), LABEL_RIGHT)
+        .text(pxBox(505, totalTop, 104, 24), billCaption(GRAND_TOTAL, s.M_LANG_BILL), LABEL_RIGHT)
         .line({px(2), px(60)}, {px(716), px(60)})
         .text(pxBox(17, 78, 100, 24), billCaption(GUEST_SIGN, s.M_LANG_BILL), LABEL_RIGHT)
         .line({px(121), px(95)}, {px(121 + 126), px(95)})

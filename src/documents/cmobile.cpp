@@ -14,6 +14,7 @@
 #include "documents/picked_party.h"
 #include "documents/stay_save.h"
 #include "platform/controls.h"
+#include "platform/text_entry.h"
 #include "platform/date_field.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
@@ -210,6 +211,9 @@ QPixmap programPicture(const QString& name)
     return pixmap;
 }
 
+// A save without a staff member; every write after a Logout says it too.
+const captions::Texts SAVE_NO_STAFF = {"ข้อมูล พนักงาน ไม่ถูกต้อง ...", "Staff Error ...", ""};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -217,6 +221,7 @@ QPixmap programPicture(const QString& name)
 
 void Tmobile::formCreated()
 {
+    noStaffText_ = &SAVE_NO_STAFF;
     DateTimePicker1->setDate(convert::Date());
     DateTimePicker2->setDate(convert::Date());
     SWITCH_LANGUAGE();
@@ -923,7 +928,6 @@ namespace {
 const captions::Texts NOTHING_TO_EDIT = {"ไม่มีรายการให้แก้ไข...", "ไม่มีรายการให้แก้ไข...",
                                          "ไม่มีรายการให้แก้ไข..."};
 const captions::Texts SAVE_NO_TERM = {"ข้อมูล กำหนดชำระเงิน ไม่ถูกต้อง ...", "Credit Error ...", ""};
-const captions::Texts SAVE_NO_STAFF = {"ข้อมูล พนักงาน ไม่ถูกต้อง ...", "Staff Error ...", ""};
 const captions::Texts SAVE_NO_CUSTOMER = {"ขาดรายละเอียดลูกค้า ไม่สามรถบันทึกได้ ",
                                           "Customer Error... ", ""};
 // The deposit field is never shown: the number box, as its check gave.
@@ -934,6 +938,10 @@ const captions::Texts UNKNOWN_CUSTOMER = {"ไม่พบ รหัสลูก
 const captions::Texts UNKNOWN_ROOM = {"ไม่พบห้องพักนี้ ไม่สามารถบันทึกได้...",
                                       "No such room, cannot save...",
                                       "ບໍ່ພົບຫ້ອງພັກນີ້ ບໍ່ສາມາດບັນທຶກໄດ້..."};
+// The room field is closed while a saved stay is edited; the save refuses a
+// room named otherwise all the same.
+const captions::Texts ROOM_CHANGE_REFUSED = {"ไม่สามารถเปลี่ยนห้องพักของใบสำคัญที่บันทึกแล้วได้...",
+                                             "The room of a saved stay cannot be changed...", ""};
 const captions::Texts ROOM_OCCUPIED_PREFIX = {"ห้องนี้มีผู้เข้าพักอยู่แล้ว ใบสำคัญที่ : ",
                                               "This room is already occupied by stay no : ",
                                               "ຫ້ອງນີ້ມີຜູ້ພັກຢູ່ແລ້ວ ໃບສຳຄັນທີ່ : "};
@@ -961,7 +969,7 @@ bool Tmobile::mayEdit()
         dialogs::showMessage(inScreenLanguage(NOTHING_TO_EDIT));
         return false;
     }
-    if (!permitted(PermissionFor::Document)) {
+    if (!permitted()) {
         Combobox2->setFocus();
         return false;
     }
@@ -1001,7 +1009,7 @@ void Tmobile::Button88Click()
     in.firstNight = DateTimePicker1->date();
     in.lastNight = DateTimePicker2->date();
     in.refOrder = DBEdit3->text();
-    in.rem = Memo2->toPlainText();
+    in.rem = platform::memoText(Memo2);
     in.typeVat = MTYPE_VAT;
     in.MBOOK_ID = MBOOK_ID;
     in.roomSharedWith = std::exchange(roomSharedWith_, QString());
@@ -1034,6 +1042,7 @@ void Tmobile::Button88Click()
     }
     if (refusedSave(result.check, {{SaveCheck::UnknownCustomer, &UNKNOWN_CUSTOMER, Edit2},
                                    {SaveCheck::UnknownRoom, &UNKNOWN_ROOM, Combobox2},
+                                   {SaveCheck::RoomChanged, &ROOM_CHANGE_REFUSED, Combobox2},
                                    {SaveCheck::BadDate, &SAVE_BAD_DATE, DBEdit1},
                                    {SaveCheck::NoCreditTerm, &SAVE_NO_TERM, ComboBox1},
                                    {SaveCheck::NoStaff, &SAVE_NO_STAFF, ComboBox3},

@@ -134,6 +134,7 @@ public:
     void MaskEdit1KeyPress() override;
     void DBGrid3CellClick() override;
     void DBGrid3KeyPress() override;
+    void Edit5KeyPress();
     void Edit5Exit();
     void Edit8KeyPress();
     void Button21Click();       // room charge line

@@ -99,7 +99,6 @@ Tmobile::Tmobile(QWidget* parent) : DocumentScreen(documents::NumberingScreen::S
     totals_ = {Label55, Label19, Label16, {Panel3}, {Label60, Label16, Label62}};
     hiddenUntilActive_ = {Panel2, PageControl1};
     toolbar_ = {SpeedButton1, SpeedButton4, SpeedButton3, SpeedButton5, SpeedButton2, SpeedButton6, Button88};
-    permissionPlaces_ = {QPoint(170, 298), QPoint(162, 3)};
     setUpDocumentDelete();
 
     auto* layout = new QVBoxLayout(this);
@@ -185,6 +184,7 @@ void Tmobile::buildWorkingTab()
     buildRoomAndNights();
     QLayout* other = buildStaffAndAgent();
     QLayout* totals = buildLinesAndTotals();
+    buildPermissionPanel();
     layOutWorkingTab(head, customer, other, totals);
     connectWorkingTab();
 }
@@ -441,6 +441,10 @@ void Tmobile::layOutWorkingTab(QLayout* head, QLayout* customer, QLayout* other,
     saveRow->addWidget(SpeedButton6);
     saveRow->addWidget(Button88);
     right->addLayout(saveRow);
+    // The permission panel stands below Save, where the totals' column has
+    // room: over the page it hid the staff, reference, discount and agent,
+    // and beside the header it would take the header's width.
+    right->addWidget(Panel20);
     right->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -689,7 +693,6 @@ void Tmobile::buildFloatingPanels()
                   &Tmobile::agentListClosed);
 
     buildLinePanel();
-    buildPermissionPanel();
 
     Panel19 = label(TabSheet1, "Panel19");
     Panel19->setFrameShape(QFrame::Panel);
@@ -856,10 +859,7 @@ void Tmobile::connectLinePanel()
                    {Edit1, Label15, DBEdit19, Label12},
                    Button2,
                    &NO_LINE_TO_DELETE};
-    connect(Edit5, &QLineEdit::returnPressed, this, [this] {
-        Edit5Exit();
-        Edit7->setFocus();
-    });
+    connect(Edit5, &QLineEdit::returnPressed, this, &Tmobile::Edit5KeyPress);
     connect(Edit8, &QLineEdit::returnPressed, this, &Tmobile::Edit8KeyPress);
     platform::enterMovesTo(DBEdit17, DBEdit18);
     platform::enterMovesTo(DBEdit18, Edit5);
@@ -875,7 +875,9 @@ void Tmobile::connectLinePanel()
 
 void Tmobile::buildPermissionPanel()
 {
-    Panel20 = platform::floatingPanel(this, "Panel20");
+    Panel20 = make<QFrame>(TabSheet1, "Panel20");
+    Panel20->setFrameShape(QFrame::Panel);
+    Panel20->setFrameShadow(QFrame::Raised);
     Panel20->hide();
     Label65 = label(Panel20, "Label65");
     Edit16 = make<QLineEdit>(Panel20, "Edit16");
@@ -895,9 +897,8 @@ void Tmobile::buildPermissionPanel()
     buttons->addWidget(Button16);
     buttons->addWidget(Button17);
     grid->addLayout(buttons, 3, 0, 1, 2);
-    Panel20->resize(420, 150);
 
     setUpSupervisorPanel({Panel20, Edit16, Edit20, Button15, {Edit16, Edit20, Label65, Label66, Button16}, {},
                           Button16, Button17},
-                         MPASS_EDIT);
+                         MPASS_EDIT, true);
 }

@@ -280,13 +280,24 @@ void Tmobile::DBGrid3KeyPress()
     DBEdit17->setFocus();
 }
 
+// The price follows the quantity: one that is no number is refused at its
+// own Enter, as OK refuses it, and stays to be typed again.
+void Tmobile::Edit5KeyPress()
+{
+    if (!lineNumberHeld(Edit5, Retry::OwnEnter))
+        return;
+    Edit5Exit();
+    Edit7->setFocus();
+}
+
 void Tmobile::Edit5Exit()
 {
     // The levels are those of the product the code field names once it is
-    // looked up; until then the loaded product may be another.
+    // looked up; until then the loaded product may be another. Left holding
+    // no number, the quantity gives no price; OK names it.
     if (MaskEdit1->text().isEmpty() || MaskEdit1->text() != pickedText_ || !TBPart_ || M1.M1PRO_TYPE == 0)
         return;
-    if (Nuvikfunc::VALIDFLOAT(Edit5->text()))
+    if (Nuvikfunc::holdsAmount(Edit5->text()))
         Edit10->setText(SCALE_PRICE(Edit5->text(), *TBPart_, levels_));
 }
 
@@ -408,12 +419,14 @@ void Tmobile::linePanelClosed()
 
 void Tmobile::deleteChosenLine()
 {
-    const std::optional<Totals> totals = commitConfirmed(thaiOrEnglish(CONFIRM_LINE_DELETE), "line delete", [this] {
+    const std::optional<LineDelete> deleted = commitConfirmed(thaiOrEnglish(CONFIRM_LINE_DELETE), "line delete", [this] {
         DataSource4DataChange();
         return deleteLine(Database1, T.TINV_NO, M1.M1AUTO, HMPARAMETER, MTYPE_VAT);
     });
-    if (totals)
-        afterLineChange(*totals);
+    if (deleted && deleted->notEnoughStock)
+        dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
+    else if (deleted)
+        afterLineChange(deleted->totals);
 }
 
 // The room charge line and its price levels.

@@ -146,7 +146,7 @@ bool Tmobile::POST_CASH()
         // The cash tab stays, asking for the new amount; the change is
         // worked out again for what was received.
         showAmountDue();
-        const Received change = changeOf(MCASH, MGRANDTOTAL);
+        const Received change = changeOf(platform::Currency::fromDouble(MCASH), MGRANDTOTAL);
         MCHANGE = change.MCHANGE;
         Label61->setText(change.changeText);
         dialogs::showMessage(inScreenLanguage(TOTAL_CHANGED) + Edit22->text());

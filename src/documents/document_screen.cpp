@@ -2,7 +2,9 @@
 
 #include "core/Nuvikfunc.h"
 #include "core/captions.h"
+#include "core/cmain.h"
 #include "core/myVar.h"
+#include "core/users.h"
 #include "documents/document_rules.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -177,11 +179,21 @@ bool DocumentScreen::acceptsLineDiscount(double discount, QLineEdit* field)
     return false;
 }
 
-void DocumentScreen::refuseLineField(QLineEdit* field, const QString& message)
+void DocumentScreen::refuseLineField(QLineEdit* field, const QString& message, Retry retry)
 {
     dialogs::showMessage(message);
     field->setFocus();
-    platform::enterRetries(field, [this] { Button2Click(); });
+    platform::selectFocusedField();
+    if (retry == Retry::Ok)
+        platform::enterRetries(field, [this] { Button2Click(); });
+}
+
+bool DocumentScreen::lineNumberHeld(QLineEdit* number, Retry retry)
+{
+    if (Nuvikfunc::holdsAmount(number->text()))
+        return true;
+    refuseLineField(number, registers::badNumberMessage(platform::buddyCaption(number)), retry);
+    return false;
 }
 
 QString DocumentScreen::thaiOrEnglish(const captions::Texts& texts) const
@@ -411,10 +423,8 @@ void DocumentScreen::Button2Click()
     // A number that is no amount within the money range is named by its
     // label, as a refused header field is.
     for (QLineEdit* number : lineFields_.numbers) {
-        if (!Nuvikfunc::holdsAmount(number->text())) {
-            refuseLineField(number, registers::badNumberMessage(platform::buddyCaption(number)));
+        if (!lineNumberHeld(number))
             return;
-        }
     }
     // Negative quantities and prices correct a line; a discount beyond the
     // whole amount, or below none, corrects nothing.
@@ -468,6 +478,7 @@ void DocumentScreen::FormCreate()
     Database1.setDatabaseName(myVar::MPROVIDER);
     Database2.setDatabaseName(myVar::MPROVIDER);
     connectButtons();
+    followLogins();
     formCreated();
     // The saved notice's timer runs once as the screen opens.
     if (savedNotice_.timer) {
@@ -529,7 +540,7 @@ void DocumentScreen::SpeedButton4Click()
 
 void DocumentScreen::SpeedButton3Click()
 {
-    if (documentDelete_.askPermission && !permitted(PermissionFor::Document))
+    if (documentDelete_.askPermission && !permitted())
         return;
     CANCELPRODUCT();
 }
@@ -577,26 +588,74 @@ void DocumentScreen::Button6Click()
     search_->close();
 }
 
-void DocumentScreen::setUpSupervisorPanel(SupervisorPanel::Controls controls, bool& permission)
+void DocumentScreen::setUpSupervisorPanel(SupervisorPanel::Controls controls, bool& permission, bool levelGives)
 {
+    levelGivesPermission_ = levelGives;
     connect(controls.logIn, &QAbstractButton::clicked, this, &DocumentScreen::Button16Click);
     connect(controls.withdraw, &QAbstractButton::clicked, this, &DocumentScreen::Button15Click);
     connect(controls.quit, &QAbstractButton::clicked, this, &DocumentScreen::Button17Click);
     supervisor_.emplace(std::move(controls), Database1, permission);
 }
 
-bool DocumentScreen::permitted(PermissionFor what)
+void DocumentScreen::followLogins()
+{
+    users::LoginEvents& events = users::loginEvents();
+    connect(&events, &users::LoginEvents::loggedOut, this, [this] {
+        loggedOutSince_ = true;
+        if (supervisor_)
+            supervisor_->loginChanged(false);
+    });
+    connect(&events, &users::LoginEvents::signedIn, this, [this](int level) {
+        if (supervisor_)
+            supervisor_->loginChanged(levelGivesPermission_ && level >= 1 && level <= 3);
+    });
+    connect(&events, &users::LoginEvents::wentToWork, this, [this] {
+        if (!std::exchange(loggedOutSince_, false) || MYMODE != Mode::Add)
+            return;
+        // The document being added goes under the clerk at work now, as
+        // its Add would have put it.
+        if (auto* list = qobject_cast<QComboBox*>(header_.staff))
+            list->setEditText(myVar::M_USER_NAME);
+        else if (auto* field = qobject_cast<QLineEdit*>(header_.staff))
+            field->setText(myVar::M_USER_NAME);
+    });
+    // A name the clerk picks or types in the staff field.
+    QLineEdit* typed = qobject_cast<QLineEdit*>(header_.staff);
+    if (auto* list = qobject_cast<QComboBox*>(header_.staff)) {
+        connect(list, &QComboBox::activated, this, &DocumentScreen::staffPicked);
+        typed = list->lineEdit();
+    }
+    if (typed)
+        connect(typed, &QLineEdit::textEdited, this, &DocumentScreen::staffPicked);
+}
+
+void DocumentScreen::staffPicked()
+{
+    if (cmain::MPASS >= 1 && cmain::MPASS <= 5)
+        loggedOutSince_ = false;
+}
+
+bool DocumentScreen::nobodyAtWork() const
+{
+    if (!loggedOutSince_)
+        return false;
+    if (noStaffText_)
+        showRefusal(*noStaffText_, header_.staff);
+    return true;
+}
+
+bool DocumentScreen::permitted()
 {
     if (supervisor_->given())
         return true;
     askedFrom_ = QApplication::focusWidget();
-    supervisor_->open(what == PermissionFor::Lines ? permissionPlaces_.lines : permissionPlaces_.document);
+    supervisor_->open();
     return false;
 }
 
 bool DocumentScreen::mayChangeLines()
 {
-    return permitted(PermissionFor::Lines);
+    return permitted();
 }
 
 void DocumentScreen::Button16Click()

@@ -24,7 +24,6 @@
 
 #include <QPointer>
 #include <QList>
-#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -199,10 +198,15 @@ protected:
     // A line discount is a percentage of the line from 0 to 100: outside it
     // the screen says so and the field is refused (refuseLineField).
     bool acceptsLineDiscount(double discount, QLineEdit* field);
-    // A field of the line panel OK refused: `message` said, the focus back
-    // on the field with its text offered for typing over, and the next Enter
-    // there, once it is typed again, is OK again.
-    void refuseLineField(QLineEdit* field, const QString& message);
+    // A field of the line panel refused: `message` said, the focus back on
+    // the field with its text offered for typing over. Refused by OK, the
+    // next Enter there, once it is typed again, is OK again; refused by its
+    // own Enter, that Enter simply runs again.
+    enum class Retry { Ok, OwnEnter };
+    void refuseLineField(QLineEdit* field, const QString& message, Retry retry = Retry::Ok);
+    // A number of the line panel holds an amount within the money range;
+    // otherwise it is refused, named by its label (the field's buddy).
+    bool lineNumberHeld(QLineEdit* number, Retry retry = Retry::Ok);
 
     // A failure caught by a handler: logged with its cause (`action` says
     // what was being done), and named to the user in the screen's text.
@@ -220,6 +224,8 @@ protected:
     auto commit(const char* action, Step&& step, const QString& lockText = QString(),
                 const FailureHook& afterFailure = {}) const -> std::optional<std::invoke_result_t<Step&>>
     {
+        if (nobodyAtWork())
+            return std::nullopt;
         try {
             return step();
         } catch (const platform::Error& e) {
@@ -271,7 +277,7 @@ protected:
                          const QString& lockText = QString(), const FailureHook& afterFailure = {}) const
         -> std::optional<std::invoke_result_t<Step&>>
     {
-        if (!confirmed(question))
+        if (nobodyAtWork() || !confirmed(question))
             return std::nullopt;
         return commit(action, step, lockText, afterFailure);
     }
@@ -487,19 +493,23 @@ protected:
     virtual void searchOpened() {}
 
     // The supervisor panel: connected to the handlers above; `permission`
-    // is the flag it gives and withdraws.
-    void setUpSupervisorPanel(SupervisorPanel::Controls controls, bool& permission);
-    // Where the panel opens when the screen floats it over its page: for an
-    // Edit or a Delete of the document, for a change of its lines; none
-    // where the screen's layout holds it.
-    enum class PermissionFor { Document, Lines };
-    struct PermissionPlaces {
-        std::optional<QPoint> document, lines;
-    };
-    PermissionPlaces permissionPlaces_;
+    // is the flag it gives and withdraws. `levelGives`: a user of level 1 to
+    // 3 has the permission from the login on, without the panel.
+    void setUpSupervisorPanel(SupervisorPanel::Controls controls, bool& permission, bool levelGives = false);
+
+    // After a Logout nobody works at the desk: the window writes nothing
+    // until a login and Entrance, or a staff name picked by a signed-in
+    // clerk (staffPicked). Until then every step through commit (the
+    // writes, and the payment's and the line's steps before them) is
+    // refused with the screen's message for a save without a staff member
+    // (noStaffText_), the focus on the staff field, and true is returned.
+    bool nobodyAtWork() const;
+    const captions::Texts* noStaffText_ = nullptr;
+    // A staff name picked in the staff field.
+    void staffPicked();
     // The edit permission is given; without it the panel opens and false is
     // returned.
-    bool permitted(PermissionFor what);
+    bool permitted();
 
     void closeEvent(QCloseEvent* e) override;
 
@@ -522,6 +532,12 @@ private:
     void stopEntering();
 
     bool confirmed(const QString& question) const;
+
+    // The window follows the logins at the desk (users::loginEvents).
+    void followLogins();
+    // A Logout came since the staff field was filled.
+    bool loggedOutSince_ = false;
+    bool levelGivesPermission_ = false;
 
     documents::NumberingScreen numbering_;
     std::optional<SupervisorPanel> supervisor_;

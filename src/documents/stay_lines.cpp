@@ -4,7 +4,10 @@
 #include "core/line_vat.h"
 #include "documents/document_rules.h"
 #include "platform/conversions.h"
+#include "platform/errors.h"
 #include "registries/product_stock.h"
+
+#include <algorithm>
 
 
 namespace cmobile {
@@ -37,6 +40,28 @@ Totals writeTotals(platform::Connection& db, const Header& header, int kind, con
                    {QStringLiteral(":pinv_no"), header.TINV_NO}}},
                  documentName(header.TINV_NO));
     return totals;
+}
+
+// A sale line as it moves stock: taken from stock (stk_post 1), out of its
+// own lot; none for any other line.
+QList<stock::Move> stockMove(const Line& line)
+{
+    if (line.M1STK_POST != 1)
+        return {};
+    return {{stock::Move::Book::Sale, line.M1PRO_NO, documents::lotText(line.M1ATTRIB),
+             platform::Currency::fromDoubleHalfEven(line.M1PRO_QTY)}};
+}
+
+// The stored line `lineAuto` of document `invNo`. Throws platform::DbError
+// of kind DocumentGone when it is not there.
+Line requireLine(platform::Connection& db, const QString& invNo, int lineAuto)
+{
+    for (const Line& line : OPEN_DETAIL(db, invNo)) {
+        if (line.M1AUTO == lineAuto)
+            return line;
+    }
+    throw platform::DbError(QStringLiteral("Line %1 is no longer there").arg(lineAuto),
+                            platform::Fault::DocumentGone);
 }
 
 }  // namespace
@@ -109,20 +134,24 @@ double BALANCE_STOCK(platform::Connection& db, const QString& M1CUT_STOCK, const
 {
     if (M1CUT_STOCK != QLatin1String("1"))
         return 0;
-    const stock::StockMoves moves = stock::stockMoves(db, proNo, lot, exceptLine);
-    return stock::sum(moves.purchased) - stock::sum(moves.sold);
+    return stock::productStock(db, proNo, exceptLine).moved(lot).toDouble();
 }
 
 double availableStock(platform::Connection& db, const Product& product, const QString& lot, int exceptLine)
 {
-    return product.pro_total + BALANCE_STOCK(db, product.cut_stock, product.pro_no, lot, exceptLine);
+    if (product.cut_stock != QLatin1String("1"))
+        return product.pro_total;
+    return stock::productStock(db, product.pro_no, exceptLine).ofLot(lot).toDouble();
 }
 
 bool stockCheck(double Q, double MHAVE, const QString& M1CUT_STOCK)
 {
     if (M1CUT_STOCK != QLatin1String("1"))
         return true;
-    return Q <= MHAVE;
+    // In the money type's four decimals: 0.3 less 0.1 leaves 0.2 to sell.
+    if (!platform::Currency::holds(Q) || !platform::Currency::holds(MHAVE))
+        return false;
+    return platform::Currency::fromDouble(Q) <= platform::Currency::fromDouble(MHAVE);
 }
 
 RoomCharge roomChargeLine(platform::Connection& db, const Header& shownHeader,
@@ -182,14 +211,20 @@ PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const P
         // counts it.
         line.M1ATTRIB = documents::lotText(line.M1ATTRIB);
         documents::requireLineFigures(line.M1PRO_QTY, line.M1UNIT_PRICE, line.M1DISCOUNT);
-        if (line.M1CUT_STOCK == QLatin1String("1")) {
-            result.available = availableStock(db, entry.TBPart, line.M1ATTRIB, entry.edit ? line.M1AUTO : 0);
-            if (!stockCheck(line.M1PRO_QTY, result.available, line.M1CUT_STOCK)) {
-                result.notEnoughStock = true;
-                return;
-            }
-        }
         line.M1STK_POST = 1;
+        // The line as stored leaves the stock, the line as posted comes in:
+        // a return line lowered takes stock as a sale does.
+        const QList<stock::Move> leaving =
+            entry.edit ? stockMove(requireLine(db, context.invNo, line.M1AUTO)) : QList<stock::Move>();
+        if (!stock::changeAllowed(db, leaving, stockMove(line))) {
+            // What the line may hold: its lot's stock and the product's whole
+            // stock beside it, the line itself left out.
+            const stock::ProductStock held =
+                stock::productStock(db, line.M1PRO_NO, entry.edit ? line.M1AUTO : 0);
+            result.available = std::min(held.ofLot(line.M1ATTRIB), held.whole()).toDouble();
+            result.notEnoughStock = true;
+            return;
+        }
         line.M1WARN_DATE = Nuvikfunc::WARNDATE(Nuvikfunc::ETOT(convert::Date()), warrantyTerm);
         line.M1V_STATUS = context.typeVat;
         const LineAmounts amounts = lineAmounts(line.M1PRO_QTY, line.M1UNIT_PRICE, line.M1DISCOUNT,
@@ -211,17 +246,22 @@ PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const P
     return result;
 }
 
-Totals deleteLine(platform::Connection& db, const QString& invNo, int lineAuto, int kind,
-                  const QString& typeVat)
+LineDelete deleteLine(platform::Connection& db, const QString& invNo, int lineAuto, int kind,
+                      const QString& typeVat)
 {
-    Totals totals;
+    LineDelete deleted;
     db.transaction([&] {
         const Header header = requireHeader(db, invNo);
+        // A return line deleted takes back what it put into its lot.
+        if (!stock::changeAllowed(db, stockMove(requireLine(db, invNo, lineAuto)), {})) {
+            deleted.notEnoughStock = true;
+            return;
+        }
         execChanging(db, {DELETE_LINE_SQL, {{QStringLiteral(":q_inv_id"), lineAuto}}},
                      QStringLiteral("Line %1").arg(lineAuto));
-        totals = writeTotals(db, header, kind, typeVat);
+        deleted.totals = writeTotals(db, header, kind, typeVat);
     });
-    return totals;
+    return deleted;
 }
 
 }  // namespace cmobile

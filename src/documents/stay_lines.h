@@ -53,24 +53,26 @@ QString SCALE_PRICE(const QString& quantityText, const Product& TBPart, const Pr
 // ---------------------------------------------------------------------------
 // Stock
 
-// The movement balance of a product and a lot: everything purchased into
-// stock less what every line sold of that lot (a line stored without a lot
-// is of the empty lot, as is a null `lot`), the line `exceptLine` (one being
-// changed; 0 for none) left out; 0 without a query when the working line's
-// stock flag `M1CUT_STOCK` is not "1".
+// The movement balance of a product and a lot, as stock::productStock counts
+// it: everything purchased into stock less what every line sold of that lot
+// (a line stored without a lot is of the empty lot, as is a null `lot`), the
+// line `exceptLine` (one being changed; 0 for none) left out; 0 without a
+// query when the working line's stock flag `M1CUT_STOCK` is not "1".
 double BALANCE_STOCK(platform::Connection& db, const QString& M1CUT_STOCK, const QString& proNo,
                      const QString& lot, int exceptLine = 0);
 
-// The available quantity MHAVE of `product` for a line of lot `lot`: its
-// opening quantity plus its movement balance, the line `exceptLine` (the
-// saved line being changed) left out. One rule whichever way the product was
-// chosen, and the one the post checks.
+// The available quantity MHAVE of `product` for a line of lot `lot`: the
+// lot's stock (stock::ProductStock::ofLot, the opening quantity included),
+// the line `exceptLine` (the saved line being changed) left out; a product
+// that counts no stock offers its opening quantity. One figure whichever way
+// the product was chosen; the post checks the product's whole stock too.
 double availableStock(platform::Connection& db, const Product& product, const QString& lot,
                       int exceptLine = 0);
 
 // The check before a line is posted: only a product whose stock flag is "1"
 // counts stock, any other always passes; otherwise the quantity Q must not
-// exceed the available quantity MHAVE.
+// exceed the available quantity MHAVE, compared in the money type's four
+// decimals.
 bool stockCheck(double Q, double MHAVE, const QString& M1CUT_STOCK);
 
 using documents::lineDiscountAllowed;
@@ -113,8 +115,9 @@ struct PostContext {
 };
 
 struct PostResult {
-    // Refused, nothing written: the product counts stock and the stock holds
-    // less than the quantity; `available` is what it holds now.
+    // Refused, nothing written: the product counts stock and the line would
+    // take its lot or its whole stock below zero; `available` is what the
+    // line may hold now (the lesser of the two, the line itself left out).
     bool notEnoughStock = false;
     double available = 0;
     Line posted;       // the line as written (its key included)
@@ -128,8 +131,10 @@ struct PostResult {
 // stored nights and VAT rate and counts no stock; a line of FREE_TEXT_CODE
 // posts the typed name with the document's VAT rate, no stock and no
 // warranty term; any other line takes the rate and stock flag of the loaded
-// product and is refused when its stock flag is "1" and the quantity is more
-// than availableStock of its lot (no lot stored as the empty text). The totals
+// product (no lot stored as the empty text). The line as stored before (an
+// edit) and as posted go through stock::changeAllowed inside the write: a
+// post that would take a product counting stock below zero, in its lot or as
+// a whole, is refused. The totals
 // are computed from the document's lines with its own bill discount and
 // deposit. Throws platform::DbError, with nothing written, when the document
 // or the edited line is gone, and platform::Error of kind AmountTooLarge when
@@ -137,12 +142,20 @@ struct PostResult {
 // money range.
 PostResult POSTINVOICE(platform::Connection& db, const LineEntry& entry, const PostContext& context);
 
+struct LineDelete {
+    // Refused, nothing changed: the line put stock in (a return line) that
+    // its lot or the product no longer holds (stock::changeAllowed).
+    bool notEnoughStock = false;
+    Totals totals;  // the document's new totals, as written into its header
+};
+
 // Deletes line `lineAuto` of document `invNo` and writes the document's new
-// totals (with its own bill discount and deposit) in one write transaction.
+// totals (with its own bill discount and deposit) in one write transaction
+// that checks the stock the stored line gives back or takes first.
 // Throws platform::DbError, with nothing changed, when the line or the
 // document is gone, and platform::Error of kind AmountTooLarge when the totals
 // left would be beyond the money range.
-Totals deleteLine(platform::Connection& db, const QString& invNo, int lineAuto, int kind,
-                  const QString& typeVat);
+LineDelete deleteLine(platform::Connection& db, const QString& invNo, int lineAuto, int kind,
+                      const QString& typeVat);
 
 }  // namespace cmobile

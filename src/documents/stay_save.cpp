@@ -3,6 +3,7 @@
 #include "core/Nuvikfunc.h"
 #include "documents/document_numbering.h"
 #include "documents/document_rules.h"
+#include "platform/amount_text.h"
 #include "platform/currency.h"
 #include "platform/conversions.h"
 
@@ -133,6 +134,15 @@ SaveCheck takenOffWithinTotal(platform::Connection& db, const HeaderInput& in, d
     return SaveCheck::Passed;
 }
 
+// Whether the save changes the bill discount or the deposit the stored
+// header holds, compared in the money type.
+bool takenOffChanged(const Header& stored, double discount, double deposit)
+{
+    using platform::Currency;
+    return Currency::fromDouble(stored.TCUST_DISC) != Currency::fromDouble(discount)
+           || Currency::fromDouble(stored.TEARN) != Currency::fromDouble(deposit);
+}
+
 // The header as the save writes it, from the fields, the window's values and
 // the customer the code field names. The number, time and flags are the
 // caller's.
@@ -177,10 +187,16 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
             stored = requireHeader(db, in.header.TINV_NO);
             requireLoadedHeader(in.loaded, *stored, remarkTyped);
         }
-        result.check = takenOffWithinTotal(db, in, convert::StrToFloat(in.discountText),
-                                           convert::StrToFloat(in.depositText));
-        if (result.check != SaveCheck::Passed)
-            return;
+        const double discount = convert::StrToFloat(in.discountText);
+        const double deposit = convert::StrToFloat(in.depositText);
+        // A save that leaves the discount and the deposit as they were (the
+        // nights extended before their room charge is posted) is no fault of
+        // this save's: the payment is where a total below zero must stop.
+        if (!stored || takenOffChanged(*stored, discount, deposit)) {
+            result.check = takenOffWithinTotal(db, in, discount, deposit);
+            if (result.check != SaveCheck::Passed)
+                return;
+        }
         // The customer saved is the one the code field shows: the window's
         // when it is that code, else the register's row of the code.
         const QString code = convert::Trim(in.customerCode);
@@ -198,14 +214,16 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
             return;
         }
         h.TACC_INDEX = room.acc_index;
-        // Two guests in one room only when the user said so: checked for a
-        // new stay and for an open stay moved to another room.
-        if (in.add
-            || (stored->TFG_CLEAR == OPEN && convert::Trim(stored->TACCESSORY_NO) != h.TACCESSORY_NO)) {
+        // A saved stay keeps its room: its lines and its room charge are of
+        // that room, and the occupancy would stay behind with it.
+        if (!in.add && convert::Trim(stored->TACCESSORY_NO) != h.TACCESSORY_NO) {
+            result.check = SaveCheck::RoomChanged;
+            return;
+        }
+        // Two guests in one room only when the user said so.
+        if (in.add) {
             // A new stay has no number yet; "" (not NULL) leaves every stay in.
-            result.occupiedBy = otherOpenStay(db, h.TACCESSORY_NO,
-                                              in.add ? QStringLiteral("") : h.TINV_NO,
-                                              in.roomSharedWith);
+            result.occupiedBy = otherOpenStay(db, h.TACCESSORY_NO, QStringLiteral(""), in.roomSharedWith);
             if (!result.occupiedBy.isEmpty()) {
                 result.check = SaveCheck::RoomOccupied;
                 return;
@@ -262,19 +280,30 @@ Received amountReceived(const QString& text, double MGRANDTOTAL)
         received.dueBelowZero = true;
         return received;
     }
+    // Straight into the money type: through a double an amount from 1e11 up
+    // would lose its last decimals. The one range of every amount holds.
     double amount = 0;
-    if (!convert::TryStrToFloat(text, amount) || !platform::Currency::holds(amount) || amount < 0)
+    const std::optional<platform::Currency> typed = platform::amountFromText(text);
+    if (!typed || !convert::TryStrToFloat(text, amount) || !platform::Currency::holds(amount)
+        || *typed < platform::Currency())
         return received;
-    return changeOf(amount, MGRANDTOTAL);
+    return changeOf(*typed, MGRANDTOTAL);
 }
 
-Received changeOf(double received, double MGRANDTOTAL)
+Received changeOf(platform::Currency received, double MGRANDTOTAL)
 {
     Received r;
     r.accepted = true;
-    r.MCASH = received;
-    r.MCHANGE = (platform::Currency::fromDouble(received) - amountDue(MGRANDTOTAL)).roundedTo2().toDouble();
-    r.changeText = convert::FormatFloat(QStringLiteral("0.00"), r.MCHANGE);
+    r.MCASH = received.toDouble();
+    const platform::Currency change = (received - amountDue(MGRANDTOTAL)).roundedTo2();
+    r.MCHANGE = change.toDouble();
+    // Every digit of the satang count, as a double would not keep them.
+    const int64_t satang = change.raw() / 100;
+    const int64_t whole = satang < 0 ? -satang : satang;
+    r.changeText = QStringLiteral("%1%2.%3")
+                       .arg(satang < 0 ? QStringLiteral("-") : QString())
+                       .arg(whole / 100)
+                       .arg(whole % 100, 2, 10, QLatin1Char('0'));
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "documents/document_rules.h"
 #include "documents/stay_document.h"
 #include "documents/stay_lines.h"
+#include "platform/currency.h"
 
 #include <QDate>
 #include <QString>
@@ -70,9 +71,10 @@ enum class SaveCheck {
     NoCustomer,       // the customer code field is empty
     LastBeforeFirst,  // the last night lies before the first
     BadDueDate,       // the due date typed for the term "M" is no date
-    // The bill discount is no amount, is below 0 or, checked in the file,
-    // takes more off than the stored lines' total (on the kind it comes off;
-    // a stay without lines yet takes any).
+    // The bill discount is no amount, is below 0 or, checked in the file
+    // when this save changes it or the deposit, takes more off than the
+    // stored lines' total (on the kind it comes off; a stay without lines
+    // yet takes any).
     BadDiscount,
     // The deposit, checked as the bill discount: no amount, below 0, beyond
     // the money range with the discount, or more than the lines' total
@@ -81,6 +83,7 @@ enum class SaveCheck {
     UnknownCustomer,  // no customer has the code the field shows
     UnknownRoom,      // the room field names no room (or none)
     RoomOccupied,     // another open stay holds the room: ask before sharing it
+    RoomChanged,      // an edit names another room than the stay's own
 };
 
 struct SaveResult {
@@ -93,13 +96,16 @@ struct SaveResult {
 
 // POST_MASTER: checks, numbers a new document (the kind's counter row
 // written), ends the booking MBOOK_ID, inserts or updates the header and
-// sets the room's fg_use, in one write transaction. The bill discount and
-// the deposit must not take off more than the net of the lines stored when
-// it runs, when there are any (the header comes first: a new stay takes a
-// customer's standing discount, its total below zero until its lines come);
-// the room must exist; an
-// open stay moving into a room that another open stay holds (other than
-// `roomSharedWith`) is not saved but answered with RoomOccupied. An edit
+// sets the room's fg_use, in one write transaction. A bill discount and a
+// deposit that the save changes must not take off more than the net of the
+// lines stored when it runs, when there are any (the header comes first: a
+// new stay takes a customer's standing discount, its total below zero until
+// its lines come; an edit that leaves them as they were is not refused for
+// them); the room must exist; a new stay in a room that another open stay
+// holds (other than `roomSharedWith`) is not saved but answered with
+// RoomOccupied. An edit keeps the stay's room: one naming another room is
+// refused with RoomChanged, nothing written, so no room is left occupied
+// without its stay. An edit
 // writes only while the stored header is the one the window loaded
 // (requireLoadedHeader), and keeps the stored remark unless the user changed
 // it. Throws documents::NumberingError when no number can be issued and
@@ -114,7 +120,8 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& input);
 // The amount received typed on the cash tab against the grand total: refused
 // while the amount due (the grand total as the tab shows it, to the satang)
 // is below zero, and for an amount below 0, beyond the money range or that
-// is no number; else the amount and its change (changeOf). Throws
+// is no number; else the amount, read from its digits into the money type,
+// and its change (changeOf). Throws
 // platform::Error of kind AmountTooLarge for a grand total beyond the money
 // range.
 struct Received {
@@ -130,7 +137,7 @@ Received amountReceived(const QString& text, double MGRANDTOTAL);
 // the amount due as the tab shows it (to the satang), rounded to the satang
 // once, in the money type; shown with two decimals and no thousands
 // separator ("67.95", "54.70", "-250.00").
-Received changeOf(double received, double MGRANDTOTAL);
+Received changeOf(platform::Currency received, double MGRANDTOTAL);
 
 // The pay type entries: cash, credit card, cheque.
 enum class PayType { Cash = 0, Card = 1, Cheque = 2 };

@@ -17,12 +17,8 @@ SupervisorPanel::SupervisorPanel(Controls controls, platform::Connection& db, bo
     platform::enterMovesTo(c_.password, c_.logIn);
 }
 
-void SupervisorPanel::open(const std::optional<QPoint>& at)
+void SupervisorPanel::open()
 {
-    if (at) {
-        c_.panel->move(*at);
-        c_.panel->raise();
-    }
     c_.panel->show();
     for (QWidget* w : c_.asking)
         w->show();
@@ -49,4 +45,10 @@ void SupervisorPanel::close()
 {
     permission_ = false;
     c_.panel->hide();
+}
+
+void SupervisorPanel::loginChanged(bool levelGives)
+{
+    close();
+    permission_ = levelGives;
 }

@@ -8,9 +8,6 @@
 #include "platform/database.h"
 
 #include <QList>
-#include <QPoint>
-
-#include <optional>
 
 class QAbstractButton;
 class QLineEdit;
@@ -37,14 +34,17 @@ public:
 
     bool given() const { return permission_; }
 
-    // Shows the panel asking for a name and password; a panel floating over
-    // the screen's page is moved to `at` first and put on top.
-    void open(const std::optional<QPoint>& at = std::nullopt);
+    // Shows the panel asking for a name and password.
+    void open();
     // Checks the name and password typed: gives the permission, or says no
     // such supervisor is known and asks again.
     void check();
     // Closes the panel and withdraws the permission.
     void close();
+    // The login at the desk changed: what a supervisor lent ends with the
+    // login it was lent to, and the permission is `levelGives`, what the new
+    // user's own level gives.
+    void loginChanged(bool levelGives);
 
 private:
     Controls c_;

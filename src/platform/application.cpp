@@ -1,14 +1,12 @@
 #include "platform/application.h"
 
+#include "platform/text_entry.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
 
 #include <QFont>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 
 #include <csignal>
@@ -16,40 +14,19 @@
 namespace platform {
 namespace {
 
-// A control character typed or pasted into a field would be stored with the
-// text: a NUL hides what follows it from every search and comparison. Every
-// line edit (those of editable combo boxes and list editors included) and
-// every memo drops them as the user enters them. A memo's line breaks are no
-// characters of its text but the ends of its paragraphs, so they stay.
-void dropControlCharacters(QLineEdit* edit)
+// What a user types or pastes into a text field is kept as the field keeps
+// it (platform/text_entry.h): the control characters dropped, a tab or a
+// line break of a one-line field a space, a memo's line breaks kept. Every
+// line edit, those of editable combo boxes and list editors included, and
+// every memo.
+void keepAsEntered(QLineEdit* edit)
 {
-    const QString text = edit->text();
-    QString kept;
     int cursor = edit->cursorPosition();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].category() != QChar::Other_Control)
-            kept += text[i];
-        else if (i < edit->cursorPosition())
-            --cursor;
-    }
-    if (kept.size() == text.size())
+    const QString kept = keptInField(edit->text(), &cursor);
+    if (kept == edit->text())
         return;
     edit->setText(kept);
     edit->setCursorPosition(cursor);
-}
-
-void dropControlCharacters(QTextDocument* document)
-{
-    static const QRegularExpression dropped(QStringLiteral("\\p{Cc}"));
-    QTextCursor found = document->find(dropped);
-    if (found.isNull())
-        return;
-    // One change, after which this finds nothing more to drop.
-    QTextCursor edit(document);
-    edit.beginEditBlock();
-    for (; !found.isNull(); found = document->find(dropped, found))
-        found.removeSelectedText();
-    edit.endEditBlock();
 }
 
 class TextFilter : public QObject {
@@ -60,11 +37,11 @@ public:
         if (event->type() != QEvent::Polish)
             return false;
         if (auto* edit = qobject_cast<QLineEdit*>(watched))
-            connect(edit, &QLineEdit::textEdited, edit, [edit] { dropControlCharacters(edit); });
+            connect(edit, &QLineEdit::textEdited, edit, [edit] { keepAsEntered(edit); });
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(watched))
-            connect(memo, &QPlainTextEdit::textChanged, memo, [memo] { dropControlCharacters(memo->document()); });
+            connect(memo, &QPlainTextEdit::textChanged, memo, [memo] { keepInMemo(memo->document()); });
         else if (auto* memo = qobject_cast<QTextEdit*>(watched))
-            connect(memo, &QTextEdit::textChanged, memo, [memo] { dropControlCharacters(memo->document()); });
+            connect(memo, &QTextEdit::textChanged, memo, [memo] { keepInMemo(memo->document()); });
         return false;
     }
 };

@@ -172,9 +172,17 @@ QString firstCharacters(const QString& text, int characters)
 class CharacterLimit : public QValidator {
 public:
     CharacterLimit(int characters, QObject* parent) : QValidator(parent), characters_(characters) {}
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
-        return codePoints(input) > characters_ ? Invalid : Acceptable;
+        if (codePoints(input) <= characters_)
+            return Acceptable;
+        // What was typed or pasted ends at the cursor: the text after it
+        // stays, what comes before it is cut where the field is full.
+        const QString rest = firstCharacters(input.mid(pos), characters_);
+        const QString before = firstCharacters(input.left(pos), characters_ - static_cast<int>(codePoints(rest)));
+        input = before + rest;
+        pos = static_cast<int>(before.size());
+        return Acceptable;
     }
 
 private:
@@ -189,10 +197,6 @@ void limitLength(QLineEdit* edit, int characters)
     // two units each; the characters themselves are counted below.
     edit->setMaxLength(2 * characters);
     edit->setValidator(new CharacterLimit(characters, edit));
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, characters](const QString& text) {
-        if (codePoints(text) > characters)
-            edit->setText(firstCharacters(text, characters));
-    });
 }
 
 void limitLength(QPlainTextEdit* memo, int characters)

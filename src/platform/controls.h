@@ -91,9 +91,10 @@ T* named(T* control, const char* name)
 // Limits an edit to `characters` characters as the user sees them (code
 // points). QLineEdit's own limit counts UTF-16 units and cuts a character
 // outside the Basic Multilingual Plane (an emoji) in half, and half a
-// character is stored as invalid UTF-8. Typing or pasting past the limit is
-// refused, as with QLineEdit's limit; a longer text set in code is cut after
-// its last whole character that fits.
+// character is stored as invalid UTF-8. What is typed or pasted past the
+// limit is cut where the field is full, the text after the cursor kept, so
+// a long paste fills the field instead of vanishing; a longer text set in
+// code is cut after its last whole character that fits.
 void limitLength(QLineEdit* edit, int characters);
 // The same for a memo: what is typed or pasted past the limit is cut off.
 void limitLength(QPlainTextEdit* memo, int characters);

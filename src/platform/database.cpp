@@ -94,6 +94,30 @@ bool refusedAsReadOnly(const QSqlError& error)
     return primaryCode(error) == SQLITE_READONLY;
 }
 
+// The engine's handle of the connection of that name while it is open
+// outside a transaction, the only time it may be closed and opened again,
+// no work of a transaction lost; else nullptr.
+sqlite3* idleHandle(const QString& name)
+{
+    if (!QSqlDatabase::contains(name))
+        return nullptr;
+    sqlite3* native = nativeOf(QSqlDatabase::database(name, false));
+    return native != nullptr && sqlite3_get_autocommit(native) != 0 ? native : nullptr;
+}
+
+// A file deleted and put back, or replaced by another moved over it, leaves
+// an open connection on the file that is gone: its writes are refused (or,
+// once deleted, lost with it) and its reads show the file as it was. True
+// when the connection of that name is idle and its file is no longer the
+// one at its name (deleted, or another file there).
+bool replacedUnder(const QString& name)
+{
+    sqlite3* native = idleHandle(name);
+    int moved = 0;
+    return native != nullptr && sqlite3_file_control(native, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK
+           && moved != 0;
+}
+
 }  // namespace
 
 Connection::Connection(Mode mode) : mode_(mode), name_(nextConnectionName()) {}
@@ -111,6 +135,14 @@ void Connection::setDatabaseName(const QString& fileName)
 
 QSqlDatabase Connection::database()
 {
+    // Every open screen reads and saves the file the other desks use: a
+    // connection whose file was replaced is closed before its next
+    // statement, to open the file now at its name.
+    if (replacedUnder(name_)) {
+        qCInfo(lcDatabase).noquote() << "opening" << fileName_
+                                     << "again: the file at that name is no longer the one it had open";
+        close();
+    }
     if (QSqlDatabase::contains(name_)) {
         QSqlDatabase db = QSqlDatabase::database(name_, false);
         if (db.isOpen())
@@ -144,7 +176,7 @@ QSqlQuery Connection::exec(const QString& sql, const QVariantMap& params)
         const QSqlError error = query.lastError();
         // The statement goes before its connection can be opened again.
         query = QSqlQuery();
-        if (!refusedAsReadOnly(error) || !reopenIfOpenedReadOnly())
+        if (!refusedAsReadOnly(error) || !(reopenIfOpenedReadOnly() || replacedUnder(name_)))
             fail(sql, error);
         query = prepare(sql);
         if (!bindAndExec(query, params))
@@ -164,10 +196,8 @@ QSqlQuery Connection::prepare(const QString& sql)
 
 bool Connection::reopenIfOpenedReadOnly()
 {
-    if (mode_ != Mode::ReadWrite || !QSqlDatabase::contains(name_))
-        return false;
-    sqlite3* native = nativeOf(QSqlDatabase::database(name_, false));
-    if (native == nullptr || sqlite3_db_readonly(native, "main") != 1 || sqlite3_get_autocommit(native) == 0)
+    sqlite3* native = mode_ == Mode::ReadWrite ? idleHandle(name_) : nullptr;
+    if (native == nullptr || sqlite3_db_readonly(native, "main") != 1)
         return false;
     qCInfo(lcDatabase).noquote() << "opening" << fileName_ << "again: it was opened read-only";
     close();

@@ -42,27 +42,53 @@ bool syncToDisk(const QString& name, int flags = O_RDONLY)
 }
 
 // The permissions a replacing file takes: the earlier file's, or for a new
-// file what the user's mask gives any new file.
-mode_t permissionsFor(const QString& target)
+// file what the user's mask gives any new file; never writable by the group
+// or by others, whatever the mask or the earlier file allowed: what the
+// program writes (an export's figures, the cash drawer's port) is changed by
+// the program alone.
+mode_t writtenPermissions(const QString& target)
 {
     struct stat info;
-    if (::stat(QFile::encodeName(target).constData(), &info) == 0)
-        return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    mode_t permissions = 0;
+    if (::stat(QFile::encodeName(target).constData(), &info) == 0) {
+        permissions = info.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        permissions = 0666 & ~mask;
+    }
+    return permissions & ~mode_t(S_IWGRP | S_IWOTH);
 }
 
-// The fresh files of a target are its name, a dot, six random characters
-// and ".part". A backup fills its fresh file through SQLite, which keeps a
-// journal beside it (the name and "-journal") while it writes.
+// A backup holds what the database holds, the users' passwords among it:
+// whom the database keeps out, its copy keeps out too, whatever the mask.
+mode_t databasePermissions(const QString& database)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(database).constData(), &info) == 0 ? info.st_mode & 0777 : 0600;
+}
+
+// The fresh files of a target are its name, a dot, six random letters or
+// digits and ".part". A backup fills its fresh file through SQLite, which
+// keeps a journal beside it (the name and "-journal") while it writes.
 const QString kPartTemplate = QStringLiteral(".XXXXXX.part");
 const QString kJournal = QStringLiteral("-journal");
 
+bool isPart(const QString& name)
+{
+    const qsizetype random = name.size() - kPartTemplate.size() + 1;
+    if (random < 2 || name.at(random - 1) != u'.' || !name.endsWith(QLatin1String(".part")))
+        return false;
+    for (qsizetype i = random; i < random + 6; ++i) {
+        if (!name.at(i).isLetterOrNumber() || name.at(i).unicode() > 0x7f)
+            return false;
+    }
+    return true;
+}
+
 bool isPartOf(const QString& name, const QString& targetName)
 {
-    return name.size() == targetName.size() + kPartTemplate.size() && name.startsWith(targetName + u'.')
-           && name.endsWith(QLatin1String(".part"));
+    return isPart(name) && name.size() == targetName.size() + kPartTemplate.size() && name.startsWith(targetName);
 }
 
 void removeLeftOver(const QString& name)
@@ -71,25 +97,24 @@ void removeLeftOver(const QString& name)
         qCInfo(lcFiles).noquote() << "removed" << name << "left by an unfinished write";
 }
 
-// Removes the fresh files of `target` that a killed write left behind (each
-// as large as what it was writing: a backup is the size of the database),
-// with their journals. A write in progress holds its file locked, in this
-// process or another, and keeps it and its journal.
-void removeStaleParts(const QString& target)
+// Removes the fresh files in `folder` whose names `swept` takes that a
+// killed write left behind (each as large as what it was writing: a backup
+// is the size of the database), with their journals. A write in progress
+// holds its file locked, in this process or another, and keeps it and its
+// journal.
+void removeStaleParts(const QDir& folder, const std::function<bool(const QString& name)>& swept)
 {
-    const QFileInfo info(target);
-    const QDir folder = info.absoluteDir();
     const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden);
     for (const QFileInfo& entry : entries) {
         const QString name = entry.fileName();
         if (name.endsWith(kJournal)) {
             // A journal goes with its part, below; alone, its part is gone.
             const QString part = entry.absoluteFilePath().chopped(kJournal.size());
-            if (isPartOf(name.chopped(kJournal.size()), info.fileName()) && !QFileInfo::exists(part))
+            if (swept(name.chopped(kJournal.size())) && !QFileInfo::exists(part))
                 removeLeftOver(entry.absoluteFilePath());
             continue;
         }
-        if (!isPartOf(name, info.fileName()))
+        if (!swept(name))
             continue;
         const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
@@ -112,13 +137,14 @@ bool stillLinked(int fd)
 }
 
 // `make` fills a fresh file of the given name in the target's folder; only
-// when it succeeded and the file is on the disk is the file renamed over the
-// target, the one step at which the target changes, and it changes whole.
-// The fresh file is removed when any step fails, and is held locked while
-// this runs, so that a later write removes it only when this one was killed.
-bool replaceThrough(const QString& target, const std::function<bool(const QString& part)>& make)
+// when it succeeded and the file is on the disk is the file given its
+// `permissions` and renamed over the target, the one step at which the
+// target changes, and it changes whole. The fresh file is removed when any
+// step fails, and is held locked while this runs, so that a later write
+// removes it only when this one was killed.
+bool replaceThrough(const QString& target, mode_t permissions,
+                    const std::function<bool(const QString& part)>& make)
 {
-    removeStaleParts(target);
     QTemporaryFile part(target + kPartTemplate);
     if (!part.open())
         return false;
@@ -127,7 +153,7 @@ bool replaceThrough(const QString& target, const std::function<bool(const QStrin
     if (::flock(part.handle(), LOCK_EX | LOCK_NB) != 0 || !stillLinked(part.handle()))
         return false;
     if (!make(part.fileName()) || !syncToDisk(part.fileName())
-        || ::chmod(partName.constData(), permissionsFor(target)) != 0
+        || ::chmod(partName.constData(), permissions) != 0
         || std::rename(partName.constData(), QFile::encodeName(target).constData()) != 0)
         return false;
     part.setAutoRemove(false);
@@ -198,7 +224,10 @@ QString quickCheck(const QString& fileName)
 
 void writeFileAtomically(const QString& fileName, const QByteArray& bytes)
 {
-    const bool written = replaceThrough(paths::nativePath(fileName), [&](const QString& part) {
+    const QString target = paths::nativePath(fileName);
+    const QFileInfo info(target);
+    removeStaleParts(info.absoluteDir(), [&](const QString& name) { return isPartOf(name, info.fileName()); });
+    const bool written = replaceThrough(target, writtenPermissions(target), [&](const QString& part) {
         QFile file(part);
         // The last bytes reach the disk only when the buffer is flushed: a
         // full disk shows there, not in write().
@@ -216,9 +245,13 @@ BackupResult backupDatabase(const QString& source, const QString& target, int wa
     if (!QFileInfo(from).isFile() || !QFileInfo(QFileInfo(to).absolutePath()).isDir())
         return BackupResult::Failed;
 
+    // The backups of other days share the folder: a part that a killed
+    // backup of any day left would stay there, as large as the database,
+    // until that day's next backup.
+    removeStaleParts(QFileInfo(to).absoluteDir(), isPart);
     bool damaged = false;
     QString failure = QStringLiteral("the copy could not be written");
-    const bool copied = replaceThrough(to, [&](const QString& part) {
+    const bool copied = replaceThrough(to, databasePermissions(from), [&](const QString& part) {
         const int rc = copyDatabase(from, part, waitMs);
         if (rc != SQLITE_DONE) {
             damaged = rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;

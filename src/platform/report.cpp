@@ -95,18 +95,49 @@ const QPaintDevice* fittingDevice()
     return &device;
 }
 
-// The text as it fits its box: one elided line, or wrapped lines, as many as
-// the box holds, the last elided when text is left over.
-QStringList fitText(const QString& text, const Style& style, const QRectF& box)
+// The point size at which `line` fits `width` device dots: the style's, or
+// as much less as the line needs.
+double shrunkSize(const QString& line, const Style& style, double width)
+{
+    const QPaintDevice* device = fittingDevice();
+    auto widthAt = [&](double size) {
+        Style sized = style;
+        sized.size = size;
+        return QFontMetricsF(QFont(fontOf(sized), device), device).horizontalAdvance(line);
+    };
+    double size = style.size;
+    const double full = widthAt(size);
+    if (full <= width || full <= 0)
+        return size;
+    // Widths grow almost in proportion to the size; the loop takes off what
+    // hinting and rounding add.
+    size = style.size * width / full;
+    while (size > 0.5 && widthAt(size) > width)
+        size *= 0.99;
+    return size;
+}
+
+// A text as it fits its box.
+struct Fitted {
+    QStringList lines;
+    double size;  // points
+};
+
+// The text as it fits its box: one elided line, one whole line in the size
+// that fits, or wrapped lines, as many as the box holds, the last elided when
+// text is left over.
+Fitted fitText(const QString& text, const Style& style, const QRectF& box)
 {
     const QPaintDevice* device = fittingDevice();
     const QFont font(fontOf(style), device);
     const QFontMetricsF metrics(font, device);
     const double width = box.width() * dotsPerMmX(device);
-    if (style.fit == Fit::Elide) {
+    if (style.fit == Fit::Elide || style.fit == Fit::Shrink) {
         QString line = text;
         line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        return {metrics.elidedText(line, Qt::ElideRight, width)};
+        if (style.fit == Fit::Shrink)
+            return {{line}, shrunkSize(line, style, width)};
+        return {{metrics.elidedText(line, Qt::ElideRight, width)}, style.size};
     }
 
     QString wrapped = text;
@@ -136,7 +167,7 @@ QStringList fitText(const QString& text, const Style& style, const QRectF& box)
         lines << part.trimmed();
     }
     layout.endLayout();
-    return lines;
+    return {lines, style.size};
 }
 
 // The height in mm that `lines` lines of a text take, baseline to baseline.
@@ -153,6 +184,7 @@ struct LaidOut {
         QRectF box;  // mm from the band's top left
         QString text;
         QStringList lines;
+        double size = 0;  // points
     };
     std::vector<Item> items;  // one per element, in order
     double height = 0;        // the band's, grown
@@ -166,10 +198,12 @@ LaidOut layOut(const Band& band, const Context& context)
         return result;
     result.items.reserve(band.elements.size());
     for (const Element& element : band.elements) {
-        LaidOut::Item item{element.box, {}, {}};
+        LaidOut::Item item{element.box, {}, {}, element.style.size};
         if (element.kind == Element::Kind::Text) {
             item.text = element.text(context);
-            item.lines = fitText(item.text, element.style, element.box);
+            Fitted fitted = fitText(item.text, element.style, element.box);
+            item.lines = std::move(fitted.lines);
+            item.size = fitted.size;
             // The first line is the box's, as the layout gave it; each
             // further line adds its spacing.
             if (element.style.fit == Fit::Grow && item.lines.size() > 1)
@@ -304,7 +338,11 @@ public:
 
     void text(const DrawnText& drawn)
     {
-        const QFont font(fontOf(drawn.style), painter_.device());
+        // A shrunk text keeps the baseline of its style's size, so that it
+        // stands on one line with the texts beside it.
+        Style printed = drawn.style;
+        printed.size = drawn.size > 0 ? drawn.size : drawn.style.size;
+        const QFont font(fontOf(printed), painter_.device());
         const QFontMetricsF metrics(font, painter_.device());
         const LineMetrics line = lineMetrics(drawn.style, painter_.device());
         const QRectF area = onDevice(drawn.box);
@@ -617,7 +655,7 @@ Capture capture(const Report& report)
                 const QRectF box = item.box.translated(origin);
                 if (element.kind == Element::Kind::Text) {
                     result.add(DrawnText{page, placed.section, box, std::move(item.text),
-                                         std::move(item.lines), element.style});
+                                         std::move(item.lines), element.style, item.size});
                 } else if (element.kind != Element::Kind::Picture || !element.image.isNull()) {
                     result.add(DrawnShape{page, placed.section, element.kind, box, element.line,
                                           element.image});

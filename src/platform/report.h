@@ -47,8 +47,11 @@ enum class Align { Left, Center, Right };
 // into lines too and prints them all: the box grows downwards (its height is
 // the least it takes), the elements that stand under it move down as much,
 // and the band grows with them, so a long name or address is printed whole
-// on further lines of its row.
-enum class Fit { Elide, Wrap, Grow };
+// on further lines of its row. Shrink keeps the text on one line and whole:
+// one too wide for its box prints in a smaller font, as much smaller as it
+// takes, on the baseline its own size gives it, so that an amount is never
+// cut, whatever its size.
+enum class Fit { Elide, Wrap, Grow, Shrink };
 
 struct Style {
     double size = 10;  // points

@@ -23,6 +23,7 @@ struct DrawnText {
     QString text;       // the text as given
     QStringList lines;  // as printed: elided or wrapped into the box
     Style style;
+    double size = 0;    // points it prints in: the style's, or less when shrunk to fit
 };
 
 struct DrawnShape {

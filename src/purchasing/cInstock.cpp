@@ -9,6 +9,7 @@
 #include "core/cmain.h"
 #include "core/myVar.h"
 #include "documents/picked_party.h"
+#include "platform/amount_text.h"
 #include "platform/controls.h"
 #include "platform/date_field.h"
 #include "platform/dialogs.h"
@@ -108,6 +109,7 @@ QString Tinstock::plain(Currency value)
 
 void Tinstock::firstActivation()
 {
+    noStaffText_ = &NO_STAFF;
     HMPARAMETER = cmain::MPARAMETER;
     SWITCH_LANGQUE();
 
@@ -350,6 +352,7 @@ void Tinstock::takeStaff(const cRef_Sale_Sql::PickedStaff& staff)
     ComboBox3->setText(staff.salesperson);
     MSALE_NO = staff.MSALE_NO;
     MSALE_NAME = staff.MSALE_NAME;
+    staffPicked();
 }
 
 // ---------------------------------------------------------------------------
@@ -453,10 +456,10 @@ bool Tinstock::eventFilter(QObject* watched, QEvent* e)
 
 void Tinstock::TOTAL_PRICE()
 {
-    double discount = 0;
     MDISC_MAIN_BATH = Currency();
-    if (!isKind4() && convert::TryStrToFloat(DBEdit6->text(), discount))
-        MDISC_MAIN_BATH = Currency::fromDouble(discount);
+    // From its digits, as the save reads it; what is no amount takes none.
+    if (!isKind4())
+        MDISC_MAIN_BATH = platform::amountFromText(DBEdit6->text()).value_or(Currency());
     const DocumentTotals totals = storedTotals(Database2, T.TINV_NO);
     MSUMNET = totals.MSUMNET;
     MSUMDISCOUNT = totals.MSUMDISCOUNT;

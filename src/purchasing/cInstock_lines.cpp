@@ -8,6 +8,7 @@
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "documents/document_rules.h"
+#include "platform/amount_text.h"
 #include "platform/controls.h"
 #include "platform/date_field.h"
 #include "platform/dialogs.h"
@@ -67,8 +68,13 @@ QString duplicateLotText(const QString& code, const QString& lot)
            + QStringLiteral(" Cannot save... ");
 }
 
+// A typed amount, read from its digits: through a double an amount from 1e11
+// up would lose its last decimals. What it does not take, the double reading
+// refuses with its own error (no number, or beyond the money range).
 Currency number(const QLineEdit* field)
 {
+    if (const std::optional<Currency> amount = platform::amountFromText(field->text()))
+        return *amount;
     return Currency::fromDouble(convert::StrToFloat(field->text()));
 }
 
@@ -309,13 +315,16 @@ void Tinstock::sellingPriceExit(int field)
     // range is named by its label in the screen's number message first, as
     // OK names a refused line field.
     double value = 0;
+    Currency amount;
     if (!convert::TryStrToFloat(price->text(), value) || value < 0) {
-        value = 0;
+        amount = Currency();
     } else if (!Nuvikfunc::holdsAmount(price->text())) {
         dialogs::showMessage(registers::badNumberMessage(platform::buddyCaption(price)));
-        value = 0;
+        amount = Currency();
+    } else {
+        amount = number(price);
     }
-    price->setText(plain(Currency::fromDouble(value)));
+    price->setText(plain(amount));
     if (field == 0 && MYMODE2 == Mode::Add) {
         for (QLineEdit* other : sellingPriceFields().mid(1))
             other->setText(price->text());
@@ -334,13 +343,15 @@ bool Tinstock::takeLineProduct()
     return true;
 }
 
-// An edit lowering the line is checked against the figure the panel shows;
-// the post checks every lot of the product again inside its write, a new
-// line below zero included.
+// An edit lowering the line of a product that counts stock is checked
+// against the figure the panel shows; the post checks the product's whole
+// stock and every lot again inside its write, a new line below zero
+// included.
 bool Tinstock::lineStockAllows()
 {
     MNEW_QTY = number(Edit5);
-    if (MYMODE2 == Mode::Edit && !stockAllowsTaking(MHAVE, MOLD_QTY - MNEW_QTY)) {
+    if (MYMODE2 == Mode::Edit && M1.M1CUT_STOCK == QLatin1String("1")
+        && !stockAllowsTaking(MHAVE, MOLD_QTY - MNEW_QTY)) {
         say(QTY_NOT_ENOUGH);
         return false;
     }

@@ -1,7 +1,6 @@
 #include "purchasing/purchase_math.h"
 
 #include "core/line_vat.h"
-#include "documents/document_rules.h"
 #include "platform/errors.h"
 #include "registries/product_stock.h"
 
@@ -113,48 +112,21 @@ std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv
     return lines;
 }
 
-namespace {
-
-Currency sumOf(const QList<double>& quantities)
-{
-    Currency sum;
-    for (const double quantity : quantities)
-        sum += Currency::fromDoubleHalfEven(quantity);
-    return sum;
-}
-
-Currency openingQuantity(platform::Connection& db, const QString& proNo)
-{
-    const std::optional<documents::Product> product = documents::productByCode(db, proNo);
-    return Currency::fromDouble(product ? product->pro_total : 0);
-}
-
-}  // namespace
-
 Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const QString& FSN)
 {
-    const stock::StockMoves moves = stock::stockMoves(db, FPRO_NO, FSN);
-    return sumOf(moves.purchased) - sumOf(moves.sold);
+    return stock::productStock(db, FPRO_NO).moved(FSN);
 }
 
 Currency stockOnHand(platform::Connection& db, const QString& proNo, const QString& lot)
 {
-    return openingQuantity(db, proNo) + BALANCE_STOCK(db, proNo, lot);
-}
-
-Currency lowestLotStock(platform::Connection& db, const QString& proNo)
-{
-    const stock::LotMoves moves = stock::lotMoves(db, proNo);
-    Currency mostSold;  // a lot never sold has none
-    for (const QList<double>& sold : moves.soldByLot)
-        mostSold = std::max(mostSold, sumOf(sold));
-    return openingQuantity(db, proNo) + sumOf(moves.purchased) - mostSold;
+    return stock::productStock(db, proNo).ofLot(lot);
 }
 
 void requireStockHeld(platform::Connection& db, const QString& proNo, Currency added)
 {
     try {
-        (void)(openingQuantity(db, proNo) + sumOf(stock::lotMoves(db, proNo).purchased) + added);
+        const stock::ProductStock held = stock::productStock(db, proNo);
+        (void)(held.opening + held.purchased + added);
     } catch (const platform::Error& e) {
         if (e.fault() != platform::Fault::AmountTooLarge)
             throw;

@@ -70,11 +70,10 @@ DocumentTotals TOTAL_PRICE(const PurchaseDocument& document);
 // them, each with its VAT mode; an empty figure reads as 0.
 std::vector<PurchaseLine> readLines(platform::Connection& db, const QString& inv_no);
 
-// The movement balance of a product and a lot, of the lines
-// stock::stockMoves gives (its purchase lines counted into stock, any lot,
-// less its sale lines of that lot, a line without a lot in the empty lot).
-// Each quantity is taken to four decimals, halves to even, before it is
-// added. Reads only.
+// The movement balance of a product and a lot, as stock::productStock counts
+// it (its purchase lines counted into stock, any lot, less its sale lines of
+// that lot, a line without a lot in the empty lot; each quantity taken to
+// four decimals, halves to even, before it is added). Reads only.
 Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const QString& FSN);
 
 // The stock on hand the line panel shows for a product and a lot: the
@@ -82,21 +81,16 @@ Currency BALANCE_STOCK(platform::Connection& db, const QString& FPRO_NO, const Q
 // file) plus BALANCE_STOCK.
 Currency stockOnHand(platform::Connection& db, const QString& proNo, const QString& lot);
 
-// The least stock on hand of any lot of the product: a purchase counts into
-// every lot, so it is the opening quantity and every purchase less the sales
-// of the lot sold most (none where no lot was sold), summed as
-// BALANCE_STOCK sums. Reads only.
-Currency lowestLotStock(platform::Connection& db, const QString& proNo);
-
 // Throws platform::Error of kind AmountTooLarge, naming the product for the
 // log, when purchases adding `added` to a product would put the stock of one
 // of its lots beyond the money range: a lot never sold holds the opening
 // quantity and every purchase, the most any lot holds. Reads only.
 void requireStockHeld(platform::Connection& db, const QString& proNo, Currency added);
 
-// A purchase change that takes `taken` from a product's purchases takes it
-// from every lot at once: it may while the lot with the least, `lowest`,
-// keeps zero or more. One that takes nothing, or adds, always may.
+// The line panel's check of an edit lowering a line by `taken` against the
+// stock it shows, `lowest`: it may while that keeps zero or more. One that
+// takes nothing, or adds, always may. The write checks every lot and the
+// whole stock again (stock::changeAllowed).
 bool stockAllowsTaking(Currency lowest, Currency taken);
 
 }  // namespace cInstock

@@ -4,7 +4,9 @@
 #include "documents/document_numbering.h"
 #include "documents/document_rules.h"
 #include "documents/document_store.h"
+#include "platform/amount_text.h"
 #include "platform/errors.h"
+#include "registries/product_stock.h"
 
 #include <QMap>
 
@@ -27,33 +29,34 @@ QString issueNumber(platform::Connection& db, const HeaderInput& in)
     }
 }
 
-// What a purchase write takes from the stock of each product: the line as
-// stored before (none: a new line) leaves it, the line as written after
-// (none: a deleted line) comes in, each only while it goes into stock. A
-// product short of what is taken gives the stock of its lowest lot; one
-// whose stock what is added would put beyond the money range throws
-// (requireStockHeld).
-std::optional<Currency> stockShortOf(platform::Connection& db, const std::optional<LineRecord>& before,
-                                     const std::optional<LineRecord>& after)
+// A purchase line as it moves stock: counted into stock (stk_post 2), into
+// every lot of its product; none for any other line or none at all.
+QList<stock::Move> stockMove(const std::optional<LineRecord>& line)
 {
-    const auto counted = [](const std::optional<LineRecord>& line) {
-        return line && line->M1STK_POST == Currency::fromDouble(2);
-    };
-    QMap<QString, Currency> taken;
-    if (counted(before))
-        taken[before->M1PRO_NO] += before->M1PRO_QTY;
-    if (counted(after))
-        taken[after->M1PRO_NO] -= after->M1PRO_QTY;
-    for (auto product = taken.cbegin(); product != taken.cend(); ++product) {
-        if (product.value() < Currency())
-            requireStockHeld(db, product.key(), -product.value());
-        if (product.value() <= Currency())
-            continue;
-        const Currency lowest = lowestLotStock(db, product.key());
-        if (!stockAllowsTaking(lowest, product.value()))
-            return lowest;
+    if (!line || line->M1STK_POST != Currency::fromDouble(2))
+        return {};
+    return {{stock::Move::Book::Purchase, line->M1PRO_NO, line->M1ATTRIB, line->M1PRO_QTY}};
+}
+
+// Whether a purchase write may take the line as stored before (none: a new
+// line) out of stock and put the line as written after (none: a deleted
+// line) in. What the change adds must keep its product's stock in the money
+// range (requireStockHeld throws otherwise).
+bool stockAllowsChange(platform::Connection& db, const std::optional<LineRecord>& before,
+                       const std::optional<LineRecord>& after)
+{
+    const QList<stock::Move> leaving = stockMove(before);
+    const QList<stock::Move> coming = stockMove(after);
+    QMap<QString, Currency> added;
+    for (const stock::Move& move : coming)
+        added[move.proNo] += move.qty;
+    for (const stock::Move& move : leaving)
+        added[move.proNo] -= move.qty;
+    for (auto product = added.cbegin(); product != added.cend(); ++product) {
+        if (product.value() > Currency())
+            requireStockHeld(db, product.key(), product.value());
     }
-    return std::nullopt;
+    return stock::changeAllowed(db, leaving, coming);
 }
 
 DocumentTotals totalsOf(platform::Connection& db, int kind, const QString& MTYPE_VAT,
@@ -97,20 +100,28 @@ SaveResult POST_MASTER(platform::Connection& db, const HeaderInput& in)
         return result;
     PurchaseHeader h = in.header;
     db.transaction([&] {
-        if (!in.add)
-            requireLoadedHeader(in.loaded, requireHeader(db, h.TINV_NO));
+        std::optional<PurchaseHeader> storedHeader;
+        if (!in.add) {
+            storedHeader = requireHeader(db, h.TINV_NO);
+            requireLoadedHeader(in.loaded, *storedHeader);
+        }
         if (vendor(db, f.vendorShown).isEmpty()) {
             result.check = SaveCheck::UnknownVendor;
             return;
         }
-        // A VAT document takes no bill discount.
-        h.TCUST_DISC = in.kind == 4 ? Currency() : Currency::fromDouble(convert::StrToFloat(f.discountText));
+        // A VAT document takes no bill discount. Read from its digits: a
+        // double would lose the last decimals of an amount from 1e11 up.
+        h.TCUST_DISC = in.kind == 4 ? Currency() : platform::amountFromText(f.discountText).value();
         // Against the lines as stored now: another desk may have deleted
         // some since the window showed the total. A header comes before its
         // lines: a document without any takes the discount (the vendor's
-        // standing one goes in with it), its total below zero until they come.
+        // standing one goes in with it), its total below zero until they
+        // come; a save that leaves the discount as it was (the reference
+        // changed) is no fault of this save's, and the payment is where a
+        // total below zero must stop.
         const PurchaseDocument stored{in.kind, in.MTYPE_VAT, Currency(), readLines(db, h.TINV_NO)};
-        if (!stored.lines.empty() && h.TCUST_DISC > TOTAL_PRICE(stored).MSUMNET) {
+        const bool discountChanged = !storedHeader || storedHeader->TCUST_DISC != h.TCUST_DISC;
+        if (discountChanged && !stored.lines.empty() && h.TCUST_DISC > TOTAL_PRICE(stored).MSUMNET) {
             result.check = SaveCheck::BadDiscount;
             return;
         }
@@ -177,8 +188,8 @@ LinePost POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VA
         // Another desk may have sold since the panel showed the stock.
         const std::optional<LineRecord> stored =
             add ? std::nullopt : std::optional(requireLine(db, line.M1AUTO));
-        if (const std::optional<Currency> lowest = stockShortOf(db, stored, line)) {
-            post.available = *lowest;
+        if (!stockAllowsChange(db, stored, line)) {
+            post.available = stockOnHand(db, line.M1PRO_NO, line.M1ATTRIB);
             post.refusal = LineRefusal::NotEnoughStock;
             return;
         }
@@ -196,7 +207,7 @@ LinePost POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VA
 
 bool lineMayBeDeleted(platform::Connection& db, const LineRecord& line)
 {
-    return !stockShortOf(db, line, std::nullopt);
+    return stockAllowsChange(db, line, std::nullopt);
 }
 
 LineRefusal DELETE_LINE(platform::Connection& db, int kind, const QString& MTYPE_VAT,

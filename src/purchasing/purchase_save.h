@@ -41,9 +41,10 @@ enum class SaveCheck {
     BadCreditTerm,  // the term typed is no entry of the list
     BadDueDate,     // under the term "M", the due date typed is no date
     BadDiscount,    // the bill discount is no amount the money type holds or
-                    // below none; inside the save's transaction, a document
-                    // without VAT whose stored lines total less (one without
-                    // lines yet takes any)
+                    // below none; inside the save's transaction, a discount
+                    // this save changes on a document without VAT whose
+                    // stored lines total less (one without lines yet takes
+                    // any)
     // Checked in the file, inside the save's transaction: another desk may
     // have deleted the vendor since the window took it.
     UnknownVendor,
@@ -76,10 +77,10 @@ struct SaveResult {
 
 // POST_MASTER: checks the fields, then, inside one write transaction, that
 // an edit's stored header is still the one the window loaded
-// (requireLoadedHeader), that the vendor is in the file and that the bill
-// discount is no more than the total of the lines stored now, when there are
-// any (a new document takes the vendor's standing discount, its grand total
-// below zero until its lines come); numbers a new document (the counter row written), computes the
+// (requireLoadedHeader), that the vendor is in the file and that a bill
+// discount this save changes is no more than the total of the lines stored
+// now, when there are any (a new document takes the vendor's standing
+// discount, its grand total below zero until its lines come); numbers a new document (the counter row written), computes the
 // due date, the staff code, the totals of the stored lines with the
 // header's bill discount and the billing-group key, and inserts or rewrites
 // the header. A check that fails is answered in `check`, nothing written.
@@ -104,14 +105,15 @@ void storeStoredTotals(platform::Connection& db, int kind, const QString& MTYPE_
 enum class LineRefusal {
     None,           // posted (or deleted)
     DuplicateLot,   // a new line with a lot a stock line of the product has
-    NotEnoughStock, // the change would leave a lot of the product below zero
+    NotEnoughStock, // the change would leave the product's stock, or a lot
+                    // of it, below zero
 };
 
 struct LinePost {
     LineRefusal refusal = LineRefusal::None;
     LineRecord posted;   // the line as written: amounts, header values, key
-    Currency available;  // refused for stock: the stock of the product's
-                         // lowest lot as it stood (lowestLotStock)
+    Currency available;  // refused for stock: the stock of the line's own
+                         // lot as it stood (stockOnHand)
 };
 
 // POSTINVOICE: inserts the new line `line` (when `add`) or rewrites it,
@@ -124,19 +126,21 @@ struct LinePost {
 // otherwise). A purchase counts into every lot of its product, so a post
 // that takes from a product's stock (a new line below zero, an edited line
 // lowered, moved to another product or out of stock) is refused when that
-// would leave any lot of it, as the stock stands inside the transaction,
-// below zero (lowestLotStock, stockAllowsTaking): another desk may have sold
-// since the panel showed the stock.
+// would leave its whole stock or any lot of it, as the stock stands inside
+// the transaction, below zero (stock::changeAllowed): another desk may have
+// sold since the panel showed the stock. A product that counts no stock is
+// never refused.
 LinePost POSTINVOICE(platform::Connection& db, int kind, const QString& MTYPE_VAT, bool add,
                      const LineRecord& line);
 
-// True while deleting the line leaves every lot of its product at zero or
-// above. Reads only.
+// True while deleting the line leaves its product's stock and every lot of
+// it at zero or above, or its product counts no stock. Reads only.
 bool lineMayBeDeleted(platform::Connection& db, const LineRecord& line);
 
 // Deletes line `line` of document `invNo` and stores the document's totals,
 // in one write transaction that checks lineMayBeDeleted again first, of the
-// line as stored then.
+// line as stored then (another desk may have changed it since the window
+// read it).
 LineRefusal DELETE_LINE(platform::Connection& db, int kind, const QString& MTYPE_VAT,
                         const QString& invNo, const LineRecord& line);
 
@@ -152,7 +156,7 @@ enum class DocumentDelete {
 // CANCELPRODUCT: deletes the line-less document `invNo` (none when empty) and
 // rewrites the counter row, in one write transaction. A document with lines
 // is never deleted, so its delete moves no stock: each of its lines went
-// through DELETE_LINE's check of every lot.
+// through DELETE_LINE's check.
 DocumentDelete CANCELPRODUCT(platform::Connection& db, const QString& invNo);
 
 }  // namespace cInstock

@@ -4,6 +4,7 @@
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/text_entry.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QScreen>
@@ -234,11 +236,22 @@ void RegisterScreen::onLeave(QWidget* field, std::function<void()> handler)
     field->installEventFilter(this);
 }
 
-void RegisterScreen::onEnter(QWidget* field, std::function<void()> handler)
+void RegisterScreen::onEnter(QWidget* field, std::function<void(Qt::FocusReason)> handler)
 {
     enterHandlers_.insert(field, std::move(handler));
     field->installEventFilter(this);
 }
+
+namespace {
+
+// A field the user could not type into: leaving it changed nothing.
+bool readOnlyField(const QObject* field)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(field);
+    return edit != nullptr && edit->isReadOnly();
+}
+
+}  // namespace
 
 bool RegisterScreen::eventFilter(QObject* watched, QEvent* event)
 {
@@ -246,11 +259,15 @@ bool RegisterScreen::eventFilter(QObject* watched, QEvent* event)
         // A box shown over the window, or the window losing or closing, moves
         // no focus within it.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const auto& handlers = event->type() == QEvent::FocusOut ? leaveHandlers_ : enterHandlers_;
-        const auto handler = handlers.constFind(watched);
-        if (handler != handlers.cend() && !closed_ && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason)
-            handler.value()();
+        if (!closed_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (event->type() == QEvent::FocusIn) {
+                if (const auto handler = enterHandlers_.constFind(watched); handler != enterHandlers_.cend())
+                    handler.value()(reason);
+            } else if (const auto handler = leaveHandlers_.constFind(watched);
+                       handler != leaveHandlers_.cend() && !readOnlyField(watched)) {
+                handler.value()();
+            }
+        }
     }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -512,9 +529,9 @@ QString RegisterScreen::fieldText(const QWidget* field)
     if (auto* combo = qobject_cast<const QComboBox*>(field))
         return combo->currentText();
     if (auto* memo = qobject_cast<const QPlainTextEdit*>(field))
-        return memo->toPlainText();
+        return platform::memoText(memo);
     if (auto* text = qobject_cast<const QTextEdit*>(field))
-        return text->toPlainText();
+        return platform::memoText(text);
     if (auto* label = qobject_cast<const QLabel*>(field))
         return label->text();
     return QString();

@@ -368,11 +368,13 @@ protected:
     // code that a row has (CHECK_DUB) sends the focus back to the code field
     // and disables Save, a free code enables Save. False for a taken code.
     bool newCodeLeft();
-    // Runs `handler` when `field` loses (onLeave) or takes (onEnter) the
-    // focus within the window, by keyboard, mouse or code; not when the
-    // window itself is deactivated or closing.
+    // Runs `handler` when `field` loses (onLeave) or takes (onEnter, with
+    // how the focus came) the focus within the window, by keyboard, mouse or
+    // code; not when the window itself is deactivated or closing, nor on
+    // leaving a field that could not be typed into (read-only), whose text
+    // the user did not change.
     void onLeave(QWidget* field, std::function<void()> handler);
-    void onEnter(QWidget* field, std::function<void()> handler);
+    void onEnter(QWidget* field, std::function<void(Qt::FocusReason)> handler);
 
     // The text of a bound field (edits, combos, memos) and setting it.
     static QString fieldText(const QWidget* field);
@@ -429,7 +431,7 @@ private:
     QWidget* lastInNormal_ = nullptr;
     QHash<QObject*, QWidget*> enterSteps_;
     QHash<QObject*, std::function<void()>> leaveHandlers_;
-    QHash<QObject*, std::function<void()>> enterHandlers_;
+    QHash<QObject*, std::function<void(Qt::FocusReason)>> enterHandlers_;
     QSqlRecord editedRow_;  // the row as the list showed it when Edit was pressed
     bool closed_ = false;
 };

@@ -42,7 +42,8 @@ RegisterSetup customerSetup()
     s.oldKeyParam = QStringLiteral(":pocust_no");
     // Inside the save's transaction, so the code is taken and written at once.
     s.newCode = cRef_Cust_Sql::GEN_LAST_CUST_NO;
-    // A customer's bill discount is not kept on this screen.
+    // A new customer starts without a standing discount; an edit keeps the
+    // stored one (readEntry), which this screen does not show.
     s.fixedParams = {{QStringLiteral(":pcust_disc"), 0.0}};
     s.deleteSql = QStringLiteral(" delete from Customer \n where cust_no =:pcust_no ");
     s.deleteParam = QStringLiteral(":pcust_no");
@@ -99,6 +100,7 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget* opener) : RegisterScreen(customerSetup())
     setObjectName(QStringLiteral("Ref_Cust_Sql"));
     setOpener(opener);
 
+    namespace columnLength = cRef_Cust_Sql::columnLength;
     // The code is never typed; its field shows the eighth digit of a code
     // past 9999999. The ID card, the nationality and the credit term are
     // never locked: what is typed there in "normal" is not saved.
@@ -106,15 +108,16 @@ TRef_Cust_Sql::TRef_Cust_Sql(QWidget* opener) : RegisterScreen(customerSetup())
         {&DBEdit1, "DBEdit1", 10, "DBEdit1Label", "cust_no", Value::Text, "DBEdit1Note", Lock::Always},
         {&Edit1, "Edit1", 13, "Edit1Label", "cust_card", Value::Text, nullptr, Lock::Never},
         // Reached by mouse; Enter there goes on to the address.
-        {&DBEdit10, "DBEdit10", 80, "DBEdit10Label", "cust_add3", Value::Text, nullptr, Lock::Never, false},
-        {&DBEdit2, "DBEdit2", 80, "DBEdit2Label", "cust_name", Value::Text, "BitBtn1"},
-        {&DBEdit3, "DBEdit3", 80, "DBEdit3Label", "cust_add1"},
-        {&DBEdit4, "DBEdit4", 80, "", "cust_add2"},
-        {&DBEdit6, "DBEdit6", 80, "DBEdit6Label", "cust_add4"},
-        {&DBEdit11, "DBEdit11", 5, "DBEdit11Label", "cust_zip"},
-        {&DBEdit9, "DBEdit9", 25, "DBEdit9Label", "cust_tel"},
-        {&DBEdit5, "DBEdit5", 25, "DBEdit5Label", "cust_fax"},
-        {&DBEdit19, "DBEdit19", 25, "DBEdit19Label", "cust_email"},
+        {&DBEdit10, "DBEdit10", columnLength::address, "DBEdit10Label", "cust_add3", Value::Text, nullptr,
+         Lock::Never, false},
+        {&DBEdit2, "DBEdit2", columnLength::name, "DBEdit2Label", "cust_name", Value::Text, "BitBtn1"},
+        {&DBEdit3, "DBEdit3", columnLength::address, "DBEdit3Label", "cust_add1"},
+        {&DBEdit4, "DBEdit4", columnLength::address, "", "cust_add2"},
+        {&DBEdit6, "DBEdit6", columnLength::address, "DBEdit6Label", "cust_add4"},
+        {&DBEdit11, "DBEdit11", columnLength::zip, "DBEdit11Label", "cust_zip"},
+        {&DBEdit9, "DBEdit9", columnLength::phone, "DBEdit9Label", "cust_tel"},
+        {&DBEdit5, "DBEdit5", columnLength::fax, "DBEdit5Label", "cust_fax"},
+        {&DBEdit19, "DBEdit19", columnLength::email, "DBEdit19Label", "cust_email"},
         {&DBComboBox1, "DBComboBox1", 0, "DBComboBox1Label", "cust_cre", Value::Text, nullptr, Lock::Never},
         {&DBEdit8, "DBEdit8", 5, "DBEdit8Label", "cust_com", Value::NumberOrZero},
         {&DBEdit7, "DBEdit7", 1, "DBEdit7Label", "cust_group", Value::Text, "DBEdit7Note"},
@@ -153,6 +156,17 @@ void TRef_Cust_Sql::pickerHandOver()
     if (!receiver || currentRow() < 0)
         return;
     receiver->takeCustomer(cRef_Cust_Sql::pickCustomer(currentRecord(), creditEntries()));
+}
+
+registers::RegisterEntry TRef_Cust_Sql::readEntry()
+{
+    registers::RegisterEntry entry = RegisterScreen::readEntry();
+    // The standing discount is no field here: left as loaded, the save
+    // writes what the row holds as it runs, so the next check-in still
+    // takes it.
+    if (entry.mode == Mode::Edit)
+        entry.values.push_back({QStringLiteral("cust_disc"), entry.loaded.value(QStringLiteral("cust_disc")).toString()});
+    return entry;
 }
 
 void TRef_Cust_Sql::SpeedButton9Click()

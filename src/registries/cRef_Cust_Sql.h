@@ -65,6 +65,7 @@ protected:
     void addStarted() override;
     void editStarted() override;
     void pickerHandOver() override;
+    registers::RegisterEntry readEntry() override;
 };
 
 namespace cRef_Cust_Sql {

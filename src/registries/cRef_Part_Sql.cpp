@@ -3,6 +3,7 @@
 #include "core/myVar.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/conversions.h"
 #include "registries/product_rules.h"
 
@@ -233,7 +234,7 @@ TRef_Part_Sql::TRef_Part_Sql() : RegisterScreen(productSetup())
     setEnterSequence({DBEdit6, DBEdit7, DBEdit2, DBEdit14, DBEdit1, Edit1, DBEdit11, DBEdit4,
                       DBEdit3});
     onLeave(DBEdit6, [this] { DBEdit6Exit(); });
-    onEnter(ComboBox1, [this] { ComboBox1Enter(); });
+    onEnter(ComboBox1, [this](Qt::FocusReason reason) { ComboBox1Enter(reason); });
 
     connect(SpeedButton7, &QToolButton::clicked, this, &TRef_Part_Sql::SpeedButton7Click);
     connect(SpeedButton5, &QToolButton::clicked, this, &TRef_Part_Sql::SpeedButton5Click);
@@ -306,10 +307,17 @@ void TRef_Part_Sql::DBEdit2Change()
     Label5->setText(DBEdit2->text());
 }
 
-void TRef_Part_Sql::ComboBox1Enter()
+void TRef_Part_Sql::ComboBox1Enter(Qt::FocusReason reason)
 {
-    if (MPROCESS == Mode::Normal)
-        DBEdit3->setFocus();
+    if (MPROCESS != Mode::Normal)
+        return;
+    // Reached while browsing, the lot field hands the focus on the way the
+    // clerk travels: Tab from the reorder quantity before it goes on past it,
+    // never back; Shift+Tab and a click go to the reorder quantity.
+    if (reason == Qt::TabFocusReason)
+        focusNextChild();
+    else
+        platform::handFocusOn(ComboBox1, DBEdit3, reason);
 }
 
 // ---------------------------------------------------------------------------

@@ -22,7 +22,7 @@ public:
     void SpeedButton7Click();  // Add copy
     void DBEdit6Exit();        // leaving the code field: length, then a new code's duplicate
     void DBEdit2Change();      // the unit beside the reorder quantity
-    void ComboBox1Enter();     // the lot field is for adding and editing only
+    void ComboBox1Enter(Qt::FocusReason reason);  // the lot field is for adding and editing only
     void SpeedButton5Click();  // open the search panel
     void RadioGroup1Click();
     void Edit5KeyPress(int key);

@@ -12,6 +12,17 @@
 
 namespace cRef_Cust_Sql {
 
+// The most characters the register keeps of each of these columns: its
+// fields take no more, nor does any screen that writes a customer.
+namespace columnLength {
+inline constexpr int name = 80;     // cust_name
+inline constexpr int address = 80;  // cust_add1 to cust_add4
+inline constexpr int zip = 5;       // cust_zip
+inline constexpr int phone = 25;    // cust_tel
+inline constexpr int fax = 25;      // cust_fax
+inline constexpr int email = 25;    // cust_email
+}  // namespace columnLength
+
 // The next customer code: the last code in text order plus one, left-filled
 // with zeros to 7 characters (never cut: 9999999 gives 10000000); "0000001"
 // for an empty table. Throws platform::ConvertError when the last code is

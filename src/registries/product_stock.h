@@ -9,9 +9,15 @@
 // (invoice1, stk_post 1) takes from its own lot only. A line stored without a
 // lot, null as files of earlier builds hold it or the empty text, is of the
 // empty lot. A lot's stock is the product's opening quantity pro_total plus
-// its purchases less the sales of that lot; each screen sums the quantities
-// in its own arithmetic.
+// its purchases less the sales of that lot; the product's whole stock is the
+// opening quantity plus its purchases less every sale.
+//
+// Every write that moves stock asks changeAllowed inside its transaction: a
+// product that counts stock (cut_stock "1") never goes below zero, as a
+// whole or in any lot, through a write that lowers it; one that counts none
+// is never checked.
 
+#include "platform/currency.h"
 #include "platform/database.h"
 
 #include <QList>
@@ -45,8 +51,55 @@ struct LotMoves {
 };
 LotMoves lotMoves(platform::Connection& db, const QString& proNo);
 
-// The quantities added up in floating point, as the stay and the product
-// register count stock.
+// The quantities added up in floating point, as the product register shows
+// stock.
 double sum(const QList<double>& quantities);
+
+using platform::Currency;
+
+// A product's stock as its lines stand, in the money type: each quantity
+// taken to four decimals, halves to even, then added exactly.
+struct ProductStock {
+    bool counted = false;  // the product counts stock (cut_stock "1")
+    Currency opening;      // pro_total; none for a product not in the file
+    Currency purchased;    // every purchase line counted into stock
+    QMap<QString, Currency> soldByLot;  // the sale lines taken from stock
+
+    // Purchases less the sales of `lot`: the movement balance.
+    Currency moved(const QString& lot) const;
+    // The stock of `lot`: the opening quantity and moved(lot).
+    Currency ofLot(const QString& lot) const;
+    // The opening quantity and the purchases less every sale.
+    Currency whole() const;
+    // The least stock of any lot: a purchase counts into every lot, so it is
+    // that of the lot sold most, or the opening quantity and every purchase
+    // (a lot never sold) when no lot has sold more than nothing.
+    Currency lowestLot() const;
+};
+
+// The stock of a product, the sale line `exceptSaleLine` (one being changed;
+// 0 for none) left out. Reads only.
+ProductStock productStock(platform::Connection& db, const QString& proNo, int exceptSaleLine = 0);
+
+// A line that moves stock: a purchase line counted into stock puts its
+// quantity into every lot of its product, a sale line taken from stock takes
+// it out of its own lot.
+struct Move {
+    enum class Book { Purchase, Sale };
+    Book book = Book::Sale;
+    QString proNo;
+    QString lot;  // a sale's lot (null is the empty lot); unused for a purchase
+    Currency qty;
+};
+
+// Whether a write may move stock so: it removes the lines `leaving` as they
+// are stored and writes the lines `coming`. For each product that counts
+// stock, the whole stock and each lot it lowers must stay at zero or above:
+// what its purchases lose comes out of every lot (lowestLot), what its
+// sales take out of theirs, each book's change held on its own. What adds,
+// or lowers a product that counts no stock, always may. Reads only:
+// the caller runs it inside its write. Throws platform::Error of kind
+// AmountTooLarge when the stock would leave the money range.
+bool changeAllowed(platform::Connection& db, const QList<Move>& leaving, const QList<Move>& coming);
 
 }  // namespace stock

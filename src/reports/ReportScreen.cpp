@@ -54,7 +54,9 @@ int ReportModel::columnCount(const QModelIndex& parent) const
 
 QVariant ReportModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid())
+    // The grid asks every role of every cell it paints or measures; only the
+    // text and its alignment come from the rows.
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::TextAlignmentRole))
         return {};
     const GridColumn& column = columns_[size_t(index.column())];
     const QVariant value = rows_->value(index.row(), QString::fromLatin1(column.field));

@@ -47,7 +47,9 @@ reports::Statement rankingStatement(Mode mode, const QString& fromKey, const QSt
 void calculate(reports::CalcRow& row)
 {
     row.set(QStringLiteral("msum_pro_qty"), row.number(QStringLiteral("sqty")));
-    row.set(QStringLiteral("msum_total"), row.number(QStringLiteral("st")));
+    // The amount is money: a sum beyond its range is told as too large, as
+    // every report tells it, never shown as a figure no document can hold.
+    row.set(QStringLiteral("msum_total"), row.money(QStringLiteral("st")));
 }
 
 namespace {

@@ -21,7 +21,7 @@ extern const std::array<reports::Field, 7> FIELDS;
 reports::Statement rankingStatement(Mode mode, const QString& fromKey, const QString& toKey,
                                     const QString& haveVat, Sort sort);
 
-// The quantity and amount shown: the row's sums as numbers.
+// The quantity and amount shown: the row's sums, the amount as money.
 void calculate(reports::CalcRow& row);
 
 // The print-out, titled with the window's caption, its headings in the

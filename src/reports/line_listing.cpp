@@ -1,6 +1,7 @@
 #include "reports/line_listing.h"
 
 #include "core/captions.h"
+#include "reports/period_reading.h"
 
 namespace crbuy_sale_lod_sn {
 
@@ -46,15 +47,26 @@ const char* const LINES_SQL =
     "%2.unit_price, %2.discount, %2.price, %2.tax_rate, %2.tax, %2.total, %2.stk_post,  "
     "%2.type_price "
     " , %2.v_status "
-    " from  %1 , %2 where %1.inv_no = %2.inv_no "
+    " from  %1 , %2 where %1.inv_no = %2.inv_no ";
+// The period and the order in two forms, for the two ways of reading the
+// lines (reports::readsThroughDateIndex). A short period finds its few
+// documents through the date index, then sorts them ("+": the order must not
+// steer the search away from the index). A long one lists most of the file:
+// its documents read in number order through the number index, each with
+// its lines, need no sort ("+": the period must not steer the search to the
+// date index).
+const char* const LINES_PERIOD_BY_INDEX =
     " and substr(%1.Inv_date,7,4) || substr(%1.Inv_date,4,2) || substr(%1.Inv_date,1,2) "
     " between :pfrom and :pto ";
-// The "+" keeps the office and the order from steering the search away from
-// the period's index: the period's few documents are found first, then
-// filtered and sorted.
+const char* const LINES_ORDER_AFTER_INDEX = " order by +%1.inv_no ";
+const char* const LINES_PERIOD_IN_ORDER =
+    " and +(substr(%1.Inv_date,7,4) || substr(%1.Inv_date,4,2) || substr(%1.Inv_date,1,2)) "
+    " between :pfrom and :pto ";
+const char* const LINES_ORDER = " order by %1.inv_no ";
+// The "+" keeps the office from steering the search away from the period's
+// way of reading.
 const char* const LINES_OFFICE = " and +%2.of_no = :pbranch ";
 const char* const LINES_KIND = " and substr(%1.Inv_No,5,1)=:pkind ";
-const char* const LINES_ORDER = " order by +%1.inv_no ";
 
 const char* const DISCOUNT_SQL =
     " select discount  from  %1  where substr(%1.Inv_date,7,4)|| substr(%1.Inv_date,4,2)|| "
@@ -83,8 +95,10 @@ QString tables(const char* fragment, Family family)
 
 Statement lineStatement(const LineQuery& query)
 {
+    const bool indexed = reports::readsThroughDateIndex(query.fromKey, query.toKey);
     Statement s;
-    s.sql = tables(LINES_SQL, query.family);
+    s.sql = tables(LINES_SQL, query.family)
+            + tables(indexed ? LINES_PERIOD_BY_INDEX : LINES_PERIOD_IN_ORDER, query.family);
     s.params = {{QStringLiteral(":pfrom"), query.fromKey}, {QStringLiteral(":pto"), query.toKey}};
     if (!query.branch.isEmpty()) {
         s.sql += tables(LINES_OFFICE, query.family);
@@ -95,7 +109,7 @@ Statement lineStatement(const LineQuery& query)
         s.sql += tables(LINES_KIND, query.family);
         s.params.insert(QStringLiteral(":pkind"), kind);
     }
-    s.sql += tables(LINES_ORDER, query.family);
+    s.sql += tables(indexed ? LINES_ORDER_AFTER_INDEX : LINES_ORDER, query.family);
     return s;
 }
 
@@ -141,6 +155,8 @@ void calculate(reports::CalcRow& row, Family family, const QString& haveVat,
     const Currency total = included ? price : price + vat;
     row.set(QStringLiteral("Total_price"), total - vat);
     row.set(QStringLiteral("TOTAL"), total);
+    // The print-outs' amount is the one the Sum adds, as in the grid.
+    row.set(QStringLiteral("PRICE"), total - vat);
 }
 
 double detailHeight(const report::Context& context)
@@ -185,10 +201,11 @@ const Column COLUMNS_2[] = {
     {23, 18, "INV_DATE", "", LEFT, {"วันที่", "", "ວິນທີ່"}},
     {42, 30, "CUST_NAME", "", LEFT, {}},
     {73, 40, "PRO_NAME", "", LEFT, {"สินค้า", "", "ຮາຍການສຶນຄ້າ"}},
-    {114, 24, "ATTRIB", "", LEFT, {"Lot/SN", "", "Lot/SN"}},
-    {138, 15, "PRO_QTY", "#,##0.00", RIGHT, {"จำนวน", "", "ຂຳນວນ"}},
-    {155, 15, "PRO_UNIT", "", LEFT, {"หน่วยนับ", "", "ຫນ່ວຍນັບ"}},
-    {171, 19, "PRICE", "#,##0.00", RIGHT, {"ราคา", "", "ຮາຄາ"}},
+    {114, 21, "ATTRIB", "", LEFT, {"Lot/SN", "", "Lot/SN"}},
+    {136, 15, "PRO_QTY", "#,##0.00", RIGHT, {"จำนวน", "", "ຂຳນວນ"}},
+    {152, 15, "PRO_UNIT", "", LEFT, {"หน่วยนับ", "", "ຫນ່ວຍນັບ"}},
+    // As wide as the other print-out's amount.
+    {168, 22, "PRICE", "#,##0.00", RIGHT, {"ราคา", "", "ຮາຄາ"}},
 };
 
 const Texts FOOTER_1[] = {

@@ -32,8 +32,8 @@ std::optional<reports::Statement> discountStatement(const LineQuery& query);
 // The calculated fields of a row of `family` in fixed point, under the tax
 // system `haveVat` and the line's own VAT mode (reports::rowVatMode;
 // `typeVat` for a line that tells nothing): the amount, the stored VAT when
-// VAT counts, the line total in place of TOTAL, and the net (Total_price),
-// which is the total less that VAT in either mode.
+// VAT counts, the line total in place of TOTAL, and the net (Total_price, and
+// in place of PRICE), which is the total less that VAT in either mode.
 void calculate(reports::CalcRow& row, reports::Family family, const QString& haveVat,
                const QString& typeVat);
 

@@ -11,7 +11,10 @@ constexpr double LINE = 6;          // one printed line, mm
 constexpr double DETAIL_LINE = 5;   // one line of a detail band, mm
 
 const report::Style HEADING{.size = 9, .bold = true};
-const report::Style VALUE{.size = 8.5};
+// An amount prints whole on its line, in a smaller size where it must.
+const report::Style AMOUNT{.size = 8.5, .fit = report::Fit::Shrink};
+// A text prints whole, on further lines of its row.
+const report::Style TEXT{.size = 8.5, .fit = report::Fit::Grow};
 
 report::Style aligned(report::Style style, report::Align align)
 {
@@ -30,7 +33,7 @@ void addTotals(report::Band& band, const ListPrintout& printout)
         band.text({left, 1.5, width - 2, LINE}, printout.footerCaptions.value(i),
                   aligned(HEADING, report::Align::Right))
             .text({left, 1.5 + LINE, width - 2, LINE}, printout.footerValues.value(i),
-                  aligned(VALUE, report::Align::Right));
+                  aligned(AMOUNT, report::Align::Right));
     }
     band.line({-1, 2 * LINE + 3}, {PAGE_WIDTH + 1, 2 * LINE + 3});
 }
@@ -97,17 +100,15 @@ report::Report listReport(const ListPrintout& printout, const ReportRows& rows)
         header.text({c.left, top + 0.5, c.width, LINE}, c.heading, aligned(HEADING, c.align));
         // A column of text (names, addresses) prints whole on further lines
         // of its row; an amount keeps to one.
-        report::Style value = aligned(VALUE, c.align);
-        if (c.mask.isEmpty())
-            value.fit = report::Fit::Grow;
-        r.detail.field({c.left, 0.4, c.width, DETAIL_LINE}, maskedColumn(c.field, c.mask), value);
+        r.detail.field({c.left, 0.4, c.width, DETAIL_LINE}, maskedColumn(c.field, c.mask),
+                       aligned(c.mask.isEmpty() ? TEXT : AMOUNT, c.align));
     }
     header.height = top + LINE + 2;
 
     if (printout.secondLine) {
         const SecondLine& second = *printout.secondLine;
         r.detail.field({second.left, second.top, second.width, DETAIL_LINE},
-                       report::column(second.field), VALUE);
+                       report::column(second.field), TEXT);
     }
     r.detail.height = LINE;
     r.detail.heightOf = printout.detailHeight;

@@ -1,10 +1,10 @@
 #include "reports/room_reports.h"
 
 #include "core/captions.h"
+#include "reports/period_reading.h"
 #include "platform/database.h"
 #include "reports/sales_by_date.h"
 
-#include <QDate>
 #include <span>
 
 namespace room_reports {
@@ -111,10 +111,6 @@ const char* const NIGHTS_BY_SCAN =
     "  where +(substr(book_end,7,4)||substr(book_end,4,2)||substr(book_end,1,2)) >= :mpBegin "
     "  and +(substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2)) <= :mpEnd ";
 const char* const ORDER_OF_SCAN = " order by book_id ";
-// Periods up to a quarter are read through the index: on a file of a few
-// years a longer one lists more than about a tenth of its bookings, where
-// the scan in booking order is the cheaper way.
-constexpr qint64 INDEXED_PERIOD_DAYS = 92;
 const char* const BOOKING_ROOM = " and room_no like :proom ";
 const char* const BOOKING_ONE_AGENT = " and broker_name like :pbroker ";
 const char* const BOOKING_NO_AGENT = " and ifnull(broker_no, '') = :pbroker ";
@@ -145,17 +141,9 @@ RoomQuery choicesOf(RoomReport report, RoomQuery query)
     return query;
 }
 
-bool readThroughIndex(const RoomQuery& query)
-{
-    const QString format = QStringLiteral("yyyyMMdd");
-    const QDate from = QDate::fromString(query.fromKey, format);
-    const QDate to = QDate::fromString(query.toKey, format);
-    return from.isValid() && to.isValid() && from.daysTo(to) < INDEXED_PERIOD_DAYS;
-}
-
 Statement bookingStatement(const RoomQuery& query)
 {
-    const bool indexed = readThroughIndex(query);
+    const bool indexed = reports::readsThroughDateIndex(query.fromKey, query.toKey);
     Statement s{QString::fromLatin1(BOOKINGS_SQL)
                     + QString::fromLatin1(indexed ? NIGHTS_BY_INDEX : NIGHTS_BY_SCAN),
                 {{QStringLiteral(":mpBegin"), query.fromKey},
@@ -243,10 +231,12 @@ const reports::ColumnText INCOME_COLUMNS[] = {
     {44, 19, "INV_DATE", "", LEFT, {"วันที่", "Date", "ວິນທີ່"}},
     {64, 15, "INV_TIME", "", LEFT, {"เวลา", "Time", "ເວລາ"}},
     {80, 26, "SALE_NAME", "", LEFT, {"พนง.", "Staff", "ພນງ,"}},
-    {107, 36, "PRO_NAME", "", LEFT, {"รายการสินค้า", "Descript", "ຮາຍກາຮ"}},
-    {144, 15, "PRO_QTY", "#,##0.00", RIGHT, {"จำนวน", "QTY", "ຂຳນວນ"}},
-    {161, 12, "PRO_UNIT", "", LEFT, {"หน่วยนับ", "Unit", "ຫນ່ວຍນິບ"}},
-    {173, 17, "PRICE", "#,##0.00", RIGHT, {"ราคา", "Price", "ຮາຕາ"}},
+    // The amount has room for billions; the name prints on further lines
+    // where it needs them.
+    {107, 30, "PRO_NAME", "", LEFT, {"รายการสินค้า", "Descript", "ຮາຍກາຮ"}},
+    {138, 15, "PRO_QTY", "#,##0.00", RIGHT, {"จำนวน", "QTY", "ຂຳນວນ"}},
+    {155, 12, "PRO_UNIT", "", LEFT, {"หน่วยนับ", "Unit", "ຫນ່ວຍນິບ"}},
+    {168, 22, "PRICE", "#,##0.00", RIGHT, {"ราคา", "Price", "ຮາຕາ"}},
 };
 
 const reports::ColumnText BOOKING_COLUMNS[] = {

@@ -122,6 +122,10 @@ void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typ
     row.set(QStringLiteral("Total_price"), split.total_price);
     row.set(QStringLiteral("Total_rate_vat"), split.total_rate_vat);
     row.set(QStringLiteral("total_all"), split.total_all);
+    // The amount every view shows (grid, print-out, CSV) is the one the Sum
+    // adds: a line holding its VAT shows its amount without it, its VAT and
+    // total beside it.
+    row.set(QStringLiteral("PRICE"), split.total_price);
 }
 
 namespace {

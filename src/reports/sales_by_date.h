@@ -65,8 +65,8 @@ reports::Statement lineStatement(const SalesQuery& query);
 std::optional<reports::Statement> discountStatement(const SalesQuery& query);
 
 // The calculated fields of a row: the line VAT split of its PRO_QTY,
-// UNIT_PRICE, PRICE, TAX_1 and TOTAL_1, by the line's own VAT mode (`typeVat`
-// for a line stored without one).
+// UNIT_PRICE, PRICE, TAX_1 and TOTAL_1 by the line's own VAT mode (`typeVat`
+// for a line without one), then PRICE replaced in the rows by that net.
 void calculate(reports::CalcRow& row, const QString& haveVat, const QString& typeVat);
 
 // The print-out in the screen language, with the five totals as the footer

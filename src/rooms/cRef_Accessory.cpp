@@ -2,6 +2,7 @@
 
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/text_entry.h"
 #include "platform/dialogs.h"
 #include "rooms/room_rules.h"
 
@@ -355,7 +356,7 @@ QString TRef_Accessory::writeRow(const registers::RegisterEntry& entry)
     room.code = Edit1->text();
     room.name = Edit2->text();
     room.type = MACCESSORY_TYPE;
-    room.detail = Memo1->toPlainText();
+    room.detail = platform::memoText(Memo1);
     room.link = Edit9->text();
     const QLineEdit* prices[] = {Edit3, Edit4, Edit5, Edit6, Edit7};
     for (int i = 0; i < 5; ++i)

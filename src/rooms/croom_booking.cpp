@@ -4,12 +4,14 @@
 #include "core/captions.h"
 #include "core/myVar.h"
 #include "platform/controls.h"
+#include "platform/text_entry.h"
 #include "platform/date_field.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/conversions.h"
 #include "platform/report.h"
+#include "registries/customer_rules.h"
 #include "registries/register_rules.h"
 #include "rooms/booking_print.h"
 
@@ -163,6 +165,10 @@ const captions::Texts SAVE_CLASH_QUESTION = {
 const captions::Texts CANNOT_SAVE = {"ไม่สามารถบันทึกข้อมูลได้....ลองอีกครั้ง",
                                      "Cannot save now...  Try again later...",
                                      "ໄມ່ສາມາຮຸບິນທຄກຊ້ອມຼລໄດ້ ລອງອີກຕຮິ້ງ,,,"};
+// Add could not read the file (another program holds it).
+const captions::Texts CANNOT_ADD = {"ขณะนี้ไม่สามารถอ่านข้อมูลได้....ลองอีกครั้ง",
+                                    "Cannot read the data now...  Try again later...",
+                                    "ຕອນນີ້ບໍ່ສາມາດອ່ານຂໍ້ມູນໄດ້... ລອງອີກຄັ້ງ"};
 
 QString inScreenLanguage(const captions::Texts& texts)
 {
@@ -372,7 +378,6 @@ void Troom_booking::buildEntryPage()
     Edit9 = named(new QLineEdit(p), "Edit9");
     Label12 = named(new QLabel(p), "Label12");
     Edit10 = named(new QLineEdit(p), "Edit10");
-    platform::limitLength(Edit10, 5);
     Label13 = named(new QLabel(p), "Label13");
     Edit11 = named(new QLineEdit(p), "Edit11");
     Label14 = named(new QLabel(p), "Label14");
@@ -404,6 +409,15 @@ void Troom_booking::buildEntryPage()
     Edit17->hide();
     for (QLineEdit* readOnly : {Edit3, Edit4, Edit6, Edit5})
         readOnly->setReadOnly(true);
+    // A new booker becomes a customer: the booker's fields take no more than
+    // the customer register keeps, or its next save would cut them. What is
+    // typed or pasted past the limit is cut there.
+    namespace length = cRef_Cust_Sql::columnLength;
+    const std::pair<QLineEdit*, int> limits[] = {
+        {Edit2, length::name},   {Edit7, length::address}, {Edit8, length::address}, {Edit9, length::address},
+        {Edit10, length::zip},   {Edit11, length::phone},  {Edit12, length::fax},    {Edit16, length::email}};
+    for (const auto& [field, characters] : limits)
+        field->setMaxLength(characters);
 
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
@@ -486,6 +500,8 @@ void Troom_booking::buildPickerPanel()
     connect(Button18, &QPushButton::clicked, this, &Troom_booking::Button18Click);
     connect(Button11, &QPushButton::clicked, this, &Troom_booking::Button11Click);
     platform::choiceList(DBGrid4, [this] { Button18Click(); }, [this] { Button11Click(); });
+    // Esc in the search text, where the panel puts the focus, closes it too.
+    platform::escapeCloses(Panel2, [this] { Button11Click(); });
 }
 
 void Troom_booking::buildRoomPage()
@@ -504,6 +520,7 @@ void Troom_booking::buildRoomPage()
     connect(Button16, &QPushButton::clicked, this, &Troom_booking::Button16Click);
     connect(Button17, &QPushButton::clicked, this, &Troom_booking::Button17Click);
     platform::choiceList(DBGrid1, [this] { Button16Click(); }, [this] { Button17Click(); });
+    platform::escapeCloses(find, [this] { Button17Click(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -679,14 +696,24 @@ void Troom_booking::Button2Click()
         say(SELECT_ROOM_FIRST);
         return;
     }
+    // Both lookups come first: when the file cannot be read, the screen
+    // stays as it was, and no field keeps the booking shown before.
+    QString roomName, number;
+    try {
+        roomName = DECODE_ROOM_NAME(Database1, room);
+        number = GEN_LAST_BOOK_NO(Database1);
+    } catch (const platform::Error&) {
+        say(CANNOT_ADD);
+        return;
+    }
     MPROCESS = Mode::Add;
     GRANT_POST = false;
     showEntryPage();
     MCUST_COM = 0;
     Edit3->setText(room);
-    Edit4->setText(DECODE_ROOM_NAME(Database1, room));
+    Edit4->setText(roomName);
     Edit5->setText(QStringLiteral("AUTO"));
-    Edit6->setText(GEN_LAST_BOOK_NO(Database1));
+    Edit6->setText(number);
     clearEntryFields();
     Edit17->setText(QStringLiteral("สด"));
     RadioGroup1->setItemIndex(1);
@@ -831,7 +858,7 @@ Booking Troom_booking::entryBooking() const
     b.mem_com = MCUST_COM;
     b.nights = nights();
     b.fg_book = RadioGroup1->itemIndex() == 0 ? QStringLiteral("0") : QStringLiteral("1");
-    b.book_rem = Memo1->toPlainText();
+    b.book_rem = platform::memoText(Memo1);
     return b;
 }
 

@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include "core/Nuvikfunc.h"
+#include "file_mask.h"
 #include "file_size_limit.h"
 #include "core/myVar.h"
 #include "platform/database.h"
@@ -158,6 +159,24 @@ TEST_F(CsvExport, ASecondExportReplacesTheFile)
     QSqlQuery one = db.exec("select cust_no from customer where cust_no = :no", {{":no", "0000003"}});
     EXPORTTOCSV(csvPath(), one);
     EXPECT_EQ(QByteArray("'cust_no'\r\n'0000003'\r\n"), fileBytes(csvFile()));
+}
+
+// An export started under no file mask is still writable by its owner
+// only: another user of the computer cannot change the figures it holds.
+// An export under a private mask stays private.
+TEST_F(CsvExport, TheFileIsNeverWritableByOthers)
+{
+    addThreeCustomers();
+    for (const auto& [mask, bits] : {std::pair{mode_t(0), 0644}, std::pair{mode_t(077), 0600}}) {
+        SCOPED_TRACE(mask);
+        QFile::remove(csvFile());
+        {
+            const FileMask noMask(mask);
+            QSqlQuery all = db.exec(CUSTOMERS_SQL);
+            EXPORTTOCSV(csvPath(), all);
+        }
+        EXPECT_EQ(bits, permissionBits(csvFile()));
+    }
 }
 
 TEST_F(CsvExport, TheSavedMessageInEachScreenLanguage)

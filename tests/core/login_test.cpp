@@ -602,21 +602,21 @@ TEST_F(LoginTest, EnterMovesThroughTheLoginFields)
 }
 
 // The administrator's window left open with its user panel: once another
-// login or a logout ends the administrator's login, that panel shows no
-// password any more and its Save stores nothing, whatever it had typed.
+// window's login or logout ends the administrator's login, that panel is
+// closed at once, before anyone touches it, and every login window open
+// has lost the name and password typed in it; its Save then stores nothing.
 TEST_F(LoginTest, AnOpenUserPanelClosesWhenItsLoginEnds)
 {
     const struct {
         const char* what;
         Mode mode;
         std::function<void()> endTheLogin;
+        int levelAfter;
     } cases[] = {
-        {"a level-5 login in another window", Mode::Add, [this] { login("counter", "c5"); }},
-        {"a logout in another window", Mode::Add, [this] { openLogin()->Button3Click(); }},
-        {"a wrong password in another window", Mode::Edit, [this] { login("admin", "wrong"); }},
-        {"another administrator's login", Mode::Edit, [this] { login("admin", "1234"); }},
-        // Nothing the window was told of: the save routine still refuses.
-        {"a level changed behind the window", Mode::Add, [] { cmain::MPASS = 5; }},
+        {"a level-5 login in another window", Mode::Add, [this] { login("counter", "c5"); }, 5},
+        {"a logout in another window", Mode::Add, [this] { openLogin()->Button3Click(); }, 0},
+        {"a wrong password in another window", Mode::Edit, [this] { login("admin", "wrong"); }, 1},
+        {"another administrator's login", Mode::Edit, [this] { login("admin", "1234"); }, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -629,23 +629,92 @@ TEST_F(LoginTest, AnOpenUserPanelClosesWhenItsLoginEnds)
         admin->Edit4->setText("intruder");
         admin->Edit5->setText("pw");
         admin->DBRadioGroup1Items->button(1)->setChecked(true);
+        // A second window, its login typed and not yet pressed.
+        Tpasswd_full* waiting = openLogin();
+        waiting->Edit1->setText("manager");
+        waiting->Edit2->setText("m2");
         const QString before = folder->scalar("select group_concat(usrname||'/'||passwd||'/'||ac1) from market")
                                    .toString();
 
         c.endTheLogin();
+
+        for (Tpasswd_full* window : {admin, waiting}) {
+            EXPECT_FALSE(window->Panel2->isVisible());
+            EXPECT_EQ(Mode::Normal, window->MPROCESS);
+            EXPECT_QSTRING_EQ("", window->Edit5->text());
+            EXPECT_TRUE(window->Table1.isEmpty());
+            EXPECT_FALSE(window->Button2->isVisible());
+            EXPECT_QSTRING_EQ("", window->Edit1->text());
+            EXPECT_QSTRING_EQ("", window->Edit2->text());
+        }
+
+        // Login pressed again in the administrator's window signs nobody in.
+        dialogs->clear();
+        admin->button1Click();
+        EXPECT_EQ(c.levelAfter, cmain::MPASS);
+        EXPECT_FALSE(admin->Panel2->isVisible());
+        // And its Save has nothing to store.
         dialogs->clear();
         admin->Button6Click();
-
-        EXPECT_FALSE(admin->Panel2->isVisible());
-        EXPECT_EQ(Mode::Normal, admin->MPROCESS);
-        EXPECT_QSTRING_EQ("", admin->Edit5->text());
-        EXPECT_TRUE(admin->Table1.isEmpty());
-        EXPECT_FALSE(admin->Button2->isVisible());
         EXPECT_QSTRING_EQ(before, folder->scalar("select group_concat(usrname||'/'||passwd||'/'||ac1) from market")
                                       .toString());
-        // The Save said nothing either: there is nothing of it to save.
         EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
     }
+}
+
+// Nothing told the window that the level changed: the save routine still
+// refuses, and the panel closes then.
+TEST_F(LoginTest, AUserPanelSavesNothingOnceTheLevelChangedBehindIt)
+{
+    Tpasswd_full* admin = login("admin", "1234");
+    admin->Button4Click();
+    admin->Edit4->setText("intruder");
+    admin->Edit5->setText("pw");
+    const int users = folder->count("market");
+    cmain::MPASS = 5;
+    admin->Button6Click();
+    EXPECT_EQ(users, folder->count("market"));
+    EXPECT_FALSE(admin->Panel2->isVisible());
+    EXPECT_QSTRING_EQ("", admin->Edit5->text());
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
+}
+
+// The only user of level 1 cannot give it up: nobody could keep the users
+// afterwards. With a second administrator the same change is stored.
+TEST_F(LoginTest, TheLastAdministratorKeepsLevelOne)
+{
+    const struct {
+        const char* language;
+        const char* message;
+    } cases[] = {
+        {"0", "ต้องมีผู้ใช้ระดับ 1. Admin อย่างน้อยหนึ่งคน..."},
+        {"1", "At least one user must keep level 1. Admin..."},
+        {"2", "ຕ້ອງມີຜູ້ໃຊ້ລະດັບ 1. Admin ຢ່າງໜ້ອຍໜຶ່ງຄົນ..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        setLanguage(c.language);
+        dialogs->clear();
+        Tpasswd_full* window = login("admin", "1234");
+        window->Button5Click();
+        window->DBRadioGroup1Items->button(5)->setChecked(true);
+        window->Button6Click();
+        EXPECT_EQ(QStringList({QString::fromUtf8(c.message)}), dialogs->texts());
+        EXPECT_EQ(Mode::Edit, window->MPROCESS);
+        EXPECT_EQ(1, folder->count("market", "usrname = 'admin' and ac1 = 1"));
+    }
+
+    // The control: another administrator, and the level is given up.
+    setLanguage("1");
+    dialogs->clear();
+    folder->exec("update market set ac1 = 1 where usrname = 'manager'");
+    Tpasswd_full* window = login("admin", "1234");
+    window->Button5Click();
+    window->DBRadioGroup1Items->button(5)->setChecked(true);
+    window->Button6Click();
+    EXPECT_TRUE(dialogs->shown().empty()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(1, folder->count("market", "usrname = 'admin' and ac1 = 5"));
+    EXPECT_EQ(1, folder->count("market", "ac1 = 1"));
 }
 
 // A failed attempt in a window of its own does not open the user panel of

@@ -63,3 +63,32 @@ TEST_F(UsersTest, ALogoutEndsTheLevelAndTheWorkingStaffMember)
     EXPECT_QSTRING_EQ("", myVar::M_POS_USER_NO);
     EXPECT_QSTRING_EQ("", myVar::M_POS_USER_NAME);
 }
+
+// The last user of level 1 keeps it: the check runs inside the save's
+// transaction, on the file as it is then, so two windows demoting the two
+// administrators leave one.
+TEST_F(UsersTest, TheLastAdministratorIsNotDemoted)
+{
+    cmain::MPASS = 1;
+    const users::User admin = users::findUsers(db, "admin", "1234").value(0);
+    users::User demoted = admin;
+    demoted.ac1 = 5;
+    EXPECT_EQ(users::Saved::LastAdministrator, users::updateUser(db, demoted, admin, admin.usrname));
+    EXPECT_EQ(1, folder->count("market", "usrname = 'admin' and ac1 = 1"));
+
+    // A rename keeps the level: stored.
+    users::User renamed = admin;
+    renamed.usrname = "boss";
+    EXPECT_EQ(users::Saved::Yes, users::updateUser(db, renamed, admin, admin.usrname));
+
+    // A second administrator: the first may go, then not the second.
+    const users::User second{"night", "n1ght", "Night", 1, "00001"};
+    ASSERT_EQ(users::Saved::Yes, users::insertUser(db, second));
+    demoted = renamed;
+    demoted.ac1 = 4;
+    EXPECT_EQ(users::Saved::Yes, users::updateUser(db, demoted, renamed, renamed.usrname));
+    users::User secondDemoted = second;
+    secondDemoted.ac1 = 2;
+    EXPECT_EQ(users::Saved::LastAdministrator, users::updateUser(db, secondDemoted, second, second.usrname));
+    EXPECT_QSTRING_EQ("boss/1234/4 night/n1ght/1", usersInFile(*folder));
+}

@@ -51,7 +51,7 @@ protected:
             ASSERT_NE(nullptr, at) << "the keyboard never reached " << group->objectName().toStdString();
             EXPECT_EQ(item.toStdString(), at->objectName().toStdString()) << "Tab landed on an item not chosen";
             QTest::keyClick(at, Qt::Key_Space);
-            display::settle(5);
+            display::settle();
             EXPECT_EQ(chosen, group->itemIndex()) << "a Space changed the choice";
         }
     }

@@ -19,14 +19,17 @@ bool showActive(QWidget* window)
     window->activateWindow();
     window->raise();
     const bool active = QTest::qWaitForWindowActive(window);
+    // Framed by the window manager: the window has learnt where its frame is.
+    waitFor([window] { return frameOf(window) != window->geometry(); });
     settle();
     return active;
 }
 
-void settle(int ms)
+void settle()
 {
-    QTest::qWait(ms);
-    QApplication::processEvents();
+    bool ran = false;
+    QTimer::singleShot(0, qApp, [&ran] { ran = true; });
+    QTest::qWaitFor([&ran] { return ran; });
 }
 
 bool waitFor(const std::function<bool()>& condition, int ms)
@@ -46,7 +49,7 @@ QList<QWidget*> tabCycle(Qt::Key key, int limit)
     for (int i = 0; i < limit && start != nullptr; ++i) {
         QTest::keyClick(QApplication::focusWidget(), key,
                         key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        settle(5);
+        settle();
         QWidget* focus = QApplication::focusWidget();
         reached.append(focus);
         if (focus == start || focus == nullptr)
@@ -67,7 +70,7 @@ bool seenAtItsPlace(const QWidget* widget)
 void clickOn(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-    settle(30);
+    settle();
 }
 
 namespace {
@@ -96,12 +99,36 @@ void pressEnterOnTheNextBox(QString* text)
     pressEnterOnBox(250, text);
 }
 
+BoxesAnswered::BoxesAnswered()
+{
+    qApp->installEventFilter(this);
+}
+
+BoxesAnswered::~BoxesAnswered()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool BoxesAnswered::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (event->type() != QEvent::WindowActivate || box == nullptr || answered_.contains(box))
+        return false;
+    answered_.append(box);
+    texts.append(box->text());
+    QTimer::singleShot(0, box, [box] {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr && box->isAncestorOf(focus) ? focus : box, Qt::Key_Return);
+    });
+    return false;
+}
+
 bool tabInto(QWidget* field)
 {
     field->setFocus(Qt::MouseFocusReason);
-    settle(5);
+    settle();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    settle(5);
+    settle();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     return focusComesTo(field);
 }
@@ -113,7 +140,7 @@ QWidget* tabUntilIn(const QWidget* area, Qt::Key key, int limit)
         if (from == nullptr)
             return nullptr;
         QTest::keyClick(from, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        settle(5);
+        settle();
         if (QWidget* at = QApplication::focusWidget(); at != nullptr && area->isAncestorOf(at))
             return at;
     }
@@ -196,7 +223,7 @@ void expectBacktabInView(int presses)
 {
     for (int i = 0; i < presses; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        settle(5);
+        settle();
         const QWidget* f = QApplication::focusWidget();
         ASSERT_NE(nullptr, f);
         EXPECT_TRUE(seenAtItsPlace(f)) << "Shift+Tab reached the hidden " << nameOf(f).toStdString();

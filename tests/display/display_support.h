@@ -5,8 +5,11 @@
 // window's frame as the window manager placed it.
 
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -17,8 +20,9 @@ namespace display {
 // activated it; false when it never did.
 bool showActive(QWidget* window);
 
-// Lets queued handlers and the window manager catch up for `ms`.
-void settle(int ms = 50);
+// Lets the handlers queued so far run: returns once a call queued behind
+// them has run, however long a loaded machine takes.
+void settle();
 
 // Handles events until `condition` holds; false when it does not within
 // `ms`. What a test awaits after a key, a click or a box is a condition,
@@ -46,6 +50,20 @@ void clickOn(QWidget* widget);
 // before what opens the box, whose loop holds the test until it closes.
 // The box's text goes to `text` when one is given.
 void pressEnterOnTheNextBox(QString* text = nullptr);
+
+// While it lives, every message box that comes up is answered with Enter
+// once it is active, as the clerk answers; `texts` holds what they said, in
+// order, so a test sees a box that came twice.
+class BoxesAnswered : public QObject {
+public:
+    BoxesAnswered();
+    ~BoxesAnswered() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QStringList texts;
+
+private:
+    QList<QPointer<QObject>> answered_;  // a box freed and another made at its place is new
+};
 
 // Reaches `field` with Tab, as the clerk does: Shift+Tab from it, then Tab.
 // False when Tab does not come back to it.

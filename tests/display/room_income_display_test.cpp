@@ -3,7 +3,9 @@
 // choices only move the choice, so the room typed stays and the keyboard
 // stays in the group.
 
+#include "core/myVar.h"
 #include "display_support.h"
+#include "platform/controls.h"
 #include "reports/crbuy_sale_room.h"
 #include "reports/report_fixture.h"
 

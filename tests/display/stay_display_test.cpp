@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -210,6 +211,97 @@ TEST_F(StayDisplayTest, TheStaffAndTheRoomReachedByEnterOrTabAreTypedOver)
     ASSERT_TRUE(display::tabInto(w->Combobox2));
     display::typeHere(QStringLiteral("0002"));
     EXPECT_EQ(QStringLiteral("0002"), w->Combobox2->currentText());
+}
+
+// "1x" and Enter in the line panel's quantity: one box naming the quantity,
+// the focus back on it with the text offered for typing over; typed again,
+// Enter goes on to the unit.
+TEST_F(StayDisplayTest, AQuantityThatIsNoNumberIsRefusedOnceAndTypedAgain)
+{
+    addDocument({"INVN1000001"});
+    addProduct("P1", "Water", "ea", 20);
+    Tmobile* w = openFirst("0");
+    dialogs::setHandler(nullptr);
+    display::clickOn(w->BitBtn1);
+    ASSERT_TRUE(display::focusComesTo(w->MaskEdit1)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    display::typeHere(QStringLiteral("P1"));
+    for (QWidget* next : {static_cast<QWidget*>(w->DBEdit17), static_cast<QWidget*>(w->DBEdit18),
+                          static_cast<QWidget*>(w->Edit5)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(display::focusComesTo(next)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    }
+    ASSERT_TRUE(display::waitFor([w] { return w->Edit5->selectedText() == w->Edit5->text(); }));
+    display::typeHere(QStringLiteral("1x"));
+    ASSERT_EQ(QStringLiteral("1x"), w->Edit5->text());
+    {
+        display::BoxesAnswered boxes;
+        QTest::keyClick(w->Edit5, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(display::focusComesTo(w->Edit5)) << display::nameOf(QApplication::focusWidget()).toStdString();
+        display::settle();
+        EXPECT_EQ(QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง จำนวน")}, boxes.texts);
+    }
+    EXPECT_TRUE(display::waitFor([w] { return w->Edit5->selectedText() == QStringLiteral("1x"); }));
+    display::typeHere(QStringLiteral("3"));
+    EXPECT_EQ(QStringLiteral("3"), w->Edit5->text());
+    QTest::keyClick(w->Edit5, Qt::Key_Return);
+    EXPECT_TRUE(display::focusComesTo(w->Edit7)) << display::nameOf(QApplication::focusWidget()).toStdString();
+    EXPECT_EQ(0, folder->count("invoice1"));
+}
+
+// The permission panel stands where it covers no field: the header keeps
+// its place and size, a click on the discount gives the discount the focus,
+// and Tab and Shift+Tab walk the panel's fields, back in once left.
+TEST_F(StayDisplayTest, ThePermissionPanelCoversNoFieldAndTheKeyboardWalksIt)
+{
+    addDocument({"INVN1000001"});
+    Tmobile* w = openFirst("0");
+    w->MPASS_EDIT = false;
+    const QList<QWidget*> header = {w->DBEdit2, w->DBEdit1, w->ComboBox1, w->DBEdit4, w->Edit2,   w->Edit3,
+                                    w->Combobox2, w->ComboBox3, w->DBEdit3, w->DBEdit6, w->Edit24, w->Memo2,
+                                    w->Button88};
+    const auto placeOf = [w](const QWidget* field) { return QRect(field->mapTo(w, QPoint(0, 0)), field->size()); };
+    std::vector<QRect> before;
+    for (QWidget* field : header)
+        before.push_back(placeOf(field));
+
+    for (QPushButton* asking : {w->BitBtn3, w->BitBtn2}) {
+        SCOPED_TRACE(display::nameOf(asking).toStdString());
+        display::clickOn(asking);
+        ASSERT_TRUE(display::waitFor([w] { return w->Panel20->isVisible(); }));
+        ASSERT_TRUE(display::focusComesTo(w->Edit16)) << display::nameOf(QApplication::focusWidget()).toStdString();
+        display::settle();
+        const QRect panel = placeOf(w->Panel20);
+        for (qsizetype i = 0; i < header.size(); ++i) {
+            const std::string name = display::nameOf(header[i]).toStdString();
+            EXPECT_EQ(before[size_t(i)], placeOf(header[i])) << name << " moved";
+            EXPECT_FALSE(panel.intersects(placeOf(header[i]))) << "the panel covers " << name;
+            EXPECT_TRUE(display::seenAtItsPlace(header[i])) << name;
+        }
+        display::expectOnTheDesk(w, "asking");
+
+        // Tab through the panel and out, then Shift+Tab back to the name.
+        const QList<QWidget*> order = {w->Edit16, w->Edit20, w->Button16, w->Button17};
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_TRUE(display::focusComesTo(order[i])) << display::nameOf(QApplication::focusWidget()).toStdString();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        display::settle();
+        EXPECT_FALSE(display::hasFocus(w->Panel20)) << "Tab did not leave the panel";
+        for (qsizetype i = order.size() - 1; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_TRUE(display::focusComesTo(order[i]))
+                << "Shift+Tab reached " << display::nameOf(QApplication::focusWidget()).toStdString() << ", not "
+                << display::nameOf(order[i]).toStdString();
+        }
+
+        // A click meant for the discount lands on it.
+        display::clickOn(w->DBEdit6);
+        EXPECT_TRUE(display::hasFocus(w->DBEdit6)) << display::nameOf(QApplication::focusWidget()).toStdString();
+        display::clickOn(w->Button17);
+        ASSERT_TRUE(display::waitFor([w] { return !w->Panel20->isVisible(); }));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -64,19 +65,21 @@ protected:
         }
         action->setEnabled(true);
         action->trigger();
-        for (int wait = 0; wait < 100; ++wait) {
+        QWidget* opened = nullptr;
+        display::waitFor([&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (!before.contains(w) && w->isVisible() && w->isWindow()
-                    && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup
-                    && QTest::qWaitForWindowExposed(w)) {
-                    waitForFrame(w);
-                    return w;
-                }
+                if (!before.contains(w) && w->isVisible() && w->isWindow() && w->windowType() != Qt::ToolTip
+                    && w->windowType() != Qt::Popup)
+                    opened = w;
             }
-            display::settle(20);
+            return opened != nullptr;
+        });
+        if (opened == nullptr || !QTest::qWaitForWindowExposed(opened)) {
+            ADD_FAILURE() << "the menu item " << item << " opened no window";
+            return nullptr;
         }
-        ADD_FAILURE() << "the menu item " << item << " opened no window";
-        return nullptr;
+        waitForFrame(opened);
+        return opened;
     }
 
     // The window manager frames a window a little after it shows, and the
@@ -85,15 +88,19 @@ protected:
     // for half a second.
     static void waitForFrame(QWidget* window)
     {
-        for (int wait = 0; wait < 750 && display::frameOf(window) == window->geometry(); ++wait)
-            display::settle(20);
+        display::waitFor([window] { return display::frameOf(window) != window->geometry(); }, 15000);
         QRect last = display::frameOf(window);
-        for (int wait = 0, still = 0; wait < 750 && still < 25; ++wait) {
-            display::settle(20);
-            const QRect now = display::frameOf(window);
-            still = now == last ? still + 1 : 0;
-            last = now;
-        }
+        QElapsedTimer still;
+        still.start();
+        display::waitFor(
+            [&] {
+                if (const QRect now = display::frameOf(window); now != last) {
+                    last = now;
+                    still.restart();
+                }
+                return still.elapsed() >= 500;
+            },
+            15000);
     }
 
     cmain::Tmain* main_ = nullptr;

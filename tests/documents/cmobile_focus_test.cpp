@@ -269,6 +269,65 @@ TEST_F(KeyWalkTest, ASaleLineAndAPaymentTypedWithEnter)
     EXPECT_QSTRING_EQ("0", header("fg_clear", invNo));
 }
 
+// A quantity that is no number is refused at its own Enter once, named by
+// its caption as OK names it, and keeps the focus with its text offered for
+// typing over; typed again, Enter goes on to the unit and posts nothing.
+TEST_F(KeyWalkTest, AQuantityThatIsNoNumberIsRefusedOnceAtItsEnter)
+{
+    Tmobile* w = addWithKeys();
+    const QString invNo = linePanelWithKeys(w);
+    QTest::keyClicks(w->MaskEdit1, QStringLiteral("P1"));
+    walkKeys({{w->MaskEdit1, Qt::Key_Return, w->DBEdit17},
+              {w->DBEdit17, Qt::Key_Return, w->DBEdit18},
+              {w->DBEdit18, Qt::Key_Return, w->Edit5}});
+    const QString price = w->Edit10->text();
+    dialogs->clear();
+    QTest::keyClicks(w->Edit5, QStringLiteral("1x"));
+    ASSERT_QSTRING_EQ("1x", w->Edit5->text());
+    walkKeys({{w->Edit5, Qt::Key_Return, w->Edit5}});
+    EXPECT_EQ(QStringList{QStringLiteral("ตัวเลข...ไม่ถูกต้อง จำนวน")}, dialogs->texts());
+    EXPECT_QSTRING_EQ("1x", w->Edit5->text());
+    EXPECT_QSTRING_EQ(price, w->Edit10->text());
+    EXPECT_QSTRING_EQ("1x", w->Edit5->selectedText()) << "the refused quantity is not offered for typing over";
+
+    dialogs->clear();
+    QTest::keyClicks(w->Edit5, QStringLiteral("3"));
+    walkKeys({{w->Edit5, Qt::Key_Return, w->Edit7}});
+    EXPECT_EQ(QStringList{}, dialogs->texts());
+    EXPECT_QSTRING_EQ("3", w->Edit5->text());
+    EXPECT_EQ(0, folder->scalar("select count(*) from invoice1 where inv_no = :n", {{":n", invNo}}).toInt());
+}
+
+// The permission panel lies over no control of the window, and Tab and
+// Shift+Tab walk its fields both ways.
+TEST_F(FocusTest, ThePermissionPanelCoversNothingAndIsWalkedBothWays)
+{
+    addDocument({"INVN1000001"});
+    Tmobile* w = openShown("0");
+    w->MPASS_EDIT = false;
+    w->BitBtn3Click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->Panel20->isVisible());
+    ASSERT_TRUE(focused(w->Edit16));
+    const QRect panel(w->Panel20->mapTo(w, QPoint(0, 0)), w->Panel20->size());
+    for (QWidget* control : w->findChildren<QWidget*>()) {
+        if (control == w->Panel20 || w->Panel20->isAncestorOf(control) || control->isAncestorOf(w->Panel20)
+            || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
+            continue;
+        EXPECT_FALSE(panel.intersects(QRect(control->mapTo(w, QPoint(0, 0)), control->size())))
+            << "the panel covers " << control->objectName().toStdString();
+    }
+    const std::vector<QWidget*> order = {w->Edit16, w->Edit20, w->Button16, w->Button17};
+    for (size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(focused(order[i])) << i;
+    }
+    for (size_t i = order.size() - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(focused(order[i - 1])) << i - 1;
+    }
+}
+
 TEST_F(KeyWalkTest, TheCustomerListIsWalkedWithEnter)
 {
     addCustomer("0000002", "Beta");

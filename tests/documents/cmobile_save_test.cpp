@@ -676,14 +676,14 @@ TEST_F(SaveTest, OkKeepsWhatWasTypedBesideACodeLookedUpAtOk)
     EXPECT_QSTRING_EQ("0", line("discount"));
     EXPECT_QSTRING_EQ("btl", line("pro_unit"));
 
-    // A quantity that is no number, left: the screen's number message, the
-    // price as it was.
+    // A quantity that is no number, left: no box on the way out (its own
+    // Enter and OK name it), the price as it was.
     w->MaskEdit1->setText("P1");
     w->MaskEdit1KeyPress();
     w->Edit5->setText("abc");
     dialogs->clear();
     w->Edit5Exit();
-    EXPECT_EQ(QStringList{"ตัวเลข...ไม่ถูกต้อง "}, dialogs->texts());
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
     EXPECT_QSTRING_EQ("100", w->Edit10->text());
 }
 

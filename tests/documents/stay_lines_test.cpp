@@ -3,6 +3,7 @@
 
 #include "core/Nuvikfunc.h"
 #include "documents/stay_lines.h"
+#include "registries/product_stock.h"
 #include "stay_fixture.h"
 
 #include <cmath>
@@ -287,11 +288,12 @@ TEST_F(StayLinesTest, APostBeyondTheStockIsRefusedAndWritesNothing)
     EXPECT_EQ(1, lineCount(DOC));
     EXPECT_DOUBLE_EQ(40, number("select total from invoice where inv_no = :i", {{":i", DOC}}));
 
-    // Another lot has its own sales; the edited line may keep or grow into
-    // what its own lot holds beside it.
+    // Another lot has its own sales, but not beyond the product's whole
+    // stock; the edited line may keep or grow into what its own lot holds
+    // beside it.
     LineEntry other = productEntry("P1", 5, 10);
     other.line.M1ATTRIB = "B";
-    EXPECT_FALSE(POSTINVOICE(db, other, context(DOC, 1)).notEnoughStock);
+    EXPECT_TRUE(POSTINVOICE(db, other, context(DOC, 1)).notEnoughStock);
     LineEntry edited = productEntry("P1", 5, 10);
     edited.edit = true;
     edited.line.M1AUTO = sold.posted.M1AUTO;
@@ -300,6 +302,72 @@ TEST_F(StayLinesTest, APostBeyondTheStockIsRefusedAndWritesNothing)
     edited.line.M1PRO_QTY = 6;
     EXPECT_TRUE(POSTINVOICE(db, edited, context(DOC, 1)).notEnoughStock);
     EXPECT_DOUBLE_EQ(5, number("select pro_qty from invoice1 where auto = :a", {{":a", sold.posted.M1AUTO}}));
+}
+
+// One purchase of 10, all sold in lot "": a sale from lot "B", never bought,
+// takes the product's whole stock below zero and is refused; the panel's
+// figure is then what the line may take.
+TEST_F(StayLinesTest, ASaleFromALotNeverBoughtIsRefusedBeyondTheWholeStock)
+{
+    addProduct("P1", "Water", "1");
+    addPurchase("P1", 10);
+    addStay({DOC});
+    ASSERT_FALSE(POSTINVOICE(db, productEntry("P1", 10, 10), context(DOC, 1)).notEnoughStock);
+    LineEntry lotB = productEntry("P1", 10, 10);
+    lotB.line.M1ATTRIB = "B";
+    EXPECT_DOUBLE_EQ(10, availableStock(db, lotB.TBPart, "B"));
+    const PostResult refused = POSTINVOICE(db, lotB, context(DOC, 1));
+    EXPECT_TRUE(refused.notEnoughStock);
+    EXPECT_DOUBLE_EQ(0, refused.available);
+    EXPECT_EQ(1, lineCount(DOC));
+    EXPECT_EQ(platform::Currency(), stock::productStock(db, "P1").whole());
+}
+
+// 0.3 bought and 0.1 sold leave 0.2, to the last ten-thousandth: summed in
+// floating point they left 0.19999999999999998 and refused the 0.2.
+TEST_F(StayLinesTest, StockIsCountedInTheMoneyTypesFourDecimals)
+{
+    addProduct("P1", "Water", "1");
+    addPurchase("P1", 0.3);
+    addStay({DOC});
+    ASSERT_FALSE(POSTINVOICE(db, productEntry("P1", 0.1, 10), context(DOC, 1)).notEnoughStock);
+    EXPECT_EQ(0.2, availableStock(db, *productByCode(db, "P1"), ""));
+    EXPECT_TRUE(stockCheck(0.2, availableStock(db, *productByCode(db, "P1"), ""), "1"));
+    EXPECT_TRUE(POSTINVOICE(db, productEntry("P1", 0.2001, 10), context(DOC, 1)).notEnoughStock);
+    EXPECT_FALSE(POSTINVOICE(db, productEntry("P1", 0.2, 10), context(DOC, 1)).notEnoughStock);
+    EXPECT_EQ(2, lineCount(DOC));
+}
+
+// A return line (-5 of lot "A") put 5 into lot "A", which a sale of 5 then
+// took: the return line can be neither lowered to -1 nor deleted, as either
+// would leave lot "A" at -5 or -4; a service's return line always goes.
+TEST_F(StayLinesTest, AReturnLineDeletedOrLoweredIsCheckedAsASale)
+{
+    addProduct("P1", "Water", "1");
+    addProduct("S1", "Massage", "0");
+    addStay({DOC});
+    LineEntry giveBack = productEntry("P1", -5, 10);
+    giveBack.line.M1ATTRIB = "A";
+    const PostResult returned = POSTINVOICE(db, giveBack, context(DOC, 1));
+    ASSERT_FALSE(returned.notEnoughStock);
+    LineEntry sale = productEntry("P1", 5, 10);
+    sale.line.M1ATTRIB = "A";
+    ASSERT_FALSE(POSTINVOICE(db, sale, context(DOC, 1)).notEnoughStock);
+
+    giveBack.edit = true;
+    giveBack.line.M1AUTO = returned.posted.M1AUTO;
+    giveBack.line.M1PRO_QTY = -1;
+    EXPECT_TRUE(POSTINVOICE(db, giveBack, context(DOC, 1)).notEnoughStock);
+    const LineDelete refused = deleteLine(db, DOC, returned.posted.M1AUTO, 1, "0");
+    EXPECT_TRUE(refused.notEnoughStock);
+    EXPECT_EQ(2, lineCount(DOC));
+    EXPECT_DOUBLE_EQ(-5, number("select pro_qty from invoice1 where auto = :a", {{":a", returned.posted.M1AUTO}}));
+
+    LineEntry service = productEntry("S1", -5, 10);
+    const PostResult serviceReturned = POSTINVOICE(db, service, context(DOC, 1));
+    ASSERT_FALSE(serviceReturned.notEnoughStock);
+    EXPECT_FALSE(deleteLine(db, DOC, serviceReturned.posted.M1AUTO, 1, "0").notEnoughStock);
+    EXPECT_EQ(2, lineCount(DOC));
 }
 
 // Purchases of 10 and 5 of the empty lot, sales of 4 stored without a lot (as
@@ -387,7 +455,7 @@ TEST_F(StayLinesTest, ATotalBeyondTheMoneyRangeIsRefusedAndTheStoredOnesStay)
     EXPECT_EQ(3, lineCount(DOC));
     EXPECT_DOUBLE_EQ(900000000000000, sumTotal(DOC));
     EXPECT_EQ(1, folder->count("invoice1", "auto = :a and pro_qty = 1", {{":a", second}}));
-    EXPECT_DOUBLE_EQ(400000000000000, deleteLine(db, DOC, second, 1, "0").MGRANDTOTAL);
+    EXPECT_DOUBLE_EQ(400000000000000, deleteLine(db, DOC, second, 1, "0").totals.MGRANDTOTAL);
 
     // 900000000000000 holds; with 7 % on top it does not.
     refusedAsTooLarge([&] { POSTINVOICE(db, productEntry("P1", 1, 900000000000000), context(VAT_DOC, 2, "0")); });
@@ -456,7 +524,7 @@ TEST_F(StayLinesTest, TotalsUseTheDocumentsOwnBillDiscount)
     EXPECT_DOUBLE_EQ(80, number("select sum_total from invoice where inv_no = :i", {{":i", DOC}}));
 
     // Deleting the only line leaves the bill discount: discount 20, total -20.
-    const Totals after = deleteLine(db, DOC, r.posted.M1AUTO, 1, "0");
+    const Totals after = deleteLine(db, DOC, r.posted.M1AUTO, 1, "0").totals;
     EXPECT_EQ(0, lineCount(DOC));
     EXPECT_DOUBLE_EQ(-20, after.MGRANDTOTAL);
     EXPECT_DOUBLE_EQ(0, number("select total from invoice where inv_no = :i", {{":i", DOC}}));
@@ -487,7 +555,7 @@ TEST_F(StayLinesTest, AStayPostedUnderBothModesHasTheTotalOfItsLinesOnEveryPostA
     EXPECT_NEAR(214, second.totals.MGRANDTOTAL, EXACT);
 
     // Deleted under the other setting, the line left keeps its own mode.
-    const Totals after = deleteLine(db, VAT_DOC, second.posted.M1AUTO, 2, "0");
+    const Totals after = deleteLine(db, VAT_DOC, second.posted.M1AUTO, 2, "0").totals;
     EXPECT_NEAR(107, linesTotal(), EXACT);
     EXPECT_NEAR(107, after.MGRANDTOTAL, EXACT);
     EXPECT_NEAR(107, header("sum_total"), EXACT);

@@ -13,6 +13,7 @@
 #include "documents/cguest_bill.h"
 #include "platform/database.h"
 #include "platform/report_capture.h"
+#include "whole_amounts.h"
 
 #include <QFile>
 #include <algorithm>
@@ -414,6 +415,85 @@ TEST_F(StayPrintTest, NegativeGrandTotalPrintsTheSharedWords)
         EXPECT_EQ(bill(KIND1, 2, "0").texts(Section::PageFooter).mid(0, 2),
                   (QStringList{"-120.50", c.words("-120.50")}))
             << c.lang;
+    }
+}
+
+// The bill discount stands above the grand total, so that the lines less
+// the discount add up to it; a bill without one prints as it always did.
+TEST_F(StayPrintTest, BillPrintsItsDiscountAboveTheGrandTotal)
+{
+    folder->exec("update invoice set total = 3750, discount = 100, sum_total = 3650 "
+                 "where inv_no = :no", {{"no", KIND1}});
+    folder->exec("update invoice1 set unit_price = 3750, price = 3750 where inv_no = :no",
+                 {{"no", KIND1}});
+    const struct {
+        const char* lang;
+        const char* discount;
+        const char* grandTotal;
+    } cases[] = {{"0", "ลดรวม", "รวมทั้งสิ้น"}, {"1", "Discount", "GrandTotal"},
+                 {"2", "Discount", "ລວມສຸດທິ"}};
+    for (const auto& c : cases) {
+        myVar::M_LANG_BILL = c.lang;
+        for (const auto& [billType, note] : {std::pair{1, "1"}, std::pair{2, "0"}}) {
+            SCOPED_TRACE(std::string(c.lang) + " bill type " + std::to_string(billType));
+            const report::Capture printed = bill(KIND1, billType, note);
+            EXPECT_TRUE(printed.texts(Section::Detail).contains("3,750.00"));
+            const report::DrawnText& caption = drawn(printed, QString::fromUtf8(c.discount));
+            const report::DrawnText& amount = drawn(printed, "100.00");
+            const report::DrawnText& totalCaption = drawn(printed, QString::fromUtf8(c.grandTotal));
+            const report::DrawnText& total = drawn(printed, "3,650.00");
+            EXPECT_EQ(amount.section, Section::PageFooter);
+            // Caption beside its amount, the discount's row over the grand
+            // total's, the amounts right-aligned in one column.
+            EXPECT_DOUBLE_EQ(caption.box.top(), amount.box.top());
+            EXPECT_DOUBLE_EQ(totalCaption.box.top(), total.box.top());
+            EXPECT_LE(amount.box.bottom(), total.box.top() + 1e-6);
+            EXPECT_LE(caption.box.right(), amount.box.left());
+            EXPECT_DOUBLE_EQ(amount.box.right(), total.box.right());
+            // Above the line that closes the totals.
+            double closing = 1e9;
+            for (const report::DrawnShape& shape : printed.shapes())
+                if (shape.section == Section::PageFooter && shape.box.top() > amount.box.top())
+                    closing = std::min(closing, shape.box.top());
+            EXPECT_LE(total.box.bottom(), closing + 1e-6);
+        }
+    }
+
+    // Pre-printed stationery: the amount alone.
+    settings("line1 = '0'");
+    myVar::M_LANG_BILL = "0";
+    const report::Capture preprinted = bill(KIND1, 2, "0");
+    EXPECT_TRUE(preprinted.texts(Section::PageFooter).contains("100.00"));
+    EXPECT_FALSE(preprinted.texts().contains("ลดรวม"));
+
+    // No discount, no line for it.
+    settings("line1 = '1'");
+    folder->exec("update invoice set discount = 0 where inv_no = :no", {{"no", KIND1}});
+    const report::Capture none = bill(KIND1, 2, "0");
+    EXPECT_FALSE(none.texts().contains("ลดรวม"));
+    EXPECT_EQ(none.texts(Section::PageFooter).size(), 5);
+    EXPECT_NEAR(drawn(none, "3,650.00").box.top(), drawn(preprinted, "100.00").box.top(), 1e-6);
+}
+
+// Every amount of the bill and the receipt prints whole, from a million to
+// nine thousand billion, in a smaller size where its box is narrow.
+TEST_F(StayPrintTest, BillAndReceiptPrintEveryAmountWhole)
+{
+    myVar::M_LANG_BILL = "1";
+    for (const wholeamounts::Amount& c : wholeamounts::AMOUNTS) {
+        folder->exec("update invoice set total = :t, sum_total = :s, discount = :d "
+                     "where inv_no = :no",
+                     {{"t", c.value}, {"s", c.value}, {"d", c.value}, {"no", KIND1}});
+        folder->exec("update invoice1 set unit_price = :u, price = :p where inv_no = :no",
+                     {{"u", c.value}, {"p", c.value}, {"no", KIND1}});
+        for (const auto& [billType, note] : {std::pair{1, "1"}, std::pair{2, "0"}}) {
+            SCOPED_TRACE(std::string(c.printed) + " bill type " + std::to_string(billType));
+            // Unit price and amount, the discount and the grand total; the
+            // edge of the range still for reading in the narrow amount column.
+            const report::Capture printed = bill(KIND1, billType, note);
+            EXPECT_EQ(wholeamounts::countWhole(printed, c.printed, 5.5), 4)
+                << printed.texts().join('|').toStdString();
+        }
     }
 }
 

@@ -50,15 +50,26 @@ protected:
         return in;
     }
 
-    // What the screen passes to save document `invNo` as it was loaded.
-    HeaderInput editOf(const QString& invNo)
+    // The stored header of `invNo`. One that is not there (its save was
+    // refused) fails the case here, as a fatal failure the caller passes on
+    // with ASSERT_NO_FATAL_FAILURE, instead of reading a header that is not.
+    void storedHeader(const QString& invNo, Header& header)
     {
-        HeaderInput in = newStay();
+        const std::optional<Header> stored = readHeader(db, invNo);
+        ASSERT_TRUE(stored.has_value()) << qPrintable(invNo) << " is not stored";
+        header = *stored;
+    }
+
+    // What the screen passes to save document `invNo` as it was loaded.
+    void editOf(const QString& invNo, HeaderInput& in)
+    {
+        in = newStay();
         in.add = false;
         in.NEW_NO.clear();
-        in.header = in.loaded = *readHeader(db, invNo);
+        ASSERT_NO_FATAL_FAILURE(storedHeader(invNo, in.header));
+        in.loaded = in.header;
+        in.room = in.header.TACCESSORY_NO;  // the room field, closed while editing
         in.discountText = convert::FloatToStr(in.header.TCUST_DISC);
-        return in;
     }
 
     QString counter(const char* column = "que_inv_n") const
@@ -235,21 +246,22 @@ TEST_F(StaySaveTest, ARoomAnotherOpenStayHoldsIsSharedOnlyWhenTheUserAgreed)
     EXPECT_QSTRING_EQ("3", header("acc_index", "INVN1000004"));
 
     // Saving an open stay again in its own room asks nothing.
-    in = editOf("INVN1000004");
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000004", in));
     EXPECT_EQ(SaveCheck::Passed, POST_MASTER(db, in).check);
 }
 
 TEST_F(StaySaveTest, AnEditKeepsTheRemarkAPaymentWroteUnlessTheUserChangedIt)
 {
     addStay({"INVN1000001"});
-    HeaderInput in = editOf("INVN1000001");
+    HeaderInput in;
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", in));
     in.rem = in.header.TREM;
     POST_CASH(db, "INVN1000001", 0, PayType::Card, "VISA 4111");
     POST_MASTER(db, in);
     EXPECT_QSTRING_EQ("VISA 4111", header("rem"));
     EXPECT_QSTRING_EQ("VISA 4111", header("card_no"));
 
-    in.loaded = *readHeader(db, "INVN1000001");  // shown again after the save
+    ASSERT_NO_FATAL_FAILURE(storedHeader("INVN1000001", in.loaded));  // shown again after the save
     in.rem = "quiet room";
     POST_MASTER(db, in);
     EXPECT_QSTRING_EQ("quiet room", header("rem"));
@@ -299,7 +311,8 @@ TEST_F(StaySaveTest, AnEditIsRefusedWhenAnotherDeskChangedTheHeaderSinceItWasLoa
         folder->exec("delete from invoice1");
         addStay({"INVN1000001"});
         const int found = addBooking("0003", "12/03/2026", "15/03/2026");
-        HeaderInput in = editOf("INVN1000001");
+        HeaderInput in;
+        ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", in));
         in.refOrder = "typed here";
         in.rem = c.remarkTyped ? QStringLiteral("typed here") : in.loaded.TREM;
         in.discountText = "0";
@@ -358,7 +371,8 @@ TEST_F(StaySaveTest, CustomerSavedIsTheOneTheCodeFieldShows)
     EXPECT_QSTRING_EQ("026031C002", header("p_bill"));
 
     // The customer the window holds for the code keeps its take-over values.
-    HeaderInput edit = editOf("INVN1000001");
+    HeaderInput edit;
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", edit));
     edit.customerCode = "C001";
     edit.customer.MCUST_NAME = "Somchai (booked)";
     POST_MASTER(db, edit);
@@ -376,7 +390,9 @@ TEST_F(StaySaveTest, DueDateFromTheTermUnlessTypedByHand)
     EXPECT_QSTRING_EQ("5", header("cust_cre"));
     EXPECT_QSTRING_EQ("026041C001", header("p_bill"));
 
-    HeaderInput typed = editOf("INVN1000001");
+    HeaderInput typed;
+
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", typed));
     typed.creditIndex = TERM_TYPED;
     typed.creditText = "M";
     typed.dueDateText = "01/05/2026";
@@ -398,7 +414,9 @@ TEST_F(StaySaveTest, EditOfAClosedStayFreesTheRoomOnlyWhenNoOtherOpenStayHoldsIt
     addStay(paid);
     addStay({"INVN1000002", "0003", "1"});
 
-    HeaderInput in = editOf("INVN1000001");
+    HeaderInput in;
+
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", in));
     in.header.TFG_CLEAR = "1";  // reopened here, paid again at another desk since
     folder->exec("update invoice set fg_clear = '0' where inv_no = 'INVN1000001'");
     const SaveResult r = POST_MASTER(db, in);
@@ -409,7 +427,7 @@ TEST_F(StaySaveTest, EditOfAClosedStayFreesTheRoomOnlyWhenNoOtherOpenStayHoldsIt
     EXPECT_QSTRING_EQ("300", header("cash"));  // not another document's amount
 
     folder->exec("delete from invoice where inv_no = 'INVN1000002'");
-    in.loaded = *readHeader(db, "INVN1000001");  // shown again after the save
+    ASSERT_NO_FATAL_FAILURE(storedHeader("INVN1000001", in.loaded));  // shown again after the save
     in.cashReceived = 500;
     POST_MASTER(db, in);
     EXPECT_QSTRING_EQ("0", roomUse("0003"));
@@ -421,7 +439,8 @@ TEST_F(StaySaveTest, EditOfAVanishedDocumentWritesNothing)
 {
     addStay({"INVN1000001"});
     const int found = addBooking("0003", "12/03/2026", "15/03/2026");
-    HeaderInput in = editOf("INVN1000001");
+    HeaderInput in;
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", in));
     in.MBOOK_ID = found;
     folder->exec("delete from invoice");
     folder->exec("update accessory set fg_use = '0'");
@@ -453,6 +472,8 @@ TEST(StayPayment, AmountReceivedAndChange)
         // 9.9950375, shown 10.00; 10 received leaves no change.
         {"10", 9.9950375, true, "0.00"}, {"10.01", 9.9950375, true, "0.01"},
         {"922337203685477", 1, true, "922337203685476.00"},
+        // Read from its digits: through a double it read ...547.80.
+        {"92233720368547.75", 0, true, "92233720368547.75"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -605,7 +626,8 @@ TEST_F(StaySaveTest, ABillDiscountAboveTheStoredTotalIsRefused)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.discount);
-        HeaderInput in = editOf("INVN1000001");
+        HeaderInput in;
+        ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", in));
         in.discountText = c.discount;
         EXPECT_EQ(c.check, POST_MASTER(db, in).check);
         EXPECT_QSTRING_EQ(c.sumTotal, header("sum_total"));
@@ -613,7 +635,8 @@ TEST_F(StaySaveTest, ABillDiscountAboveTheStoredTotalIsRefused)
 
     // A line deleted at the other desk while the save waits for the file:
     // the discount is measured against what is left.
-    HeaderInput in = editOf("INVN1000001");
+    HeaderInput in;
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", in));
     in.discountText = "60";
     OtherDesk desk(folder->databaseFile());
     desk.holdWriteLock({"delete from invoice1 where pro_no = 'P1'"});
@@ -659,12 +682,12 @@ TEST_F(StaySaveTest, TheDepositIsCheckedAsTheBillDiscount)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.invNo << " " << c.discount << " " << c.deposit);
-        HeaderInput in = editOf(c.invNo);
+        HeaderInput in;
+        ASSERT_NO_FATAL_FAILURE(editOf(c.invNo, in));
         if (QString::fromLatin1(c.invNo).startsWith("INVV")) {
             in.kind = KIND_VAT;
             in.prefix = "INVV";
         }
-        in.room = readHeader(db, c.invNo)->TACCESSORY_NO;
         in.discountText = c.discount;
         in.depositText = c.deposit;
         EXPECT_EQ(c.check, POST_MASTER(db, in).check);
@@ -706,16 +729,17 @@ TEST_F(StaySaveTest, ADiscountGoesInBeforeTheLinesAndNothingBelowZeroIsPaid)
     // deleted: the delete stands, the payment waits for a discount that fits.
     const int hundred = addLine("INVN1000001", "P1", 1, 100, 1, {}, 0);
     addLine("INVN1000001", "P2", 1, 50, 1, {}, 0);
-    HeaderInput edit = editOf("INVN1000001");
+    HeaderInput edit;
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", edit));
     edit.discountText = convert::FloatToStr(3 * charge.line.M1UNIT_PRICE + 150);
     ASSERT_EQ(SaveCheck::Passed, POST_MASTER(db, edit).check);
-    EXPECT_DOUBLE_EQ(-100, deleteLine(db, "INVN1000001", hundred, KIND_NO_VAT, "0").MGRANDTOTAL);
+    EXPECT_DOUBLE_EQ(-100, deleteLine(db, "INVN1000001", hundred, KIND_NO_VAT, "0").totals.MGRANDTOTAL);
     paid = POST_CASH(db, "INVN1000001", -100, PayType::Card, "VISA 4111");
     EXPECT_TRUE(paid.dueBelowZero);
     EXPECT_QSTRING_EQ("1", header("fg_clear"));
     EXPECT_QSTRING_EQ("", header("card_no"));
 
-    edit = editOf("INVN1000001");
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", edit));
     edit.discountText = "100";
     ASSERT_EQ(SaveCheck::Passed, POST_MASTER(db, edit).check);
     const double rest = 3 * charge.line.M1UNIT_PRICE - 50;
@@ -732,10 +756,13 @@ TEST_F(StaySaveTest, AStayNearTheEdgeOfTheMoneyRangeSavesAgainAndIsPaid)
     addStay({"INVN1000001", "0003", "1"});
     addLine("INVN1000001", "P1", 1, 900000000000000, 1, {}, 0);
     addLine("INVN1000001", "P2", 1, 22337203685477, 1, {}, 0);
-    HeaderInput in = editOf("INVN1000001");
+    HeaderInput in;
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", in));
     in.discountText = "1";
     ASSERT_EQ(SaveCheck::Passed, POST_MASTER(db, in).check);
-    const double total = readHeader(db, "INVN1000001")->TSUM_TOTAL;
+    Header saved;
+    ASSERT_NO_FATAL_FAILURE(storedHeader("INVN1000001", saved));
+    const double total = saved.TSUM_TOTAL;
     EXPECT_DOUBLE_EQ(922337203685476, total);
     const Received received = amountReceived("922337203685477", total);
     EXPECT_TRUE(received.accepted);
@@ -802,4 +829,63 @@ TEST_F(StaySaveTest, DeleteFreesTheRoomEndsTheBookingAndRewritesTheCounters)
     // The last one of the series empties its counter.
     EXPECT_QSTRING_EQ("", counter());
     EXPECT_EQ(1, folder->count("invoice"));
+}
+
+// A customer's standing discount of 5,000 goes in with a one-night stay at
+// 2,500: the total stays below zero until the nights reach the room charge,
+// which happens only after the header save that extends the stay. That save
+// leaves the discount as it was and is not refused for it; one that raises
+// the discount above the lines is.
+TEST_F(StaySaveTest, AStayWithAStandingDiscountAboveItsLinesIsExtended)
+{
+    folder->exec("update accessory set acc_price1 = 2500 where accessory_no = '0003'");
+    HeaderInput in = newStay();
+    in.discountText = "5000";
+    in.lastNight = in.firstNight;
+    const SaveResult checkIn = POST_MASTER(db, in);
+    ASSERT_EQ(SaveCheck::Passed, checkIn.check);
+    const PostContext context{checkIn.saved.TINV_NO, KIND_NO_VAT, "0", "000"};
+    const PostResult night = POSTINVOICE(db, {false, roomChargeLine(db, checkIn.saved, "0").line, {}, {}}, context);
+    EXPECT_DOUBLE_EQ(-2500, night.totals.MGRANDTOTAL);
+
+    HeaderInput extend;
+    ASSERT_NO_FATAL_FAILURE(editOf(checkIn.saved.TINV_NO, extend));
+    extend.lastNight = extend.firstNight.addDays(1);
+    const SaveResult extended = POST_MASTER(db, extend);
+    ASSERT_EQ(SaveCheck::Passed, extended.check);
+    EXPECT_QSTRING_EQ("2", header("time_all"));
+    EXPECT_QSTRING_EQ("5000", header("cust_disc"));
+
+    LineEntry nights{true, roomChargeLine(db, extended.saved, "0").line, {}, {}};
+    nights.line.M1AUTO = night.posted.M1AUTO;
+    EXPECT_DOUBLE_EQ(0, POSTINVOICE(db, nights, context).totals.MGRANDTOTAL);
+    EXPECT_TRUE(POST_CASH(db, checkIn.saved.TINV_NO, 0, PayType::Cash, "").paid);
+
+    // The same stay with the discount raised above its two nights.
+    folder->exec("update invoice set fg_clear = '1', fg_use = '1'");
+    HeaderInput raised;
+    ASSERT_NO_FATAL_FAILURE(editOf(checkIn.saved.TINV_NO, raised));
+    raised.discountText = "5000.01";
+    EXPECT_EQ(SaveCheck::BadDiscount, POST_MASTER(db, raised).check);
+    EXPECT_QSTRING_EQ("5000", header("cust_disc"));
+}
+
+// A saved stay keeps its room: an edit naming another is refused with
+// nothing written, so neither room is left flagged without its stay.
+TEST_F(StaySaveTest, AnEditNamingAnotherRoomIsRefused)
+{
+    addStay({"INVN1000001", "0003", "1"});
+    HeaderInput in;
+    ASSERT_NO_FATAL_FAILURE(editOf("INVN1000001", in));
+    in.room = "0004";
+    in.refOrder = "moved";
+    EXPECT_EQ(SaveCheck::RoomChanged, POST_MASTER(db, in).check);
+    EXPECT_QSTRING_EQ("0003", header("accessory_no"));
+    EXPECT_EQ(0, folder->count("invoice", "ref_order = 'moved'"));
+    EXPECT_QSTRING_EQ("1", roomUse("0003"));
+    EXPECT_QSTRING_EQ("0", roomUse("0004"));
+
+    in.room = "0003";
+    EXPECT_EQ(SaveCheck::Passed, POST_MASTER(db, in).check);
+    EXPECT_EQ(1, folder->count("invoice", "ref_order = 'moved'"));
 }

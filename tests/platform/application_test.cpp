@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "platform/errors.h"
+#include "platform/text_entry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,7 +94,8 @@ const QString withControls = QStringLiteral("nul") + QChar(0) + QStringLiteral("
 
 // A NUL or another control character pasted or typed into any text field is
 // dropped there: stored, it would hide the text after it from every search.
-// A memo keeps its line breaks.
+// A tab or a line break (the next-line character among them) parts words:
+// a one-line field takes it as a space, a memo keeps a line break.
 TEST_F(ProgramTest, ControlCharactersTypedOrPastedIntoATextFieldAreDropped)
 {
     TextForm form;
@@ -106,15 +108,15 @@ TEST_F(ProgramTest, ControlCharactersTypedOrPastedIntoATextFieldAreDropped)
         QString kept;
     } cases[] = {
         {"pasted into a field", form.field, pasteInto, [&] { return form.field->text(); }, withControls,
-         "nulafterand ok"},
+         "nulafter and  ok"},
         {"typed into a field", form.field, typeThroughInputMethod, [&] { return form.field->text(); },
-         withControls, "nulafterand ok"},
+         withControls, "nulafter and  ok"},
         {"pasted into a choice", form.choice->lineEdit(), pasteInto, [&] { return form.choice->currentText(); },
-         withControls, "nulafterand ok"},
+         withControls, "nulafter and  ok"},
         {"pasted into a memo", form.memo, pasteInto, [&] { return form.memo->toPlainText(); },
-         withControls + "\nline two\r\nline three", "nulafterand ok\nline two\nline three"},
+         withControls + "\nline two\r\nline three", "nulafter and\n ok\nline two\nline three"},
         {"typed into a memo", form.memo, typeThroughInputMethod, [&] { return form.memo->toPlainText(); },
-         withControls + "\nline two", "nulafterand ok\nline two"},
+         withControls + "\nline two", "nulafter and\n ok\nline two"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,4 +133,49 @@ TEST_F(ProgramTest, ControlCharactersTypedOrPastedIntoATextFieldAreDropped)
     pasteInto(form.field, QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"));
     QTest::keyClicks(form.field, QStringLiteral("e"));
     EXPECT_QSTRING_EQ("abcde", form.field->text());
+}
+
+// Words a tab or a line break parted stay parted in a one-line field, by one
+// space for each: a name copied from a table, an address from a letter.
+// A memo keeps its lines and, as a field does, a no-break space as it was
+// typed, into what the screen reads to store.
+TEST_F(ProgramTest, APastedTabOrLineBreakIsASpaceInAOneLineField)
+{
+    TextForm form;
+    const QString nbsp = QString(QChar(0xa0));
+    const struct {
+        const char* what;
+        QWidget* target;
+        QString pasted;
+        std::function<QString()> stored;
+        QString kept;
+    } cases[] = {
+        {"a tab", form.field, "Smith\tJohn", [&] { return form.field->text(); }, "Smith John"},
+        {"a line feed", form.field, "12 Road\nBangkok", [&] { return form.field->text(); }, "12 Road Bangkok"},
+        {"a carriage return and line feed", form.field, "12 Road\r\nBangkok", [&] { return form.field->text(); },
+         "12 Road Bangkok"},
+        {"a carriage return", form.field, "12 Road\rBangkok", [&] { return form.field->text(); },
+         "12 Road Bangkok"},
+        {"a line and a paragraph separator", form.field, "a" + QString(QChar(0x2028)) + "b" + QChar(0x2029) + "c",
+         [&] { return form.field->text(); }, "a b c"},
+        {"each break its own space", form.field, "a\n\nb\t\tc", [&] { return form.field->text(); }, "a  b  c"},
+        {"a no-break space in a field", form.field, "1" + nbsp + "000", [&] { return form.field->text(); },
+         "1" + nbsp + "000"},
+        {"a choice", form.choice->lineEdit(), "AB\r\nCD\tEF", [&] { return form.choice->currentText(); },
+         "AB CD EF"},
+        {"a tab in a memo", form.memo, "Smith\tJohn", [&] { return platform::memoText(form.memo); }, "Smith John"},
+        {"a memo's lines", form.memo, "12 Road\r\nBangkok\rThailand\n",
+         [&] { return platform::memoText(form.memo); }, "12 Road\nBangkok\nThailand\n"},
+        {"a no-break space in a memo", form.memo, "12" + nbsp + "Road\nBangkok",
+         [&] { return platform::memoText(form.memo); }, "12" + nbsp + "Road\nBangkok"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        form.field->clear();
+        form.choice->setEditText(QString());
+        form.memo->clear();
+        c.target->setFocus();
+        pasteInto(c.target, c.pasted);
+        EXPECT_QSTRING_EQ(c.kept, c.stored());
+    }
 }

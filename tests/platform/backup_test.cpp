@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "core/myVar.h"
+#include "file_mask.h"
 #include "log_capture.h"
 #include "platform/database.h"
 #include "platform/files.h"
@@ -11,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -124,31 +127,71 @@ TEST_F(BackupTest, AFileHeldLockedIsGivenUpAfterTheWaitAndTheOldCopyStays)
 }
 
 // A backup killed part-way (by a file-size limit, a power cut) leaves its
-// part file and the journal SQLite kept beside it: the next backup of that
-// copy removes both, but not those of a backup still running nor of
-// another day's copy.
-TEST_F(BackupTest, TheNextBackupSweepsKilledPartsWithTheirJournals)
+// part file, as large as the database, and the journal SQLite kept beside
+// it: the next backup removes every such pair of its folder, whatever day's
+// copy it was making, but not those of a backup still running, nor the
+// copies themselves or anything else of the folder.
+TEST_F(BackupTest, TheNextBackupSweepsEveryKilledPartWithItsJournal)
 {
     const QString dir = folder->path() + "backup/";
-    for (const char* name : {"dat_hotel5.s3db.k1Ll3d.part", "dat_hotel5.s3db.k1Ll3d.part-journal",
-                             "dat_hotel5.s3db.Ab12Cd.part-journal", "dat_hotel5.s3db.RuNnIn.part",
-                             "dat_hotel5.s3db.RuNnIn.part-journal", "dat_hotel6.s3db.k1Ll3d.part-journal"}) {
+    for (const char* name :
+         {"dat_hotel5.s3db.k1Ll3d.part", "dat_hotel5.s3db.k1Ll3d.part-journal", "dat_hotel5.s3db.Ab12Cd.part-journal",
+          "dat_hotel5.s3db.RuNnIn.part", "dat_hotel5.s3db.RuNnIn.part-journal", "dat_hotel6.s3db.k1Ll3d.part-journal",
+          "dat_hotel17.s3db.Xy9zQw.part", "dat_hotel17.s3db.Xy9zQw.part-journal", "dat_hotel28.s3db.RuNnIn.part",
+          "dat_hotel17.s3db", "notes.part", "restore.txt"}) {
         QFile file(dir + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("left over");
     }
     // A backup in progress holds its part file locked.
-    const int running = ::open(QFile::encodeName(dir + "dat_hotel5.s3db.RuNnIn.part").constData(),
-                               O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(running, 0);
-    ASSERT_EQ(0, ::flock(running, LOCK_EX | LOCK_NB));
+    std::vector<int> running;
+    for (const char* name : {"dat_hotel5.s3db.RuNnIn.part", "dat_hotel28.s3db.RuNnIn.part"}) {
+        running.push_back(::open(QFile::encodeName(dir + name).constData(), O_RDONLY | O_CLOEXEC));
+        ASSERT_GE(running.back(), 0);
+        ASSERT_EQ(0, ::flock(running.back(), LOCK_EX | LOCK_NB));
+    }
 
     EXPECT_EQ(files::BackupResult::Copied, files::backupDatabase(folder->databaseFile(), target()));
-    ::close(running);
+    for (const int fd : running)
+        ::close(fd);
 
     QStringList left = backupFolder();
     left.sort();
-    EXPECT_EQ(QStringList({"dat_hotel5.s3db", "dat_hotel5.s3db.RuNnIn.part", "dat_hotel5.s3db.RuNnIn.part-journal",
-                           "dat_hotel6.s3db.k1Ll3d.part-journal"}),
+    EXPECT_EQ(QStringList({"dat_hotel17.s3db", "dat_hotel28.s3db.RuNnIn.part", "dat_hotel5.s3db",
+                           "dat_hotel5.s3db.RuNnIn.part", "dat_hotel5.s3db.RuNnIn.part-journal", "notes.part",
+                           "restore.txt"}),
               left);
+}
+
+// The copy holds what the database holds, the users' passwords among it: it
+// is readable by whom the database is, never by more, whatever the mask the
+// program was started with and whatever an earlier copy allowed.
+TEST_F(BackupTest, TheCopyTakesTheDatabasesPermissions)
+{
+    const struct {
+        const char* what;
+        mode_t mask;
+        mode_t database;
+        int earlierCopy;  // -1: none
+    } cases[] = {
+        {"a private database, the usual mask", 022, 0600, -1},
+        {"a private database, no mask", 0, 0600, -1},
+        {"a private database over a copy readable by all", 022, 0600, 0644},
+        {"a database the group writes, no mask", 0, 0660, 0666},
+        {"a database readable by all", 077, 0644, 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(target());
+        if (c.earlierCopy >= 0) {
+            ASSERT_TRUE(QFile::copy(folder->databaseFile(), target()));
+            ASSERT_TRUE(setPermissionBits(target(), mode_t(c.earlierCopy)));
+        }
+        ASSERT_TRUE(setPermissionBits(folder->databaseFile(), c.database));
+        {
+            const FileMask mask(c.mask);
+            ASSERT_EQ(files::BackupResult::Copied, files::backupDatabase(folder->databaseFile(), target()));
+        }
+        EXPECT_EQ(int(c.database), permissionBits(target()));
+    }
 }

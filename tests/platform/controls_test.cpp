@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
@@ -167,6 +168,41 @@ TEST(LimitLength, CountsCharactersAndNeverCutsOneInHalf)
     edit.setCursorPosition(1);
     edit.insert(EMOJI);
     EXPECT_EQ("abcd" + EMOJI, edit.text()) << "typing past the limit is refused";
+}
+
+// A paste longer than the room the field has left is cut where the field
+// is full, never refused whole: the text already there stays, the paste
+// fills the room left, and typing goes on where the paste ended. A paste
+// that fits goes in whole.
+TEST(LimitLength, APasteLongerThanTheRoomLeftIsCutWhereTheFieldIsFull)
+{
+    const struct {
+        const char* what;
+        int limit;
+        QString before;
+        int cursor;
+        QString pasted;
+        QString after;
+    } cases[] = {
+        {"into an empty field", 10, "", 0, "0123456789ABCDEF", "0123456789"},
+        {"between the text there", 10, "abcd", 2, "0123456789", "ab012345cd"},
+        {"at the end of a full field", 4, "abcd", 4, "xyz", "abcd"},
+        {"never half a character", 5, "", 0, "abcd" + EMOJI + "xyz", "abcd" + EMOJI},
+        {"characters of two units", 5, "ab", 2, EMOJI + EMOJI + EMOJI + EMOJI, "ab" + EMOJI + EMOJI + EMOJI},
+        {"Thai marks counted as characters", 3, "", 0, QString::fromUtf8("กี่ไทย"), QString::fromUtf8("กี่")},
+        {"a paste that fits", 10, "ab", 2, "cdef", "abcdef"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit edit;
+        platform::limitLength(&edit, c.limit);
+        edit.setText(c.before);
+        edit.setCursorPosition(c.cursor);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        edit.paste();
+        EXPECT_EQ(c.after, edit.text());
+        EXPECT_EQ(c.after.size() - (c.before.size() - c.cursor), edit.cursorPosition());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "test_support.h"
 
+#include "platform/amount_text.h"
 #include "platform/currency.h"
 #include "platform/errors.h"
 #include "platform/conversions.h"
@@ -196,4 +197,41 @@ TEST(Currency, ScaledDecimalsRoundAtAnyPlace)
     EXPECT_EQ(0, scaledDecimal(0.4, 0, Halves::AwayFromZero));
     EXPECT_THROW(scaledDecimal(1e19, 0, Halves::ToEven), platform::Error);
     EXPECT_THROW(scaledDecimal(std::numeric_limits<double>::infinity(), 2, Halves::ToEven), platform::Error);
+}
+
+// A typed amount goes into the count from its digits, never through a
+// double: at 15 significant digits 92233720368547.75 would read as ...547.8.
+TEST(Currency, ReadsATypedAmountFromItsDigits)
+{
+    const struct {
+        const char* text;
+        int64_t raw;
+    } cases[] = {
+        {"92233720368547.75", 922337203685477500},
+        {"-92233720368547.75", -922337203685477500},
+        {"922337203685477.5807", std::numeric_limits<int64_t>::max()},
+        {"0.3", 3000},
+        {" 12 ", 120000},
+        {"+1.5", 15000},
+        {"1.00005", 10001},   // half away from zero
+        {"-1.00005", -10001},
+        {"1.000049999", 10000},
+        {"0.00004", 0},
+        {"1.5e3", 15000000},
+        {"15E-5", 2},
+        {"6e-5", 1},
+        {"6e-6", 0},
+        {"000000000000000000000012.5", 125000},
+        {".5", 5000},
+        {"5.", 50000},
+        {"0e999", 0},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Currency> read = platform::amountFromText(QString::fromLatin1(c.text));
+        ASSERT_TRUE(read.has_value()) << c.text;
+        EXPECT_EQ(c.raw, read->raw()) << c.text;
+    }
+    for (const char* refused : {"", "abc", "1,000", "1.2.3", "NaN", "Inf", "922337203685477.5808",
+                                "-922337203685477.5809", "1e15", "1e400", "9999999999999999999999"})
+        EXPECT_FALSE(platform::amountFromText(QString::fromLatin1(refused)).has_value()) << refused;
 }

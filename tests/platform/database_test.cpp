@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QSqlQuery>
 
+#include <cstdio>
+#include <functional>
+
 class ConnectionTest : public ProgramTest {
 protected:
     platform::Connection db;
@@ -116,6 +119,57 @@ TEST_F(ConnectionTest, AConnectionOpenedOnAReadOnlyFileWritesOnceTheFileIsWritab
         other.exec("insert into broker (broker_no) values ('A2')");
     }
     EXPECT_EQ(folder->count("broker"), 2);
+}
+
+// The data file replaced under the open screens, moved over from a copy or
+// deleted and copied back: every connection, the other desk's reading one
+// too, opens the file now at the path before its next statement, so the open
+// screens save into it and the other desk reads what they saved. While the
+// file is gone a statement fails: nothing is written into the file that was
+// deleted. A connection whose file stays where it was is never opened
+// again: a temporary table of its own, which lives as long as the
+// connection, is still there.
+TEST_F(ConnectionTest, AConnectionWhoseFileWasReplacedOpensTheFileAtThePath)
+{
+    platform::Connection reader(platform::Connection::Mode::ReadOnly);
+    reader.setDatabaseName(myVar::MPROVIDER);
+    db.exec("create temp table own (x)");
+    db.exec("insert into broker (broker_no) values ('A0')");
+    EXPECT_EQ(1, reader.scalar("select count(*) from broker").toInt());
+    EXPECT_NO_THROW(db.exec("select count(*) from own"));
+
+    const QString file = folder->databaseFile();
+    const QString copy = folder->path() + "copy.s3db";
+    const struct {
+        const char* how;
+        std::function<void()> replace;
+    } cases[] = {
+        {"moved over", [&] { ASSERT_EQ(0, std::rename(QFile::encodeName(copy), QFile::encodeName(file))); }},
+        {"deleted and copied back",
+         [&] {
+             ASSERT_TRUE(QFile::remove(file));
+             EXPECT_THROW(db.exec("insert into broker (broker_no) values ('lost')"), platform::DbError);
+             EXPECT_THROW(reader.scalar("select count(*) from broker"), platform::DbError);
+             ASSERT_TRUE(QFile::copy(copy, file));
+         }},
+    };
+    int saved = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(file, copy));
+        c.replace();
+
+        db.transaction([&] {
+            db.exec("insert into broker (broker_no) values (:no)", {{":no", QString("S%1").arg(saved)}});
+        });
+        db.exec("insert into broker (broker_no) values (:no)", {{":no", QString("E%1").arg(saved)}});
+        saved += 2;
+        EXPECT_EQ(saved, reader.scalar("select count(*) from broker").toInt());
+        EXPECT_EQ(saved, folder->count("broker"));
+        EXPECT_EQ(0, folder->count("broker", "broker_no = 'lost'"));
+    }
+    EXPECT_THROW(db.exec("select count(*) from own"), platform::DbError);
 }
 
 TEST_F(ConnectionTest, TwoConnectionsSeeEachOthersCommittedWrites)

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include "file_mask.h"
 #include "file_size_limit.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -46,6 +47,42 @@ TEST_F(WriteFileAtomicallyTest, ReplacesTheFileWholeAndKeepsItsPermissions)
     EXPECT_EQ(QFile::permissions(csvFolder() + "/out.csv"),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
     EXPECT_EQ(filesInCsvFolder(), QStringList{"out.csv"});
+}
+
+// A file the program writes (an export, the cash-drawer port) is never
+// writable by the group or by others, whatever the mask the program was
+// started with and whatever the earlier file allowed; what the mask or the
+// earlier file keep narrower stays narrower.
+TEST_F(WriteFileAtomicallyTest, NoWrittenFileIsWritableByOthers)
+{
+    const QString out = csvFolder() + "/out.csv";
+    const struct {
+        const char* what;
+        mode_t mask;
+        int earlier;  // -1: no earlier file
+        int written;
+    } cases[] = {
+        {"a new file, no mask", 0, -1, 0644},
+        {"a new file, the usual mask", 022, -1, 0644},
+        {"a new file, a private mask", 077, -1, 0600},
+        {"over a file all could write", 022, 0666, 0644},
+        {"over a file the group could write, no mask", 0, 0660, 0640},
+        {"over a private file, no mask", 0, 0600, 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(out);
+        if (c.earlier >= 0) {
+            writePlain(out, "earlier");
+            ASSERT_TRUE(setPermissionBits(out, mode_t(c.earlier)));
+        }
+        {
+            const FileMask mask(c.mask);
+            files::writeFileAtomically(out, "new");
+        }
+        EXPECT_EQ(c.written, permissionBits(out));
+        EXPECT_EQ(contentOf(out), "new");
+    }
 }
 
 TEST_F(WriteFileAtomicallyTest, AWriteThatFailsPartWayLeavesTheEarlierFile)

@@ -266,6 +266,49 @@ TEST(ReportTexts, ATextTooWideForItsBoxIsElidedOrWrappedWithinIt)
             EXPECT_LE(widthAt1200Dpi(line, text.style), text.box.width() + 0.01) << line.toStdString();
 }
 
+// An amount is never cut: one too wide for its box prints whole in the size
+// that fits, standing on the baseline of its own size; one that fits, and an
+// elided text beside it, keep theirs.
+TEST(ReportTexts, AShrinkingTextPrintsWholeInTheSizeThatFits)
+{
+    const report::Style shrink{.size = 9, .align = report::Align::Right, .fit = report::Fit::Shrink};
+    const report::Style elide{.size = 9, .align = report::Align::Right};
+    const QStringList amounts = {"1,000.00", "1,000,000.00", "3,234,567,890.12",
+                                 "922,337,203,685,477.58", "ລວມສຸດທິ 922,337,203,685,477.58"};
+    report::Report r;
+    r.detail.height = 6;
+    r.detail.field({0, 0, 17, 5}, report::column("amount"), shrink)
+        .field({20, 0, 17, 5}, report::column("amount"), elide);
+    for (const QString& amount : amounts)
+        r.rows.push_back({{"amount", amount}});
+    const report::Capture capture = report::capture(r);
+    ASSERT_EQ(capture.drawn().size(), 2 * size_t(amounts.size()));
+
+    double lastSize = 9;
+    for (size_t i = 0; i < capture.drawn().size(); i += 2) {
+        const report::DrawnText& shrunk = capture.drawn()[i];
+        const report::DrawnText& elided = capture.drawn()[i + 1];
+        SCOPED_TRACE(shrunk.text.toStdString());
+        EXPECT_EQ(shrunk.lines, QStringList(shrunk.text));
+        report::Style printed = shrunk.style;
+        printed.size = shrunk.size;
+        EXPECT_LE(widthAt1200Dpi(shrunk.text, printed), shrunk.box.width() + 0.01);
+        EXPECT_LE(shrunk.size, lastSize);
+        lastSize = shrunk.size;
+        // It takes no more than it must: a tenth of a point larger would not fit.
+        if (shrunk.size < 9) {
+            printed.size += 0.1;
+            EXPECT_GT(widthAt1200Dpi(shrunk.text, printed), shrunk.box.width());
+        }
+        EXPECT_DOUBLE_EQ(9, elided.size);
+        EXPECT_DOUBLE_EQ(shrunk.box.height(), 5);
+    }
+    EXPECT_DOUBLE_EQ(9, capture.drawn()[0].size);
+    EXPECT_EQ(capture.drawn()[1].lines, QStringList("1,000.00"));
+    EXPECT_LT(capture.drawn()[2].size, 9);
+    EXPECT_TRUE(capture.drawn()[3].lines.front().endsWith(QChar(0x2026)));
+}
+
 TEST(ReportData, RowsComeFromAQueryOrAWholeQueryModel)
 {
     {

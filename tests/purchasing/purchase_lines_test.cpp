@@ -452,7 +452,8 @@ TEST_F(PurchaseLinesTest, ANewLineBelowTheStockIsRefused)
 // Lots "A" and "" bought 40 each: the edit of the lot "A" line shows 80.
 // While lowering it to 10 waits for the file, another desk sells 60 of lot
 // "": that would leave lot "" at -10, so the edit is refused inside its
-// write in the screen's words, lot ""'s 20 shown, nothing written.
+// write in the screen's words, the line's own lot "A" shown (80), nothing
+// written.
 TEST_F(PurchaseLinesTest, AnotherDesksSaleFromOneLotStopsLoweringAPurchaseOfAnother)
 {
     addProduct("P001", "Coffee", "1");
@@ -474,7 +475,7 @@ TEST_F(PurchaseLinesTest, AnotherDesksSaleFromOneLotStopsLoweringAPurchaseOfAnot
     screen->Button2Click();
     ASSERT_TRUE(other.committed());
     EXPECT_EQ(QStringList{"จำนวนไม่พอ..."}, dialogs->texts());
-    EXPECT_QSTRING_EQ("20", screen->Edit1->text());
+    EXPECT_QSTRING_EQ("80", screen->Edit1->text());
     EXPECT_DOUBLE_EQ(40.0, line("pro_qty", "attrib = 'A'"));
     EXPECT_FALSE(screen->Panel8->isHidden());
 

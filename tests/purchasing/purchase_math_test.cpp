@@ -2,6 +2,7 @@
 // on the worked figures of the purchase lines and of stock on hand.
 
 #include "purchasing/purchase_math.h"
+#include "registries/product_stock.h"
 #include "test_support.h"
 
 using namespace cInstock;
@@ -197,20 +198,20 @@ TEST_F(PurchaseStockTest, TheLowestLotIsTheOneSoldMost)
     sold("P1", "", 1);
     folder->exec("update invoice1 set attrib = null where rowid = (select max(rowid) from invoice1)");
     sold("P1", "B", 100, 3);  // a sale line of another stock effect
-    EXPECT_EQ(c(5), lowestLotStock(db, "P1"));
+    EXPECT_EQ(c(5), stock::productStock(db, "P1").lowestLot());
     EXPECT_EQ(c(5), stockOnHand(db, "P1", "A"));
     folder->exec("insert into product (pro_no, pro_total) values ('P1', 2)");
-    EXPECT_EQ(c(7), lowestLotStock(db, "P1"));
+    EXPECT_EQ(c(7), stock::productStock(db, "P1").lowestLot());
     // A lot never sold has every purchase: a product sold only below zero
     // (returns) is held at its purchases.
     bought("P2", "A", 3);
     sold("P2", "A", -2);
-    EXPECT_EQ(c(3), lowestLotStock(db, "P2"));
-    EXPECT_EQ(c(0), lowestLotStock(db, "P9"));
+    EXPECT_EQ(c(3), stock::productStock(db, "P2").lowestLot());
+    EXPECT_EQ(c(0), stock::productStock(db, "P9").lowestLot());
     // Each quantity is taken as BALANCE_STOCK takes it.
     bought("Q1", "", 0.00004);
     bought("Q1", "", 0.00004);
-    EXPECT_EQ(c(0), lowestLotStock(db, "Q1"));
+    EXPECT_EQ(c(0), stock::productStock(db, "Q1").lowestLot());
 }
 
 TEST_F(PurchaseStockTest, TotalsFromTheStoredLines)

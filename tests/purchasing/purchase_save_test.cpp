@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "other_desk.h"
 #include "purchasing/purchase_save.h"
+#include "registries/product_stock.h"
 
 #include <QSqlQuery>
 
@@ -837,7 +838,7 @@ TEST_F(PurchaseSaveTest, APurchaseChangeIsRefusedWhenItWouldLeaveAnyLotBelowZero
     // Lot "A" lowered to 0, or deleted, would leave lot "" at -26.
     const LinePost refused = POSTINVOICE(db, 3, "0", false, loweredTo(lotA, 0));
     EXPECT_EQ(LineRefusal::NotEnoughStock, refused.refusal);
-    EXPECT_EQ(currency(14), refused.available);
+    EXPECT_EQ(currency(50), refused.available);  // the line's own lot "A"
     EXPECT_FALSE(lineMayBeDeleted(db, lotA));
     EXPECT_EQ(LineRefusal::NotEnoughStock, DELETE_LINE(db, 3, "0", "PURN3000001", lotA));
     EXPECT_DOUBLE_EQ(40.0, quantityOf("A"));
@@ -1093,4 +1094,109 @@ TEST_F(PurchaseSaveTest, APurchaseChangeIsRefusedWhenItWouldPutTheStockBeyondThe
     EXPECT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(4e14, 0, "C")).refusal);
     EXPECT_EQ(currency(9e14), stockOnHand(db, "P001", "C"));
     expectTooLarge([&] { DELETE_LINE(db, 3, "0", "PURN3000001", correction); }, "a deleted correction");
+}
+
+// Every correction of a purchase, of goods that count stock and of a service
+// that counts none: a line of 10 and sales of 8 (the goods) or 12 (the
+// service, sold freely beyond its purchases). The goods' corrections that
+// would take the stock below zero are refused; the service's never are, and
+// its document is deleted once its lines are.
+TEST_F(PurchaseSaveTest, EveryCorrectionOfGoodsThatCountNoStockGoesThrough)
+{
+    const struct {
+        const char* cutStock;
+        double sold;
+        bool lowerTo5, minusOneLine, deleteLines;
+    } cases[] = {
+        {"1", 8, false, true, false},
+        {"0", 12, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cut_stock " << c.cutStock);
+        folder->exec("delete from product");
+        folder->exec("delete from order0");
+        folder->exec("delete from order1");
+        folder->exec("delete from invoice1");
+        addProduct("P001", "Coffee", c.cutStock);
+        addHeader("PURN3000001", "V002");
+        addLine("order1", "PURN3000001", "P001", 10, "", 2);
+        addLine("invoice1", "INVN1000001", "P001", c.sold, "", 1);
+        const auto refusal = [](bool allowed) { return allowed ? LineRefusal::None : LineRefusal::NotEnoughStock; };
+
+        LineRecord line = storedLine("pro_no = 'P001'");
+        line.M1PRO_QTY = currency(5);
+        priceLine(line);
+        EXPECT_EQ(refusal(c.lowerTo5), POSTINVOICE(db, 3, "0", false, line).refusal);
+        const LinePost correction = POSTINVOICE(db, 3, "0", true, newLine(-1, 10, "", c.cutStock));
+        EXPECT_EQ(refusal(c.minusOneLine), correction.refusal);
+
+        // The correction gives back what it took; then the line itself.
+        ASSERT_EQ(LineRefusal::None, DELETE_LINE(db, 3, "0", "PURN3000001", correction.posted));
+        const LineRecord bought = storedLine("pro_no = 'P001'");
+        EXPECT_EQ(c.deleteLines, lineMayBeDeleted(db, bought));
+        EXPECT_EQ(refusal(c.deleteLines), DELETE_LINE(db, 3, "0", "PURN3000001", bought));
+        EXPECT_EQ(c.deleteLines ? DocumentDelete::Deleted : DocumentDelete::HasLines,
+                  CANCELPRODUCT(db, "PURN3000001"));
+        EXPECT_EQ(c.deleteLines ? 0 : 1, folder->count("order0"));
+    }
+}
+
+// Another desk raised the window's line from 5 to 20 and sold 22 from it;
+// with a second purchase of 10 the product holds 8. The delete is checked
+// against the line as stored (20: refused), not as the window read it (5,
+// which 8 would cover).
+TEST_F(PurchaseSaveTest, ALineDeleteIsCheckedAgainstTheLineAsStored)
+{
+    addProduct("P001", "Coffee", "1");
+    addHeader("PURN3000001", "V002");
+    addLine("order1", "PURN3000001", "P001", 5, "L1", 2);
+    addLine("order1", "PURN3000002", "P001", 10, "", 2);
+    const LineRecord shown = storedLine("attrib = 'L1'");
+
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock({"update order1 set pro_qty = 20 where attrib = 'L1'",
+                         "insert into invoice1 (inv_no, pro_no, attrib, pro_qty, stk_post) "
+                         "values ('INVN1000001', 'P001', 'L1', 22, 1)"});
+    other.commitWhenWaiting(db);
+    EXPECT_EQ(LineRefusal::NotEnoughStock, DELETE_LINE(db, 3, "0", "PURN3000001", shown));
+    ASSERT_TRUE(other.committed());
+    EXPECT_EQ(2, folder->count("order1"));
+    EXPECT_EQ(currency(8), stock::productStock(db, "P001").whole());
+}
+
+// A vendor's standing discount of 50 went in with the header; the first line
+// is 15. Saving the header again with the discount as it was (the reference
+// changed) is no fault of this save's; a discount changed above the lines is.
+TEST_F(PurchaseSaveTest, AHeaderSaveChecksTheBillDiscountOnlyWhenItChangesIt)
+{
+    addProduct("P001", "Coffee", "1");
+    HeaderInput in = newDocument();
+    in.fields.discountText = QStringLiteral("50");
+    ASSERT_QSTRING_EQ("PURN3000001", firstDocument(in));
+    ASSERT_EQ(LineRefusal::None, POSTINVOICE(db, 3, "0", true, newLine(1.5, 10, "")).refusal);
+    EXPECT_DOUBLE_EQ(-35.0, header("sum_total"));
+
+    HeaderInput edit = editOf("PURN3000001");
+    edit.header.TREF_ORDER = QStringLiteral("second delivery");
+    ASSERT_EQ(SaveCheck::Passed, POST_MASTER(db, edit).check);
+    EXPECT_EQ(1, folder->count("order0", "ref_order = 'second delivery'"));
+    EXPECT_DOUBLE_EQ(50.0, header("cust_disc"));
+
+    edit = editOf("PURN3000001");
+    edit.fields.discountText = QStringLiteral("50.01");
+    EXPECT_EQ(SaveCheck::BadDiscount, POST_MASTER(db, edit).check);
+    edit.fields.discountText = QStringLiteral("15");
+    EXPECT_EQ(SaveCheck::Passed, POST_MASTER(db, edit).check);
+    EXPECT_DOUBLE_EQ(0.0, header("sum_total"));
+}
+
+// A typed bill discount from 1e11 up keeps its last decimals: read through a
+// double at 15 digits 92233720368547.75 was stored as ...547.8.
+TEST_F(PurchaseSaveTest, ATypedBillDiscountIsStoredToItsLastDecimal)
+{
+    HeaderInput in = newDocument();
+    in.fields.discountText = QStringLiteral("92233720368547.75");
+    ASSERT_QSTRING_EQ("PURN3000001", firstDocument(in));
+    EXPECT_EQ(92233720368547.75, header("cust_disc"));
+    EXPECT_EQ(-92233720368547.75, header("sum_total"));
 }

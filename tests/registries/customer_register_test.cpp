@@ -201,7 +201,9 @@ TEST_F(CustomerRegisterTest, CreditTermsAreTheListOfTheScreenLanguage)
     }
 }
 
-TEST_F(CustomerRegisterTest, EditKeepsTheCodeAndWritesNoDiscount)
+// The standing discount is no field of this screen: an edit keeps it, so
+// the customer's next check-in still gets it.
+TEST_F(CustomerRegisterTest, EditKeepsTheCodeAndTheStandingDiscount)
 {
     addCustomer({"0000001", "Alpha", "A-1", "Lao", "7 ว.", 3, 12.5});
     addCustomer({"0000002", "Bravo"});
@@ -217,11 +219,47 @@ TEST_F(CustomerRegisterTest, EditKeepsTheCodeAndWritesNoDiscount)
 
     EXPECT_QSTRING_EQ("Alpha Tours", column("0000001", "cust_name"));
     EXPECT_QSTRING_EQ("A-1", column("0000001", "cust_card"));
-    EXPECT_EQ(0.0, folder->scalar("select cust_disc from customer where cust_no='0000001'").toDouble());
+    EXPECT_EQ(12.5, folder->scalar("select cust_disc from customer where cust_no='0000001'").toDouble());
     EXPECT_EQ(0.0, folder->scalar("select cust_com from customer where cust_no='0000001'").toDouble());
     EXPECT_EQ(2, folder->count("customer"));
     EXPECT_QSTRING_EQ("0000001", shownCode());
     EXPECT_EQ(Mode::Normal, screen->MPROCESS);
+}
+
+// What the discount is when the save runs is kept: another desk's change
+// since the list was read, and no discount at all. A new customer starts
+// with none.
+TEST_F(CustomerRegisterTest, TheStandingDiscountIsOnlyEverWrittenZeroForANewCustomer)
+{
+    struct Case {
+        const char* storedMeanwhile;  // nullptr: unchanged since the list was read
+        QVariant expected;
+    };
+    for (const Case& c : {Case{nullptr, 12.5}, Case{"7.25", 7.25}, Case{"null", QVariant()}}) {
+        SCOPED_TRACE(c.storedMeanwhile ? c.storedMeanwhile : "unchanged");
+        folder->exec("delete from customer");
+        addCustomer({"0000001", "Alpha", "A-1", "Lao", "7 ว.", 3, 12.5});
+        open();
+        screen->SpeedButton3Click();
+        if (c.storedMeanwhile)
+            folder->exec(QStringLiteral("update customer set cust_disc = %1").arg(c.storedMeanwhile));
+        screen->DBEdit9->setText("02-555");
+        screen->Button8Click();
+        EXPECT_TRUE(dialogs->texts().isEmpty());
+        EXPECT_QSTRING_EQ("02-555", column("0000001", "cust_tel"));
+        const QVariant stored = folder->scalar("select cust_disc from customer where cust_no='0000001'");
+        EXPECT_EQ(c.expected.isNull(), stored.isNull());
+        EXPECT_EQ(c.expected.toDouble(), stored.toDouble());
+        delete screen.data();
+    }
+
+    open();
+    screen->SpeedButton1Click();
+    screen->DBEdit2->setText("Bravo");
+    screen->Button8Click();
+    const QVariant added = folder->scalar("select cust_disc from customer where cust_no='0000002'");
+    EXPECT_FALSE(added.isNull());
+    EXPECT_EQ(0.0, added.toDouble());
 }
 
 // Another window changed the customer after this list was read: the fields

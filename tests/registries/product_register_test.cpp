@@ -10,7 +10,9 @@
 #include "registries/product_rules.h"
 #include "registries/product_stock.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -516,6 +518,40 @@ TEST_F(ProductRegisterTest, RefreshStaysOnTheProductOrGoesToTheLast)
     folder->exec("delete from product where pro_no = 'P005'");
     screen->SpeedButton11Click();
     EXPECT_QSTRING_EQ("P009", screen->DBEdit6->text());
+}
+
+// Browsing, Tab walks on through the fields and never comes back: past the
+// lot field, which hands the focus on, and out of the read-only code field
+// of an empty register with no box; Shift+Tab goes back past the lot field.
+TEST_F(ProductRegisterTest, TabWhileBrowsingGoesOnWithNoBox)
+{
+    // The control a key press from `from` takes the focus to.
+    const auto press = [](QWidget* from, Qt::Key key) {
+        from->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    };
+    addProduct("P001", "Water");
+    open();
+    ASSERT_EQ(Mode::Normal, screen->MPROCESS);
+    dialogs->clear();
+    QWidget* pastLot = press(screen->DBEdit3, Qt::Key_Tab);
+    ASSERT_NE(nullptr, pastLot);
+    EXPECT_NE(screen->DBEdit3, pastLot) << "Tab from the reorder quantity came back to it";
+    EXPECT_FALSE(pastLot == screen->ComboBox1 || screen->ComboBox1->isAncestorOf(pastLot));
+    EXPECT_EQ(screen->DBEdit3, press(pastLot, Qt::Key_Backtab)) << "Shift+Tab does not go back past the lot field";
+    delete screen.data();
+
+    folder->exec("delete from product");
+    open();
+    ASSERT_EQ(-1, screen->currentRow());
+    for (int leaving = 0; leaving < 2; ++leaving) {
+        dialogs->clear();
+        EXPECT_NE(screen->DBEdit6, press(screen->DBEdit6, Qt::Key_Tab)) << "the empty code field kept the focus";
+        EXPECT_EQ(QStringList{}, dialogs->texts()) << "a box for leaving a field that takes no typing";
+    }
 }
 
 TEST_F(ProductRegisterTest, LotFieldIsForAddingAndEditingOnly)

@@ -90,4 +90,72 @@ TEST_F(StockMovesTest, EveryLotAtOnceHoldsThePurchasesLessItsOwnSales)
     EXPECT_DOUBLE_EQ(-9, cRef_Part_Sql::BALANCE_STOCK(db, "P2"));
 }
 
+// The one rule of every write that moves stock, on a product that counts
+// stock ("P1", opening quantity 2) and a service that counts none ("S1"):
+// purchases 10 (lot "A") and 0.3 (lot ""), sales 0.1 of lot "" and 5 of lot
+// "A", a return of 1 into lot "R". Lot "" holds 2 + 10.3 - 0.1 = 12.2, lot
+// "A" 7.3, a lot never sold 12.3, the whole product 2 + 10.3 - 4.1 = 8.2.
+TEST_F(StockMovesTest, AWriteMayNotTakeTheWholeStockOrALotBelowZero)
+{
+    using testdocs::Book;
+    folder->exec("insert into product (pro_no, pro_total, cut_stock) values ('P1', 2, '1'), ('S1', 0, '0')");
+    move(Book::Purchases, 10, QStringLiteral("A"), 2);
+    move(Book::Purchases, 0.3, QStringLiteral(""), 2);
+    move(Book::Sales, 0.1, QStringLiteral(""), 1);
+    move(Book::Sales, 5, QStringLiteral("A"), 1);
+    move(Book::Sales, -1, QStringLiteral("R"), 1);
+    move(Book::Sales, 4, QStringLiteral(""), 1, "S1");
+
+    const stock::ProductStock held = stock::productStock(db, "P1");
+    EXPECT_TRUE(held.counted);
+    EXPECT_EQ(stock::Currency::fromDouble(12.2), held.ofLot(""));
+    EXPECT_EQ(stock::Currency::fromDouble(7.3), held.ofLot("A"));
+    EXPECT_EQ(stock::Currency::fromDouble(12.3), held.ofLot("never sold"));
+    EXPECT_EQ(stock::Currency::fromDouble(8.2), held.whole());
+    EXPECT_EQ(stock::Currency::fromDouble(7.3), held.lowestLot());
+    EXPECT_FALSE(stock::productStock(db, "S1").counted);
+
+    using stock::Move;
+    const auto sale = [](const char* product, const char* lot, double qty) {
+        return Move{Move::Book::Sale, QString::fromLatin1(product), QString::fromLatin1(lot),
+                    stock::Currency::fromDouble(qty)};
+    };
+    const auto purchase = [](const char* product, double qty) {
+        return Move{Move::Book::Purchase, QString::fromLatin1(product), QString(), stock::Currency::fromDouble(qty)};
+    };
+    const struct {
+        const char* name;
+        QList<Move> leaving;
+        QList<Move> coming;
+        bool allowed;
+    } cases[] = {
+        {"the whole stock sold from lot \"\"", {}, {sale("P1", "", 8.2)}, true},
+        {"beyond the whole stock, lot \"\" holding more", {}, {sale("P1", "", 8.2001)}, false},
+        {"a lot never bought takes from the whole stock", {}, {sale("P1", "B", 8.2001)}, false},
+        {"beyond lot \"A\"", {}, {sale("P1", "A", 7.3001)}, false},
+        {"a sale raised beyond its lot", {sale("P1", "A", 5)}, {sale("P1", "A", 12.3001)}, false},
+        {"a sale raised by what its lot has left", {sale("P1", "A", 5)}, {sale("P1", "A", 12.3)}, true},
+        {"a sale moved to a lot that holds it", {sale("P1", "A", 5)}, {sale("P1", "", 5)}, true},
+        {"the return line deleted", {sale("P1", "R", -1)}, {}, true},
+        {"a purchase lowered by the lowest lot", {purchase("P1", 10)}, {purchase("P1", 2.7)}, true},
+        {"a purchase lowered beyond it", {purchase("P1", 10)}, {purchase("P1", 2.6999)}, false},
+        {"a purchase of -1 beside it", {}, {purchase("P1", -1)}, true},
+        {"a purchase deleted", {purchase("P1", 10)}, {}, false},
+        {"a purchase raised", {purchase("P1", 0.3)}, {purchase("P1", 1)}, true},
+        {"a service sold beyond anything", {}, {sale("S1", "", 1000)}, true},
+        {"a service's purchase deleted", {purchase("S1", 50)}, {}, true},
+        {"a product not in the file", {}, {sale("X9", "", 1)}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.allowed, stock::changeAllowed(db, c.leaving, c.coming)) << c.name;
+
+    // Sold down to 0.1, the last 0.1 still goes: four decimals, no
+    // floating-point remainder.
+    move(Book::Sales, 0.8, QStringLiteral(""), 1);
+    move(Book::Sales, 7.3, QStringLiteral("A"), 1);
+    EXPECT_EQ(stock::Currency::fromDouble(0.1), stock::productStock(db, "P1").whole());
+    EXPECT_TRUE(stock::changeAllowed(db, {}, {sale("P1", "", 0.1)}));
+    EXPECT_FALSE(stock::changeAllowed(db, {}, {sale("P1", "", 0.1001)}));
+}
+
 }  // namespace

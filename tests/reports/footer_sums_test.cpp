@@ -15,6 +15,8 @@
 
 #include <QAbstractItemModel>
 #include <QHash>
+#include <QTableView>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -48,9 +50,9 @@ struct StoredLine {
 };
 
 // How a report shows the lines: its three row fields, the grid columns of
-// Sub Total, Tax and Total (none: the grid shows no such three), its print
-// buttons, its CSV file, and the VAT it counts of a line (the stored one, or
-// rounded to the satang).
+// Sub Total, Tax and Total (none: the grid shows no such three), the field of
+// the amount its grid shows above the Sum, its print buttons, its CSV file,
+// and the VAT it counts of a line (the stored one, or rounded to the satang).
 struct SummedReport {
     const char* name;
     std::function<ReportScreen*()> open;
@@ -58,6 +60,7 @@ struct SummedReport {
     const char* tax;
     const char* total;
     std::vector<int> gridColumns;
+    const char* gridAmount;
     std::vector<const char*> printButtons;
     const char* csvFile;
     bool vatRoundedPerLine;
@@ -73,6 +76,36 @@ long long satangOf(const QString& shown)
 long long satangOf(Currency amount)
 {
     return amount.roundedTo2().raw() / 100;
+}
+
+// The sum of a grid's shown column of `field`, as the cells read.
+long long shownColumnSum(const ReportScreen* screen, const char* field)
+{
+    const auto* model = static_cast<const reports::ReportModel*>(screen->DBGrid1->model());
+    for (int c = 0; c < int(model->columns().size()); ++c) {
+        if (qstrcmp(model->columns()[size_t(c)].field, field) != 0 || screen->DBGrid1->isColumnHidden(c))
+            continue;
+        long long sum = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+            sum += satangOf(model->index(row, c).data().toString());
+        return sum;
+    }
+    ADD_FAILURE() << "the grid shows no column of " << field;
+    return -1;
+}
+
+// The sum of a print-out's amount column: its detail texts at the right end.
+long long printedAmountSum(const report::Capture& drawn)
+{
+    double right = -1;
+    for (const report::DrawnText& t : drawn.drawn())
+        if (t.section == Section::Detail)
+            right = std::max(right, t.box.left());
+    long long sum = 0;
+    for (const report::DrawnText& t : drawn.drawn())
+        if (t.section == Section::Detail && t.box.left() == right)
+            sum += satangOf(t.text);
+    return sum;
 }
 
 class FooterSumsTest : public ReportTest {
@@ -165,19 +198,22 @@ protected:
         const char* const sharedFile = "Product_out_stock_by_Date_Time_Sale.csv";
         return {
             {"purchase listing", listing("0"), "Total_price", "Total_rate_vat", "TOTAL",
-             {10, 11, 12}, {"SpeedButton4", "SpeedButton5"}, "Report_Buy.csv", false, true},
+             {10, 11, 12}, "Total_price", {"SpeedButton4", "SpeedButton5"}, "Report_Buy.csv", false,
+             true},
             {"sales listing", listing("1"), "Total_price", "Total_rate_vat", "TOTAL",
-             {10, 11, 12}, {"SpeedButton4", "SpeedButton5"}, "Report_Sale.csv", false},
+             {10, 11, 12}, "Total_price", {"SpeedButton4", "SpeedButton5"}, "Report_Sale.csv", false},
             {"sales by date",
              [this] {
                  myVar::M_RBUY_SALE_NAME = QStringLiteral("1");
                  return opened<crbuy_sale_name::Trbuy_sale_name>();
              },
-             "Total_price", "Total_rate_vat", "total_all", {}, {"SpeedButton4"}, sharedFile, true},
+             "Total_price", "Total_rate_vat", "total_all", {}, "PRICE", {"SpeedButton4"}, sharedFile,
+             true},
             {"room income", [this] { return opened<crbuy_sale_room::Trbuy_sale_room>(); },
-             "total_price", "total_rate_vat", "total_all", {}, {"SpeedButton4"}, sharedFile, true},
+             "total_price", "total_rate_vat", "total_all", {}, "PRICE", {"SpeedButton4"}, sharedFile,
+             true},
             {"room use", [this] { return opened<croom_history::Troom_history>(); }, "total_price",
-             "total_rate_vat", "total_all", {}, {"SpeedButton4"}, sharedFile, true},
+             "total_rate_vat", "total_all", {}, "PRICE", {"SpeedButton4"}, sharedFile, true},
         };
     }
 
@@ -235,6 +271,7 @@ protected:
         EXPECT_LE(std::llabs(sum - satangOf(net)), 1) << "the sum is the lines' net";
         EXPECT_EQ(sum, shownNets) << "the sum is the sum of the rows shown";
         EXPECT_EQ(footerTax, shownTaxes) << "the tax is the sum of the rows shown";
+        EXPECT_EQ(shownColumnSum(screen, r.gridAmount), sum) << "the grid's amounts add up to the sum";
 
         for (const char* button : r.printButtons) {
             screen->findChild<QPushButton*>(QString::fromLatin1(button))->click();
@@ -246,6 +283,7 @@ protected:
             for (int i = 1; i < band.size(); i += 2)
                 values << band[i];
             EXPECT_EQ(values, shown) << button;
+            EXPECT_EQ(printedAmountSum(drawn), sum) << button << ": the printed amounts add up to the sum";
         }
 
         screen->csvButton->click();
@@ -254,13 +292,17 @@ protected:
         const QStringList names = lines[0].mid(1, lines[0].size() - 2).split("','");
         const int netAt = int(names.indexOf(r.net)), taxAt = int(names.indexOf(r.tax)),
                   totalAt = int(names.indexOf(r.total));
-        ASSERT_GE(std::min({netAt, taxAt, totalAt}), 0) << lines[0].toStdString();
+        const int amountAt = int(names.indexOf("PRICE"));
+        ASSERT_GE(std::min({netAt, taxAt, totalAt, amountAt}), 0) << lines[0].toStdString();
+        long long csvAmounts = 0;
         for (int line = 1; line < lines.size(); ++line) {
             const QStringList values = lines[line].mid(1, lines[line].size() - 2).split("','");
             EXPECT_NEAR(values[netAt].toDouble() + values[taxAt].toDouble(),
                         values[totalAt].toDouble(), 1e-9)
                 << lines[line].toStdString();
+            csvAmounts += satangOf(values[amountAt]);
         }
+        EXPECT_EQ(csvAmounts, sum) << "the file's amounts add up to the sum";
         dialogs->clear();
     }
 

@@ -249,6 +249,49 @@ TEST_F(LineListingTest, EnglishAndLaoCaptionsOfScreenAndPrintOuts)
     }
 }
 
+// A short period is found through the date index and sorted, a long one read
+// in number order: either way the lines come in the order of their documents'
+// numbers, each document's lines together, and only the period's documents.
+TEST_F(LineListingTest, ShortAndLongPeriodsListTheLinesInNumberOrder)
+{
+    folder->exec("update zelvosys set have_vat = '0'");
+    // Stored neither in number nor in date order.
+    const struct {
+        const char* no;
+        const char* date;
+    } documents[] = {
+        {"SALE1000003", "02/01/2024"},
+        {"SALE1000001", "20/06/2024"},
+        {"SALE1000004", "01/01/2025"},
+        {"SALE1000002", "15/03/2024"},
+    };
+    for (const auto& d : documents) {
+        addSale({.inv_no = d.no, .inv_date = d.date});
+        addSaleLine({.inv_no = d.no, .pro_no = "P01"});
+        addSaleLine({.inv_no = d.no, .pro_no = "P02"});
+    }
+    Trbuy_sale_lod_sn* screen = listing("1");
+    const struct {
+        QDate from, to;
+        QStringList numbers;
+    } cases[] = {
+        {QDate(2024, 3, 1), QDate(2024, 3, 31), {"SALE1000002", "SALE1000002"}},
+        {QDate(2024, 1, 1), QDate(2024, 3, 31),
+         {"SALE1000002", "SALE1000002", "SALE1000003", "SALE1000003"}},
+        {QDate(2024, 1, 1), QDate(2024, 12, 31),
+         {"SALE1000001", "SALE1000001", "SALE1000002", "SALE1000002", "SALE1000003", "SALE1000003"}},
+        {QDate(2024, 3, 1), QDate(2025, 12, 31),
+         {"SALE1000001", "SALE1000001", "SALE1000002", "SALE1000002", "SALE1000004", "SALE1000004"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.toString().toStdString() + " - " + c.to.toString().toStdString());
+        setPeriod(screen, c.from, c.to);
+        ASSERT_TRUE(process(screen));
+        EXPECT_EQ(column(screen, "INV_NO"), c.numbers);
+        EXPECT_EQ(column(screen, "INV_NO_1"), c.numbers);
+    }
+}
+
 TEST_F(LineListingTest, DetailBandsAre38HighWithADetailTextAnd22Without)
 {
     folder->exec("update zelvosys set have_vat = '0'");

@@ -2,6 +2,7 @@
 // The report tests' fixture: documents written straight into the program
 // folder's database, and a report screen opened as its menu item opens it.
 
+#include "core/myVar.h"
 #include "document_builder.h"
 #include "platform/conversions.h"
 #include "platform/date_field.h"

@@ -45,6 +45,13 @@ protected:
         folder->exec("update order0 set sum_total = :t where inv_no = :no", {{":t", amount}, {":no", no}});
         folder->exec("update order1 set inv_date = :d where inv_no = :no", {{":d", date}, {":no", no}});
     }
+
+    void sale(const char* no, const char* date, double amount) const
+    {
+        addSale({.inv_no = no, .inv_date = date});
+        addSaleLine({.inv_no = no, .unit_price = amount, .price = amount, .total = amount});
+        folder->exec("update invoice1 set inv_date = :d where inv_no = :no", {{":d", date}, {":no", no}});
+    }
 };
 
 }  // namespace
@@ -99,18 +106,39 @@ TEST_F(TooLargeFiguresTest, TheLineListingSaysSoShowsNothingAndListsTheNextPerio
     EXPECT_TRUE(rowButtonsEnabled(screen));
 }
 
-// The most-bought products sum their lines in the statement, as numbers that
-// need not fit the money type, and total nothing beyond them: the sum is
-// shown as it is, with no box.
-TEST_F(TooLargeFiguresTest, TheMostBoughtProductsShowASumTheyNeedNotHold)
+// The most-bought and best-selling products sum their lines in the
+// statement: a sum beyond the money range is told as every report tells it,
+// nothing of that run shown, and the next period lists again.
+TEST_F(TooLargeFiguresTest, TheMostBoughtAndBestSellingProductsSaySoAndListTheNextPeriod)
 {
-    myVar::M_BEST = 0;
-    auto* screen = open<cBest_Buy::TBest_Buy>();
-    setPeriod(screen, QDate(2024, 3, 1), QDate(2024, 3, 31));
-    EXPECT_TRUE(process(screen));
-    EXPECT_TRUE(dialogs->shown().empty());
-    EXPECT_EQ(column(screen, "PRO_NO"), QStringList{"P01"});
-    EXPECT_DOUBLE_EQ(1e15, screen->rows().number(0, "msum_total"));
+    // Two sales in March as large as a line may be, one ordinary in April,
+    // beside the purchases of the fixture.
+    for (const char* no : {"INV01000001", "INV01000002"})
+        sale(no, "05/03/2024", 6e14);
+    sale("INV01000003", "05/04/2024", 100);
+    for (const int mode : {int(cBest_Buy::Mode::MostBought), int(cBest_Buy::Mode::BestSelling)}) {
+        SCOPED_TRACE(mode);
+        myVar::M_BEST = mode;
+        auto* screen = open<cBest_Buy::TBest_Buy>();
+        setPeriod(screen, QDate(2024, 4, 1), QDate(2024, 4, 30));
+        ASSERT_TRUE(process(screen));
+        ASSERT_EQ(column(screen, "PRO_NO"), QStringList{"P01"});
+        EXPECT_DOUBLE_EQ(screen->rows().number(0, "msum_total"), 100);
+
+        setPeriod(screen, QDate(2024, 3, 1), QDate(2024, 3, 31));
+        EXPECT_TRUE(process(screen));
+        EXPECT_EQ(dialogs->texts(), QStringList{kReportTooLarge});
+        EXPECT_EQ(screen->rows().count(), 0);
+        EXPECT_FALSE(rowButtonsEnabled(screen));
+
+        dialogs->clear();
+        setPeriod(screen, QDate(2024, 4, 1), QDate(2024, 4, 30));
+        EXPECT_TRUE(process(screen));
+        EXPECT_TRUE(dialogs->shown().empty());
+        ASSERT_EQ(column(screen, "PRO_NO"), QStringList{"P01"});
+        EXPECT_DOUBLE_EQ(screen->rows().number(0, "msum_total"), 100);
+        EXPECT_TRUE(rowButtonsEnabled(screen));
+    }
 }
 
 TEST_F(TooLargeFiguresTest, SalesAgainstPurchasesSaysSoAndShowsTheNextPeriod)

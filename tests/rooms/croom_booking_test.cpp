@@ -2,7 +2,9 @@
 // boxes answered by the dialog script, the database file inspected.
 
 #include "core/myVar.h"
+#include "file_lock.h"
 #include "other_desk.h"
+#include "window_picture.h"
 #include "platform/dialogs.h"
 #include "platform/conversions.h"
 #include "platform/controls.h"
@@ -11,6 +13,7 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -828,3 +831,157 @@ TEST_F(BookingScreenTest, NightsTypedWithOrWithoutSlashesAreTheNightsBooked)
 }
 
 }  // namespace
+
+namespace {
+
+class LockedBookingTest : public BookingScreenTest {
+protected:
+    void TearDown() override
+    {
+        platform::Connection::setBusyTimeout(platform::Connection::DEFAULT_BUSY_TIMEOUT_MS);
+        BookingScreenTest::TearDown();
+    }
+};
+
+}  // namespace
+
+// Add while another program holds the file: the screen says so and stays
+// exactly as it was, with no field of the booking shown before; once the
+// file is free, Add and Save make a new customer of the new booker, never
+// the customer of the booking edited before.
+TEST_F(LockedBookingTest, AnAddThatCannotReadTheFileLeavesTheScreenAsItWas)
+{
+    folder->exec("insert into customer (cust_no, cust_name) values ('0000001', 'Old Booker')");
+    const int earlier = addBooking("0101", "20/03/2026", "21/03/2026");
+    platform::Connection::setBusyTimeout(200);
+    open("1");
+    screen->show();
+    listEverything();
+    screen->Button1Click();  // the earlier booking on the entry page
+    screen->Button4Click();  // and back
+    ASSERT_EQ(Mode::Normal, screen->MPROCESS);
+    screen->Edit1->setText("0102");
+    const QStringList before = pictureOfWindow(screen);
+
+    FileLockedElsewhere lock(folder->databaseFile());
+    screen->Button2Click();
+
+    EXPECT_EQ(QStringList({"Cannot read the data now...  Try again later..."}), dialogs->texts());
+    EXPECT_EQ(Mode::Normal, screen->MPROCESS);
+    EXPECT_QSTRING_EQ("TabSheet1", currentPage());
+    EXPECT_EQ(before, pictureOfWindow(screen));
+
+    lock.release();
+    dialogs->clear();
+    screen->Button2Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();
+    EXPECT_QSTRING_EQ("AUTO", screen->Edit5->text());
+    for (QLineEdit* field : {screen->Edit2, screen->Edit7, screen->Edit11})
+        EXPECT_QSTRING_EQ("", field->text());
+    screen->Edit2->setText("New Guest");
+    setNights("10/03/2026", "11/03/2026");
+    screen->Button6Click();
+    dialogs->clear();
+    screen->Button5Click();
+    EXPECT_EQ(1, folder->count("h_booking_detail", "mem_name = 'New Guest' and mem_no = '0000002'"));
+    EXPECT_EQ(1, folder->count("customer", "cust_no = '0000002' and cust_name = 'New Guest'"));
+    EXPECT_QSTRING_EQ("0000001", column(earlier, "mem_no"));
+}
+
+// The booker's fields take what the customer register keeps, typed or
+// pasted: a 300-character name, address and phone are cut at the
+// register's lengths, in the booking and in the customer made of it.
+TEST_F(BookingScreenTest, PastedBookerTextsAreCutAtTheCustomerRegistersLengths)
+{
+    open("1");
+    addFor("0101", "");
+    const QString longText = QString(300, QChar(0x0E01));  // Thai letters
+    QApplication::clipboard()->setText(longText);
+    const struct {
+        QLineEdit* field;
+        int length;
+        const char* column;
+    } fields[] = {{screen->Edit2, 80, "cust_name"}, {screen->Edit7, 80, "cust_add1"},
+                  {screen->Edit8, 80, "cust_add2"}, {screen->Edit9, 80, "cust_add4"},
+                  {screen->Edit10, 5, "cust_zip"},  {screen->Edit11, 25, "cust_tel"},
+                  {screen->Edit12, 25, "cust_fax"}, {screen->Edit16, 25, "cust_email"}};
+    for (const auto& f : fields) {
+        f.field->setFocus();
+        f.field->paste();
+        EXPECT_EQ(f.length, f.field->text().size()) << f.column;
+    }
+    // Typing past the limit adds nothing.
+    QTest::keyClicks(screen->Edit11, "123");
+    EXPECT_QSTRING_EQ(longText.left(25), screen->Edit11->text());
+
+    setNights("10/03/2026", "11/03/2026");
+    screen->Button6Click();
+    dialogs->clear();
+    screen->Button5Click();
+    ASSERT_EQ(1, folder->count("customer"));
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.column);
+        EXPECT_QSTRING_EQ(longText.left(f.length),
+                          folder->scalar(QStringLiteral("select %1 from customer").arg(QString::fromLatin1(f.column)))
+                              .toString());
+    }
+    EXPECT_QSTRING_EQ(longText.left(80), folder->scalar("select mem_name from h_booking_detail").toString());
+    EXPECT_QSTRING_EQ(longText.left(25), folder->scalar("select mem_tel from h_booking_detail").toString());
+}
+
+// Esc where the customer picker and the room list put the focus, their
+// search texts, closes them as Esc in their lists does.
+TEST_F(BookingScreenTest, EscInAPickersSearchTextClosesIt)
+{
+    open("1");
+    addFor("0101");
+    screen->Edit2->setText("Typed");
+    screen->Button8Click();
+    ASSERT_TRUE(screen->Panel2->isVisibleTo(screen));
+    QTest::keyClick(screen->Edit15, Qt::Key_Escape);
+    EXPECT_FALSE(screen->Panel2->isVisibleTo(screen));
+    EXPECT_QSTRING_EQ("Typed", screen->Edit2->text());  // nothing taken
+
+    // The control: Esc in the customer list closes it too.
+    screen->Button8Click();
+    QTest::keyClick(screen->DBGrid4, Qt::Key_Escape);
+    EXPECT_FALSE(screen->Panel2->isVisibleTo(screen));
+
+    screen->Button4Click();
+    screen->Edit1->setText("0102");
+    screen->Button13Click();
+    ASSERT_QSTRING_EQ("find", currentPage());
+    QTest::keyClick(screen->Edit13, Qt::Key_Escape);
+    EXPECT_QSTRING_EQ("TabSheet1", currentPage());
+    EXPECT_QSTRING_EQ("0102", screen->Edit1->text());
+    screen->Button13Click();
+    QTest::keyClick(screen->DBGrid1, Qt::Key_Escape);
+    EXPECT_QSTRING_EQ("TabSheet1", currentPage());
+}
+
+// Another desk saves a booking with a new customer while this desk adds
+// one: Add and Check read the file meanwhile, Save waits for the other desk,
+// and the new booker takes the next code after the other desk's customer.
+TEST_F(BookingScreenTest, ABookingTakenWhileAnotherDeskSavesGetsACustomerOfItsOwn)
+{
+    open("1");
+    OtherDesk other(folder->databaseFile());
+    other.holdWriteLock({"insert into customer (cust_no, cust_name) values ('0000001', 'Other Booker')",
+                         "insert into h_booking_detail (room_no, mem_no, mem_name, book_beg, book_end, fg_book) "
+                         "values ('0101', '0000001', 'Other Booker', '20/03/2026', '21/03/2026', '1')"});
+    addFor("0102", "Desk Booker");
+    EXPECT_QSTRING_EQ("AUTO", screen->Edit5->text());
+    setNights("10/03/2026", "11/03/2026");
+    screen->Button6Click();
+    ASSERT_TRUE(screen->Button5->isEnabled());
+    dialogs->clear();
+    other.commitWhenWaiting(screen->Database1);
+
+    screen->Button5Click();
+
+    ASSERT_TRUE(other.committed());
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->lastText().toStdString();
+    EXPECT_EQ(1, folder->count("h_booking_detail", "mem_name = 'Desk Booker' and mem_no = '0000002'"));
+    EXPECT_EQ(1, folder->count("customer", "cust_no = '0000002' and cust_name = 'Desk Booker'"));
+    EXPECT_EQ(1, folder->count("customer", "cust_no = '0000001' and cust_name = 'Other Booker'"));
+}

@@ -141,13 +141,16 @@ void DocumentScreen::FREE1()
         e->setReadOnly(true);
     // However the term changes while the document is entered (chosen from
     // the list, typed, set by the party picked), the due date follows it.
-    connect(header_.term, &QComboBox::currentTextChanged, this, &DocumentScreen::dueFollowsTerm,
-            Qt::UniqueConnection);
+    if (header_.term)
+        connect(header_.term, &QComboBox::currentTextChanged, this, &DocumentScreen::dueFollowsTerm,
+                Qt::UniqueConnection);
     dueFollowsTerm();
 }
 
 void DocumentScreen::dueFollowsTerm()
 {
+    if (!header_.term || !header_.due)
+        return;
     header_.due->setReadOnly(!entering() || header_.term->currentText() != QLatin1String("M"));
 }
 

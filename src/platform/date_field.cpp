@@ -15,6 +15,7 @@
 #include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 
@@ -71,6 +72,30 @@ public:
             return false;
         }
     }
+};
+
+// While the field has the focus it watches its window's shortcuts: a
+// shortcut leaves the field without the focus moving, so with a text that is
+// no date it runs nothing, and the refusal comes instead.
+class ShortcutWatch : public QObject {
+public:
+    ShortcutWatch(DateField* field, std::function<void()> refuse)
+        : QObject(field), field_(field), refuse_(std::move(refuse))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || !field_->hasFocus() || field_->isReadOnly()
+            || field_->hasAcceptableInput())
+            return false;
+        refuse_();
+        return true;
+    }
+
+private:
+    DateField* field_;
+    std::function<void()> refuse_;
 };
 
 bool isEnter(const QKeyEvent* key)
@@ -222,7 +247,7 @@ void DateField::focusOutEvent(QFocusEvent* event)
         showTyped();
     QLineEdit::focusOutEvent(event);
     if (leaving)
-        qApp->removeEventFilter(this);
+        qApp->removeEventFilter(shortcutWatch_);
     if (!leaving || hasAcceptableInput() || isReadOnly())
         return;
     // Once the focus has settled where the clerk sent it; a handler of the
@@ -232,8 +257,9 @@ void DateField::focusOutEvent(QFocusEvent* event)
 
 void DateField::focusInEvent(QFocusEvent* event)
 {
-    // While the field has the focus, it sees the shortcuts of its window.
-    qApp->installEventFilter(this);
+    if (shortcutWatch_ == nullptr)
+        shortcutWatch_ = new ShortcutWatch(this, [this] { refuseSoon(); });
+    qApp->installEventFilter(shortcutWatch_);
     QLineEdit::focusInEvent(event);
 }
 
@@ -266,12 +292,6 @@ bool DateField::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == popup_ && event->type() == QEvent::Hide)
         emit calendarClosed();
-    // A shortcut leaves the field without the focus moving: with a text
-    // that is no date it runs nothing, and the refusal comes instead.
-    if (event->type() == QEvent::Shortcut && hasFocus() && !isReadOnly() && !hasAcceptableInput()) {
-        refuseSoon();
-        return true;
-    }
     return QLineEdit::eventFilter(watched, event);
 }
 

@@ -99,6 +99,7 @@ private:
     // Between leaving the field with a text that is no date and the refusal,
     // the clicks and keys that follow reach no control (see the .cpp).
     QObject* heldInput_ = nullptr;
+    QObject* shortcutWatch_ = nullptr;  // on the application while the field has the focus
 };
 
 }  // namespace platform

@@ -73,10 +73,10 @@ TEST_F(StaySearchChoiceDisplayTest, AnArrowInTheSearchChoicesListsAgain)
     // The field choice: its prompt follows, the list read again.
     ASSERT_NE(nullptr, display::tabUntilIn(w->RadioGroup3, Qt::Key_Backtab));
     const int from = w->RadioGroup3->itemIndex();
-    ASSERT_GT(from, 0);
-    expectArrowChooses(w->RadioGroup3, Qt::Key_Up, from - 1);
+    const int to = from > 0 ? from - 1 : from + 1;
+    expectArrowChooses(w->RadioGroup3, from > 0 ? Qt::Key_Up : Qt::Key_Down, to);
     const QStringList prompts = {"ค้นหาเลขใบสำคัญ", "ค้นหาวันที่ใบสำคัญ", "ค้นหาชื่อลูกค้า", "ค้นหาหมายเลข"};
-    EXPECT_EQ(prompts[from - 1], w->Label13->text());
+    EXPECT_EQ(prompts[to], w->Label13->text());
     EXPECT_EQ(2, listed().size());
 }
 

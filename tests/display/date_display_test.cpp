@@ -178,7 +178,10 @@ TEST_F(StayDateDisplayTest, AnImpossibleDocumentDateIsRefusedAndTypedAgain)
 // the date. With a date typed again, the same key saves the stay with it.
 TEST_F(StayDateDisplayTest, SaveByItsAltKeyWaitsForAnImpossibleLastNight)
 {
+    addCustomer("0000001", "Alpha");
     Tmobile* w = checkingIn();
+    w->Edit2->setText(QStringLiteral("0000001"));
+    w->Edit2KeyPress();
     const int stays = folder->count("invoice");
     dialogs::setHandler(nullptr);
     const Leaving save{.key = static_cast<Qt::Key>(0x0E17), .modifiers = Qt::AltModifier};

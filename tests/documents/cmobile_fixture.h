@@ -168,6 +168,23 @@ protected:
         return folder->stored("accessory", "fg_use", "accessory_no", room).toString();
     }
 
+    // A new stay entered up to its save: the room, two nights from
+    // 10/03/2026, customer 0000001.
+    Tmobile* newStay(const char* room = "0005", const char* para = "1", const char* langque = "0")
+    {
+        Tmobile* w = open(para, langque);
+        w->SpeedButton1Click();
+        chooseRoom(w, room);
+        setNights(w, "10/03/2026", "12/03/2026");
+        w->Button23Click();
+        if (w->PageControl1->currentWidget() == w->status)
+            w->Button18Click();
+        w->Edit2->setText("0000001");
+        w->Edit2KeyPress();
+        dialogs->clear();
+        return w;
+    }
+
     static void setNights(Tmobile* w, const QString& first, const QString& last)
     {
         w->DateTimePicker1->setDate(convert::StrToDate(first));

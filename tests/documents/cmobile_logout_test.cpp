@@ -43,22 +43,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // A new stay entered up to its save: room 0005, two nights, customer
-    // 0000001.
-    Tmobile* stayBeingAdded()
-    {
-        Tmobile* w = open("1");
-        w->SpeedButton1Click();
-        chooseRoom(w, "0005");
-        setNights(w, "10/03/2026", "12/03/2026");
-        w->Button23Click();
-        if (w->PageControl1->currentWidget() == w->status)
-            w->Button18Click();
-        w->Edit2->setText("0000001");
-        w->Edit2KeyPress();
-        dialogs->clear();
-        return w;
-    }
 
     // Save; `stored`: the save goes through, asking the first number of the
     // series.
@@ -74,7 +58,7 @@ protected:
 TEST_F(LogoutDayTest, AStayLeftOpenAcrossALogoutWaitsForTheNextClerksEntrance)
 {
     loginSteps::signInAsAdministrator(true);
-    Tmobile* w = stayBeingAdded();
+    Tmobile* w = newStay();
     ASSERT_QSTRING_EQ("ผู้ดูแลระบบ", w->ComboBox3->currentText());
     ASSERT_TRUE(w->MPASS_EDIT);
 
@@ -107,7 +91,7 @@ TEST_F(LogoutDayTest, AStayLeftOpenAcrossALogoutWaitsForTheNextClerksEntrance)
 TEST_F(LogoutDayTest, ANamePickedBySignedInClerkLetsTheSaveThrough)
 {
     loginSteps::signInAsAdministrator(true);
-    Tmobile* w = stayBeingAdded();
+    Tmobile* w = newStay();
     loginSteps::logOut();
 
     // Picked while nobody is signed in: still refused.

@@ -22,20 +22,6 @@ protected:
 
     // Add, a room from the room-name list, the check, a customer by code,
     // the nights: a new document ready to save.
-    Tmobile* newStay(const char* room = "0005", const char* para = "1", const char* langque = "0")
-    {
-        Tmobile* w = open(para, langque);
-        w->SpeedButton1Click();
-        chooseRoom(w, room);
-        setNights(w, "10/03/2026", "12/03/2026");
-        w->Button23Click();
-        if (w->PageControl1->currentWidget() == w->status)
-            w->Button18Click();
-        w->Edit2->setText("0000001");
-        w->Edit2KeyPress();
-        dialogs->clear();
-        return w;
-    }
 
     // Save of a new series: the first number asked for is 000001.
     void saveFirst(Tmobile* w)

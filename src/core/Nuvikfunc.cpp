@@ -222,6 +222,12 @@ QString dateError(const QString& language)
 void handDownMessages()
 {
     dialogs::setAmountTooLargeText([] { return captions::caption(AMOUNT_TOO_LARGE, myVar::M_LANGQUE); });
+    dialogs::setDatabaseFailureText([](platform::Fault fault) {
+        const captions::Texts& texts = fault == platform::Fault::Lock       ? DATABASE_LOCKED
+                                       : fault == platform::Fault::ReadOnly ? DATABASE_READ_ONLY
+                                                                            : DATABASE_FAILED;
+        return captions::caption(texts, myVar::M_LANGQUE);
+    });
 }
 
 bool VALIDTHAIDATE(const QString& TDATE)

@@ -91,9 +91,24 @@ QString dateError(const QString& language);
 inline constexpr captions::Texts AMOUNT_TOO_LARGE = {"จำนวนเงินมากเกินไป ... ไม่มีการเปลี่ยนแปลงข้อมูล",
                                                      "The amount is too large. Nothing was changed ...",
                                                      "ຈຳນວນເງິນຫຼາຍເກີນໄປ ... ບໍ່ມີການປ່ຽນແປງຂໍ້ມູນ"};
+// A statement's failure that escaped a handler, as the last-resort box says
+// it before the engine's own text: another desk holds the file, the file
+// cannot be written, or anything else.
+inline constexpr captions::Texts DATABASE_LOCKED = {
+    "ฐานข้อมูลกำลังถูกใช้งานจากเครื่องอื่น ยังทำรายการไม่ได้ตอนนี้ รอสักครู่ แล้วลองใหม่อีกครั้ง ...",
+    "The database is in use at another desk and cannot be used now. Wait a moment and try again ...",
+    "ຖານຂໍ້ມູນກຳລັງຖືກໃຊ້ຢູ່ຈາກເຄື່ອງອື່ນ ຍັງເຮັດລາຍການບໍ່ໄດ້ຕອນນີ້ ລໍຖ້າຈັກໜ້ອຍ ແລ້ວລອງໃໝ່ອີກຄັ້ງ ..."};
+inline constexpr captions::Texts DATABASE_READ_ONLY = {
+    "ไม่สามารถเขียนฐานข้อมูลได้ แฟ้มข้อมูลเปิดได้เพื่ออ่านอย่างเดียว ...",
+    "The database could not be written: the file can only be read ...",
+    "ບໍ່ສາມາດຂຽນຖານຂໍ້ມູນໄດ້ ແຟ້ມຂໍ້ມູນເປີດໄດ້ເພື່ອອ່ານຢ່າງດຽວ ..."};
+inline constexpr captions::Texts DATABASE_FAILED = {"ไม่สามารถอ่านหรือเขียนฐานข้อมูลได้ ...",
+                                                    "The database could not be read or written ...",
+                                                    "ບໍ່ສາມາດອ່ານ ຫຼື ຂຽນຖານຂໍ້ມູນໄດ້ ..."};
 // Hands the platform floor the messages it shows in the screen language of
 // the moment (myVar::M_LANGQUE): AMOUNT_TOO_LARGE for an amount beyond the
-// money range that escaped a handler. Run once at start.
+// money range and the DATABASE_ texts for a statement's failure, each
+// escaping a handler. Run once at start.
 void handDownMessages();
 
 // True when the text is a number the money type holds; otherwise shows

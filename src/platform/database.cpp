@@ -39,11 +39,19 @@ int primaryCode(const QSqlError& error)
     return numeric ? code : -1;
 }
 
-// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file.
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file;
+// SQLITE_READONLY: the file cannot be written through this connection.
 Fault faultOf(const QSqlError& error)
 {
-    const int code = primaryCode(error);
-    return code == SQLITE_BUSY || code == SQLITE_LOCKED ? Fault::Lock : Fault::Other;
+    switch (primaryCode(error)) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Fault::Lock;
+    case SQLITE_READONLY:
+        return Fault::ReadOnly;
+    default:
+        return Fault::Other;
+    }
 }
 
 // Every failure is logged with the statement that met it, so that what a user

@@ -19,6 +19,7 @@ namespace dialogs {
 namespace {
 
 std::function<QString()> amountTooLargeText;
+std::function<QString(platform::Fault)> databaseFailureLead;
 
 QMessageBox::Icon iconOf(Kind kind)
 {
@@ -169,12 +170,27 @@ void showException(const std::exception& e)
         showError(amountTooLargeText());
         return;
     }
+    if (const auto* failure = dynamic_cast<const platform::DbError*>(&e)) {
+        showError(databaseFailureText(*failure));
+        return;
+    }
     showError(QString::fromUtf8(e.what()));
 }
 
 void setAmountTooLargeText(std::function<QString()> text)
 {
     amountTooLargeText = std::move(text);
+}
+
+void setDatabaseFailureText(std::function<QString(platform::Fault)> text)
+{
+    databaseFailureLead = std::move(text);
+}
+
+QString databaseFailureText(const platform::DbError& error)
+{
+    const QString lead = databaseFailureLead ? databaseFailureLead(error.fault()) : QString();
+    return lead.isEmpty() ? error.message() : lead + u'\n' + error.message();
 }
 
 bool runGuarded(const std::function<void()>& handler)

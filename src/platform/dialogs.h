@@ -6,6 +6,8 @@
 // it and records what was shown, so a test can assert "the box said X and the
 // user answered No" without anything modal blocking the run.
 
+#include "platform/errors.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -63,12 +65,20 @@ std::optional<QString> inputQuery(const QString& caption, const QString& prompt,
 // handler: the exception's message in an error box with OK. An amount
 // beyond the money range (platform::Fault::AmountTooLarge) shows the text
 // given to setAmountTooLargeText instead, the error's own text going to the
-// log only: that text names an arithmetic fault, not what the user did.
+// log only: that text names an arithmetic fault, not what the user did. A
+// database failure (platform::DbError) is told in the program's words for
+// its kind (setDatabaseFailureText), the engine's own text after them for
+// whoever traces it.
 void showException(const std::exception& e);
-// What the standard error box says of an amount beyond the money range, in
-// the screen language of the moment. This floor knows no language, so the
-// floor that does hands it down at start.
+// The texts of the standard error box, in the screen language of the
+// moment. This floor knows no language, so the floor that does hands them
+// down at start: what it says of an amount beyond the money range, and what
+// it says before the engine's text of a database failure of the given kind
+// (platform::Fault::Lock, ReadOnly, any other).
 void setAmountTooLargeText(std::function<QString()> text);
+void setDatabaseFailureText(std::function<QString(platform::Fault)> text);
+// What the standard error box says of a database failure.
+QString databaseFailureText(const platform::DbError& error);
 
 // Runs a handler the way the event loop runs it: an exception that escapes is
 // shown in the standard error box instead of ending the program. Returns

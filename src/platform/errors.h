@@ -15,6 +15,7 @@ namespace platform {
 enum class Fault {
     Other,           // none of the kinds below: a damaged file, a full disk, a fault of ours
     Lock,            // another connection holds the file (SQLITE_BUSY, SQLITE_LOCKED)
+    ReadOnly,        // the file could not be written through this connection (SQLITE_READONLY)
     DocumentGone,    // the document was deleted at another desk meanwhile
     ChangedElsewhere,  // the row was changed at another desk since it was shown
     RowMissing,      // the settings, counter or price-level row is not there

@@ -14,8 +14,8 @@ namespace cInstock {
 
 namespace {
 
-// A counter that cannot be read is the numbering's failure, told in its
-// texts; a lock stays a lock.
+// A counter that cannot be read or written is the numbering's failure, told
+// in its texts; a lock stays a lock.
 QString issueNumber(platform::Connection& db, const HeaderInput& in)
 {
     try {
@@ -23,7 +23,7 @@ QString issueNumber(platform::Connection& db, const HeaderInput& in)
     } catch (const documents::NumberingError&) {
         throw;
     } catch (const platform::Error& e) {
-        if (e.fault() == platform::Fault::Other)
+        if (e.fault() == platform::Fault::Other || e.fault() == platform::Fault::ReadOnly)
             throw platform::Error(e.message(), platform::Fault::NumberRefused);
         throw;
     }

@@ -675,9 +675,12 @@ void Tpasswd_full::buildSearchPanel()
     RadioGroup1 = named(new QGroupBox(Panel4), "RadioGroup1");
     RadioGroup1Code = named(new QRadioButton(RadioGroup1), "RadioGroup1Code");
     RadioGroup1Name = named(new QRadioButton(RadioGroup1), "RadioGroup1Name");
+    RadioGroup1Items = new QButtonGroup(RadioGroup1);
     auto* searchKinds = new QHBoxLayout(RadioGroup1);
-    searchKinds->addWidget(RadioGroup1Code);
-    searchKinds->addWidget(RadioGroup1Name);
+    for (QRadioButton* item : {RadioGroup1Code, RadioGroup1Name}) {
+        RadioGroup1Items->addButton(item);
+        searchKinds->addWidget(item);
+    }
     Label12 = named(new QLabel(Panel4), "Label12");
     Edit8 = named(new QLineEdit(Panel4), "Edit8");
     DBGrid1 = platform::listGrid(Panel4, "DBGrid1");
@@ -721,8 +724,11 @@ void Tpasswd_full::connectControls()
     connect(Image2, &QToolButton::clicked, this, &Tpasswd_full::Image2Click);
     connect(DBNavigator1Prior, &QToolButton::clicked, this, [this] { moveUser(-1); });
     connect(DBNavigator1Next, &QToolButton::clicked, this, [this] { moveUser(1); });
-    for (QRadioButton* item : {RadioGroup1Code, RadioGroup1Name})
-        connect(item, &QRadioButton::clicked, this, &Tpasswd_full::RadioGroup1Click);
+    connect(RadioGroup1Items, &QButtonGroup::buttonClicked, this, &Tpasswd_full::RadioGroup1Click);
+    // An arrow chooses the search kind or the level as a click does, the
+    // focus staying on the item for the next arrow.
+    for (QButtonGroup* items : {RadioGroup1Items, DBRadioGroup1Items})
+        platform::arrowsChooseAsClick(items);
     connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& index) { DBGrid1CellClick(index.row()); });
 }
 

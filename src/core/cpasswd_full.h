@@ -110,6 +110,7 @@ public:
     QGroupBox* RadioGroup1;
     QRadioButton* RadioGroup1Code;
     QRadioButton* RadioGroup1Name;
+    QButtonGroup* RadioGroup1Items;
     QLabel* Label12;
     QLineEdit* Edit8;
     QTableView* DBGrid1;

@@ -5,12 +5,20 @@
 // arrow.
 
 #include "display_support.h"
+#include "test_support.h"
+
+#include "app/cmain.h"
+#include "core/cpasswd_full.h"
+#include "core/myVar.h"
 #include "documents/cmobile_fixture.h"
 #include "reports/crbuy_sale_name.h"
 #include "reports/report_fixture.h"
 #include "rooms/croom_status_type.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlRecord>
 #include <QTest>
 #include <memory>
@@ -165,6 +173,80 @@ TEST_F(SalesChoiceDisplayTest, AnArrowToByCodeShowsTheCodeFieldThatProcessReads)
     display::clickOn(s->SpeedButton3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return s->rows().count() == 1; })) << s->rows().count();
     EXPECT_EQ(QStringLiteral("S02"), s->rows().text(0, QStringLiteral("SALE_NO")));
+}
+
+// The login window's staff search: an arrow between code and name empties
+// the search text as the click does, and the focus stays on the kind chosen;
+// the level of the user being edited moves by the arrows as by a click.
+class LoginChoiceDisplayTest : public ProgramTest {
+protected:
+    void TearDown() override
+    {
+        delete window.data();
+        cmain::main = nullptr;
+        cmain::MPASS = 0;
+        ProgramTest::TearDown();
+    }
+    cmain::Tmain mainWindow;
+    QPointer<cpasswd_full::Tpasswd_full> window;
+};
+
+TEST_F(LoginChoiceDisplayTest, AnArrowChoosesTheSearchKindAsItsClickAndKeepsTheFocus)
+{
+    cmain::MPASS = 0;
+    cmain::main = &mainWindow;
+    ASSERT_TRUE(mainWindow.FormCreate());
+    myVar::M_LANGQUE = QStringLiteral("0");
+    window = new cpasswd_full::Tpasswd_full;
+    ASSERT_TRUE(display::showActive(window));
+    window->FormActivate();
+    window->Edit1->setText(QStringLiteral("admin"));
+    window->Edit2->setText(QStringLiteral("1234"));
+    window->button1Click();
+    ASSERT_TRUE(window->Panel2->isVisible());
+    display::clickOn(window->Button5);
+
+    display::clickOn(window->Button8);
+    ASSERT_TRUE(display::waitFor([&] { return window->Panel4->isVisible(); }));
+    ASSERT_TRUE(window->RadioGroup1Code->isChecked());
+    display::clickOn(window->Edit8);
+    display::typeHere(QStringLiteral("00"));
+    window->RadioGroup1Code->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(display::focusComesTo(window->RadioGroup1Code));
+
+    const struct {
+        Qt::Key key;
+        QRadioButton* chosen;
+    } steps[] = {{Qt::Key_Right, window->RadioGroup1Name},
+                 {Qt::Key_Down, window->RadioGroup1Name},
+                 {Qt::Key_Left, window->RadioGroup1Code}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(display::nameOf(step.chosen).toStdString());
+        window->Edit8->setText(QStringLiteral("00"));
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_TRUE(display::focusComesTo(step.chosen))
+            << "focus on " << display::nameOf(QApplication::focusWidget()).toStdString();
+        EXPECT_TRUE(step.chosen->isChecked());
+        // The click's work: the search text emptied for the other kind. At
+        // the end of the group the choice stays and nothing is done.
+        EXPECT_EQ(step.key == Qt::Key_Down ? QStringLiteral("00") : QString(), window->Edit8->text());
+    }
+
+    // A click (on the item's mark: the item is wider than its text) still
+    // sends the focus on into the search text.
+    QTest::mouseClick(window->RadioGroup1Name, Qt::LeftButton, {},
+                      QPoint(6, window->RadioGroup1Name->height() / 2));
+    EXPECT_TRUE(display::focusComesTo(window->Edit8));
+    EXPECT_TRUE(window->RadioGroup1Name->isChecked());
+
+    display::clickOn(window->Button9);
+    QAbstractButton* level1 = window->DBRadioGroup1Items->button(1);
+    ASSERT_TRUE(level1->isChecked());
+    level1->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(display::focusComesTo(level1));
+    QTest::keyClick(level1, Qt::Key_Right);
+    EXPECT_TRUE(display::focusComesTo(window->DBRadioGroup1Items->button(2)));
+    EXPECT_EQ(2, window->DBRadioGroup1Items->checkedId());
 }
 
 }  // namespace

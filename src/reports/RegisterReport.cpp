@@ -132,10 +132,7 @@ void RegisterReport::OPEN_MASTER()
     std::optional<ReportRows> read = readReportRows(Database1, statement, kind.fields);
     if (!read)
         return;
-    const AddressColumns address = kind.address;
-    calculateRows(*read, [address](CalcRow& row) {
-        row.set(QString::fromLatin1(ADDRESS_FIELD), addressText(row, address));
-    });
+    fillAddresses(*read, kind.address);
     read->finish();
     model_->setRows(std::make_shared<const ReportRows>(std::move(*read)));
     SpeedButton8->setEnabled(!rows().isEmpty());

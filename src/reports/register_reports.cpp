@@ -21,22 +21,38 @@ Statement registerStatement(const RegisterKind& kind, int choice, int sort,
     return s;
 }
 
-QString addressText(const CalcRow& row, const AddressColumns& address)
+void fillAddresses(ReportRows& rows, const AddressColumns& address)
 {
-    QString text = row.text(QString::fromLatin1(address.line1));
-    const auto add = [&](const char* before, const char* column) {
-        if (!*column)
-            return;
-        const QString value = row.text(QString::fromLatin1(column));
-        if (!value.isEmpty())
-            text += QString::fromUtf8(before) + value;
+    const auto column = [&rows](const char* name) {
+        return *name ? rows.indexOf(QString::fromLatin1(name)) : -1;
     };
-    add(" ", address.line2);
-    add(" ", address.province);
-    add(" ", address.zip);
-    add(" Tel. ", address.tel);
-    add(" Fax. ", address.fax);
-    return text;
+    const int line1 = column(address.line1);
+    const struct {
+        const char* before;
+        int column;
+    } parts[] = {{" ", column(address.line2)},
+                 {" ", column(address.province)},
+                 {" ", column(address.zip)},
+                 {" Tel. ", column(address.tel)},
+                 {" Fax. ", column(address.fax)}};
+    const int target = rows.indexOf(QString::fromLatin1(ADDRESS_FIELD));
+    if (target < 0)
+        throw platform::Error(QStringLiteral("Field '%1' not found").arg(QString::fromLatin1(ADDRESS_FIELD)));
+    std::string text;
+    std::string value;
+    for (int row = 0; row < rows.count(); ++row) {
+        text.clear();
+        rows.appendText(row, line1, text);
+        for (const auto& part : parts) {
+            if (part.column < 0)
+                continue;
+            value.clear();
+            rows.appendText(row, part.column, value);
+            if (!value.empty())
+                text.append(part.before).append(value);
+        }
+        rows.setText(row, target, text);
+    }
 }
 
 report::Report registerList(const RegisterKind& kind, const ReportRows& rows)

@@ -60,10 +60,12 @@ struct RegisterKind {
 Statement registerStatement(const RegisterKind& kind, int choice, int sort,
                             const QString& searchText);
 
-// The address text of a row: line 1, then " " + line 2, " " + province,
-// " " + post code, " Tel. " + telephone and " Fax. " + fax, each only when
-// it is not empty.
-QString addressText(const CalcRow& row, const AddressColumns& address);
+// Fills ADDRESS_FIELD of every row with its address text: line 1, then
+// " " + line 2, " " + province, " " + post code, " Tel. " + telephone and
+// " Fax. " + fax, each only when it is not empty. A whole register's rows
+// are filled at once, their texts joined as stored, so a report of every
+// customer costs little more than reading them.
+void fillAddresses(ReportRows& rows, const AddressColumns& address);
 
 // The printed list over the rows: the headings and one line per row.
 report::Report registerList(const RegisterKind& kind, const ReportRows& rows);

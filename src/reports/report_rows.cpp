@@ -90,6 +90,16 @@ QString ReportRows::text(int row, int column) const
     return value(row, column).toString();
 }
 
+void ReportRows::appendText(int row, int column, std::string& utf8) const
+{
+    if (column >= 0 && row >= 0 && row < count_ && columns_[size_t(column)].kind == Kind::Text) {
+        if (const quint32 text = columns_[size_t(column)].texts[size_t(row)])
+            utf8 += stored(text);
+        return;
+    }
+    utf8 += text(row, column).toStdString();
+}
+
 double ReportRows::number(int row, int column) const
 {
     if (column >= 0 && row >= 0 && row < count_ && columns_[size_t(column)].kind == Kind::Number) {

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <string>
 #include <QVariantList>
 #include <QVariantMap>
 #include <bit>
@@ -77,6 +78,9 @@ public:
     QVariant value(int row, const QString& field) const { return value(row, indexOf(field)); }
     QString text(int row, int column) const;
     QString text(int row, const QString& field) const { return text(row, indexOf(field)); }
+    // The cell's text appended to `utf8` as UTF-8 bytes; nothing for null.
+    // A text cell's bytes are copied as stored, with no conversion.
+    void appendText(int row, int column, std::string& utf8) const;
     // A number of a row; 0 for null.
     double number(int row, int column) const;
     double number(int row, const QString& field) const { return number(row, indexOf(field)); }

@@ -489,6 +489,9 @@ private:
     std::array<QPushButton*, 5> priceButtons_{};  // Button22, 24, 25, 26, 27
     // The amount received typed on the cash tab, and for which document.
     std::optional<std::pair<QString, double>> cashTyped_;
+    // That amount in the money type, for the change worked out again when
+    // the payment is refused: a double keeps 15 significant digits only.
+    platform::Currency received_;
     // The stored grand total when the cash tab showed its amount due: the
     // payment is taken only while it is still that.
     double totalAtCashTab_ = 0;

@@ -76,6 +76,7 @@ void Tmobile::Button20Click()
     if (language() != QLatin1String("0") || RadioGroup5->itemIndex() < 0)
         RadioGroup5->setItemIndex(0);
     MCASH = 0;
+    received_ = platform::Currency();
     MCHANGE = 0;
     Edit23->clear();
     showAmountDue();
@@ -101,6 +102,7 @@ void Tmobile::Edit21KeyPress()
         return;
     }
     T.TCASH = MCASH = received->MCASH;
+    received_ = received->received;
     MCHANGE = received->MCHANGE;
     cashTyped_ = std::pair{T.TINV_NO, MCASH};
     Label61->setText(received->changeText);
@@ -146,7 +148,7 @@ bool Tmobile::POST_CASH()
         // The cash tab stays, asking for the new amount; the change is
         // worked out again for what was received.
         showAmountDue();
-        const Received change = changeOf(platform::Currency::fromDouble(MCASH), MGRANDTOTAL);
+        const Received change = changeOf(received_, MGRANDTOTAL);
         MCHANGE = change.MCHANGE;
         Label61->setText(change.changeText);
         dialogs::showMessage(inScreenLanguage(TOTAL_CHANGED) + Edit22->text());

@@ -295,6 +295,7 @@ Received changeOf(platform::Currency received, double MGRANDTOTAL)
     Received r;
     r.accepted = true;
     r.MCASH = received.toDouble();
+    r.received = received;
     const platform::Currency change = (received - amountDue(MGRANDTOTAL)).roundedTo2();
     r.MCHANGE = change.toDouble();
     // Every digit of the satang count, as a double would not keep them.

@@ -128,6 +128,7 @@ struct Received {
     bool accepted = false;
     bool dueBelowZero = false;  // refused: the amount due is below zero
     double MCASH = 0;
+    platform::Currency received;  // the amount received, every digit as typed
     double MCHANGE = 0;
     QString changeText;
 };

@@ -312,6 +312,29 @@ TEST_F(PaymentTest, APaymentAfterTheOtherDeskChangedTheTotalIsRefusedWithTheNewA
     }
 }
 
+// The change worked out again after that refusal is the amount received as
+// it was typed, every digit of it: a double would read it at 15 significant
+// digits and show 92233720366397.80.
+TEST_F(PaymentTest, TheChangeAfterARefusedPaymentKeepsEveryDigitReceived)
+{
+    openStay(1, 1800);
+    Tmobile* w = open("1", "1");
+    w->Button20Click();
+    w->Edit21->setText("92233720368547.75");
+    w->Edit21KeyPress();
+    ASSERT_QSTRING_EQ("92233720366747.75", w->Label61->text());
+
+    OtherDesk desk(folder->databaseFile());
+    desk.holdWriteLock({"insert into invoice1 (inv_no, pro_no, pro_type, pro_qty, unit_price, discount, "
+                        "tax_rate, stk_post) values ('INVN1000001', 'P9', 1, 1, 350, 0, 0, 1)",
+                        "update invoice set total = 2150, sum_total = 2150"});
+    desk.commitWhenWaiting(w->Database1);
+    w->Button19Click();
+    ASSERT_TRUE(desk.committed());
+    EXPECT_QSTRING_EQ("1", header("fg_clear"));
+    EXPECT_QSTRING_EQ("92233720366397.75", w->Label61->text());
+}
+
 TEST_F(PaymentTest, LeavingTheCashTabWritesNothing)
 {
     openStay();

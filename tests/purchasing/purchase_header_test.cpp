@@ -225,6 +225,37 @@ TEST_F(PurchaseHeaderTest, AfterALogoutAPurchaseIsSavedOnlyAfterGoingToWorkAgain
     loginSteps::logOut();
 }
 
+// The same day with the purchase left open across the Logout: the document
+// begun by the first clerk is stored only once the next one is at work, and
+// under the clerk at work then.
+TEST_F(PurchaseHeaderTest, APurchaseLeftOpenAcrossALogoutWaitsForTheNextEntrance)
+{
+    loginSteps::signInAsAdministrator(true);
+    Tinstock* screen = open();
+    startDocument(screen);
+    ASSERT_QSTRING_EQ("ผู้ดูแลระบบ", screen->ComboBox3->text());
+
+    loginSteps::logOut();
+    dialogs->clear();
+    save(screen);
+    EXPECT_EQ(QStringList({"ข้อมูล พนักงาน ไม่ถูกต้อง ..."}), dialogs->texts());
+    EXPECT_EQ(0, folder->count("order0"));
+    EXPECT_EQ(Mode::Add, screen->MYMODE);
+
+    loginSteps::signInAsAdministrator(false);
+    dialogs->clear();
+    save(screen);
+    EXPECT_EQ(QStringList({"ข้อมูล พนักงาน ไม่ถูกต้อง ..."}), dialogs->texts());
+    EXPECT_EQ(0, folder->count("order0"));
+
+    loginSteps::signInAsAdministrator(true);
+    dialogs->clear();
+    save(screen, "000001");
+    EXPECT_EQ(1, folder->count("order0", "sale_name = 'ผู้ดูแลระบบ'"));
+    EXPECT_EQ(Mode::Normal, screen->MYMODE);
+    loginSteps::logOut();
+}
+
 // Add while another program holds the file locked fails after the busy
 // wait and leaves the document shown as it was, the series count and
 // position included.

@@ -23,9 +23,12 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
+#include <QScreen>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace cpasswd_full {
 
@@ -345,6 +348,7 @@ void Tpasswd_full::Button7Click()
 void Tpasswd_full::Button8Click()
 {
     Panel4->show();
+    fitStaffListToScreen();
     setHeight(searchHeight);
     HIDE_BUTTON_DETAIL();
     Button8->setEnabled(false);
@@ -523,11 +527,39 @@ const users::User* Tpasswd_full::currentUser() const
     return Table1Row >= 0 && Table1Row < Table1.size() ? &Table1[Table1Row] : nullptr;
 }
 
+void Tpasswd_full::fitStaffListToScreen()
+{
+    // Room for several staff members, so the search is not a peephole; on a
+    // low screen (768 lines) as many as leave the whole window on it.
+    constexpr int wantedRows = 6;
+    constexpr int leastRows = 2;
+    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
+    const int header = DBGrid1->horizontalHeader()->sizeHint().height();
+    DBGrid1->setMinimumHeight(header + wantedRows * rowHeight);
+    // The panels' least heights counted again with the list's.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QWindow* handle = windowHandle();
+    const QScreen* screen = handle ? handle->screen() : nullptr;
+    if (!screen)
+        return;
+    const QMargins frame = handle->frameMargins();
+    const int over = minimumSizeHint().height() + frame.top() + frame.bottom()
+                     - screen->availableGeometry().height();
+    if (over <= 0)
+        return;
+    const int rows = std::max(leastRows, wantedRows - (over + rowHeight - 1) / rowHeight);
+    DBGrid1->setMinimumHeight(header + rows * rowHeight);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 void Tpasswd_full::setHeight(int height)
 {
     // The panels shown or hidden just now decide the least height first.
     layout()->activate();
     resize(width(), height);
+    // Grown for the staff search, the window keeps its close button on the
+    // screen.
+    platform::keepWholeOnScreen(this);
 }
 
 void Tpasswd_full::setLevel(int level)
@@ -686,17 +718,17 @@ void Tpasswd_full::buildSearchPanel()
     DBGrid1 = platform::listGrid(Panel4, "DBGrid1");
     DBGrid1->setModel(&query_per);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    // Room for several staff members, so the search is not a peephole.
-    DBGrid1->setMinimumHeight(DBGrid1->horizontalHeader()->sizeHint().height()
-                              + 6 * DBGrid1->verticalHeader()->defaultSectionSize());
     Button9 = named(new QPushButton(Panel4), "Button9");
     Button9->setAutoDefault(true);
+    // Close beside the search text and the search kinds close around their
+    // items: the window grown for the search stays within a low screen.
+    searchKinds->setContentsMargins(9, 2, 9, 2);
     auto* searchGrid = new QGridLayout(Panel4);
-    searchGrid->addWidget(RadioGroup1, 0, 0, 1, 2);
+    searchGrid->addWidget(RadioGroup1, 0, 0, 1, 3);
     searchGrid->addWidget(Label12, 1, 0);
     searchGrid->addWidget(Edit8, 1, 1);
-    searchGrid->addWidget(DBGrid1, 2, 0, 1, 2);
-    searchGrid->addWidget(Button9, 3, 1, Qt::AlignRight);
+    searchGrid->addWidget(Button9, 1, 2);
+    searchGrid->addWidget(DBGrid1, 2, 0, 1, 3);
     // The search panel shows only while the window is made tall for it.
     Panel4->hide();
 }

@@ -129,6 +129,7 @@ private:
     void buildLoginPanel();   // Panel1: name, password, Login
     void buildUserPanel();    // Panel2: the user list's toolbar and fields
     void buildSearchPanel();  // Panel4: the staff search
+    void fitStaffListToScreen();
     void connectControls();
     // A login ends with a logout or with the next attempt, in any window:
     // every login window then drops what belonged to the login it made (the

@@ -318,6 +318,34 @@ private:
     std::function<void()> activate_;
 };
 
+// Where a window's frame goes to stand at `frameTopLeft`, moved in as far as
+// needed to keep the whole frame on the screen's available area. A window
+// larger than the area keeps its top left corner (and so its title bar) in
+// it.
+QPoint frameOnScreen(const QWidget* window, QPoint frameTopLeft)
+{
+    const QWindow* handle = window->windowHandle();
+    // The window's own frame margins: the widget may learn them later.
+    const QSize frameSize = window->size().grownBy(handle->frameMargins());
+    QPoint at = frameTopLeft;
+    if (const QScreen* screen = handle->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
+    }
+    return at;
+}
+
+void moveFrameTo(QWidget* window, QPoint frameTopLeft)
+{
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        return;
+    const QMargins frame = handle->frameMargins();
+    if (handle->framePosition() != frameTopLeft)
+        handle->setPosition(frameTopLeft + QPoint(frame.left(), frame.top()));
+}
+
 class PlacementFilter : public QObject {
 public:
     PlacementFilter(QWidget* window, QPoint frameTopLeft)
@@ -374,30 +402,9 @@ private:
     // to keep the whole frame on the screen's available area. A window
     // larger than the area keeps its top left corner (and so its title bar)
     // in it.
-    QPoint target() const
-    {
-        const QWindow* handle = window_->windowHandle();
-        // The window's own frame margins: the widget may learn them later.
-        const QSize frameSize = window_->size().grownBy(handle->frameMargins());
-        QPoint at = frameTopLeft_;
-        if (const QScreen* screen = handle->screen()) {
-            const QRect area = screen->availableGeometry();
-            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
-            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
-        }
-        return at;
-    }
+    QPoint target() const { return frameOnScreen(window_, frameTopLeft_); }
 
-    void place()
-    {
-        QWindow* handle = window_->windowHandle();
-        if (!handle)
-            return;
-        const QMargins frame = handle->frameMargins();
-        const QPoint at = target();
-        if (handle->framePosition() != at)
-            handle->setPosition(at + QPoint(frame.left(), frame.top()));
-    }
+    void place() { moveFrameTo(window_, target()); }
 
     static constexpr int frameWaitStep = 25;       // milliseconds
     static constexpr int frameWaitLimit = 10'000;  // milliseconds
@@ -415,6 +422,13 @@ private:
 void placeWindow(QWidget* window, QPoint frameTopLeft)
 {
     window->installEventFilter(new PlacementFilter(window, frameTopLeft));
+}
+
+void keepWholeOnScreen(QWidget* window)
+{
+    if (!window->isVisible() || !window->windowHandle())
+        return;
+    moveFrameTo(window, frameOnScreen(window, window->windowHandle()->framePosition()));
 }
 
 void setFixedWindowSize(QWidget* window, QSize size)

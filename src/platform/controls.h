@@ -141,6 +141,10 @@ QFrame* floatingPanel(QWidget* page, const char* name);
 // the frame's), moved in as far as needed to keep the whole frame within the
 // screen's available area.
 void placeWindow(QWidget* window, QPoint frameTopLeft);
+// A shown window that grew (a panel opened below) moved in as far as needed
+// to keep its whole frame within the screen's available area again, as
+// placeWindow keeps it when shown.
+void keepWholeOnScreen(QWidget* window);
 
 // Fixes a window's size and takes away its maximize button, which could do
 // nothing for it.

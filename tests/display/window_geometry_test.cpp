@@ -7,11 +7,14 @@
 
 #include "app/cmain.h"
 #include "core/cmain.h"
+#include "core/cpasswd_full.h"
 #include "core/myVar.h"
 #include "platform/conversions.h"
 #include "test_support.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -136,6 +139,26 @@ TEST_P(WindowGeometryTest, TheWindowOfTheMenuItemOpensOnTheDeskAndStaysThere)
     waitForFrame(window);
     EXPECT_EQ(placed, display::frameOf(window).topLeft()) << "moved again on activation";
     display::expectOnTheDesk(window, GetParam());
+}
+
+// The login window grows for its staff search: on this low desk its list
+// takes fewer rows and the window moves up, so its close button stays in
+// reach.
+TEST_F(WindowGeometryTest, TheLoginWindowStaysOnTheDeskWithItsStaffSearchOpen)
+{
+    openMain();
+    auto* login = dynamic_cast<cpasswd_full::Tpasswd_full*>(openFromMenu("mmlogin1"));
+    ASSERT_NE(nullptr, login);
+    login->Edit1->setText(QStringLiteral("admin"));
+    login->Edit2->setText(QStringLiteral("1234"));
+    login->button1Click();
+    ASSERT_TRUE(login->Panel2->isVisible());
+    login->Button5Click();
+    login->Button8Click();
+    ASSERT_TRUE(login->Panel4->isVisible());
+    waitForFrame(login);
+    display::expectOnTheDesk(login, "login window with its staff search");
+    EXPECT_TRUE(display::seenAtItsPlace(login->Button9));
 }
 
 INSTANTIATE_TEST_SUITE_P(

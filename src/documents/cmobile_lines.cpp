@@ -347,7 +347,8 @@ bool Tmobile::lineStockAllows()
         showAvailable(availableStock(Database1, *TBPart_, DBEdit17->text(), MYMODE2 == Mode::Edit ? M1.M1AUTO : 0));
     if (stockCheck(convert::StrToFloat(Edit5->text()), MHAVE, counted))
         return true;
-    dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
+    // The quantity offered for typing over, as any refused number of the panel.
+    refuseLineField(Edit5, thaiOrEnglish(QTY_NOT_ENOUGH));
     return false;
 }
 
@@ -382,7 +383,7 @@ void Tmobile::postLine()
     if (posted->notEnoughStock) {
         // Sold at another desk since the check.
         showAvailable(posted->available);
-        dialogs::showMessage(thaiOrEnglish(QTY_NOT_ENOUGH));
+        refuseLineField(Edit5, thaiOrEnglish(QTY_NOT_ENOUGH));
         return;
     }
     afterLineChange(posted->totals);

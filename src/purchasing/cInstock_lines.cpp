@@ -352,7 +352,8 @@ bool Tinstock::lineStockAllows()
     MNEW_QTY = number(Edit5);
     if (MYMODE2 == Mode::Edit && M1.M1CUT_STOCK == QLatin1String("1")
         && !stockAllowsTaking(MHAVE, MOLD_QTY - MNEW_QTY)) {
-        say(QTY_NOT_ENOUGH);
+        // The quantity offered for typing over, as any refused number of the panel.
+        refuseLineField(Edit5, refusalText(QTY_NOT_ENOUGH));
         return false;
     }
     return true;
@@ -417,7 +418,7 @@ void Tinstock::postLine()
         // Sold at another desk since the panel showed the stock.
         MHAVE = post->available;
         showStock();
-        say(QTY_NOT_ENOUGH);
+        refuseLineField(Edit5, refusalText(QTY_NOT_ENOUGH));
         return;
     }
     const LineRecord& line = post->posted;

@@ -4,6 +4,9 @@
 
 #include "purchase_fixture.h"
 
+#include <QApplication>
+#include <QTest>
+
 #include "other_desk.h"
 #include "platform/controls.h"
 
@@ -388,13 +391,16 @@ TEST_F(PurchaseLinesTest, EditOfALineIsRefusedWhenItWouldLeaveTheShownStockBelow
     addLine("order1", "PURN3000001", "P001", 10, "A", 2);
     addLine("invoice1", "INVN1000001", "P001", 6, "A", 1);
     grantPermission();
-    Tinstock* screen = open();
+    Tinstock* screen = openShown();
     screen->BitBtn3Click();
     EXPECT_QSTRING_EQ("4", screen->Edit1->text());
     screen->Edit5->setText("5.99");
     screen->Button2Click();
     EXPECT_QSTRING_EQ("จำนวนไม่พอ...", dialogs->lastText());
     EXPECT_DOUBLE_EQ(10.0, line("pro_qty"));
+    // The quantity is offered for typing over.
+    EXPECT_EQ(screen->Edit5, QApplication::focusWidget());
+    EXPECT_TRUE(QTest::qWaitFor([screen] { return screen->Edit5->selectedText() == QLatin1String("5.99"); }));
     screen->Edit5->setText("6");
     screen->Button2Click();
     EXPECT_DOUBLE_EQ(6.0, line("pro_qty"));

@@ -19,6 +19,20 @@ protected:
         addLine("INVN1000001", "P1", quantity, price);
     }
 
+    // Paid while another desk posts a line of 350 to the stay of 1,800 (the
+    // other desk's write waits for the payment's); true when that write went
+    // through.
+    bool payWhileAnotherDeskPosts(Tmobile* w)
+    {
+        OtherDesk desk(folder->databaseFile());
+        desk.holdWriteLock({"insert into invoice1 (inv_no, pro_no, pro_type, pro_qty, unit_price, discount, "
+                            "tax_rate, stk_post) values ('INVN1000001', 'P9', 1, 1, 350, 0, 0, 1)",
+                            "update invoice set total = 2150, sum_total = 2150"});
+        desk.commitWhenWaiting(w->Database1);
+        w->Button19Click();
+        return desk.committed();
+    }
+
     // 2,150 received and paid: no change, the stay closed, and the bill
     // printed after it says 2,150.00.
     void pay2150(Tmobile* w)
@@ -291,14 +305,8 @@ TEST_F(PaymentTest, APaymentAfterTheOtherDeskChangedTheTotalIsRefusedWithTheNewA
         w->Edit21KeyPress();
         ASSERT_QSTRING_EQ("200.00", w->Label61->text());
 
-        OtherDesk desk(folder->databaseFile());
-        desk.holdWriteLock({"insert into invoice1 (inv_no, pro_no, pro_type, pro_qty, unit_price, discount, "
-                            "tax_rate, stk_post) values ('INVN1000001', 'P9', 1, 1, 350, 0, 0, 1)",
-                            "update invoice set total = 2150, sum_total = 2150"});
-        desk.commitWhenWaiting(w->Database1);
         dialogs->clear();
-        w->Button19Click();
-        ASSERT_TRUE(desk.committed());
+        ASSERT_TRUE(payWhileAnotherDeskPosts(w));
         EXPECT_EQ(QStringList{QString::fromUtf8(c.message)}, dialogs->texts());
         EXPECT_QSTRING_EQ("1", header("fg_clear"));
         EXPECT_QSTRING_EQ("1", roomUse("0005"));
@@ -324,13 +332,7 @@ TEST_F(PaymentTest, TheChangeAfterARefusedPaymentKeepsEveryDigitReceived)
     w->Edit21KeyPress();
     ASSERT_QSTRING_EQ("92233720366747.75", w->Label61->text());
 
-    OtherDesk desk(folder->databaseFile());
-    desk.holdWriteLock({"insert into invoice1 (inv_no, pro_no, pro_type, pro_qty, unit_price, discount, "
-                        "tax_rate, stk_post) values ('INVN1000001', 'P9', 1, 1, 350, 0, 0, 1)",
-                        "update invoice set total = 2150, sum_total = 2150"});
-    desk.commitWhenWaiting(w->Database1);
-    w->Button19Click();
-    ASSERT_TRUE(desk.committed());
+    ASSERT_TRUE(payWhileAnotherDeskPosts(w));
     EXPECT_QSTRING_EQ("1", header("fg_clear"));
     EXPECT_QSTRING_EQ("92233720366397.75", w->Label61->text());
 }

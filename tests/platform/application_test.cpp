@@ -32,8 +32,9 @@ public:
 
 }  // namespace
 
-// An exception that escapes a handler reaches the user as an error box with
-// its own text, and the event loop goes on.
+// An exception that escapes a handler reaches the user as an error box, a
+// database failure in the program's words with the engine's text after
+// them, and the event loop goes on.
 TEST_F(ProgramTest, AnExceptionEscapingAHandlerIsShownInAnErrorBox)
 {
     FailingHandler handler;
@@ -44,7 +45,7 @@ TEST_F(ProgramTest, AnExceptionEscapingAHandlerIsShownInAnErrorBox)
     EXPECT_EQ(handler.calls, 2);
     ASSERT_EQ(dialogs->shown().size(), 2u);
     EXPECT_EQ(dialogs->shown()[0].kind, dialogs::Kind::Error);
-    EXPECT_QSTRING_EQ("database is locked", dialogs->shown()[0].text);
+    EXPECT_QSTRING_EQ("ไม่สามารถอ่านหรือเขียนฐานข้อมูลได้ ...\ndatabase is locked", dialogs->shown()[0].text);
 }
 
 TEST_F(ProgramTest, RunGuardedReportsWhetherTheHandlerRanThrough)

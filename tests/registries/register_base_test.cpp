@@ -142,7 +142,8 @@ TEST_F(RegisterBaseTest, ASavedRowWhoseListCannotBeReadLeavesAddMode)
     screen->failAfterSave = true;
     dialogs->answer(dialogs::mrOk);
     EXPECT_FALSE(dialogs::runGuarded([&] { screen->Button8Click(); }));
-    EXPECT_EQ(QStringList{"database is locked"}, dialogs->texts());
+    EXPECT_EQ(QStringList{QString::fromUtf8("ไม่สามารถอ่านหรือเขียนฐานข้อมูลได้ ...\ndatabase is locked")},
+              dialogs->texts());
     EXPECT_EQ(types + 1, folder->count("accessory_type"));
     EXPECT_EQ(Mode::Normal, screen->MPROCESS);
     EXPECT_FALSE(screen->Button8->isEnabled());

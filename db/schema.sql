@@ -817,7 +817,3 @@ CREATE INDEX h_booking_detail_nights ON h_booking_detail
    (substr(book_beg,7,4)||substr(book_beg,4,2)||substr(book_beg,1,2)));
 -- A product by its code: the line panels' product pick.
 CREATE INDEX product_code ON product (pro_no);
--- The offices a report window lists as it opens, read from the index
--- instead of every document.
-CREATE INDEX invoice_office ON invoice (of_no);
-CREATE INDEX order0_office ON order0 (of_no);

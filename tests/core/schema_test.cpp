@@ -410,8 +410,6 @@ TEST_F(SchemaTest, TheDocumentStatementsFindTheirIndexes)
         {"select sum(pro_qty) from order1 where " + dateKey + " between :b and :e", "order1_date"},
         {"select inv_no from invoice where " + dateKey + "||inv_time between :b and :e", "invoice_date_time"},
         {" Select * from Product  where Pro_No = :p ", "product_code"},
-        {" select distinct(of_no) from invoice order by of_no ", "invoice_office"},
-        {" select distinct(of_no) from order0 order by of_no ", "order0_office"},
     };
     platform::Connection db;
     db.setDatabaseName(folder->databaseFile());

@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -36,6 +37,8 @@
 #include <span>
 
 namespace croom_booking {
+
+Q_LOGGING_CATEGORY(lcBooking, "ruravevira.booking")
 QPointer<Troom_booking> room_booking;
 }
 
@@ -702,7 +705,10 @@ void Troom_booking::Button2Click()
     try {
         roomName = DECODE_ROOM_NAME(Database1, room);
         number = GEN_LAST_BOOK_NO(Database1);
-    } catch (const platform::Error&) {
+    } catch (const platform::Error& e) {
+        // A statement's failure is logged with it; any other (a number that
+        // cannot be read) is logged here.
+        qCWarning(lcBooking).noquote() << "Add failed:" << e.message();
         say(CANNOT_ADD);
         return;
     }
@@ -918,9 +924,10 @@ void Troom_booking::Button5Click()
             result = adding ? insertBooking(Database1, booking, convert::DateToStr(convert::Date()),
                                             clashAccepted)
                             : updateBooking(Database1, booking, loaded_, clashAccepted);
-        } catch (const platform::Error&) {
+        } catch (const platform::Error& e) {
             // Nothing was written: the booking stays on the entry page as
             // typed, to be saved again or cancelled.
+            qCWarning(lcBooking).noquote() << "Save failed:" << e.message();
             say(CANNOT_SAVE);
             return;
         }

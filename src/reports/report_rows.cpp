@@ -12,27 +12,39 @@
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
+#include <optional>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcReports, "ruravevira.reports")
 
 namespace reports {
 
+namespace {
+
+// A value scaled by `scale` (10000, 100) and rounded to a whole number, where
+// that needs no decimal text: below a hundred million the product is exact to
+// far better than a hundredth of the last place, so unless it lies near a
+// half the nearest whole number is what rounding the decimal text gives.
+// Halves, huge values and NaN are left to the decimal way (nullopt).
+std::optional<int64_t> scaledNearest(double value, double scale)
+{
+    if (!(std::fabs(value) < 1e8))
+        return std::nullopt;
+    const double scaled = std::fabs(value) * scale;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= 0.01)
+        return std::nullopt;
+    const auto raw = static_cast<int64_t>(fraction > 0.5 ? whole + 1 : whole);
+    return value < 0 ? -raw : raw;
+}
+
+}  // namespace
+
 platform::Currency money(double value)
 {
-    // Below a hundred million the product with 10000 is exact to far better
-    // than a hundredth of the last place, so unless it lies near a half the
-    // nearest whole number is what rounding the decimal text gives; the rest
-    // (halves, huge values, NaN) take the decimal way.
-    const double scaled = std::fabs(value) * 10000.0;
-    if (std::fabs(value) < 1e8) {
-        const double whole = std::floor(scaled);
-        const double fraction = scaled - whole;
-        if (std::fabs(fraction - 0.5) > 0.01) {
-            const auto raw = static_cast<int64_t>(fraction > 0.5 ? whole + 1 : whole);
-            return platform::Currency::fromRaw(value < 0 ? -raw : raw);
-        }
-    }
+    if (const std::optional<int64_t> raw = scaledNearest(value, 10000.0))
+        return platform::Currency::fromRaw(*raw);
     return platform::Currency::fromDouble(value);
 }
 
@@ -644,8 +656,11 @@ namespace {
 // display masks round (convert::FormatFloat).
 platform::Currency satang(double amount)
 {
-    return platform::Currency::fromRaw(convert::scaledDecimal(amount, 2, convert::Halves::AwayFromZero)
-                                     * 100);
+    // A whole report's rows are summed through this: the decimal way only
+    // where it decides.
+    const std::optional<int64_t> cents = scaledNearest(amount, 100.0);
+    return platform::Currency::fromRaw(
+        (cents ? *cents : convert::scaledDecimal(amount, 2, convert::Halves::AwayFromZero)) * 100);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/myVar.h"
 #include "platform/database.h"
 #include "reports/report_rows.h"
+#include "platform/conversions.h"
 #include "test_support.h"
 
 using namespace reports;
@@ -181,6 +182,31 @@ TEST(ReportTotals, TheFooterIsTheSumOfTheRowsAsShown)
     EXPECT_DOUBLE_EQ(totals.MSUM, 4.13);
     EXPECT_DOUBLE_EQ(totals.MTAX, 0.21);
     EXPECT_DOUBLE_EQ(totals.MGRAND_TOTAL, 3.84);
+}
+
+// Each row counts to the satang as the decimal text rounds it, halves away
+// from zero, however the sum gets there: halves of the second decimal,
+// values beside them, negatives, amounts past the fast range and the float
+// noise of sums.
+TEST(ReportTotals, EachRowCountsToTheSatangAsTheDecimalTextRoundsIt)
+{
+    std::vector<double> values = {0,    0.005, -0.005, 1.005,       2.675,         0.125, -0.125, 1.0049,
+                                  0.1 + 0.2, 1e8 + 0.005, 99999999.995, 123456789.125, 1e-9};
+    for (int i = -5000; i <= 5000; ++i)
+        values.push_back(i * 0.0013 + i * 1.1);
+    const Field fields[] = {{"net"}};
+    TotalsRule rule;
+    rule.amountField = "net";
+    for (double v : values) {
+        ReportRows rows(fields);
+        rows.appendRow();
+        rows.setNumber(0, 0, v, false);
+        rows.finish();
+        const double expected =
+            platform::Currency::fromRaw(convert::scaledDecimal(v, 2, convert::Halves::AwayFromZero) * 100)
+                .toDouble();
+        EXPECT_EQ(computeTotals(rows, rule, {}).MSUM, expected) << v;
+    }
 }
 
 TEST(OfficeChoice, OnlyTheExactAllWordsMeanEveryOffice)

@@ -470,6 +470,9 @@ void ReportScreen::PROCESS_SERVICE()
         });
         if (!wasRead)
             return;
+        // Ordered once the file is free for the other desk.
+        if (const QString order = rowOrder(); !order.isEmpty())
+            read.sortBy(read.indexOf(order));
         // The last run's rows went with the read: nothing of this one is
         // shown unless all its figures are held.
         if (!figuresHeld([&] { calculateRows(read, [this](CalcRow& row) { calculate(row); }); }))

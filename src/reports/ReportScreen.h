@@ -87,6 +87,9 @@
 //                             values; fromKey()/toKey() give the period keys);
 //        discountStatement()  the header discounts, std::nullopt when none
 //                             count (report_rows.h discountKind());
+//        rowOrder()           the field the rows are put in order by after
+//                             the read, where the line query leaves the
+//                             order to the screen; default none;
 //        calculate(row)       the calculated fields of one row;
 //        officeListSql()      default SALES_OFFICES;
 //        csvFileName()        default ReportSetup::csvFiles by language;
@@ -229,6 +232,7 @@ public:
 protected:
     virtual Statement lineStatement() const = 0;
     virtual std::optional<Statement> discountStatement() const = 0;
+    virtual QString rowOrder() const { return {}; }
     virtual void calculate(CalcRow&) const {}
     virtual QString officeListSql() const;
     virtual QString csvFileName() const;

@@ -240,6 +240,11 @@ std::optional<reports::Statement> Trbuy_sale_name::discountStatement() const
     return crbuy_sale_name::discountStatement(query());
 }
 
+QString Trbuy_sale_name::rowOrder() const
+{
+    return crbuy_sale_name::rowOrder(query());
+}
+
 void Trbuy_sale_name::calculate(reports::CalcRow& row) const
 {
     crbuy_sale_name::calculate(row, myVar::MHAVE_VAT, myVar::MTYPE_VAT);

@@ -41,6 +41,7 @@ public:
 protected:
     reports::Statement lineStatement() const override;
     std::optional<reports::Statement> discountStatement() const override;
+    QString rowOrder() const override;
     void calculate(reports::CalcRow& row) const override;
     void firstActivation() override;
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -309,6 +310,45 @@ QString ReportRows::textOf(quint32 text) const
         return {};
     const std::string_view bytes = stored(text);
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+void ReportRows::sortBy(int column)
+{
+    if (column < 0 || column >= int(columns_.size()) || count_ < 2)
+        return;
+    std::vector<int> order(static_cast<size_t>(count_));
+    std::iota(order.begin(), order.end(), 0);
+    const Column& key = columns_[size_t(column)];
+    if (key.kind == Kind::Number) {
+        // NaN is a null: before every number.
+        std::stable_sort(order.begin(), order.end(), [&key](int a, int b) {
+            const double x = key.numbers[size_t(a)];
+            const double y = key.numbers[size_t(b)];
+            return std::isnan(x) ? !std::isnan(y) : !std::isnan(y) && x < y;
+        });
+    } else if (key.kind == Kind::Text) {
+        // 0 is a null: before every text.
+        std::stable_sort(order.begin(), order.end(), [this, &key](int a, int b) {
+            const quint32 x = key.texts[size_t(a)];
+            const quint32 y = key.texts[size_t(b)];
+            return x == 0 ? y != 0 : y != 0 && x != y && stored(x) < stored(y);
+        });
+    } else {
+        return;  // every cell null: nothing to order
+    }
+    for (Column& c : columns_) {
+        if (c.kind == Kind::Number) {
+            Cells<double> ordered;
+            for (const int row : order)
+                ordered.push_back(c.numbers[size_t(row)]);
+            c.numbers = std::move(ordered);
+        } else if (c.kind == Kind::Text) {
+            Cells<quint32> ordered;
+            for (const int row : order)
+                ordered.push_back(c.texts[size_t(row)]);
+            c.texts = std::move(ordered);
+        }
+    }
 }
 
 void ReportRows::finish()

@@ -94,6 +94,12 @@ public:
     void set(int row, int column, const QVariant& value);
     void setNumber(int row, int column, double value, bool whole);
     void setText(int row, int column, std::string_view utf8);
+    // Puts the rows in the order of one column as the engine's ORDER BY puts
+    // them: nulls first, then numbers by value, then texts by their bytes;
+    // rows that tie keep the order they were read in. A report whose
+    // statement would sort every row it reads in the engine sorts them here,
+    // after the read, more cheaply.
+    void sortBy(int column);
     // Drops what only building needs.
     void finish();
 

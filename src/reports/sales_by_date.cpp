@@ -54,18 +54,30 @@ const char* const PERSON[2][3] = {
 // a code is left out.
 const char* const NO_CODE = "q4er89123";
 
-// The sorts in the order of the choices. The date sorts by its key, so that
-// the days of two months or years come in calendar order.
-const char* const SORTS[] = {
-    " order by +invoice.inv_no ",
-    " order by +(substr(invoice.Inv_date,7,4)||substr(invoice.Inv_date,4,2)||"
-    "substr(invoice.Inv_date,1,2)) ",
-    " order by +invoice.inv_time ",
-    " order by +invoice.sale_no ",
-    " order by +invoice.cust_no ",
-    " order by +invoice1.pro_no ",
-    " order by +invoice1.pro_name ",
+// The sorts in the order of the choices: each a column's, put in order after
+// the read as the engine's ORDER BY would (ReportRows::sortBy), but the
+// date's, which the statement orders by its key so that the days of two
+// months or years come in calendar order.
+struct SortChoice {
+    const char* order;  // the statement's order clause, or ""
+    const char* field;  // else the field the rows are put in order by
 };
+const SortChoice SORTS[] = {
+    {"", "INV_NO"},
+    {" order by +(substr(invoice.Inv_date,7,4)||substr(invoice.Inv_date,4,2)||"
+     "substr(invoice.Inv_date,1,2)) ",
+     ""},
+    {"", "INV_TIME"},
+    {"", "SALE_NO"},
+    {"", "CUST_NO"},
+    {"", "PRO_NO"},
+    {"", "PRO_NAME"},
+};
+
+const SortChoice* sortOf(const SalesQuery& query)
+{
+    return query.sort >= 0 && query.sort < int(std::size(SORTS)) ? &SORTS[query.sort] : nullptr;
+}
 
 // The period, office, kind and person clauses that both statements share,
 // after the statement's start.
@@ -95,9 +107,15 @@ Statement lineStatement(const SalesQuery& query)
 {
     Statement s{QString::fromLatin1(LINES_SQL), {}};
     addFilters(s, query, LINES_OFFICE, reports::kindDigit(reports::Family::Sales, query.haveVat));
-    if (query.sort >= 0 && query.sort < int(std::size(SORTS)))
-        s.sql += QString::fromLatin1(SORTS[query.sort]);
+    if (const SortChoice* sort = sortOf(query))
+        s.sql += QString::fromLatin1(sort->order);
     return s;
+}
+
+QString rowOrder(const SalesQuery& query)
+{
+    const SortChoice* sort = sortOf(query);
+    return sort ? QString::fromLatin1(sort->field) : QString();
 }
 
 std::optional<Statement> discountStatement(const SalesQuery& query)

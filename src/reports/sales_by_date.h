@@ -61,7 +61,13 @@ struct SalesQuery {
     int sort = int(Sort::ProductName);
 };
 
+// The lines of the query; ordered by the statement only where the order is
+// the date's, else left for the screen to put in order by rowOrder().
 reports::Statement lineStatement(const SalesQuery& query);
+// The field the lines are put in order by after the read ("" where the
+// statement orders them): the engine would sort every line it reads, and a
+// month's lines take longer to sort there than to read.
+QString rowOrder(const SalesQuery& query);
 std::optional<reports::Statement> discountStatement(const SalesQuery& query);
 
 // The calculated fields of a row: the line VAT split of its PRO_QTY,

@@ -21,10 +21,11 @@ protected:
     platform::Connection db;
 
     // The rows of a statement, read in a transaction of their own.
-    ReportRows read(const char* sql, std::span<const Field> fields)
+    ReportRows read(const char* sql, std::span<const Field> fields) { return read(QString::fromUtf8(sql), fields); }
+    ReportRows read(const QString& sql, std::span<const Field> fields)
     {
         ReadTransaction moment(db);
-        ReportRows rows = moment.rows(Statement{QString::fromUtf8(sql), {}}, fields);
+        ReportRows rows = moment.rows(Statement{sql, {}}, fields);
         moment.end();
         return rows;
     }
@@ -114,6 +115,31 @@ TEST_F(ReportRowsTest, ManyRowsReadBackInTheirOrder)
         EXPECT_QSTRING_EQ(QStringLiteral("row %1").arg(row), rows.text(row, 1));
         EXPECT_QSTRING_EQ(row == 70000 ? QStringLiteral("text") : QString::number(row),
                           rows.text(row, 2));
+    }
+}
+
+// Sorted after the read, the rows come in the order the engine's ORDER BY
+// gives: nulls first, texts by their bytes (Latin before Thai, a prefix
+// before what it begins), numbers by value; ties keep the order they were
+// read in, and every column moves with its row.
+TEST_F(ReportRowsTest, SortedAfterTheReadTheRowsComeAsTheEngineOrdersThem)
+{
+    const Field fields[] = {{"id"}, {"name"}, {"qty"}};
+    const QString values = QStringLiteral(
+        "values (1, 'ข้าว', 2.5), (2, 'b', null), (3, null, -1), (4, 'ab', 10), (5, 'a', 0.5), "
+        "(6, '', 3), (7, 'ข้าว', -7), (8, 'B', 2.5), (9, null, 1e9), (10, 'a', 4)");
+    const QString select = QStringLiteral("select column1 as id, column2 as name, column3 as qty from (%1)");
+    for (const auto& [field, column] : {std::pair{"name", 1}, std::pair{"qty", 2}}) {
+        SCOPED_TRACE(field);
+        ReportRows sorted = read(select.arg(values), fields);
+        sorted.sortBy(column);
+        // The engine's own order, ties broken by the order of reading.
+        const ReportRows engine =
+            read(select.arg(values) + QStringLiteral(" order by %1, id").arg(QLatin1String(field)), fields);
+        ASSERT_EQ(engine.count(), sorted.count());
+        for (int row = 0; row < engine.count(); ++row)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(engine.value(row, c), sorted.value(row, c)) << row << "," << c;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/myVar.h"
 #include "dialog_script.h"
 #include "large_database.h"
+#include "no_boxes.h"
 #include "platform/database.h"
 #include "program_folder.h"
 #include "purchasing/cInstock.h"
@@ -219,8 +220,7 @@ BENCHMARK(BM_LinePost)->ArgName("lines")->Arg(1)->Arg(100)->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::drawOffscreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     return bench::runWithRatios([](const bench::RatioReporter& reporter) {

@@ -449,8 +449,7 @@ int main(int argc, char** argv)
 {
     if (argc == 6 && std::strcmp(argv[1], OTHER_DESK) == 0)
         return otherDeskSave(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::drawOffscreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::failOnAnyBox();

@@ -288,8 +288,7 @@ BENCHMARK(BM_Process_Customers)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::drawOffscreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     bench::failOnAnyBox();
@@ -307,17 +306,21 @@ int main(int argc, char** argv)
                             "BM_Process_Customers", "Process");
         reporter.printRatio("Sales by date and time, one month", "BM_Statements_SalesByDateMonth",
                             "statements", "BM_Process_SalesByDateMonth", "later Process");
-        reporter.printRatio("Sales by date and time, one month", "BM_Statements_SalesByDateMonth",
-                            "statements", "BM_FirstProcess_SalesByDateMonth/iterations:20/manual_time",
-                            "first Process");
-        reporter.printRatio("Sales by date and time, one month", "BM_Process_SalesByDateMonth",
-                            "later Process", "BM_FirstProcess_SalesByDateMonth/iterations:20/manual_time",
-                            "first Process");
-        reporter.printRatio("Sales line listing, one month", "BM_Statements_Listing/sales:1/whole:0",
-                            "statements", "BM_FirstProcess_ListingMonth/sales:1/iterations:20/manual_time",
-                            "first Process");
-        reporter.printRatio("Sales line listing, one month", "BM_Process_Listing/sales:1/whole:0",
-                            "later Process", "BM_FirstProcess_ListingMonth/sales:1/iterations:20/manual_time",
-                            "first Process");
+        // A month's first Process in a window just opened, against the
+        // statements and against a later Process.
+        const struct {
+            const char* label;
+            std::string statements, later, first;
+        } months[] = {
+            {"Sales by date and time, one month", "BM_Statements_SalesByDateMonth",
+             "BM_Process_SalesByDateMonth", "BM_FirstProcess_SalesByDateMonth/iterations:20/manual_time"},
+            {"Sales line listing, one month", "BM_Statements_Listing/sales:1/whole:0",
+             "BM_Process_Listing/sales:1/whole:0",
+             "BM_FirstProcess_ListingMonth/sales:1/iterations:20/manual_time"},
+        };
+        for (const auto& m : months) {
+            reporter.printRatio(m.label, m.statements, "statements", m.first, "first Process");
+            reporter.printRatio(m.label, m.later, "later Process", m.first, "first Process");
+        }
     });
 }

@@ -23,6 +23,12 @@ private:
 
 }  // namespace
 
+void drawOffscreen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 void failOnAnyBox()
 {
     static BoxEndsTheRun handler;

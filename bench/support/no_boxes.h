@@ -8,4 +8,8 @@ namespace bench {
 // From here on any message or input box ends the program with its text.
 void failOnAnyBox();
 
+// Screens are drawn offscreen unless QT_QPA_PLATFORM names a display. To be
+// called before the QApplication is made.
+void drawOffscreen();
+
 }  // namespace bench

@@ -72,6 +72,14 @@ struct TextForm {
             layout->addWidget(w);
         window.show();
     }
+    // Every field emptied, and the focus on `target` for what comes next.
+    void emptyAndFocus(QWidget* target)
+    {
+        field->clear();
+        choice->setEditText(QString());
+        memo->clear();
+        target->setFocus();
+    }
 };
 
 void pasteInto(QWidget* target, const QString& text)
@@ -121,10 +129,7 @@ TEST_F(ProgramTest, ControlCharactersTypedOrPastedIntoATextFieldAreDropped)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        form.field->clear();
-        form.choice->setEditText(QString());
-        form.memo->clear();
-        c.target->setFocus();
+        form.emptyAndFocus(c.target);
         c.enter(c.target, c.entered);
         EXPECT_QSTRING_EQ(c.kept, c.text());
     }
@@ -172,10 +177,7 @@ TEST_F(ProgramTest, APastedTabOrLineBreakIsASpaceInAOneLineField)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        form.field->clear();
-        form.choice->setEditText(QString());
-        form.memo->clear();
-        c.target->setFocus();
+        form.emptyAndFocus(c.target);
         pasteInto(c.target, c.pasted);
         EXPECT_QSTRING_EQ(c.kept, c.stored());
     }

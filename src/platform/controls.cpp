@@ -398,10 +398,7 @@ private:
         deleteLater();
     }
 
-    // Where the frame goes: the place asked for, moved in as far as needed
-    // to keep the whole frame on the screen's available area. A window
-    // larger than the area keeps its top left corner (and so its title bar)
-    // in it.
+    // Where the frame goes: the place asked for, kept on the screen.
     QPoint target() const { return frameOnScreen(window_, frameTopLeft_); }
 
     void place() { moveFrameTo(window_, target()); }
